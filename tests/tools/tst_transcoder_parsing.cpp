@@ -1,0 +1,322 @@
+// The transcoder's text read at fixed positions: the duration probe and the progress marks,
+// first from literal texts, then from what the real ffmpeg prints.
+
+#include "support/TestHome.h"
+#include "tools/TranscoderParsing.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QtTest>
+
+#include <limits>
+
+using namespace testsupport;
+
+namespace {
+
+QString ffmpegProgram()
+{
+    const QString resource = buildResources() + "/ffmpeg";
+    if (!buildResources().isEmpty() && QFileInfo::exists(resource))
+        return resource;
+    return QStringLiteral("ffmpeg");
+}
+
+}  // namespace
+
+class TranscoderParsingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void integerValueReading_data();
+    void integerValueReading();
+    void durationText_data();
+    void durationText();
+    void durationSeconds_data();
+    void durationSeconds();
+    void positionSeconds_data();
+    void positionSeconds();
+    void lastCompleteMark_data();
+    void lastCompleteMark();
+    void barValueOfArrival_data();
+    void barValueOfArrival();
+    void percentIsSinglePrecisionMultipliedFirst_data();
+    void percentIsSinglePrecisionMultipliedFirst();
+
+    void durationOfGeneratedFiles_data();
+    void durationOfGeneratedFiles();
+    void durationWithoutTranscoder();
+    void progressMarksOfRealTranscode();
+};
+
+void TranscoderParsingTest::integerValueReading_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("value");
+    constexpr qint64 maxValue = std::numeric_limits<qint64>::max();
+    constexpr qint64 minValue = std::numeric_limits<qint64>::min();
+    QTest::newRow("two digits") << "42" << qint64(42);
+    QTest::newRow("leading zero") << "07" << qint64(7);
+    QTest::newRow("leading blank") << " 5" << qint64(5);
+    QTest::newRow("tab and newline") << "\t\n 12" << qint64(12);
+    QTest::newRow("minus") << "-3" << qint64(-3);
+    QTest::newRow("plus") << "+4" << qint64(4);
+    QTest::newRow("digits then letters") << "12ab" << qint64(12);
+    QTest::newRow("letters") << "N/" << qint64(0);
+    QTest::newRow("empty") << "" << qint64(0);
+    QTest::newRow("sign alone") << "-" << qint64(0);
+    QTest::newRow("blank after sign") << "- 5" << qint64(0);
+    QTest::newRow("blank inside") << "1 2" << qint64(1);
+    QTest::newRow("largest") << "9223372036854775807" << maxValue;
+    QTest::newRow("one past largest") << "9223372036854775808" << maxValue;
+    QTest::newRow("far past largest") << "99999999999999999999999" << maxValue;
+    QTest::newRow("smallest") << "-9223372036854775808" << minValue;
+    QTest::newRow("one past smallest") << "-9223372036854775809" << minValue;
+}
+
+void TranscoderParsingTest::integerValueReading()
+{
+    QFETCH(QString, text);
+    QFETCH(qint64, value);
+    QCOMPARE(integerValue(text), value);
+}
+
+void TranscoderParsingTest::durationText_data()
+{
+    QTest::addColumn<QString>("probeOutput");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("probe line") << "Input #0, wav\n  Duration: 01:02:03.45, start: 0.000000, bitrate: 1411 kb/s\n"
+                                << " 01:02:03.4";
+    QTest::newRow("first of two") << "  Duration: 00:00:05.00, start\n  Duration: 00:09:09.00, start\n"
+                                  << " 00:00:05.0";
+    QTest::newRow("not available") << "  Duration: N/A, start: 0.000000\n" << " N/A, start";
+    QTest::newRow("exactly eleven after") << "Duration: 00:00:07.1" << " 00:00:07.1";
+    QTest::newRow("ten after") << "Duration: 00:00:07." << "";
+    QTest::newRow("cut off") << "Duration: 00:0" << "";
+    QTest::newRow("marker at the end") << "Duration:" << "";
+    QTest::newRow("no marker") << "/tmp/x.txt: Invalid data found when processing input\n" << "";
+    QTest::newRow("lower case marker") << "duration: 00:00:07.10, start" << "";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TranscoderParsingTest::durationText()
+{
+    QFETCH(QString, probeOutput);
+    QFETCH(QString, text);
+    QCOMPARE(durationTextFromProbe(probeOutput), text);
+}
+
+void TranscoderParsingTest::durationSeconds_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<quint64>("seconds");
+    QTest::newRow("hours minutes seconds") << " 01:02:03.4" << quint64(3723);
+    QTest::newRow("fraction dropped") << " 00:00:59.9" << quint64(59);
+    QTest::newRow("largest") << " 99:59:59.9" << quint64(359999);
+    QTest::newRow("not available") << " N/A, start" << quint64(0);
+    QTest::newRow("empty") << "" << quint64(0);
+    QTest::newRow("hours only") << " 02" << quint64(7200);
+    QTest::newRow("seconds cut to one digit") << " 00:01:3" << quint64(63);
+    QTest::newRow("without the blank") << "00:01:30.0" << quint64(60);
+    QTest::newRow("negative sum") << " -1:00:00.0" << quint64(0);
+}
+
+void TranscoderParsingTest::durationSeconds()
+{
+    QFETCH(QString, text);
+    QFETCH(quint64, seconds);
+    QCOMPARE(Return_Seconds_From_Duration_Str(text), seconds);
+}
+
+void TranscoderParsingTest::positionSeconds_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<quint64>("seconds");
+    QTest::newRow("position") << "00:01:23" << quint64(83);
+    QTest::newRow("with hours") << "02:00:01" << quint64(7201);
+    QTest::newRow("longer text") << "01:00:00.00" << quint64(3600);
+    QTest::newRow("not available") << "N/A bitr" << quint64(0);
+    QTest::newRow("cut off") << "00:00:1" << quint64(1);
+    QTest::newRow("empty") << "" << quint64(0);
+    QTest::newRow("with the blank of a duration") << " 00:01:23" << quint64(0);
+}
+
+void TranscoderParsingTest::positionSeconds()
+{
+    QFETCH(QString, text);
+    QFETCH(quint64, seconds);
+    QCOMPARE(Return_Seconds_From_VOB_Duration_Str(text), seconds);
+}
+
+void TranscoderParsingTest::lastCompleteMark_data()
+{
+    QTest::addColumn<QString>("arrival");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QString>("position");
+    const QString line10 = "size=     256kB time=00:00:10.00 bitrate=1411.2kbits/s speed= 40x    \r";
+    const QString line12 = "size=     512kB time=00:00:12.00 bitrate=1411.2kbits/s speed= 41x    \r";
+    QTest::newRow("one mark") << line10 << true << "00:00:10";
+    QTest::newRow("later mark wins") << line10 + "\n" + line12 << true << "00:00:12";
+    QTest::newRow("cut-off mark passed over") << line10 + "\nsize=     300kB time=00:00:1" << true << "00:00:10";
+    QTest::newRow("only a cut-off mark") << "size=       0kB time=00:0" << false << "";
+    QTest::newRow("mark ending the arrival") << "time=00:00:10" << true << "00:00:10";
+    QTest::newRow("one character short") << "time=00:00:1" << false << "";
+    QTest::newRow("no mark") << "Stream mapping:\n  Stream #0:0 -> #0:0 (flac -> pcm_s16le)\n" << false << "";
+    QTest::newRow("empty") << "" << false << "";
+    QTest::newRow("first search minds case") << "TIME=00:00:05.00 bitrate" << false << "";
+    QTest::newRow("later searches ignore case")
+        << "TIME=00:00:05 time=00:00:07 x TIME=00:00:09.00" << true << "00:00:09";
+    QTest::newRow("not available") << "size=N/A time=N/A bitrate=N/A speed=N/A" << true << "N/A bitr";
+    QTest::newRow("three marks") << "time=00:00:01.00 time=00:00:02.00 time=00:00:03.00" << true << "00:00:03";
+}
+
+void TranscoderParsingTest::lastCompleteMark()
+{
+    QFETCH(QString, arrival);
+    QFETCH(bool, found);
+    QFETCH(QString, position);
+    const std::optional<QString> result = lastCompletePositionText(arrival);
+    QCOMPARE(result.has_value(), found);
+    if (found)
+        QCOMPARE(*result, position);
+}
+
+void TranscoderParsingTest::barValueOfArrival_data()
+{
+    QTest::addColumn<QString>("arrival");
+    QTest::addColumn<quint64>("duration");
+    QTest::addColumn<bool>("changes");
+    QTest::addColumn<float>("value");
+    QTest::newRow("half of 200 s") << "size= 17226kB time=00:01:40.00 bitrate=1411.2kbits/s" << quint64(200) << true
+                                   << 50.0f;
+    QTest::newRow("12 of 24 s") << "time=00:00:10.00 x\ntime=00:00:12.00 x" << quint64(24) << true << 50.0f;
+    QTest::newRow("cut-off mark after 10 of 40 s") << "time=00:00:10.00 x\ntime=00:00:1" << quint64(40) << true
+                                                   << 25.0f;
+    QTest::newRow("beyond the end") << "time=00:05:00.00 x" << quint64(200) << true << 150.0f;
+    QTest::newRow("length 0") << "time=00:00:03.00 x" << quint64(0) << true << 0.0f;
+    QTest::newRow("length 0 at the start") << "time=00:00:00.00 x" << quint64(0) << true << 0.0f;
+    QTest::newRow("not available") << "time=N/A bitrate=N/A" << quint64(200) << true << 0.0f;
+    QTest::newRow("only a cut-off mark") << "size= 0kB time=00:0" << quint64(200) << false << 0.0f;
+    QTest::newRow("empty arrival") << "" << quint64(200) << false << 0.0f;
+}
+
+void TranscoderParsingTest::barValueOfArrival()
+{
+    QFETCH(QString, arrival);
+    QFETCH(quint64, duration);
+    QFETCH(bool, changes);
+    QFETCH(float, value);
+    const std::optional<float> result = progressOfArrival(arrival, duration);
+    QCOMPARE(result.has_value(), changes);
+    if (changes)
+        QVERIFY2(*result == value, qPrintable(QString::number(*result, 'g', 9)));
+}
+
+void TranscoderParsingTest::percentIsSinglePrecisionMultipliedFirst_data()
+{
+    // Exact comparisons: a fuzzy compare would hide the order of operations and the precision.
+    QTest::addColumn<quint64>("elapsed");
+    QTest::addColumn<quint64>("duration");
+    QTest::addColumn<float>("percent");
+    // 1 x 100 / 3 is 33.3333321 in single precision; dividing first would give 33.3333359.
+    volatile float one = 1.0f, three = 3.0f, hundred = 100.0f;
+    QTest::newRow("multiplied first") << quint64(1) << quint64(3) << float(one * hundred / three);
+    // 2^24 + 1 is not a single-precision number: it converts to 2^24, giving exactly 100.
+    QTest::newRow("converted to single precision") << quint64(16777217) << quint64(16777216) << 100.0f;
+    QTest::newRow("whole") << quint64(200) << quint64(200) << 100.0f;
+    QTest::newRow("start") << quint64(0) << quint64(200) << 0.0f;
+}
+
+void TranscoderParsingTest::percentIsSinglePrecisionMultipliedFirst()
+{
+    QFETCH(quint64, elapsed);
+    QFETCH(quint64, duration);
+    QFETCH(float, percent);
+    const float result = progressPercent(elapsed, duration);
+    QVERIFY2(result == percent, qPrintable(QString::number(result, 'g', 9)));
+}
+
+void TranscoderParsingTest::durationOfGeneratedFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("makeArgs");
+    QTest::addColumn<QString>("text");  // empty: only the seconds are compared
+    QTest::addColumn<quint64>("seconds");
+    const auto tone = [](double seconds) {
+        return QStringList{"-f", "lavfi", "-i", QString("sine=frequency=440:sample_rate=44100:duration=%1").arg(seconds),
+                           "-ac", "2"};
+    };
+    QTest::newRow("wav tone 3.45 s") << "tone.wav" << tone(3.45) << " 00:00:03.4" << quint64(3);
+    QTest::newRow("flac tone 61.5 s") << "tone.flac" << tone(61.5) << " 00:01:01.5" << quint64(61);
+    QTest::newRow("mpeg video 2 s") << "clip.mpg"
+                                    << QStringList{"-f", "lavfi", "-i", "testsrc=duration=2:size=160x120:rate=25",
+                                                   "-c:v", "mpeg2video"}
+                                    << QString() << quint64(2);
+}
+
+void TranscoderParsingTest::durationOfGeneratedFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, makeArgs);
+    QFETCH(QString, text);
+    QFETCH(quint64, seconds);
+    const QString file = makeMedia(name, makeArgs);
+    const QString duration = GetMediaFileDuration(ffmpegProgram(), file);
+    if (!text.isEmpty())
+        QCOMPARE(duration, text);
+    QCOMPARE(duration.size(), 11);
+    QCOMPARE(Return_Seconds_From_Duration_Str(duration), seconds);
+}
+
+void TranscoderParsingTest::durationWithoutTranscoder()
+{
+    // A file that is no media, and a transcoder that is not there: an empty text, 0 seconds.
+    const QString notMedia = writeFile("notes.txt", "plain text, not a media file\n");
+    const QString fromNotMedia = GetMediaFileDuration(ffmpegProgram(), notMedia);
+    QCOMPARE(fromNotMedia, QString());
+    QCOMPARE(Return_Seconds_From_Duration_Str(fromNotMedia), quint64(0));
+    QCOMPARE(GetMediaFileDuration(home() + "/no-such-ffmpeg", notMedia), QString());
+    QCOMPARE(GetMediaFileDuration(QString(), notMedia), QString());
+}
+
+void TranscoderParsingTest::progressMarksOfRealTranscode()
+{
+    // Ten minutes of FLAC decode in well under a second; a short statistics period makes
+    // ffmpeg print several marks, which arrive in several reads as they would in a burn.
+    const QString in = makeTone("long.flac", 600, 44100, 1);
+    const QString out = home() + "/out.wav";
+    const quint64 duration = Return_Seconds_From_Duration_Str(GetMediaFileDuration(ffmpegProgram(), in));
+    QCOMPARE(duration, quint64(600));
+
+    QProcess transcoder;
+    transcoder.setStandardInputFile(QProcess::nullDevice());
+    QList<quint64> marks;
+    QList<float> percents;
+    int arrivals = 0;
+    connect(&transcoder, &QProcess::readyReadStandardError, this, [&] {
+        ++arrivals;
+        const QString arrival = QString::fromUtf8(transcoder.readAllStandardError());
+        if (const std::optional<QString> position = lastCompletePositionText(arrival)) {
+            marks << Return_Seconds_From_VOB_Duration_Str(*position);
+            percents << *progressOfArrival(arrival, duration);
+        }
+    });
+    transcoder.start(ffmpegProgram(), {"-y", "-stats_period", "0.05", "-i", in, "-acodec", "pcm_s16le", out});
+    QVERIFY(transcoder.waitForStarted());
+    QVERIFY(transcoder.waitForFinished(120000));
+    QCOMPARE(transcoder.exitCode(), 0);
+    transcoder.readAllStandardError();
+
+    QVERIFY2(!marks.isEmpty(), "no progress mark was read");
+    QVERIFY(arrivals > 1);
+    for (qsizetype i = 1; i < marks.size(); ++i)
+        QVERIFY2(marks[i] >= marks[i - 1], qPrintable(QString("mark %1 went back").arg(i)));
+    QVERIFY2(marks.last() + 1 >= duration && marks.last() <= duration, qPrintable(QString::number(marks.last())));
+    QVERIFY(percents.last() >= 99.0f && percents.last() <= 100.0f);
+    for (float p : percents)
+        QVERIFY(p >= 0.0f && p <= 100.0f);
+}
+
+QTEST_GUILESS_MAIN(TranscoderParsingTest)
+#include "tst_transcoder_parsing.moc"

@@ -1,0 +1,134 @@
+#include "tools/TranscoderParsing.h"
+
+#include <QProcess>
+
+#include <limits>
+
+qint64 integerValue(QStringView text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && text[i].isSpace())
+        ++i;
+    bool negative = false;
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    // Accumulate towards the sign's side so that the most negative value is reachable.
+    constexpr qint64 maxValue = std::numeric_limits<qint64>::max();
+    constexpr qint64 minValue = std::numeric_limits<qint64>::min();
+    qint64 value = 0;
+    for (; i < n && text[i] >= u'0' && text[i] <= u'9'; ++i) {
+        const int digit = text[i].unicode() - u'0';
+        if (negative) {
+            if (value < (minValue + digit) / 10)
+                return minValue;
+            value = value * 10 - digit;
+        } else {
+            if (value > (maxValue - digit) / 10)
+                return maxValue;
+            value = value * 10 + digit;
+        }
+    }
+    return value;
+}
+
+QString durationTextFromProbe(const QString& probeOutput)
+{
+    static const QString marker = QStringLiteral("Duration:");
+    constexpr qsizetype textLength = 11;
+    const qsizetype at = probeOutput.indexOf(marker, 0, Qt::CaseSensitive);
+    if (at < 0)
+        return {};
+    const qsizetype start = at + marker.size();
+    if (probeOutput.size() - start < textLength)
+        return {};
+    return probeOutput.mid(start, textLength);
+}
+
+namespace {
+
+quint64 secondsFromPairs(const QString& text, qsizetype hours, qsizetype minutes, qsizetype seconds)
+{
+    // mid() gives what exists of each pair, so a short text reads its missing pairs as 0.
+    const QStringView view(text);
+    const qint64 total = integerValue(view.mid(hours, 2)) * 3600 + integerValue(view.mid(minutes, 2)) * 60
+                         + integerValue(view.mid(seconds, 2));
+    return total < 0 ? 0 : quint64(total);
+}
+
+}  // namespace
+
+quint64 Return_Seconds_From_Duration_Str(const QString& durationText)
+{
+    return secondsFromPairs(durationText, 1, 4, 7);
+}
+
+quint64 Return_Seconds_From_VOB_Duration_Str(const QString& positionText)
+{
+    return secondsFromPairs(positionText, 0, 3, 6);
+}
+
+std::optional<QString> lastCompletePositionText(const QString& arrival)
+{
+    static const QString marker = QStringLiteral("time=");
+    // "time=" and the 8 characters of hh:mm:ss.
+    constexpr qsizetype markLength = 13;
+    const qsizetype length = arrival.size();
+
+    qsizetype chosen = arrival.indexOf(marker, 0, Qt::CaseSensitive);
+    if (chosen < 0 || chosen + markLength > length)
+        return std::nullopt;
+    for (;;) {
+        const qsizetype from = chosen + markLength;
+        if (from >= length)
+            break;
+        const qsizetype next = arrival.indexOf(marker, from, Qt::CaseInsensitive);
+        if (next < 0 || next + markLength > length)
+            break;
+        chosen = next;
+    }
+    return arrival.mid(chosen + marker.size(), 8);
+}
+
+float progressPercent(quint64 elapsedSeconds, quint64 durationSeconds)
+{
+    if (durationSeconds == 0)
+        return 0.0f;
+    const float elapsed = float(elapsedSeconds);
+    const float duration = float(durationSeconds);
+    return elapsed * 100.0f / duration;
+}
+
+std::optional<float> progressOfArrival(const QString& arrival, quint64 durationSeconds)
+{
+    const std::optional<QString> position = lastCompletePositionText(arrival);
+    if (!position)
+        return std::nullopt;
+    return progressPercent(Return_Seconds_From_VOB_Duration_Str(*position), durationSeconds);
+}
+
+namespace {
+
+// A query: both streams in one text, no input, read to the end, decoded as UTF-8.
+QString runQuery(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(program, arguments);
+    if (!process.waitForStarted(-1))
+        return {};
+    process.waitForFinished(-1);
+    return QString::fromUtf8(process.readAll());
+}
+
+}  // namespace
+
+QString GetMediaFileDuration(const QString& ffmpegPath, const QString& filePath)
+{
+    if (ffmpegPath.isEmpty())
+        return {};
+    return durationTextFromProbe(runQuery(ffmpegPath, {QStringLiteral("-i"), filePath}));
+}

@@ -1,0 +1,46 @@
+#pragma once
+// Reading the transcoder's text: the length of a file from its probe, and the position
+// reached from the progress marks on standard error. Both are read at fixed character
+// positions; there is no general parser.
+
+#include <QString>
+#include <QStringView>
+#include <QtGlobal>
+
+#include <optional>
+
+// The platform's reading of a number at the start of a text: leading white space skipped,
+// an optional sign, then the leading decimal digits; no digits give 0. A value too large for
+// 64 bits saturates at the nearest limit instead of wrapping.
+qint64 integerValue(QStringView text);
+
+// The 11 characters after the first "Duration:" of a probe's output (a blank, hh:mm:ss and
+// the tenths). When the output has no "Duration:" (not a media file, no transcoder) or fewer
+// than 11 characters follow it, the result is an empty text: a file without a length shows
+// an empty duration cell and counts as 0 seconds, rather than a cut-off fragment.
+QString durationTextFromProbe(const QString& probeOutput);
+
+// Seconds of a duration text " hh:mm:ss.t" (pairs at 1, 4 and 7); the fraction is dropped.
+// Pairs missing from a short text read as 0. A pair can only hold a sign and one digit at
+// worst, so a negative sum is possible; it gives 0 rather than wrapping to an enormous length.
+quint64 Return_Seconds_From_Duration_Str(const QString& durationText);
+// Seconds of a position text "hh:mm:ss" (pairs at 0, 3 and 6).
+quint64 Return_Seconds_From_VOB_Duration_Str(const QString& positionText);
+
+// The 8-character position text of the last complete "time=" mark in one arrival of the
+// transcoder's standard error, or nothing when the arrival holds no complete mark. A mark
+// whose position text is cut off at the end of the arrival is passed over.
+std::optional<QString> lastCompletePositionText(const QString& arrival);
+
+// Share of the file already transcoded, in single precision, multiplied before dividing so
+// that it matches the bar's 0..100 range. Not capped above 100. A file of length 0 has no
+// share to show: the result is 0, never an infinity or a NaN that would leave the bar's range.
+float progressPercent(quint64 elapsedSeconds, quint64 durationSeconds);
+
+// What one arrival on the transcoder's standard error sets the per-file bar to: the
+// percentage of its last complete mark, or nothing (the bar stays as it is) when it holds none.
+std::optional<float> progressOfArrival(const QString& arrival, quint64 durationSeconds);
+
+// Runs the transcoder's duration probe ("-i" path) as a query and cuts the duration text out
+// of its output. Safe on any thread. A transcoder that cannot be started gives an empty text.
+QString GetMediaFileDuration(const QString& ffmpegPath, const QString& filePath);
