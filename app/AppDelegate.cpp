@@ -1,0 +1,173 @@
+#include "app/AppDelegate.h"
+
+#include "app/Appearance.h"
+
+#include "app/WorkingFolders.h"
+#include "ui/MainWindow.h"
+#include "ui_MainWindow.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+AppDelegate* theDelegate = nullptr;
+AppDelegate::TerminateHook& terminateHook()
+{
+    static AppDelegate::TerminateHook hook;
+    return hook;
+}
+}  // namespace
+
+AppDelegate::AppDelegate(QObject* parent) : QObject(parent)
+{
+    theDelegate = this;
+    loadMainWindow();
+}
+
+AppDelegate::~AppDelegate()
+{
+    // Secondary windows are children of the main window: release them first.
+    st.windowProgress.reset();
+    st.windowUniqueProgress.reset();
+    st.windowPerformingOperation.reset();
+    st.windowOperationCompleted.reset();
+    st.windowVideoSettings.reset();
+    st.windowDataCopyFolders.reset();
+    st.windowNewDisc.reset();
+    st.windowColors.reset();
+    m_runner.removeAllRegistrations();
+    m_mainWindow.reset();
+    if (theDelegate == this)
+        theDelegate = nullptr;
+}
+
+AppDelegate* AppDelegate::instance() { return theDelegate; }
+
+void AppDelegate::loadMainWindow()
+{
+    m_mainWindow = std::make_unique<MainWindow>();
+    Ui::MainWindow* ui = m_mainWindow->ui();
+    st.window = m_mainWindow.get();
+#define TARNOVIX_OUTLET(name) st.name = ui->name;
+    TARNOVIX_OUTLET(tabviewMain)
+    TARNOVIX_OUTLET(btnBurn)
+    TARNOVIX_OUTLET(customviewSpaceOccupied)
+    TARNOVIX_OUTLET(customviewButtonBurn)
+    TARNOVIX_OUTLET(label_BottomBar_SpaceOcuupied)
+    TARNOVIX_OUTLET(menuitemDebugMode)
+    TARNOVIX_OUTLET(submenuItemTabAudio)
+    TARNOVIX_OUTLET(submenuItemTabVideo)
+    TARNOVIX_OUTLET(submenuItemTabData)
+    TARNOVIX_OUTLET(submenuItemTabISO)
+    TARNOVIX_OUTLET(submenuItemTabTools)
+    TARNOVIX_OUTLET(submenuItemDriveSlot1)
+    TARNOVIX_OUTLET(submenuItemDriveSlot2)
+    TARNOVIX_OUTLET(submenuItemDriveSlot3)
+    TARNOVIX_OUTLET(submenuItemDriveSlot4)
+    TARNOVIX_OUTLET(submenuItemDriveSlot5)
+    TARNOVIX_OUTLET(submenuItemDriveSlot6)
+    TARNOVIX_OUTLET(btnAudioCD)
+    TARNOVIX_OUTLET(btnMP3CD)
+    TARNOVIX_OUTLET(btnMP3DVD)
+    TARNOVIX_OUTLET(btnVideoDVD)
+    TARNOVIX_OUTLET(btnVideoBluray)
+    TARNOVIX_OUTLET(btnDataCD)
+    TARNOVIX_OUTLET(btnDataDVD)
+    TARNOVIX_OUTLET(btnDataBluray)
+    TARNOVIX_OUTLET(tableviewAudioFiles)
+    TARNOVIX_OUTLET(tableviewVideoFiles)
+    TARNOVIX_OUTLET(tableviewDataFolders)
+    TARNOVIX_OUTLET(view_Toolbar_Audio_BG)
+    TARNOVIX_OUTLET(view_Toolbar_Audio_Sub_BG)
+    TARNOVIX_OUTLET(view_Toolbar_Video_BG)
+    TARNOVIX_OUTLET(view_Toolbar_Video_Sub_BG)
+    TARNOVIX_OUTLET(view_Toolbar_Data_BG)
+    TARNOVIX_OUTLET(view_Toolbar_Data_Sub_BG)
+    TARNOVIX_OUTLET(view_Toolbar_ISO_BG)
+    TARNOVIX_OUTLET(view_Toolbar_Tools_BG)
+    TARNOVIX_OUTLET(toolbar_btn_Audio_Add_Files)
+    TARNOVIX_OUTLET(toolbar_btn_Audio_Add_Folder)
+    TARNOVIX_OUTLET(toolbar_btn_Audio_New_Disc)
+    TARNOVIX_OUTLET(toolbar_btn_Audio_Copy_Disc)
+    TARNOVIX_OUTLET(toolbar_btn_Video_Add_Files)
+    TARNOVIX_OUTLET(toolbar_btn_Video_Add_Folder)
+    TARNOVIX_OUTLET(toolbar_btn_Video_New_Disc)
+    TARNOVIX_OUTLET(toolbar_btn_Video_Copy_Disc)
+    TARNOVIX_OUTLET(toolbar_btn_Data_Add_Folder)
+    TARNOVIX_OUTLET(toolbar_btn_Data_New_Disc)
+    TARNOVIX_OUTLET(toolbar_btn_Data_Copy_Disc)
+    TARNOVIX_OUTLET(toolbar_btn_ISO_Create_ISO)
+    TARNOVIX_OUTLET(toolbar_btn_ISO_Burn_ISO)
+    TARNOVIX_OUTLET(toolbar_btn_Tools_Erase_Disc)
+    TARNOVIX_OUTLET(toolbar_btn_Tools_Eject_Disc)
+    TARNOVIX_OUTLET(toolbar_btn_Tools_Load_Disc)
+    TARNOVIX_OUTLET(toolbar_btn_Tools_Disc_Info)
+    TARNOVIX_OUTLET(toolbar_btn_Tools_Colors)
+#undef TARNOVIX_OUTLET
+
+    // The background views read the controller's colours at every paint.
+    for (View_Toolbar_BG_Color* v : {st.view_Toolbar_Audio_BG.data(), st.view_Toolbar_Audio_Sub_BG.data(),
+                                     st.view_Toolbar_Video_BG.data(), st.view_Toolbar_Video_Sub_BG.data(),
+                                     st.view_Toolbar_Data_BG.data(), st.view_Toolbar_Data_Sub_BG.data(),
+                                     st.view_Toolbar_ISO_BG.data(), st.view_Toolbar_Tools_BG.data()})
+        v->setColorSource([this] { return toQColor(st.colorToolbar); });
+    for (View_Bottom_Bar_BG_Color* v : {st.customviewSpaceOccupied.data(), st.customviewButtonBurn.data()})
+        v->setColorSource([this] { return toQColor(st.colorBottomBar); });
+
+    m_mainWindow->onClose = [this] { windowWillClose(); };
+    connectCommands();
+}
+
+void AppDelegate::connectCommands()
+{
+    connect(st.menuitemDebugMode, &QAction::triggered, this, &AppDelegate::OnMenuDebugMode);
+    connect(m_mainWindow->ui()->menuItemQuit, &QAction::triggered, this, [this] { Terminate_App(); });
+}
+
+void AppDelegate::windowWillClose() { Terminate_App(); }
+
+void AppDelegate::applicationWillTerminate() { Terminate_App(); }
+
+QSize AppDelegate::windowWillResize(const QSize& proposed)
+{
+    return {std::max(proposed.width(), 700), std::max(proposed.height(), 400)};
+}
+
+void AppDelegate::setTerminateHook(TerminateHook hook) { terminateHook() = std::move(hook); }
+
+void AppDelegate::Terminate_App()
+{
+    if (terminateHook())
+        terminateHook()(0);
+    // At once, saving nothing: every setting was written through when it was stored.
+    std::fflush(nullptr);
+    ::_exit(0);
+}
+
+void AppDelegate::RemoveAllContentInFolder(const QString& folder) { ::RemoveAllContentInFolder(folder); }
+
+void AppDelegate::OnMenuDebugMode()
+{
+    st.m_b_Debug_Mode = !st.m_b_Debug_Mode;
+    if (st.menuitemDebugMode)
+        st.menuitemDebugMode->setChecked(st.m_b_Debug_Mode);
+}
+
+void AppDelegate::armTimer(QPointer<QTimer>& field, void (AppDelegate::*routine)())
+{
+    if (field) {
+        field->stop();
+        field->deleteLater();
+    }
+    auto* timer = new QTimer(this);
+    timer->setSingleShot(true);
+    timer->setInterval(100);
+    connect(timer, &QTimer::timeout, this, [this, timer, routine] {
+        timer->deleteLater();
+        (this->*routine)();
+    });
+    field = timer;
+    timer->start();
+}

@@ -1,0 +1,97 @@
+#pragma once
+// The application controller: holds the whole state, loads the main window, runs the
+// start-up sequence and every command. One lives for the whole run; windows, views and
+// background work reach it through AppDelegate::instance().
+
+#include "app/AppState.h"
+#include "tools/ToolRunner.h"
+
+#include <QObject>
+#include <QSize>
+
+#include <functional>
+#include <memory>
+
+class MainWindow;
+
+class AppDelegate : public QObject {
+    Q_OBJECT
+public:
+    explicit AppDelegate(QObject* parent = nullptr);
+    ~AppDelegate() override;
+
+    static AppDelegate* instance();
+
+    // The state, by field name; st is what the controller's own operations use.
+    AppState st;
+#define TARNOVIX_ACCESSORS(Type, name, setter, ...)              \
+    const Type& name() const { return st.name; }                \
+    void setter(Type value) { st.name = std::move(value); }
+    TARNOVIX_APP_STATE_FIELDS(TARNOVIX_ACCESSORS)
+#undef TARNOVIX_ACCESSORS
+
+    MainWindow* mainWindow() const { return m_mainWindow.get(); }
+
+    // Life cycle.
+    void applicationDidFinishLaunching();
+    bool applicationShouldTerminateAfterLastWindowClosed() const { return true; }
+    void windowWillClose();
+    void applicationWillTerminate();
+    static QSize windowWillResize(const QSize& proposed);
+    [[noreturn]] void Terminate_App();
+    // Tests replace the end of the process (it must not return either).
+    using TerminateHook = std::function<void(int status)>;
+    static void setTerminateHook(TerminateHook hook);
+
+    void RemoveAllContentInFolder(const QString& folder);
+    void OnMenuDebugMode();
+
+    // One-shot timers, armed the one way: cancel the timer the field still refers to, schedule
+    // a new one of 0.1 second, keep a weak reference. Qt timers also fire while a modal dialog
+    // or a message box runs its own loop.
+    void armTimer(QPointer<QTimer>& field, void (AppDelegate::*routine)());
+
+    // Drives.
+    void Load_List_Of_Optical_Drives();
+
+    // Theme at start-up.
+    void applyTableColours();
+    void armThemeFollowUpTimers();
+    void TimerSetAlternatingRowsRoutine();
+    void TimerForceColorsAtStartupRoutine();
+
+    // Running the outside programs.
+    QString runQuery(const ToolCommand& command);
+    using TerminationHandler = void (AppDelegate::*)(const ToolOutcome&);
+    // withOutputHandlers: register dataReady and dataAvailable before the termination handler
+    // (burns, erases, the copy of a duplication); image steps register the handler only.
+    void startJob(const ToolCommand& command, TerminationHandler handler, bool withOutputHandlers = true);
+    ToolOutcome runTranscoderChild(const ToolCommand& command);
+    ToolRunner& runner() { return m_runner; }
+    // True from a job's launch until its end has been delivered.
+    bool isJobRunning() const { return m_jobRunning; }
+
+    // Callbacks of the runner.
+    void terminated(const ToolOutcome& outcome);
+    void outData(const QByteArray& bytes);
+    void errData(const QByteArray& bytes);
+    void dataReady(const QByteArray& output);
+    void dataAvailable();
+
+    // Operation windows.
+    void Show_Window_Performing_Operation();
+    void Close_Window_Performing_Operation();
+    void Show_Window_Operation_Complete();
+    void Close_Window_Operation_Complete();
+
+private:
+    void loadMainWindow();
+    void connectCommands();
+    void startUpFatal(const QString& informative);
+    void createWorkingFolder(const QString& path, const QString& informative);
+    void readTheme();
+
+    std::unique_ptr<MainWindow> m_mainWindow;
+    ToolRunner m_runner;
+    bool m_jobRunning = false;
+};

@@ -1,0 +1,170 @@
+// Start-up: the working folders, the settings, the drive list and the first look of the window.
+
+#include "app/AppDelegate.h"
+
+#include "app/Appearance.h"
+#include "app/IntegerValue.h"
+#include "app/Settings.h"
+#include "app/WorkingFolders.h"
+#include "tools/ResourcePaths.h"
+#include "ui/Alert.h"
+#include "ui/MainWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QtDebug>
+
+void AppDelegate::startUpFatal(const QString& informative)
+{
+    showAlert(QStringLiteral("Error"), informative, {QStringLiteral("Close")}, AlertStyle::Critical);
+    Terminate_App();
+}
+
+void AppDelegate::createWorkingFolder(const QString& path, const QString& informative)
+{
+    if (entryExists(path))
+        return;
+    if (!QDir().mkpath(path))
+        startUpFatal(informative);
+}
+
+void AppDelegate::applicationDidFinishLaunching()
+{
+    // 1
+    st.m_b_Debug_Mode = false;
+    st.s_Video_Output_Format = QString("");
+    st.s_Audio_Output_Format = QString("");
+    st.s_Current_Drive_Number = QStringLiteral("1");
+    st.windowProgress.reset();
+    st.windowUniqueProgress.reset();
+    if (st.menuitemDebugMode)
+        st.menuitemDebugMode->setChecked(false);
+
+    // 2, 3
+    const QString documents = documentsFolder();
+    st.s_Output_Folder = appendPathComponent(documents, "/Tarnovix/");
+    st.s_Audio_Folder = appendPathComponent(documents, "/TarnovixAudio");
+    st.s_Video_Folder = appendPathComponent(documents, "/TarnovixVideo");
+    st.s_Data_Folder = appendPathComponent(documents, "/TarnovixData");
+
+    // 4: a first run is one that finds nothing at all at the general folder's path.
+    if (!entryExists(st.s_Output_Folder)) {
+        if (!QDir().mkpath(st.s_Output_Folder))
+            startUpFatal(QStringLiteral("Error #0008. Application will exit."));
+        st.s_Video_Output_Format = QStringLiteral("0");
+        Settings::storeText(SettingsKeys::VideoFormat, st.s_Video_Output_Format);
+        st.s_Audio_Output_Format = QStringLiteral("0");
+        Settings::storeText(SettingsKeys::AudioFormat, st.s_Audio_Output_Format);
+    }
+
+    // 5: tested at every start.
+    createWorkingFolder(st.s_Audio_Folder, QStringLiteral("Error #0009. Application will exit."));
+    createWorkingFolder(st.s_Video_Folder, QStringLiteral("Error #000a. Application will exit."));
+    createWorkingFolder(st.s_Data_Folder, QStringLiteral("Error #000b. Application will exit."));
+
+    // 6
+    RemoveAllContentInFolder(st.s_Output_Folder);
+    RemoveAllContentInFolder(st.s_Audio_Folder);
+    RemoveAllContentInFolder(st.s_Video_Folder);
+    RemoveAllContentInFolder(st.s_Data_Folder);
+
+    // 7: a missing setting leaves the field without a value (PAL, MPEG-2 audio).
+    st.s_Video_Output_Format = Settings::readText(SettingsKeys::VideoFormat).value_or(QString());
+    st.s_Audio_Output_Format = Settings::readText(SettingsKeys::AudioFormat).value_or(QString());
+
+    // 8
+    st.array_Optical_Media_Drives.clear();
+    Load_List_Of_Optical_Drives();
+
+    // 9
+    st.arrayMediaFiles.clear();
+    st.arrayDataFolders.clear();
+
+    // 10
+    st.sffmpegPath = ffmpegResourcePath();
+
+    // 11: the chosen kind button is drawn with its frame; the others keep the layout's look.
+    st.i_Audio_Type = 0;
+    st.btnAudioCD->setFlat(false);
+    st.i_Video_Type = 0;
+    st.btnVideoDVD->setFlat(false);
+    st.i_Data_Type = 0;
+    st.btnDataCD->setFlat(false);
+
+    // 12
+    st.tabviewMain->setCurrentIndex(0);
+    st.btnBurn->setText(QStringLiteral("Burn Audio CD"));
+
+    // 13
+    st.m_b_Col1_Ascenging = true;
+    st.m_b_Col2_Ascenging = false;
+    st.m_b_Col3_Ascenging = false;
+    st.m_b_Col4_Ascenging = false;
+
+    // 14: the gauge shows an empty disc (it is drawn from the percentage at every paint).
+
+    // 15
+    st.i_Type_of_New_Disc = 1;
+
+    // 16
+    const std::optional<QString> rows = Settings::readText(SettingsKeys::AlternatingRows);
+    if (rows && !rows->isEmpty()) {
+        st.b_List_Alternating_Rows = integerValue(*rows);
+    } else {
+        st.b_List_Alternating_Rows = 1;
+        Settings::storeText(SettingsKeys::AlternatingRows, QStringLiteral("1"));
+    }
+
+    // 17
+    readTheme();
+
+    // 18
+    applyTableColours();
+    armThemeFollowUpTimers();
+
+    // 19
+    st.window->setWindowTitle(QStringLiteral("Tarnovix"));
+    st.window->show();
+    st.window->raise();
+    st.window->activateWindow();
+}
+
+void AppDelegate::readTheme()
+{
+    struct ThemeColour {
+        const char* key;
+        ColorRGBA AppState::*field;
+        ColorRGBA fallback;
+    };
+    static const ThemeColour colours[] = {
+        {SettingsKeys::ColorTableBackground, &AppState::colorTableBackground, ThemeDefaults::tableBackground},
+        {SettingsKeys::ColorTableForeground, &AppState::colorTableForeground, ThemeDefaults::tableForeground},
+        {SettingsKeys::ColorToolbar, &AppState::colorToolbar, ThemeDefaults::toolbar},
+        {SettingsKeys::ColorBottomBar, &AppState::colorBottomBar, ThemeDefaults::bottomBar},
+        {SettingsKeys::ColorSpaceOccupiedBar, &AppState::colorSpaceOccupiedBar, ThemeDefaults::spaceOccupiedBar},
+    };
+    for (const ThemeColour& c : colours) {
+        const QString key = QString::fromLatin1(c.key);
+        const QString markerKey = key + SettingsKeys::MarkerSuffix;
+        const std::optional<QString> marker = Settings::readText(markerKey);
+        if (marker && !marker->isEmpty()) {
+            // A marker whose colour is missing or unreadable gives the default colour; the
+            // stored value is left for the colour window to replace.
+            const std::optional<QByteArray> blob = Settings::readBlob(key);
+            const std::optional<ColorRGBA> colour = blob ? decodeColor(*blob) : std::nullopt;
+            if (!colour)
+                qWarning().noquote() << QStringLiteral("The stored colour %1 cannot be read; using its default.").arg(key);
+            st.*c.field = colour.value_or(c.fallback);
+        } else {
+            st.*c.field = c.fallback;
+            Settings::storeBlob(key, encodeColor(c.fallback));
+            Settings::storeText(markerKey, QString::fromLatin1(SettingsKeys::MarkerValue));
+        }
+    }
+}
+
+void AppDelegate::Load_List_Of_Optical_Drives()
+{
+    // The drive list comes with the drive utility's listing; until then no drive is listed,
+    // the slots keep the layout's titles and drive "1" is passed.
+}

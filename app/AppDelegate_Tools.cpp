@@ -1,0 +1,85 @@
+// How the controller runs the outside programs, and the operation windows around a job.
+
+#include "app/AppDelegate.h"
+
+#include <QtDebug>
+
+QString AppDelegate::runQuery(const ToolCommand& command) { return ToolRunner::query(command); }
+
+void AppDelegate::startJob(const ToolCommand& command, TerminationHandler handler, bool withOutputHandlers)
+{
+    ToolRunner::JobCallbacks callbacks;
+    if (withOutputHandlers) {
+        callbacks.dataReady = [this](const QByteArray& output) { dataReady(output); };
+        callbacks.dataAvailable = [this] { dataAvailable(); };
+    }
+    callbacks.terminated = [this, handler](const ToolOutcome& outcome) {
+        m_jobRunning = false;
+        if (!outcome.started)
+            qWarning().noquote() << "The tool could not be started:" << outcome.errorText;
+        (this->*handler)(outcome);
+    };
+    m_jobRunning = true;
+    m_runner.startJob(command, std::move(callbacks));
+}
+
+ToolOutcome AppDelegate::runTranscoderChild(const ToolCommand& command)
+{
+    st.terminated = false;
+    ToolRunner::TranscoderCallbacks callbacks;
+    callbacks.terminated = [this](const ToolOutcome& outcome) { terminated(outcome); };
+    callbacks.outData = [this](const QByteArray& bytes) { outData(bytes); };
+    callbacks.errData = [this](const QByteArray& bytes) { errData(bytes); };
+    return m_runner.runTranscoder(command, std::move(callbacks));
+}
+
+void AppDelegate::terminated(const ToolOutcome&) { st.terminated = true; }
+
+void AppDelegate::outData(const QByteArray&) {}
+
+void AppDelegate::errData(const QByteArray& bytes)
+{
+    if (bytes.isEmpty() || (st.u_Type_Progress != 0 && st.u_Type_Progress != 1))
+        return;
+}
+
+void AppDelegate::dataReady(const QByteArray& output)
+{
+    qInfo().noquote() << "Data Ready : read to the end of the tool's output";
+    if (!output.isEmpty())
+        qInfo().noquote() << "Data Ready :" << QString::fromUtf8(output);
+}
+
+void AppDelegate::dataAvailable() { qInfo().noquote() << "Data Available : the tool's output"; }
+
+void AppDelegate::Show_Window_Performing_Operation()
+{
+    // A tool that has already ended (it may end before a delayed busy window is due) must not
+    // leave a busy window up.
+    if (!m_jobRunning)
+        return;
+    st.windowPerformingOperation.reset(new Window_Performing_Operation(st.window));
+    st.windowPerformingOperation->open();
+}
+
+void AppDelegate::Close_Window_Performing_Operation()
+{
+    if (!st.windowPerformingOperation)
+        return;
+    st.windowPerformingOperation->hide();
+    st.windowPerformingOperation.reset();
+}
+
+void AppDelegate::Show_Window_Operation_Complete()
+{
+    st.windowOperationCompleted.reset(new Window_Operation_Terminated(st.window));
+    st.windowOperationCompleted->open();
+}
+
+void AppDelegate::Close_Window_Operation_Complete()
+{
+    if (!st.windowOperationCompleted)
+        return;
+    st.windowOperationCompleted->hide();
+    st.windowOperationCompleted.reset();
+}

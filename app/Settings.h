@@ -1,0 +1,37 @@
+#pragma once
+// The per-user preferences store: ~/.config/Quillanbrook/Tarnovix.conf (INI). Every key the
+// application reads or writes is named here.
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace SettingsKeys {
+inline constexpr auto VideoFormat = "QuillanbrookVideoFormat18";
+inline constexpr auto AudioFormat = "QuillanbrookAudioFormat18";
+inline constexpr auto LastSelectedDrive = "Quillanbrook_Last_Selected_Drive_18";
+inline constexpr auto AlternatingRows = "Quillanbrook_Tarnovix_b_List_Alternating_Rows";
+inline constexpr auto ColorTableBackground = "Quillanbrook_Tarnovix_Color_Table_Background";
+inline constexpr auto ColorTableForeground = "Quillanbrook_Tarnovix_Color_Table_Foreground";
+inline constexpr auto ColorToolbar = "Quillanbrook_Tarnovix_Color_Toolbar";
+inline constexpr auto ColorBottomBar = "Quillanbrook_Tarnovix_Color_Bottom_Bar";
+inline constexpr auto ColorSpaceOccupiedBar = "Quillanbrook_Tarnovix_Color_Space_Occupied_Bar";
+// A colour's marker is its key followed by this suffix.
+inline constexpr auto MarkerSuffix = "_String";
+inline constexpr auto MarkerValue = "Recorded";
+// Read, never written: "Dark" while the desktop shows its dark appearance.
+inline constexpr auto InterfaceStyle = "AppleInterfaceStyle";
+// The host of the help pages.
+inline constexpr auto HelpWebHost = "Quillanbrook_Tarnovix_Help_Web_Host";
+}  // namespace SettingsKeys
+
+namespace Settings {
+// Nothing when the key was never written; a present text may be empty.
+std::optional<QString> readText(const QString& key);
+std::optional<QByteArray> readBlob(const QString& key);
+// Written through at once: the program may end at any moment without a saving step.
+void storeText(const QString& key, const QString& value);
+void storeBlob(const QString& key, const QByteArray& value);
+QString filePath();
+}  // namespace Settings

@@ -1,0 +1,15 @@
+#pragma once
+// The four working folders under Documents and how they are emptied.
+
+#include <QString>
+
+// The user's Documents folder; the home folder when none can be determined.
+QString documentsFolder();
+// Appends a path component the way paths are joined everywhere here: one separator between
+// the parts, none at the end ("/home/u/Documents" + "/Tarnovix/" gives ".../Documents/Tarnovix").
+QString appendPathComponent(const QString& base, const QString& component);
+// Any kind of entry counts (file, folder, a link to either); a dangling link does not.
+bool entryExists(const QString& path);
+// Removes everything inside the folder, at any depth; the folder itself stays. An entry that
+// cannot be removed is logged as "oops: <why>" and left; the rest goes on.
+void RemoveAllContentInFolder(const QString& folder);

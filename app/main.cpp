@@ -1,0 +1,22 @@
+#include "app/AppDelegate.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName("Quillanbrook");
+    QApplication::setApplicationName("Tarnovix");
+    QApplication::setApplicationDisplayName("Tarnovix");
+    QApplication::setDesktopFileName("tarnovix");
+    QApplication::setWindowIcon(QIcon::fromTheme("tarnovix", QIcon(":/icons/tarnovix.svg")));
+    // Closing the main window ends the program; so does closing the last window.
+    QApplication::setQuitOnLastWindowClosed(true);
+
+    AppDelegate delegate;
+    delegate.applicationDidFinishLaunching();
+    const int status = app.exec();
+    delegate.applicationWillTerminate();
+    return status;
+}

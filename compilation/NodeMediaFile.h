@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <QtGlobal>
+
+// One listed audio or video file. Complete when appended to its list; never changed after.
+struct NodeMediaFile {
+    QUrl s_File_URL;                    // the file as a URL (preview player)
+    QString s_File_Path;                // absolute path (transcoder input, path sort key)
+    QString s_Folder_Path;              // s_File_Path without its last component (path column)
+    QString s_File_Name_With_Extension; // last component (file column)
+    QString s_File_Extension;           // extension without the point; empty when none
+    QString s_File_Size;                // size text of the file's byte count
+    qint64 i_Duration_in_Seconds = 0;   // whole seconds of s_Duration
+    QString s_Duration;                 // the transcoder's duration text, shown unchanged
+
+    bool operator==(const NodeMediaFile&) const = default;
+};

@@ -1,0 +1,77 @@
+#include "tools/CommandLines.h"
+
+#include "tools/ResourcePaths.h"
+
+namespace DriveUtility {
+
+ToolCommand listDrives() { return {drutilPath(), {"list"}}; }
+
+ToolCommand mediumStatus(const QString& driveNumber)
+{
+    return {drutilPath(), {"status", "-drive", driveNumber}};
+}
+
+ToolCommand burnFolder(const QString& folder, const QString& driveNumber)
+{
+    return {drutilPath(), {"burn", folder, "-drive", driveNumber}};
+}
+
+ToolCommand burnAudio(const QString& folder, const QString& driveNumber)
+{
+    return {drutilPath(), {"burn", "-audio", folder, "-drive", driveNumber}};
+}
+
+ToolCommand erase(EraseMode mode, const QString& driveNumber)
+{
+    return {drutilPath(), {"erase", mode == EraseMode::Full ? "full" : "quick", "-drive", driveNumber}};
+}
+
+ToolCommand tray(TrayAction action, const QString& driveNumber)
+{
+    return {drutilPath(), {"tray", action == TrayAction::Eject ? "eject" : "close", "-drive", driveNumber}};
+}
+
+}  // namespace DriveUtility
+
+namespace ImageUtility {
+
+ToolCommand makeHybrid(const QString& image, const QString& folder)
+{
+    return {hdiutilPath(), {"makehybrid", "-o", image, folder, "-iso", "-joliet"}};
+}
+
+ToolCommand burnImage(const QString& image, const std::optional<QString>& driveNumber)
+{
+    ToolCommand c{hdiutilPath(), {"burn", image}};
+    if (driveNumber)
+        c.arguments << "-drive" << *driveNumber;
+    return c;
+}
+
+}  // namespace ImageUtility
+
+namespace Transcoder {
+
+ToolCommand probe(const QString& ffmpegPath, const QString& in) { return {ffmpegPath, {"-i", in}}; }
+
+ToolCommand toWav(const QString& ffmpegPath, const QString& in, const QString& out)
+{
+    return {ffmpegPath, {"-i", in, "-acodec", "pcm_s16le", "-ar", "44100", "-ac", "2", out}};
+}
+
+ToolCommand toMp3(const QString& ffmpegPath, const QString& in, const QString& out)
+{
+    return {ffmpegPath, {"-i", in, "-vn", "-ar", "44100", "-ac", "2", "-ab", "192k", "-f", "mp3", out}};
+}
+
+ToolCommand toDvdMpeg2(const QString& ffmpegPath, const QString& in, const QString& out,
+                       const QString& videoFormat, const QString& audioFormat)
+{
+    const bool ntsc = videoFormat == QLatin1String("0");
+    const bool ac3 = audioFormat == QLatin1String("0");
+    return {ffmpegPath,
+            {"-i", in, "-target", ntsc ? "ntsc-dvd" : "pal-dvd", "-s", ntsc ? "720x480" : "720x576",
+             "-r", ntsc ? "29.97" : "25", "-acodec", ac3 ? "ac3" : "mp2", "-ar", "48000", "-ac", "2", out}};
+}
+
+}  // namespace Transcoder

@@ -1,0 +1,35 @@
+#pragma once
+// Every command line the application passes to its three outside programs, one function
+// each, returning the program and the argument list exactly as the programs expect them.
+
+#include "tools/ToolCommand.h"
+
+#include <optional>
+
+namespace DriveUtility {
+ToolCommand listDrives();
+ToolCommand mediumStatus(const QString& driveNumber);
+ToolCommand burnFolder(const QString& folder, const QString& driveNumber);
+ToolCommand burnAudio(const QString& folder, const QString& driveNumber);
+enum class EraseMode { Full, Quick };
+ToolCommand erase(EraseMode mode, const QString& driveNumber);
+enum class TrayAction { Eject, Close };
+ToolCommand tray(TrayAction action, const QString& driveNumber);
+}  // namespace DriveUtility
+
+namespace ImageUtility {
+ToolCommand makeHybrid(const QString& image, const QString& folder);
+// Without a drive the utility picks the first drive holding a writable medium; the
+// application always names the drive whose medium it has just checked.
+ToolCommand burnImage(const QString& image, const std::optional<QString>& driveNumber = std::nullopt);
+}  // namespace ImageUtility
+
+namespace Transcoder {
+ToolCommand probe(const QString& ffmpegPath, const QString& in);
+ToolCommand toWav(const QString& ffmpegPath, const QString& in, const QString& out);
+ToolCommand toMp3(const QString& ffmpegPath, const QString& in, const QString& out);
+// videoFormat "0" is NTSC, anything else (no value included) PAL; audioFormat "0" is AC-3,
+// anything else MP2.
+ToolCommand toDvdMpeg2(const QString& ffmpegPath, const QString& in, const QString& out,
+                       const QString& videoFormat, const QString& audioFormat);
+}  // namespace Transcoder

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// The application's resource folder: "Resources" beside the executable. It holds the drive
+// utility, the image utility and the link to the transcoder.
+QString resourceFolder();
+// Points the resource folder somewhere else (tests point it at the build's Resources).
+void setResourceFolder(const QString& folder);
+
+QString drutilPath();   // Resources/drutil
+QString hdiutilPath();  // Resources/hdiutil
+// Resources/ffmpeg when such an entry exists, else an empty text.
+QString ffmpegResourcePath();

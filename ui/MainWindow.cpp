@@ -1,0 +1,19 @@
+#include "ui/MainWindow.h"
+
+#include "ui_MainWindow.h"
+
+#include <QCloseEvent>
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::MainWindow)
+{
+    m_ui->setupUi(this);
+}
+
+MainWindow::~MainWindow() { delete m_ui; }
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (onClose)
+        onClose();
+    QMainWindow::closeEvent(event);
+}

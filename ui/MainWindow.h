@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <functional>
+
+namespace Ui {
+class MainWindow;
+}
+
+// The one main window, loaded from MainWindow.ui. It holds no logic: the controller owns the
+// state and runs every command; closing the window is reported to it.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+    Ui::MainWindow* ui() const { return m_ui; }
+    std::function<void()> onClose;
+protected:
+    void closeEvent(QCloseEvent* event) override;
+private:
+    Ui::MainWindow* m_ui;
+};
