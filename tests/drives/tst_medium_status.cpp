@@ -1,0 +1,57 @@
+// The four medium tests' words in a status text.
+
+#include "drives/MediumStatus.h"
+
+#include <QtTest>
+
+class MediumStatusTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void words_data();
+    void words();
+};
+
+void MediumStatusTest::words_data()
+{
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("empty");
+    QTest::addColumn<bool>("oneTime");
+    QTest::addColumn<bool>("reWritable");
+    QTest::addColumn<QString>("kind");
+
+    QTest::newRow("no medium") << " Vendor   Product\n  Type: No Media Inserted\n" << true << false << false << "Other";
+    QTest::newRow("no medium whatever else")
+        << "Type: DVD-RW\nNo Media Inserted\noverwritable erasable" << true << true << true << "DVD";
+    QTest::newRow("blank DVD+R") << "Type: DVD+R\nWrite: overwritable, appendable\n" << false << true << false << "DVD";
+    QTest::newRow("DVD and CD") << "Type: DVD-R (reads CD too)\nWrite: overwritable\n" << false << true << false << "DVD";
+    QTest::newRow("CD and BD") << "Type: CD-RW\nWrite: erasable\nNote: BD capable drive\n" << false << false << true
+                               << "CD";
+    QTest::newRow("BD only") << "Type: BD-RE\nWrite: overwritable, erasable\n" << false << true << true << "BD";
+    QTest::newRow("none of the kinds") << "Type: unknown\n" << false << false << false << "Other";
+    QTest::newRow("lower-case dvd") << "Type: dvd+rw\nwrite: erasable\n" << false << false << true << "Other";
+    QTest::newRow("lower-case cd and bd") << "type: cd-r, bd-r\n" << false << false << false << "Other";
+    QTest::newRow("erasable without overwritable") << "Type: CD-RW\nWrite: erasable\n" << false << false << true
+                                                   << "CD";
+    QTest::newRow("capitalised words") << "Type: CD-R\nOverwritable Erasable\nno media inserted" << false << false
+                                       << false << "CD";
+    QTest::newRow("error text") << "drutil: cannot open drive 3: no such drive\n" << false << false << false
+                                << "Other";
+    QTest::newRow("empty text") << "" << false << false << false << "Other";
+}
+
+void MediumStatusTest::words()
+{
+    QFETCH(QString, status);
+    QFETCH(bool, empty);
+    QFETCH(bool, oneTime);
+    QFETCH(bool, reWritable);
+    QFETCH(QString, kind);
+    QCOMPARE(isDriveEmpty(status), empty);
+    QCOMPARE(isOneTimeWritable(status), oneTime);
+    QCOMPARE(isReWritable(status), reWritable);
+    QCOMPARE(mediumKind(status), kind);
+}
+
+QTEST_GUILESS_MAIN(MediumStatusTest)
+#include "tst_medium_status.moc"
