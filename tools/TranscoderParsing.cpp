@@ -1,38 +1,10 @@
 #include "tools/TranscoderParsing.h"
 
-#include <QProcess>
+#include "app/IntegerValue.h"
+#include "tools/CommandLines.h"
+#include "tools/ToolRunner.h"
 
-#include <limits>
-
-qint64 integerValue(QStringView text)
-{
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    while (i < n && text[i].isSpace())
-        ++i;
-    bool negative = false;
-    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
-    // Accumulate towards the sign's side so that the most negative value is reachable.
-    constexpr qint64 maxValue = std::numeric_limits<qint64>::max();
-    constexpr qint64 minValue = std::numeric_limits<qint64>::min();
-    qint64 value = 0;
-    for (; i < n && text[i] >= u'0' && text[i] <= u'9'; ++i) {
-        const int digit = text[i].unicode() - u'0';
-        if (negative) {
-            if (value < (minValue + digit) / 10)
-                return minValue;
-            value = value * 10 - digit;
-        } else {
-            if (value > (maxValue - digit) / 10)
-                return maxValue;
-            value = value * 10 + digit;
-        }
-    }
-    return value;
-}
+#include <QStringView>
 
 QString durationTextFromProbe(const QString& probeOutput)
 {
@@ -109,26 +81,9 @@ std::optional<float> progressOfArrival(const QString& arrival, quint64 durationS
     return progressPercent(Return_Seconds_From_VOB_Duration_Str(*position), durationSeconds);
 }
 
-namespace {
-
-// A query: both streams in one text, no input, read to the end, decoded as UTF-8.
-QString runQuery(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.start(program, arguments);
-    if (!process.waitForStarted(-1))
-        return {};
-    process.waitForFinished(-1);
-    return QString::fromUtf8(process.readAll());
-}
-
-}  // namespace
-
 QString GetMediaFileDuration(const QString& ffmpegPath, const QString& filePath)
 {
     if (ffmpegPath.isEmpty())
         return {};
-    return durationTextFromProbe(runQuery(ffmpegPath, {QStringLiteral("-i"), filePath}));
+    return durationTextFromProbe(ToolRunner::query(Transcoder::probe(ffmpegPath, filePath)));
 }

@@ -4,15 +4,9 @@
 // positions; there is no general parser.
 
 #include <QString>
-#include <QStringView>
 #include <QtGlobal>
 
 #include <optional>
-
-// The platform's reading of a number at the start of a text: leading white space skipped,
-// an optional sign, then the leading decimal digits; no digits give 0. A value too large for
-// 64 bits saturates at the nearest limit instead of wrapping.
-qint64 integerValue(QStringView text);
 
 // The 11 characters after the first "Duration:" of a probe's output (a blank, hh:mm:ss and
 // the tenths). When the output has no "Duration:" (not a media file, no transcoder) or fewer
@@ -20,7 +14,8 @@ qint64 integerValue(QStringView text);
 // an empty duration cell and counts as 0 seconds, rather than a cut-off fragment.
 QString durationTextFromProbe(const QString& probeOutput);
 
-// Seconds of a duration text " hh:mm:ss.t" (pairs at 1, 4 and 7); the fraction is dropped.
+// Seconds of a duration text " hh:mm:ss.t" (pairs at 1, 4 and 7, each read by integerValue);
+// the fraction is dropped.
 // Pairs missing from a short text read as 0. A pair can only hold a sign and one digit at
 // worst, so a negative sum is possible; it gives 0 rather than wrapping to an enormous length.
 quint64 Return_Seconds_From_Duration_Str(const QString& durationText);

@@ -1,6 +1,7 @@
 // The transcoder's text read at fixed positions: the duration probe and the progress marks,
 // first from literal texts, then from what the real ffmpeg prints.
 
+#include "app/IntegerValue.h"
 #include "support/TestHome.h"
 #include "tools/TranscoderParsing.h"
 
