@@ -78,6 +78,10 @@ public:
     void dataReady(const QByteArray& output);
     void dataAvailable();
 
+    // The end of a job that has no working folder (image steps, erasing): busy window down,
+    // completion window up.
+    void taskTerminated(const ToolOutcome& outcome);
+
     // Operation windows.
     void Show_Window_Performing_Operation();
     void Close_Window_Performing_Operation();

@@ -52,6 +52,12 @@ void AppDelegate::dataReady(const QByteArray& output)
 
 void AppDelegate::dataAvailable() { qInfo().noquote() << "Data Available : the tool's output"; }
 
+void AppDelegate::taskTerminated(const ToolOutcome&)
+{
+    Close_Window_Performing_Operation();
+    Show_Window_Operation_Complete();
+}
+
 void AppDelegate::Show_Window_Performing_Operation()
 {
     // A tool that has already ended (it may end before a delayed busy window is due) must not

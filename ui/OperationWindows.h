@@ -55,7 +55,6 @@ public:
     explicit Window_Operation_Terminated(QWidget* parent);
     ~Window_Operation_Terminated() override;
     void OnOK();
-protected:
     // Only the button closes it: Escape and the title bar's close do nothing.
     void reject() override {}
 private:

@@ -1,0 +1,94 @@
+// Runs the real start-up in a process of its own and prints what came of it, one "key=value"
+// a line, so that a test can run it as a first, second or failing start in a HOME it prepared.
+// Every message box is answered with its first button and printed as an ALERT line.
+
+#include "app/AppDelegate.h"
+#include "app/Appearance.h"
+#include "tools/ResourcePaths.h"
+#include "ui/Alert.h"
+#include "ui/MainWindow.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <cstdio>
+
+static void print(const QString& line)
+{
+    std::printf("%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+static QString orNone(const QString& s) { return s.isNull() ? QStringLiteral("<none>") : s; }
+
+static QString colour(const ColorRGBA& c)
+{
+    return QString::asprintf("%.17g %.17g %.17g %.17g", c.red, c.green, c.blue, c.alpha);
+}
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    setResourceFolder(qEnvironmentVariable("TARNOVIX_BUILD_RESOURCES"));
+    setAlertHandler([](const AlertRequest& r) {
+        print("ALERT\t" + r.message + "\t" + r.informative + "\t" + r.buttons.join('|'));
+        return 0;
+    });
+
+    AppDelegate d;
+    d.applicationDidFinishLaunching();
+    // Let the follow-up timers of the theme fire.
+    QEventLoop wait;
+    QTimer::singleShot(400, &wait, &QEventLoop::quit);
+    wait.exec();
+
+    print("STARTED");
+    print("s_Output_Folder=" + d.s_Output_Folder());
+    print("s_Audio_Folder=" + d.s_Audio_Folder());
+    print("s_Video_Folder=" + d.s_Video_Folder());
+    print("s_Data_Folder=" + d.s_Data_Folder());
+    print("s_Video_Output_Format=" + orNone(d.s_Video_Output_Format()));
+    print("s_Audio_Output_Format=" + orNone(d.s_Audio_Output_Format()));
+    print("s_Current_Drive_Number=" + d.s_Current_Drive_Number());
+    print("sffmpegPath=" + orNone(d.sffmpegPath()));
+    print(QString("m_b_Debug_Mode=%1").arg(d.m_b_Debug_Mode()));
+    print(QString("debugChecked=%1").arg(d.menuitemDebugMode()->isChecked()));
+    print(QString("b_List_Alternating_Rows=%1").arg(d.b_List_Alternating_Rows()));
+    print(QString("i_Type_of_New_Disc=%1").arg(d.i_Type_of_New_Disc()));
+    print(QString("kinds=%1 %2 %3").arg(d.i_Audio_Type()).arg(d.i_Video_Type()).arg(d.i_Data_Type()));
+    print(QString("bordered=%1%2%3%4%5%6%7%8")
+              .arg(!d.btnAudioCD()->isFlat()).arg(!d.btnMP3CD()->isFlat()).arg(!d.btnMP3DVD()->isFlat())
+              .arg(!d.btnVideoDVD()->isFlat()).arg(!d.btnVideoBluray()->isFlat())
+              .arg(!d.btnDataCD()->isFlat()).arg(!d.btnDataDVD()->isFlat()).arg(!d.btnDataBluray()->isFlat()));
+    print(QString("sortFlags=%1%2%3%4").arg(d.m_b_Col1_Ascenging()).arg(d.m_b_Col2_Ascenging())
+              .arg(d.m_b_Col3_Ascenging()).arg(d.m_b_Col4_Ascenging()));
+    print(QString("tab=%1").arg(d.tabviewMain()->currentIndex()));
+    print("tabIdentifier=" + d.tabviewMain()->currentWidget()->property("identifier").toString());
+    print("burnTitle=" + d.btnBurn()->text());
+    print("windowTitle=" + d.window()->windowTitle());
+    print(QString("windowVisible=%1").arg(d.window()->isVisible()));
+    print(QString("tableAlternating=%1").arg(d.tableviewAudioFiles()->alternatingRowColors()));
+    print("tableBackground=" + d.tableviewAudioFiles()->palette().color(QPalette::Base).name());
+    print("colorTableBackground=" + colour(d.colorTableBackground()));
+    print("colorTableForeground=" + colour(d.colorTableForeground()));
+    print("colorToolbar=" + colour(d.colorToolbar()));
+    print("colorBottomBar=" + colour(d.colorBottomBar()));
+    print("colorSpaceOccupiedBar=" + colour(d.colorSpaceOccupiedBar()));
+    print(QString("drives=%1").arg(d.array_Optical_Media_Drives().size()));
+
+    if (args.contains("--close-while-busy")) {
+        // A job's busy window is up; closing the main window still ends the process at once.
+        d.startJob({"/bin/sleep", {"5"}}, &AppDelegate::taskTerminated);
+        d.Show_Window_Performing_Operation();
+        QTimer::singleShot(200, [&d] {
+            print(QString("busyShown=%1").arg(d.windowPerformingOperation() && d.windowPerformingOperation()->isVisible()));
+            d.mainWindow()->close();
+        });
+        app.exec();
+        print("STILL RUNNING");
+        return 3;
+    }
+    return 0;
+}

@@ -1,0 +1,155 @@
+// The settings store, the colour encoding, number reading and the working-folder helpers.
+
+#include "app/ColorRGBA.h"
+#include "app/IntegerValue.h"
+#include "app/Settings.h"
+#include "app/WorkingFolders.h"
+
+#include "support/TestHome.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+
+using namespace testsupport;
+
+class TestSettings : public QObject {
+    Q_OBJECT
+private slots:
+    void integerValueReadsLikeThePlatform_data();
+    void integerValueReadsLikeThePlatform();
+    void colourRoundTripIsExact();
+    void defaultsAreTheSinglePrecisionValues();
+    void undecodableColoursGiveNothing();
+    void textsAreStoredAsTexts();
+    void appendPathComponent_data();
+    void appendPathComponent();
+    void emptyingAFolder();
+};
+
+void TestSettings::integerValueReadsLikeThePlatform_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("value");
+    QTest::newRow("plain") << "1" << qint64(1);
+    QTest::newRow("zero") << "0" << qint64(0);
+    QTest::newRow("letters") << "abc" << qint64(0);
+    QTest::newRow("empty") << "" << qint64(0);
+    QTest::newRow("leading blanks") << "  \t42" << qint64(42);
+    QTest::newRow("sign") << "-7" << qint64(-7);
+    QTest::newRow("plus") << "+7" << qint64(7);
+    QTest::newRow("digits then text") << "12ab" << qint64(12);
+    QTest::newRow("two-digit pair") << "03" << qint64(3);
+    QTest::newRow("sign alone") << "-" << qint64(0);
+    QTest::newRow("N/A") << "N/" << qint64(0);
+    QTest::newRow("saturates high") << "99999999999999999999" << std::numeric_limits<qint64>::max();
+    QTest::newRow("saturates low") << "-99999999999999999999" << std::numeric_limits<qint64>::min();
+    QTest::newRow("lowest fits") << "-9223372036854775808" << std::numeric_limits<qint64>::min();
+}
+
+void TestSettings::integerValueReadsLikeThePlatform()
+{
+    QFETCH(QString, text);
+    QFETCH(qint64, value);
+    QCOMPARE(integerValue(text), value);
+}
+
+void TestSettings::colourRoundTripIsExact()
+{
+    const ColorRGBA odd{0.32156863808631897, std::nextafter(0.5, 1.0), 1e-300, 0.0};
+    QCOMPARE(decodeColor(encodeColor(odd)), std::optional<ColorRGBA>(odd));
+    // Through the store, as another start reads it.
+    Settings::storeBlob("colour", encodeColor(odd));
+    const std::optional<QByteArray> blob = Settings::readBlob("colour");
+    QVERIFY(blob);
+    const std::optional<ColorRGBA> back = decodeColor(*blob);
+    QVERIFY(back);
+    QCOMPARE(QString::asprintf("%.17g", back->red), QString("0.32156863808631897"));
+    QCOMPARE(*back, odd);
+}
+
+void TestSettings::defaultsAreTheSinglePrecisionValues()
+{
+    QCOMPARE(ThemeDefaults::tableBackground.red, double(float(82.0 / 255.0)));
+    QCOMPARE(ThemeDefaults::toolbar.red, double(float(75.0 / 255.0)));
+    QCOMPARE(ThemeDefaults::toolbar.green, double(float(105.0 / 255.0)));
+    QCOMPARE(ThemeDefaults::toolbar.blue, double(float(141.0 / 255.0)));
+    QCOMPARE(ThemeDefaults::bottomBar, ThemeDefaults::toolbar);
+    QCOMPARE(ThemeDefaults::tableForeground, (ColorRGBA{1, 1, 1, 1}));
+    QCOMPARE(ThemeDefaults::spaceOccupiedBar, (ColorRGBA{0, 0, 1, 1}));
+}
+
+void TestSettings::undecodableColoursGiveNothing()
+{
+    QVERIFY(!decodeColor(QByteArray()));
+    QVERIFY(!decodeColor("Recorded"));
+    QByteArray shortened = encodeColor(ThemeDefaults::toolbar);
+    shortened.chop(1);
+    QVERIFY(!decodeColor(shortened));
+}
+
+void TestSettings::textsAreStoredAsTexts()
+{
+    QVERIFY(!Settings::readText("never-written"));
+    Settings::storeText("empty", "");
+    QCOMPARE(Settings::readText("empty"), std::optional<QString>(QString("")));
+    Settings::storeText(SettingsKeys::LastSelectedDrive, "HL-DT-ST - DVDRAM GH24NSD1, rev 2");
+    QCOMPARE(Settings::readText(SettingsKeys::LastSelectedDrive),
+             std::optional<QString>(QString("HL-DT-ST - DVDRAM GH24NSD1, rev 2")));
+    Settings::storeText(SettingsKeys::VideoFormat, "0");
+    QVERIFY(Settings::filePath().endsWith("/.config/Quillanbrook/Tarnovix.conf"));
+    const QByteArray file = readFile(Settings::filePath());
+    QVERIFY2(file.contains("QuillanbrookVideoFormat18=0"), file.constData());
+}
+
+void TestSettings::appendPathComponent_data()
+{
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("component");
+    QTest::addColumn<QString>("joined");
+    QTest::newRow("trailing separator of the component") << "/home/u/Documents" << "/Tarnovix/" << "/home/u/Documents/Tarnovix";
+    QTest::newRow("base with a separator") << "/home/u/Documents/" << "/TarnovixAudio" << "/home/u/Documents/TarnovixAudio";
+    QTest::newRow("root") << "/" << "/Tarnovix/" << "/Tarnovix";
+    QTest::newRow("plain") << "/a" << "b" << "/a/b";
+}
+
+void TestSettings::appendPathComponent()
+{
+    QFETCH(QString, base);
+    QFETCH(QString, component);
+    QFETCH(QString, joined);
+    QCOMPARE(::appendPathComponent(base, component), joined);
+}
+
+void TestSettings::emptyingAFolder()
+{
+    const QString f = makeDir("work");
+    writeFile(f + "/a/b/c/d.txt", "x");
+    writeFile(f + "/.hidden", "x");
+    writeFile(f + "/name with spaces and ünïcode", "x");
+    const QString outside = writeFile("outside/keep.txt", "keep");
+    QVERIFY(QFile::link(home() + "/outside", f + "/link"));
+    QVERIFY(QFile::link(home() + "/nowhere", f + "/dangling"));
+    RemoveAllContentInFolder(f);
+    QVERIFY(QFileInfo(f).isDir());
+    QVERIFY(QDir(f).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    QCOMPARE(readFile(outside), QByteArray("keep"));
+    // An entry that cannot be removed is logged and the rest goes on (the kernel refuses to
+    // remove these, whoever asks).
+    static QStringList log;
+    log.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { log << m; });
+    RemoveAllContentInFolder("/proc/self/fdinfo");
+    qInstallMessageHandler(previous);
+    QVERIFY(!log.isEmpty());
+    QVERIFY(log.first().startsWith("oops: "));
+    // A folder that does not exist is left alone.
+    RemoveAllContentInFolder(home() + "/does-not-exist");
+    QVERIFY(!QFileInfo::exists(home() + "/does-not-exist"));
+}
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "tst_settings.moc"

@@ -1,0 +1,311 @@
+// Start-up as a user meets it: each start is a real process in a HOME prepared for the case.
+
+#include "app/ColorRGBA.h"
+#include "app/Settings.h"
+
+#include "support/TestHome.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QtTest>
+
+using namespace testsupport;
+
+namespace {
+
+struct Start {
+    int exitCode = -1;
+    bool started = false;
+    QMap<QString, QString> values;
+    QStringList alerts;
+    QString output;
+};
+
+int caseCounter = 0;
+
+QString newCaseHome()
+{
+    return makeDir(QString("case-%1").arg(++caseCounter));
+}
+
+Start start(const QString& caseHome, const QStringList& args = {})
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", caseHome);
+    env.remove("XDG_CONFIG_HOME");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    const ToolResult r = run(STARTUP_PROBE, args, env, 60000);
+    Start s;
+    s.exitCode = r.exitCode;
+    s.output = r.output;
+    for (const QString& line : r.output.split('\n')) {
+        if (line == "STARTED")
+            s.started = true;
+        else if (line.startsWith("ALERT\t"))
+            s.alerts << line.mid(6);
+        else if (const qsizetype eq = line.indexOf('='); eq > 0 && s.started)
+            s.values.insert(line.left(eq), line.mid(eq + 1));
+    }
+    return s;
+}
+
+QString confPath(const QString& caseHome) { return caseHome + "/.config/Quillanbrook/Tarnovix.conf"; }
+
+// The settings file as another program would read it.
+QVariant stored(const QString& caseHome, const QString& key)
+{
+    QSettings s(confPath(caseHome), QSettings::IniFormat);
+    return s.value(key);
+}
+
+void store(const QString& caseHome, const QString& key, const QVariant& value)
+{
+    QSettings s(confPath(caseHome), QSettings::IniFormat);
+    s.setValue(key, value);
+    s.sync();
+}
+
+void forget(const QString& caseHome, const QString& key)
+{
+    QSettings s(confPath(caseHome), QSettings::IniFormat);
+    s.remove(key);
+    s.sync();
+}
+
+QString colourText(const ColorRGBA& c) { return QString::asprintf("%.17g %.17g %.17g %.17g", c.red, c.green, c.blue, c.alpha); }
+
+const char* const colourKeys[] = {SettingsKeys::ColorTableBackground, SettingsKeys::ColorTableForeground,
+                                  SettingsKeys::ColorToolbar, SettingsKeys::ColorBottomBar,
+                                  SettingsKeys::ColorSpaceOccupiedBar};
+const ColorRGBA colourDefaults[] = {ThemeDefaults::tableBackground, ThemeDefaults::tableForeground,
+                                    ThemeDefaults::toolbar, ThemeDefaults::bottomBar, ThemeDefaults::spaceOccupiedBar};
+const char* const colourFields[] = {"colorTableBackground", "colorTableForeground", "colorToolbar", "colorBottomBar",
+                                    "colorSpaceOccupiedBar"};
+
+}  // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void firstRun();
+    void secondRunRecreatesAFolderAndSeedsNothing();
+    void leftoversAtAnyDepthAreRemoved();
+    void plainFileInPlaceOfTheGeneralFolder();
+    void folderThatCannotBeCreated_data();
+    void folderThatCannotBeCreated();
+    void alternatingRowsSetting_data();
+    void alternatingRowsSetting();
+    void formatSettingsAreReadAsTheyStand();
+    void storedColoursComeBackExactly();
+    void markerWithoutAReadableColourGivesTheDefault();
+    void closingWhileABusyWindowIsUpEndsAtOnce();
+};
+
+void TestStartup::firstRun()
+{
+    const QString h = newCaseHome();
+    const Start s = start(h);
+    QVERIFY2(s.started, qPrintable(s.output));
+    QCOMPARE(s.exitCode, 0);
+    QVERIFY(s.alerts.isEmpty());
+
+    const QString docs = h + "/Documents";
+    QCOMPARE(s.values["s_Output_Folder"], docs + "/Tarnovix");
+    for (const QString& f : QStringList{"Tarnovix", "TarnovixAudio", "TarnovixVideo", "TarnovixData"}) {
+        QVERIFY2(QFileInfo(docs + "/" + f).isDir(), qPrintable(f));
+        QVERIFY(QDir(docs + "/" + f).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    }
+    QCOMPARE(stored(h, SettingsKeys::VideoFormat).toString(), QString("0"));
+    QCOMPARE(stored(h, SettingsKeys::AudioFormat).toString(), QString("0"));
+    QCOMPARE(stored(h, SettingsKeys::AlternatingRows).toString(), QString("1"));
+    for (int i = 0; i < 5; ++i) {
+        const QString key = colourKeys[i];
+        QCOMPARE(stored(h, key + "_String").toString(), QString("Recorded"));
+        const std::optional<ColorRGBA> c = decodeColor(stored(h, key).toByteArray());
+        QVERIFY2(c.has_value(), qPrintable(key));
+        QCOMPARE(*c, colourDefaults[i]);
+        QCOMPARE(s.values[colourFields[i]], colourText(colourDefaults[i]));
+    }
+
+    QCOMPARE(s.values["s_Video_Output_Format"], QString("0"));
+    QCOMPARE(s.values["s_Audio_Output_Format"], QString("0"));
+    QCOMPARE(s.values["tab"], QString("0"));
+    QCOMPARE(s.values["tabIdentifier"], QString("1"));
+    QCOMPARE(s.values["burnTitle"], QString("Burn Audio CD"));
+    QCOMPARE(s.values["windowTitle"], QString("Tarnovix"));
+    QCOMPARE(s.values["windowVisible"], QString("1"));
+    QCOMPARE(s.values["m_b_Debug_Mode"], QString("0"));
+    QCOMPARE(s.values["debugChecked"], QString("0"));
+    QCOMPARE(s.values["s_Current_Drive_Number"], QString("1"));
+    QCOMPARE(s.values["i_Type_of_New_Disc"], QString("1"));
+    QCOMPARE(s.values["kinds"], QString("0 0 0"));
+    QCOMPARE(s.values["bordered"], QString("10010100"));
+    QCOMPARE(s.values["sortFlags"], QString("1000"));
+    QCOMPARE(s.values["b_List_Alternating_Rows"], QString("1"));
+    QCOMPARE(s.values["tableAlternating"], QString("1"));
+    QVERIFY(s.values["sffmpegPath"].endsWith("/Resources/ffmpeg"));
+}
+
+void TestStartup::secondRunRecreatesAFolderAndSeedsNothing()
+{
+    const QString h = newCaseHome();
+    QVERIFY(start(h).started);
+    forget(h, SettingsKeys::VideoFormat);
+    forget(h, SettingsKeys::AudioFormat);
+    QVERIFY(QDir(h + "/Documents/TarnovixAudio").removeRecursively());
+
+    const Start s = start(h);
+    QVERIFY(s.started);
+    QVERIFY(QFileInfo(h + "/Documents/TarnovixAudio").isDir());
+    QVERIFY(!stored(h, SettingsKeys::VideoFormat).isValid());
+    QVERIFY(!stored(h, SettingsKeys::AudioFormat).isValid());
+    // No value: video discs are then made in PAL with MPEG-2 audio.
+    QCOMPARE(s.values["s_Video_Output_Format"], QString("<none>"));
+    QCOMPARE(s.values["s_Audio_Output_Format"], QString("<none>"));
+}
+
+void TestStartup::leftoversAtAnyDepthAreRemoved()
+{
+    const QString h = newCaseHome();
+    QVERIFY(start(h).started);
+    const QString docs = h + "/Documents";
+    writeFile(docs + "/Tarnovix/a/b/c/deep.txt", "x");
+    writeFile(docs + "/TarnovixAudio/01 Track.wav", "x");
+    writeFile(docs + "/TarnovixVideo/.hidden", "x");
+    writeFile(docs + "/TarnovixData/Photos 1/Photos/img.jpg", "x");
+    // A link inside a working folder goes; what it points at stays.
+    const QString keep = writeFile(h + "/keep/precious.txt", "keep me");
+    QVERIFY(QFile::link(h + "/keep", docs + "/TarnovixData/link-to-keep"));
+
+    QVERIFY(start(h).started);
+    for (const QString& f : QStringList{"Tarnovix", "TarnovixAudio", "TarnovixVideo", "TarnovixData"}) {
+        QVERIFY(QFileInfo(docs + "/" + f).isDir());
+        QVERIFY2(QDir(docs + "/" + f).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 qPrintable(f));
+    }
+    QCOMPARE(readFile(keep), QByteArray("keep me"));
+}
+
+void TestStartup::plainFileInPlaceOfTheGeneralFolder()
+{
+    const QString h = newCaseHome();
+    writeFile(h + "/Documents/Tarnovix", "a file, not a folder");
+    const Start s = start(h);
+    QVERIFY(s.started);
+    QVERIFY(QFileInfo(h + "/Documents/Tarnovix").isFile());
+    QCOMPARE(readFile(h + "/Documents/Tarnovix"), QByteArray("a file, not a folder"));
+    QVERIFY(QFileInfo(h + "/Documents/TarnovixAudio").isDir());
+    QVERIFY(!stored(h, SettingsKeys::VideoFormat).isValid());
+    QCOMPARE(s.values["s_Video_Output_Format"], QString("<none>"));
+}
+
+void TestStartup::folderThatCannotBeCreated_data()
+{
+    QTest::addColumn<QString>("blocked");  // the Documents entry that cannot become a folder
+    QTest::addColumn<QString>("informative");
+    QTest::newRow("Documents is a file") << "" << "Error #0008. Application will exit.";
+    QTest::newRow("audio") << "TarnovixAudio" << "Error #0009. Application will exit.";
+    QTest::newRow("video") << "TarnovixVideo" << "Error #000a. Application will exit.";
+    QTest::newRow("data") << "TarnovixData" << "Error #000b. Application will exit.";
+}
+
+void TestStartup::folderThatCannotBeCreated()
+{
+    QFETCH(QString, blocked);
+    QFETCH(QString, informative);
+    const QString h = newCaseHome();
+    if (blocked.isEmpty()) {
+        writeFile(h + "/Documents", "not a folder");
+    } else {
+        // A link to a place below a plain file: nothing exists there, and no folder can be made
+        // there, whoever runs the test (root included).
+        makeDir(h + "/Documents/Tarnovix");
+        writeFile(h + "/plain", "x");
+        QVERIFY(QFile::link(h + "/plain/below", h + "/Documents/" + blocked));
+    }
+    const Start s = start(h);
+    QCOMPARE(s.exitCode, 0);
+    QVERIFY2(!s.started, qPrintable(s.output));
+    QCOMPARE(s.alerts, QStringList{"Error\t" + informative + "\tClose"});
+}
+
+void TestStartup::alternatingRowsSetting_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("storedAfter");
+    QTest::addColumn<QString>("tableAlternating");
+    QTest::newRow("abc reads as 0 and stays") << "abc" << "0" << "abc" << "0";
+    QTest::newRow("empty gives 1 and is stored") << "" << "1" << "1" << "1";
+    QTest::newRow("1") << "1" << "1" << "1" << "1";
+    QTest::newRow("0") << "0" << "0" << "0" << "0";
+    QTest::newRow(" 2x reads as 2") << " 2x" << "2" << " 2x" << "0";
+}
+
+void TestStartup::alternatingRowsSetting()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, field);
+    QFETCH(QString, storedAfter);
+    QFETCH(QString, tableAlternating);
+    const QString h = newCaseHome();
+    store(h, SettingsKeys::AlternatingRows, text);
+    const Start s = start(h);
+    QVERIFY(s.started);
+    QCOMPARE(s.values["b_List_Alternating_Rows"], field);
+    QCOMPARE(stored(h, SettingsKeys::AlternatingRows).toString(), storedAfter);
+    QCOMPARE(s.values["tableAlternating"], tableAlternating);
+}
+
+void TestStartup::formatSettingsAreReadAsTheyStand()
+{
+    const QString h = newCaseHome();
+    QVERIFY(start(h).started);
+    for (const QString& text : {QString("1"), QString(""), QString("abc")}) {
+        store(h, SettingsKeys::VideoFormat, text);
+        store(h, SettingsKeys::AudioFormat, text);
+        const Start s = start(h);
+        QCOMPARE(s.values["s_Video_Output_Format"], text);
+        QCOMPARE(s.values["s_Audio_Output_Format"], text);
+        // A later start never rewrites them.
+        QCOMPARE(stored(h, SettingsKeys::VideoFormat).toString(), text);
+    }
+}
+
+void TestStartup::storedColoursComeBackExactly()
+{
+    const QString h = newCaseHome();
+    QVERIFY(start(h).started);
+    const ColorRGBA chosen{0.32156863808631897, 0.1, 1.0 / 3.0, 0.999999999999};
+    store(h, SettingsKeys::ColorToolbar, encodeColor(chosen));
+    const Start s = start(h);
+    QCOMPARE(s.values["colorToolbar"], colourText(chosen));
+    // The marker written at the first start is not written again.
+    QCOMPARE(stored(h, QString(SettingsKeys::ColorToolbar) + "_String").toString(), QString("Recorded"));
+    QCOMPARE(decodeColor(stored(h, SettingsKeys::ColorToolbar).toByteArray()), std::optional<ColorRGBA>(chosen));
+}
+
+void TestStartup::markerWithoutAReadableColourGivesTheDefault()
+{
+    const QString h = newCaseHome();
+    store(h, QString(SettingsKeys::ColorBottomBar) + "_String", "Recorded");
+    store(h, SettingsKeys::ColorBottomBar, QByteArray("not a colour"));
+    store(h, QString(SettingsKeys::ColorSpaceOccupiedBar) + "_String", "Recorded");  // no colour at all
+    const Start s = start(h);
+    QVERIFY(s.started);
+    QCOMPARE(s.values["colorBottomBar"], colourText(ThemeDefaults::bottomBar));
+    QCOMPARE(s.values["colorSpaceOccupiedBar"], colourText(ThemeDefaults::spaceOccupiedBar));
+}
+
+void TestStartup::closingWhileABusyWindowIsUpEndsAtOnce()
+{
+    const QString h = newCaseHome();
+    const Start s = start(h, {"--close-while-busy"});
+    QCOMPARE(s.exitCode, 0);
+    QVERIFY(s.output.contains("busyShown=1"));
+    QVERIFY(!s.output.contains("STILL RUNNING"));
+}
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "tst_startup.moc"

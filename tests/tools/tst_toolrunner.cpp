@@ -1,0 +1,211 @@
+// The three ways of running a child process, with real programs.
+
+#include "tools/CommandLines.h"
+#include "tools/ResourcePaths.h"
+#include "tools/ToolRunner.h"
+
+#include "support/TestHome.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QtTest>
+
+using namespace testsupport;
+
+class TestToolRunner : public QObject {
+    Q_OBJECT
+private slots:
+    void queryMergesStandardError();
+    void queryDecodesInvalidUtf8AsFarAsItCan();
+    void missingProgramEndsEveryShape();
+    void transcoderRunOfAChildThatExitsAtOnce();
+    void transcoderRunDeliversEveryArrivalAndKeepsTheLoopTurning();
+    void transcoderRunNeverWaitsForInput();
+    void jobReportsItsOutputAndOutcome();
+    void aNewJobDropsTheEarlierRegistrations();
+    void outcomeLastLines();
+    void commandLines_data();
+    void commandLines();
+};
+
+static ToolCommand sh(const QString& script) { return {"/bin/sh", {"-c", script}}; }
+
+void TestToolRunner::queryMergesStandardError()
+{
+    QCOMPARE(ToolRunner::query(sh("echo only-on-stderr >&2")), QString("only-on-stderr\n"));
+    QCOMPARE(ToolRunner::query(sh("echo out; echo err >&2; echo out2")), QString("out\nerr\nout2\n"));
+}
+
+void TestToolRunner::queryDecodesInvalidUtf8AsFarAsItCan()
+{
+    const QString text = ToolRunner::query(sh("printf 'No Media Inserted \\377\\376 tail'"));
+    QVERIFY(text.startsWith("No Media Inserted "));
+    QVERIFY(text.endsWith(" tail"));
+}
+
+void TestToolRunner::missingProgramEndsEveryShape()
+{
+    const ToolCommand missing{home() + "/no-such-program", {"status"}};
+    QCOMPARE(ToolRunner::query(missing), QString());
+    QCOMPARE(ToolRunner::query({QString(), {"-i", "x"}}), QString());
+
+    // A job: its termination handler runs exactly once, later, from the event loop.
+    ToolRunner runner;
+    int ends = 0;
+    ToolOutcome seen;
+    runner.startJob(missing, {{}, {}, [&](const ToolOutcome& o) { ++ends; seen = o; }});
+    QCOMPARE(ends, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(ends, 1, 10000);
+    QTest::qWait(200);
+    QCOMPARE(ends, 1);
+    QVERIFY(!seen.started);
+    QVERIFY(!seen.succeeded());
+    QVERIFY(!seen.failureSummary().isEmpty());
+
+    // A transcoder run, with an empty transcoder path as when there is no ffmpeg: ends at once.
+    for (const ToolCommand& c : {missing, ToolCommand{QString(), {"-i", "in", "out.wav"}}}) {
+        bool ended = false;
+        QElapsedTimer clock;
+        clock.start();
+        const ToolOutcome o = runner.runTranscoder(c, {[&](const ToolOutcome&) { ended = true; }, {}, {}});
+        QVERIFY(ended);
+        QVERIFY(!o.started);
+        QCOMPARE(runner.registrationCount(), 0);
+    }
+}
+
+void TestToolRunner::transcoderRunOfAChildThatExitsAtOnce()
+{
+    ToolRunner runner;
+    bool ended = false;
+    const ToolOutcome o = runner.runTranscoder({"/bin/true", {}}, {[&](const ToolOutcome&) { ended = true; }, {}, {}});
+    QVERIFY(ended);
+    QVERIFY(o.succeeded());
+    QCOMPARE(runner.registrationCount(), 0);
+
+    const ToolOutcome failed = runner.runTranscoder(sh("exit 3"), {[](const ToolOutcome&) {}, {}, {}});
+    QVERIFY(failed.started);
+    QCOMPARE(failed.exitCode, 3);
+    QVERIFY(!failed.succeeded());
+}
+
+void TestToolRunner::transcoderRunDeliversEveryArrivalAndKeepsTheLoopTurning()
+{
+    // Progress arrives in pieces, its lines ended by carriage returns, as ffmpeg writes it.
+    ToolRunner runner;
+    QByteArray err;
+    int arrivals = 0;
+    int timerTicks = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, [&] { ++timerTicks; });
+    ticker.start(20);
+    runner.runTranscoder(sh("for i in 1 2 3 4 5; do printf 'size=1 time=00:00:0%s.00 bitrate=1\\r' $i >&2; sleep 0.1; done; echo done"),
+                         {[](const ToolOutcome&) {}, {}, [&](const QByteArray& b) { err += b; ++arrivals; }});
+    QVERIFY(err.startsWith("size=1 time=00:00:01.00"));
+    QCOMPARE(err.count('\r'), 5);
+    QVERIFY2(arrivals >= 2, "progress must arrive while the child runs, not only at its end");
+    QVERIFY2(timerTicks >= 5, "timers must fire while the transcoder runs");
+}
+
+void TestToolRunner::transcoderRunNeverWaitsForInput()
+{
+    // A child that reads standard input sees its end at once instead of hanging.
+    ToolRunner runner;
+    const ToolOutcome o = runner.runTranscoder(sh("read answer; echo \"got:$answer\" >&2"), {[](const ToolOutcome&) {}, {}, {}});
+    QVERIFY(o.started);
+}
+
+void TestToolRunner::jobReportsItsOutputAndOutcome()
+{
+    ToolRunner runner;
+    QByteArray ready;
+    int ends = 0;
+    ToolOutcome seen;
+    runner.startJob(sh("echo progress 50%; echo 'error: medium too small' >&2; exit 4"),
+                    {[&](const QByteArray& b) { ready = b; }, [] {}, [&](const ToolOutcome& o) { ++ends; seen = o; }});
+    QCOMPARE(runner.registrationCount(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(ends, 1, 10000);
+    QCOMPARE(ready, QByteArray("progress 50%\nerror: medium too small\n"));
+    QVERIFY(seen.started);
+    QCOMPARE(seen.exitCode, 4);
+    QCOMPARE(seen.lastLines(1), QString("error: medium too small"));
+    // The job's registrations stay until the next run drops them.
+    QCOMPARE(runner.registrationCount(), 3);
+    runner.runTranscoder({"/bin/true", {}}, {[](const ToolOutcome&) {}, {}, {}});
+    QCOMPARE(runner.registrationCount(), 0);
+}
+
+void TestToolRunner::aNewJobDropsTheEarlierRegistrations()
+{
+    ToolRunner runner;
+    int firstEnds = 0, secondEnds = 0;
+    runner.startJob(sh("sleep 0.3"), {{}, {}, [&](const ToolOutcome&) { ++firstEnds; }});
+    QCOMPARE(runner.registrationCount(), 1);
+    runner.startJob(sh("exit 0"), {{}, {}, [&](const ToolOutcome&) { ++secondEnds; }});
+    QCOMPARE(runner.registrationCount(), 1);
+    QTRY_COMPARE(secondEnds, 1);
+    QTest::qWait(600);
+    QCOMPARE(firstEnds, 0);
+}
+
+void TestToolRunner::outcomeLastLines()
+{
+    ToolOutcome o;
+    o.started = true;
+    o.exitCode = 1;
+    o.output = "a\r\n 12%\r 55%\r\n\nwrite error: Input/output error\n";
+    QCOMPARE(o.lastLines(2), QString("55%\nwrite error: Input/output error"));
+    QCOMPARE(o.lastLines(10).count('\n'), 3);
+}
+
+void TestToolRunner::commandLines_data()
+{
+    setResourceFolder("/app/Resources");
+    QTest::addColumn<ToolCommand>("command");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    const QString d = "/app/Resources/drutil", h = "/app/Resources/hdiutil", f = "/r/ffmpeg";
+    using namespace DriveUtility;
+    QTest::newRow("list") << listDrives() << d << QStringList{"list"};
+    QTest::newRow("status") << mediumStatus("2") << d << QStringList{"status", "-drive", "2"};
+    QTest::newRow("burn folder") << burnFolder("/d/TarnovixData", "1") << d << QStringList{"burn", "/d/TarnovixData", "-drive", "1"};
+    QTest::newRow("burn audio") << burnAudio("/d/TarnovixAudio", "3") << d << QStringList{"burn", "-audio", "/d/TarnovixAudio", "-drive", "3"};
+    QTest::newRow("erase full") << erase(EraseMode::Full, "1") << d << QStringList{"erase", "full", "-drive", "1"};
+    QTest::newRow("erase quick") << erase(EraseMode::Quick, "1") << d << QStringList{"erase", "quick", "-drive", "1"};
+    QTest::newRow("eject") << tray(TrayAction::Eject, "1") << d << QStringList{"tray", "eject", "-drive", "1"};
+    QTest::newRow("close") << tray(TrayAction::Close, "2") << d << QStringList{"tray", "close", "-drive", "2"};
+    QTest::newRow("makehybrid") << ImageUtility::makeHybrid("/out/image.iso", "/src dir") << h
+                                << QStringList{"makehybrid", "-o", "/out/image.iso", "/src dir", "-iso", "-joliet"};
+    QTest::newRow("burn image") << ImageUtility::burnImage("/x/a.dmg") << h << QStringList{"burn", "/x/a.dmg"};
+    QTest::newRow("burn image to drive") << ImageUtility::burnImage("/x/a.iso", QString("2")) << h
+                                         << QStringList{"burn", "/x/a.iso", "-drive", "2"};
+    QTest::newRow("probe") << Transcoder::probe(f, "/m/a b.mp3") << f << QStringList{"-i", "/m/a b.mp3"};
+    QTest::newRow("wav") << Transcoder::toWav(f, "/m/a.m4a", "/A/a.wav") << f
+                         << QStringList{"-i", "/m/a.m4a", "-acodec", "pcm_s16le", "-ar", "44100", "-ac", "2", "/A/a.wav"};
+    QTest::newRow("mp3") << Transcoder::toMp3(f, "/m/a.wav", "/A/a.mp3") << f
+                         << QStringList{"-i", "/m/a.wav", "-vn", "-ar", "44100", "-ac", "2", "-ab", "192k", "-f", "mp3", "/A/a.mp3"};
+    const QStringList ntscAc3{"-i", "/v/in.mov", "-target", "ntsc-dvd", "-s", "720x480", "-r", "29.97", "-acodec", "ac3",
+                              "-ar", "48000", "-ac", "2", "/V/in.mpg"};
+    const QStringList palMp2{"-i", "/v/in.mov", "-target", "pal-dvd", "-s", "720x576", "-r", "25", "-acodec", "mp2",
+                             "-ar", "48000", "-ac", "2", "/V/in.mpg"};
+    QTest::newRow("video 0 0") << Transcoder::toDvdMpeg2(f, "/v/in.mov", "/V/in.mpg", "0", "0") << f << ntscAc3;
+    // Only "0" chooses NTSC or AC-3: "1", an empty text, no value and "abc" all give PAL and MP2.
+    for (const QString& other : {QString("1"), QString(""), QString(), QString("abc"), QString("0 ")})
+        QTest::newRow(qPrintable("video " + (other.isNull() ? QString("none") : "'" + other + "'")))
+            << Transcoder::toDvdMpeg2(f, "/v/in.mov", "/V/in.mpg", other, other) << f << palMp2;
+    QStringList mixed = ntscAc3;
+    mixed[9] = "mp2";
+    QTest::newRow("video ntsc mp2") << Transcoder::toDvdMpeg2(f, "/v/in.mov", "/V/in.mpg", "0", "1") << f << mixed;
+}
+
+void TestToolRunner::commandLines()
+{
+    QFETCH(ToolCommand, command);
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QCOMPARE(command.program, program);
+    QCOMPARE(command.arguments, arguments);
+}
+
+QTEST_GUILESS_MAIN(TestToolRunner)
+#include "tst_toolrunner.moc"
