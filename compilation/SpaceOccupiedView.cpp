@@ -1,0 +1,61 @@
+#include "compilation/SpaceOccupiedView.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+#include <cmath>
+
+SpaceOccupiedView::SpaceOccupiedView(QWidget* parent) : QWidget(parent) {}
+
+void SpaceOccupiedView::setI_Percentage(qint64 percentage)
+{
+    m_i_Percentage = percentage;
+    update();
+}
+
+void SpaceOccupiedView::setBarColorSource(std::function<QColor()> source)
+{
+    m_barColorSource = std::move(source);
+    update();
+}
+
+SpaceOccupiedView::BarWidths SpaceOccupiedView::barWidths(qint64 percentage, int width)
+{
+    // Truncated towards zero, then held within the gauge: what lies beyond the edge would be
+    // clipped anyway, and a huge percentage must not overflow the conversion to int.
+    const auto truncated = [width](double value) {
+        value = std::trunc(value);
+        if (!(value > 0))
+            return 0;
+        return value >= width ? width : int(value);
+    };
+    BarWidths widths;
+    if (percentage <= 89) {
+        widths.colored = truncated(double(percentage) * width / 100.0);
+    } else {
+        widths.colored = truncated(double(width) * 90 / 100.0);
+        widths.red = truncated(double(percentage - 90) * width / 100.0);
+    }
+    return widths;
+}
+
+void SpaceOccupiedView::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    QPainter painter(this);
+    const int w = width();
+    const int h = height();
+
+    // Light grey along the bottom edge to black along the top; y grows downwards here.
+    QLinearGradient background(QPointF(0, h), QPointF(0, 0));
+    background.setColorAt(0.0, QColor::fromRgbF(2.0 / 3.0, 2.0 / 3.0, 2.0 / 3.0));
+    background.setColorAt(1.0, Qt::black);
+    painter.fillRect(rect(), background);
+
+    const QColor barColor = m_barColorSource ? m_barColorSource() : QColor(0, 0, 255);
+    const BarWidths widths = barWidths(m_i_Percentage, w);
+    if (widths.colored > 0)
+        painter.fillRect(0, 0, widths.colored, h, barColor);
+    if (widths.red > 0)
+        painter.fillRect(widths.colored, 0, widths.red, h, QColor(255, 0, 0));
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The capacity gauge of the bottom bar: a grey-to-black background, the used part of the
+// disc from the left in the bar colour, and the part beyond 90 percent in red. It only
+// draws; the controller computes the percentage.
+
+#include <QColor>
+#include <QWidget>
+
+#include <functional>
+
+class SpaceOccupiedView : public QWidget {
+    Q_OBJECT
+public:
+    explicit SpaceOccupiedView(QWidget* parent = nullptr);
+
+    qint64 i_Percentage() const { return m_i_Percentage; }
+    // Stores the percentage and schedules a repaint.
+    void setI_Percentage(qint64 percentage);
+
+    // Where the bar colour comes from; it is asked at every paint, so a colour the user
+    // changes shows at the next repaint. Without a source the bar is pure blue.
+    void setBarColorSource(std::function<QColor()> source);
+
+    // The widths the bar is drawn with, for a percentage and a gauge width: the coloured part
+    // and, from 90 percent on, the red part that follows it. Each is truncated by itself, so
+    // the red part starts exactly where 90 percent ends; widths past the edge are clipped.
+    struct BarWidths {
+        int colored = 0;
+        int red = 0;
+    };
+    static BarWidths barWidths(qint64 percentage, int width);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    qint64 m_i_Percentage = 0;
+    std::function<QColor()> m_barColorSource;
+};
