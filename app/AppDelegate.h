@@ -63,9 +63,15 @@ public:
     // Running the outside programs.
     QString runQuery(const ToolCommand& command);
     using TerminationHandler = void (AppDelegate::*)(const ToolOutcome&);
-    // withOutputHandlers: register dataReady and dataAvailable before the termination handler
-    // (burns, erases, the copy of a duplication); image steps register the handler only.
-    void startJob(const ToolCommand& command, TerminationHandler handler, bool withOutputHandlers = true);
+    struct JobOptions {
+        // Register dataReady and dataAvailable before the termination handler (burns, erases,
+        // the copy of a duplication); image steps register the handler only.
+        bool withOutputHandlers = true;
+        // Put up the busy window once the tool is launched; image creation shows it later.
+        bool showBusyWindow = true;
+    };
+    void startJob(const ToolCommand& command, TerminationHandler handler, JobOptions options);
+    void startJob(const ToolCommand& command, TerminationHandler handler) { startJob(command, handler, JobOptions{}); }
     ToolOutcome runTranscoderChild(const ToolCommand& command);
     ToolRunner& runner() { return m_runner; }
     // True from a job's launch until its end has been delivered.

@@ -6,10 +6,10 @@
 
 QString AppDelegate::runQuery(const ToolCommand& command) { return ToolRunner::query(command); }
 
-void AppDelegate::startJob(const ToolCommand& command, TerminationHandler handler, bool withOutputHandlers)
+void AppDelegate::startJob(const ToolCommand& command, TerminationHandler handler, JobOptions options)
 {
     ToolRunner::JobCallbacks callbacks;
-    if (withOutputHandlers) {
+    if (options.withOutputHandlers) {
         callbacks.dataReady = [this](const QByteArray& output) { dataReady(output); };
         callbacks.dataAvailable = [this] { dataAvailable(); };
     }
@@ -21,6 +21,8 @@ void AppDelegate::startJob(const ToolCommand& command, TerminationHandler handle
     };
     m_jobRunning = true;
     m_runner.startJob(command, std::move(callbacks));
+    if (options.showBusyWindow)
+        Show_Window_Performing_Operation();
 }
 
 ToolOutcome AppDelegate::runTranscoderChild(const ToolCommand& command)

@@ -81,7 +81,6 @@ int main(int argc, char* argv[])
     if (args.contains("--close-while-busy")) {
         // A job's busy window is up; closing the main window still ends the process at once.
         d.startJob({"/bin/sleep", {"5"}}, &AppDelegate::taskTerminated);
-        d.Show_Window_Performing_Operation();
         QTimer::singleShot(200, [&d] {
             print(QString("busyShown=%1").arg(d.windowPerformingOperation() && d.windowPerformingOperation()->isVisible()));
             d.mainWindow()->close();

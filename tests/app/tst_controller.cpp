@@ -1,6 +1,8 @@
 // The controller in the process of a real, offscreen main window.
 
 #include "app/AppDelegate.h"
+#include "app/Appearance.h"
+#include "app/Settings.h"
 #include "tools/ResourcePaths.h"
 #include "ui/Alert.h"
 #include "ui/MainWindow.h"
@@ -24,6 +26,7 @@ private slots:
     void busyWindowOfAnEndedJobIsNeverShown();
     void completionWindowClosesOnlyThroughItsButton();
     void transcoderRunSetsTerminated();
+    void darkAppearanceFromTheStoreWhenItHasTheKey();
     void cleanupTestCase();
 private:
     std::unique_ptr<AppDelegate> d;
@@ -108,8 +111,8 @@ void TestController::jobOutputReachesTheLog()
     logLines.clear();
     const QtMessageHandler previous = qInstallMessageHandler(captureLog);
     d->startJob({"/bin/sh", {"-c", "echo burning 42%; echo done >&2"}}, &AppDelegate::taskTerminated);
-    d->Show_Window_Performing_Operation();
     QVERIFY(d->windowPerformingOperation());
+    QVERIFY(d->windowPerformingOperation()->isVisible());
     QCOMPARE(d->runner().registrationCount(), 3);
     QTRY_VERIFY(d->windowOperationCompleted());
     qInstallMessageHandler(previous);
@@ -122,7 +125,7 @@ void TestController::jobOutputReachesTheLog()
 
 void TestController::busyWindowOfAnEndedJobIsNeverShown()
 {
-    d->startJob({"/bin/true", {}}, &AppDelegate::taskTerminated, false);
+    d->startJob({"/bin/true", {}}, &AppDelegate::taskTerminated, {.withOutputHandlers = false, .showBusyWindow = false});
     QCOMPARE(d->runner().registrationCount(), 1);
     QTRY_VERIFY(d->windowOperationCompleted());
     // The delayed busy window of image creation comes after its tool has ended.
@@ -143,6 +146,14 @@ void TestController::completionWindowClosesOnlyThroughItsButton()
     w->OnOK();
     QVERIFY(!d->windowOperationCompleted());
     QTRY_VERIFY(!w);
+}
+
+void TestController::darkAppearanceFromTheStoreWhenItHasTheKey()
+{
+    Settings::storeText(SettingsKeys::InterfaceStyle, "Dark");
+    QVERIFY(isDarkAppearance());
+    Settings::storeText(SettingsKeys::InterfaceStyle, "Light");
+    QVERIFY(!isDarkAppearance());
 }
 
 void TestController::transcoderRunSetsTerminated()
