@@ -1,0 +1,86 @@
+#pragma once
+// The drives both programs work with: real drives that libburn finds, then the virtual
+// drives (folders) that the user or a test names. Numbered 1, 2, ... in that order, as
+// `drutil list` prints them and `-drive n` selects them.
+
+#include "Media.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tarnovix::platform {
+
+class DataImage;
+struct AudioTrack;
+
+struct DriveEntry {
+    int number = 0;
+    bool isVirtual = false;
+    std::string vendor;
+    std::string product;
+    std::string revision;
+    std::string bus;
+    std::string address;  // the device file, or the virtual drive's folder
+};
+
+// The application reads one character as the drive number, so the listing stops at 9.
+constexpr int kMaxDrives = 9;
+
+std::vector<DriveEntry> listDrives();
+// Header line, then per drive: number at column 0, vendor in columns 3-11, product in
+// columns 12-29, then revision, bus and address.
+std::string listingText(const std::vector<DriveEntry>& drives);
+// The drive that `-drive text` names; throws Failure for anything else.
+DriveEntry findDrive(const std::string& numberText);
+
+// The folders of the virtual drives: $TARNOVIX_VIRTUAL_DRIVES (':'-separated) when set,
+// else the lines of ~/.config/Quillanbrook/virtual-drives.
+std::vector<std::filesystem::path> virtualDriveFolders();
+
+enum class DriveUse { Inspect, Write, Tray };
+
+// One drive opened for one command. Checks that need no device (is there a medium, does
+// the data fit) are made by the commands; the drive does the device's part.
+class Drive {
+public:
+    explicit Drive(DriveEntry entry) : entry_(std::move(entry)) {}
+    virtual ~Drive() = default;
+    Drive(const Drive&) = delete;
+    Drive& operator=(const Drive&) = delete;
+
+    const DriveEntry& entry() const { return entry_; }
+    std::string name() const { return "drive " + std::to_string(entry_.number); }
+
+    virtual MediumInfo medium() = 0;
+    // Block where a new data session would start (the image is made for that address).
+    virtual std::uint32_t sessionStartBlock(const MediumInfo& medium) const = 0;
+    // Files the drive itself writes, which an image of a folder must leave out.
+    virtual std::vector<std::filesystem::path> ownFiles() const { return {}; }
+
+    // Each writes one session and closes the disc; progress on standard output.
+    virtual void writeData(DataImage& image, const MediumInfo& medium) = 0;
+    virtual void writeAudio(const std::vector<AudioTrack>& tracks, const MediumInfo& medium) = 0;
+    virtual void writeImageFile(const std::filesystem::path& file, std::uint64_t bytes,
+                                const MediumInfo& medium) = 0;
+    virtual void erase(bool full, const MediumInfo& medium) = 0;
+    virtual void setTray(bool open) = 0;
+
+private:
+    DriveEntry entry_;
+};
+
+std::unique_ptr<Drive> openDrive(const DriveEntry& entry, DriveUse use);
+
+// Real drives, as found by libburn's scan plus optical devices it could not open (busy,
+// or no permission), so that numbering stays stable. In RealDrive.cpp.
+std::vector<DriveEntry> scanRealDrives();
+std::unique_ptr<Drive> openRealDrive(const DriveEntry& entry, DriveUse use);
+std::unique_ptr<Drive> openVirtualDrive(const DriveEntry& entry, DriveUse use);
+
+// Bytes per second of a medium family's 1x speed.
+double bytesPerX(Family family);
+
+}  // namespace tarnovix::platform

@@ -1,0 +1,138 @@
+#include "Drive.h"
+
+#include "Failure.h"
+#include "Text.h"
+
+#include <cstdlib>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace tarnovix::platform {
+
+namespace {
+
+fs::path homeFolder()
+{
+    const char* home = std::getenv("HOME");
+    return home && *home ? fs::path(home) : fs::path("/");
+}
+
+fs::path expandHome(const std::string& text)
+{
+    if (text == "~")
+        return homeFolder();
+    if (text.rfind("~/", 0) == 0)
+        return homeFolder() / text.substr(2);
+    const fs::path p(text);
+    return p.is_absolute() ? p : homeFolder() / p;
+}
+
+std::string trim(const std::string& s)
+{
+    const auto b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos)
+        return {};
+    const auto e = s.find_last_not_of(" \t\r\n");
+    return s.substr(b, e - b + 1);
+}
+
+}  // namespace
+
+std::vector<fs::path> virtualDriveFolders()
+{
+    std::vector<fs::path> folders;
+    if (const char* env = std::getenv("TARNOVIX_VIRTUAL_DRIVES")) {
+        const std::string list(env);
+        std::size_t start = 0;
+        while (start <= list.size()) {
+            const std::size_t colon = std::min(list.find(':', start), list.size());
+            const std::string item = trim(list.substr(start, colon - start));
+            if (!item.empty())
+                folders.push_back(expandHome(item));
+            start = colon + 1;
+        }
+        return folders;
+    }
+    // The same folder as the application's settings file (QSettings honours XDG_CONFIG_HOME).
+    fs::path config = homeFolder() / ".config";
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/')
+        config = xdg;
+    std::ifstream in(config / "Quillanbrook" / "virtual-drives");
+    std::string line;
+    while (std::getline(in, line)) {
+        line = trim(line);
+        if (!line.empty() && line[0] != '#')
+            folders.push_back(expandHome(line));
+    }
+    return folders;
+}
+
+std::vector<DriveEntry> listDrives()
+{
+    std::vector<DriveEntry> drives = scanRealDrives();
+    for (const fs::path& folder : virtualDriveFolders()) {
+        DriveEntry e;
+        e.isVirtual = true;
+        // Virtual drives show vendor "Virtual" and their folder's name as product, so that
+        // two of them are told apart in the application's drive menu.
+        e.vendor = "Virtual";
+        const fs::path named = folder.has_filename() ? folder : folder.parent_path();
+        e.product = named.filename().string();
+        e.revision = "1.0";
+        e.bus = "virtual";
+        e.address = folder.string();
+        drives.push_back(e);
+    }
+    if (drives.size() > static_cast<std::size_t>(kMaxDrives))
+        drives.resize(kMaxDrives);
+    for (std::size_t i = 0; i < drives.size(); ++i)
+        drives[i].number = static_cast<int>(i + 1);
+    return drives;
+}
+
+std::string listingText(const std::vector<DriveEntry>& drives)
+{
+    std::string text = "#  Vendor   Product            Rev  Bus\n";
+    for (const DriveEntry& d : drives) {
+        // Fixed columns: the product keeps one space after it (17 characters of 18).
+        text += std::to_string(d.number) + "  " + fitColumn(d.vendor, 9) + fitColumn(d.product, 17) + " " +
+                fitColumn(d.revision, 4) + " " + d.bus + " (" + d.address + ")\n";
+    }
+    return text;
+}
+
+DriveEntry findDrive(const std::string& numberText)
+{
+    const std::vector<DriveEntry> drives = listDrives();
+    int number = 0;
+    bool digits = !numberText.empty() && numberText.size() < 4;
+    for (char c : numberText)
+        digits = digits && c >= '0' && c <= '9';
+    if (digits)
+        number = std::atoi(numberText.c_str());
+    for (const DriveEntry& d : drives)
+        if (d.number == number)
+            return d;
+    const std::string known = drives.empty() ? std::string("there is no drive at all")
+                              : drives.size() == 1 ? std::string("the only drive is 1")
+                                                   : "drives are numbered 1 to " + std::to_string(drives.size());
+    throw Failure("no drive " + numberText + ": " + known + " (see drutil list)");
+}
+
+std::unique_ptr<Drive> openDrive(const DriveEntry& entry, DriveUse use)
+{
+    return entry.isVirtual ? openVirtualDrive(entry, use) : openRealDrive(entry, use);
+}
+
+double bytesPerX(Family family)
+{
+    switch (family) {
+    case Family::CD: return 176400.0;
+    case Family::DVD: return 1385000.0;
+    case Family::BD: return 4495500.0;
+    }
+    return 0;
+}
+
+}  // namespace tarnovix::platform

@@ -1,0 +1,174 @@
+#include "ImageFile.h"
+
+#include "DataImage.h"
+#include "Failure.h"
+#include "Output.h"
+#include "Text.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <limits.h>
+#include <memory>
+
+namespace fs = std::filesystem;
+
+namespace tarnovix::platform {
+
+namespace {
+
+// The one temporary file a process may leave behind when it is killed; the handler may
+// only use async-signal-safe calls, hence a plain buffer.
+char g_pendingTemp[PATH_MAX] = {0};
+
+extern "C" void removePendingTemp(int sig)
+{
+    if (g_pendingTemp[0])
+        unlink(g_pendingTemp);
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+}
+
+void watchSignals()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    for (int sig : {SIGINT, SIGTERM, SIGHUP})
+        std::signal(sig, removePendingTemp);
+    installed = true;
+}
+
+bool allZero(const unsigned char* p, std::size_t n)
+{
+    return n == 0 || (p[0] == 0 && std::memcmp(p, p + 1, n - 1) == 0);
+}
+
+void writeAll(int fd, const unsigned char* p, std::size_t n, off_t at)
+{
+    while (n > 0) {
+        const ssize_t w = pwrite(fd, p, n, at);
+        if (w < 0) {
+            if (errno == EINTR)
+                continue;
+            throw Failure(std::string("write error: ") + std::strerror(errno));
+        }
+        p += w;
+        n -= static_cast<std::size_t>(w);
+        at += w;
+    }
+}
+
+}  // namespace
+
+TemporaryFile::TemporaryFile(const fs::path& target) : target_(target)
+{
+    const fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    std::string pattern = (dir / ("." + target.filename().string() + ".part-XXXXXX")).string();
+    watchSignals();
+    fd_ = mkstemp(pattern.data());
+    if (fd_ < 0)
+        throw Failure("cannot write in " + dir.string() + ": " + std::strerror(errno));
+    path_ = pattern;
+    std::strncpy(g_pendingTemp, pattern.c_str(), sizeof g_pendingTemp - 1);
+}
+
+TemporaryFile::~TemporaryFile()
+{
+    if (fd_ >= 0)
+        close(fd_);
+    if (!committed_)
+        unlink(path_.c_str());
+    g_pendingTemp[0] = 0;
+}
+
+void TemporaryFile::commit()
+{
+    if (fdatasync(fd_) != 0)
+        throw Failure(std::string("write error: ") + std::strerror(errno));
+    const mode_t mask = umask(0);
+    umask(mask);
+    fchmod(fd_, 0666 & ~mask);
+    if (close(fd_) != 0) {
+        fd_ = -1;
+        throw Failure(std::string("write error: ") + std::strerror(errno));
+    }
+    fd_ = -1;
+    if (rename(path_.c_str(), target_.c_str()) != 0)
+        throw Failure("cannot put the image at " + target_.string() + ": " + std::strerror(errno));
+    committed_ = true;
+    g_pendingTemp[0] = 0;
+}
+
+void streamImageToFile(DataImage& image, int fd, const fs::path& shownName)
+{
+    constexpr std::size_t kChunk = 2 << 20;
+    constexpr std::size_t kHoleGrain = 64 << 10;
+    std::unique_ptr<unsigned char[]> buffer(new unsigned char[kChunk]);
+    const std::uint64_t total = image.sizeBytes();
+    Progress progress("Writing " + shownName.filename().string(), total);
+    std::uint64_t done = 0;
+    while (done < total) {
+        const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, total - done));
+        const std::size_t got = image.read(buffer.get(), want);
+        if (got == 0)
+            break;
+        // Write the non-zero runs; zero runs of 64 KiB and more stay holes.
+        std::size_t runStart = 0;
+        std::size_t pos = 0;
+        bool inRun = false;
+        while (pos < got) {
+            const std::size_t n = std::min(kHoleGrain, got - pos);
+            const bool zero = allZero(buffer.get() + pos, n);
+            if (zero && inRun) {
+                writeAll(fd, buffer.get() + runStart, pos - runStart, static_cast<off_t>(done + runStart));
+                inRun = false;
+            } else if (!zero && !inRun) {
+                runStart = pos;
+                inRun = true;
+            }
+            pos += n;
+        }
+        if (inRun)
+            writeAll(fd, buffer.get() + runStart, got - runStart, static_cast<off_t>(done + runStart));
+        done += got;
+        progress.update(done);
+    }
+    image.checkGeneratorOutcome();
+    if (done != total)
+        throw Failure("the image ended after " + humanSize(done) + " of " + humanSize(total));
+    if (ftruncate(fd, static_cast<off_t>(total)) != 0)
+        throw Failure(std::string("write error: ") + std::strerror(errno));
+    progress.finish();
+}
+
+void makeHybridImage(const fs::path& target, const fs::path& folder)
+{
+    std::error_code ec;
+    const fs::path out = fs::absolute(target, ec);
+    if (ec || out.filename().empty())
+        throw Failure("no usable image path: " + target.string());
+    if (!fs::is_directory(out.parent_path(), ec))
+        throw Failure("the folder " + out.parent_path().string() + " for the image does not exist");
+    if (!fs::exists(folder, ec))
+        throw Failure("the folder " + folder.string() + " does not exist");
+    if (fs::is_directory(out, ec))
+        throw Failure(out.string() + " is a folder; name a file for the image");
+
+    TemporaryFile temp(out);
+    ImageOptions options;
+    options.exclude = {out, temp.path()};  // the image never contains itself
+    DataImage image(folder, options);
+    say("Image of " + folder.string() + ": " + std::to_string(image.contents().files) + " files in " +
+        std::to_string(image.contents().folders) + " folders, " + humanSize(image.sizeBytes()) +
+        ", volume " + image.volumeId());
+    streamImageToFile(image, temp.fd(), out);
+    temp.commit();
+    say("Created " + out.string() + " (" + humanSize(image.sizeBytes()) + ")");
+}
+
+}  // namespace tarnovix::platform

@@ -1,0 +1,212 @@
+#include "Jobs.h"
+
+#include "Audio.h"
+#include "DataImage.h"
+#include "Drive.h"
+#include "Failure.h"
+#include "Media.h"
+#include "Output.h"
+#include "Text.h"
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace tarnovix::platform {
+
+namespace {
+
+// "the DVD+R in drive 2"
+std::string mediumIn(const MediumInfo& m, const Drive& drive)
+{
+    return "the " + std::string(m.kind ? m.kind->name : "medium") + " in " + drive.name();
+}
+
+void requirePresent(const MediumInfo& m, const Drive& drive, const std::string& wanted)
+{
+    if (!m.present)
+        throw Failure("no medium in " + drive.name() + ": insert " + wanted + " and close the tray");
+    if (!m.kind)
+        throw Failure("the medium in " + drive.name() + " is of a kind that cannot be used here");
+}
+
+// Data can be written now; says why not otherwise.
+void requireWritable(const MediumInfo& m, const Drive& drive)
+{
+    requirePresent(m, drive, "a writable disc");
+    if (m.kind->recording == Recording::ReadOnly)
+        throw Failure(mediumIn(m, drive) + " is a pressed disc: it cannot be written");
+    if (!m.writableNow())
+        throw Failure(mediumIn(m, drive) + " is closed: nothing more can be written to it" +
+                      (m.erasable() ? " until it is erased" : ""));
+}
+
+void requireWholeMedium(const MediumInfo& m, const Drive& drive, const std::string& what)
+{
+    requireWritable(m, drive);
+    if (!m.writableFromStart())
+        throw Failure(what + " needs a blank disc: " + mediumIn(m, drive) + " already holds data" +
+                      (m.erasable() ? " (erase it first)" : ""));
+}
+
+std::string duration(std::uint64_t sectors)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%llu:%02llu", static_cast<unsigned long long>(sectors / 75 / 60),
+                  static_cast<unsigned long long>(sectors / 75 % 60));
+    return buf;
+}
+
+void requireFolder(const fs::path& folder)
+{
+    std::error_code ec;
+    if (!fs::exists(folder, ec))
+        throw Failure("the folder " + folder.string() + " does not exist");
+    if (!fs::is_directory(folder, ec))
+        throw Failure(folder.string() + " is not a folder");
+}
+
+}  // namespace
+
+std::string listCommand() { return listingText(listDrives()); }
+
+std::string statusCommand(const std::string& driveText)
+{
+    const DriveEntry entry = findDrive(driveText);
+    const auto drive = openDrive(entry, DriveUse::Inspect);
+    return statusText(drive->medium());
+}
+
+void burnFolderCommand(const fs::path& folder, const std::string& driveText)
+{
+    requireFolder(folder);
+    const DriveEntry entry = findDrive(driveText);
+    const auto drive = openDrive(entry, DriveUse::Write);
+    const MediumInfo m = drive->medium();
+    requireWritable(m, *drive);
+
+    ImageOptions options;
+    options.startBlock = drive->sessionStartBlock(m);
+    options.exclude = drive->ownFiles();
+    DataImage image(folder, options);
+    const std::uint64_t blocks = (image.sizeBytes() + kBlockBytes - 1) / kBlockBytes;
+    if (blocks > m.freeBlocks) {
+        image.cancel();
+        throw Failure("the data does not fit: it takes " + humanSize(image.sizeBytes()) + ", " + mediumIn(m, *drive) +
+                      " has " + humanSize(m.freeBlocks * kBlockBytes) + " free");
+    }
+    say("Burning " + std::to_string(image.contents().files) + " files in " +
+        std::to_string(image.contents().folders) + " folders (" + humanSize(image.sizeBytes()) + ") to " +
+        mediumIn(m, *drive) + " as volume " + image.volumeId());
+    drive->writeData(image, m);
+    say("Burnt " + folder.string() + " to " + mediumIn(m, *drive) + ": " + humanSize(image.sizeBytes()) +
+        " written, volume " + image.volumeId() + ", the disc is closed.");
+}
+
+void burnAudioCommand(const fs::path& folder, const std::string& driveText)
+{
+    requireFolder(folder);
+    const DriveEntry entry = findDrive(driveText);
+    const std::vector<AudioTrack> tracks = collectAudioTracks(folder);
+    const auto drive = openDrive(entry, DriveUse::Write);
+    const MediumInfo m = drive->medium();
+    requirePresent(m, *drive, "a blank CD-R or CD-RW");
+    if (!m.isCD())
+        throw Failure("an Audio CD needs a CD-R or CD-RW: " + mediumIn(m, *drive) + " is not a CD");
+    requireWholeMedium(m, *drive, "an Audio CD");
+
+    std::uint64_t sectors = 0;
+    for (const AudioTrack& t : tracks)
+        sectors += t.sectors();
+    // The first track's two-second pregap is on the disc too.
+    constexpr std::uint64_t kPregap = 150;
+    if (sectors + kPregap > m.freeBlocks)
+        throw Failure("the tracks do not fit: they play " + duration(sectors) + ", " + mediumIn(m, *drive) +
+                      " holds " + duration(m.freeBlocks > kPregap ? m.freeBlocks - kPregap : 0));
+    say("Burning " + std::to_string(tracks.size()) + " audio tracks (" + duration(sectors) + ") to " +
+        mediumIn(m, *drive));
+    for (std::size_t i = 0; i < tracks.size(); ++i)
+        say("  Track " + std::to_string(i + 1) + ": " + tracks[i].file.filename().string() + " (" +
+            duration(tracks[i].sectors()) + ")");
+    drive->writeAudio(tracks, m);
+    say("Burnt " + std::to_string(tracks.size()) + " audio tracks (" + duration(sectors) + ") to " +
+        mediumIn(m, *drive) + ", the disc is closed.");
+}
+
+void eraseCommand(bool full, const std::string& driveText)
+{
+    const DriveEntry entry = findDrive(driveText);
+    const auto drive = openDrive(entry, DriveUse::Write);
+    const MediumInfo m = drive->medium();
+    requirePresent(m, *drive, "a rewritable disc");
+    if (!m.erasable())
+        throw Failure(mediumIn(m, *drive) +
+                      " cannot be erased: only CD-RW, DVD-RW, DVD+RW, DVD-RAM and BD-RE discs can");
+    say(std::string(full ? "Erasing " : "Quickly erasing ") + mediumIn(m, *drive));
+    drive->erase(full, m);
+    say("Erased " + mediumIn(m, *drive) + (full ? " (full erase)." : " (quick erase)."));
+}
+
+void trayCommand(bool open, const std::string& driveText)
+{
+    const DriveEntry entry = findDrive(driveText);
+    const auto drive = openDrive(entry, DriveUse::Tray);
+    drive->setTray(open);
+    say(std::string(open ? "Opened" : "Closed") + " the tray of " + drive->name() + ".");
+}
+
+void burnImageCommand(const fs::path& image, const std::optional<std::string>& driveText)
+{
+    std::error_code ec;
+    if (!fs::is_regular_file(image, ec))
+        throw Failure(fs::exists(image, ec) ? image.string() + " is not an image file"
+                                            : "the image " + image.string() + " does not exist");
+    const std::uint64_t bytes = fs::file_size(image, ec);
+    if (ec || bytes == 0)
+        throw Failure("the image " + image.string() + " is empty");
+    {
+        // A compressed macOS disk image would be written as garbage: only raw images go.
+        std::ifstream in(image, std::ios::binary);
+        char trailer[4] = {0};
+        if (bytes >= 512 && in.seekg(static_cast<std::streamoff>(bytes - 512)) && in.read(trailer, 4) &&
+            std::memcmp(trailer, "koly", 4) == 0)
+            throw Failure(image.string() + " is a compressed macOS disk image; only raw images (.iso, .img, "
+                                           "or a raw .dmg) can be burnt");
+    }
+
+    std::unique_ptr<Drive> drive;
+    MediumInfo m;
+    if (driveText) {
+        drive = openDrive(findDrive(*driveText), DriveUse::Write);
+        m = drive->medium();
+    } else {
+        for (const DriveEntry& e : listDrives()) {
+            try {
+                auto candidate = openDrive(e, DriveUse::Write);
+                const MediumInfo cm = candidate->medium();
+                if (cm.writableFromStart()) {
+                    drive = std::move(candidate);
+                    m = cm;
+                    break;
+                }
+            } catch (const Failure&) {
+                // busy or unusable: the next drive may do
+            }
+        }
+        if (!drive)
+            throw Failure("no drive holds a blank or overwritable disc: insert one and try again");
+    }
+    requireWholeMedium(m, *drive, "an image");
+    const std::uint64_t blocks = (bytes + kBlockBytes - 1) / kBlockBytes;
+    if (blocks > m.freeBlocks)
+        throw Failure("the image does not fit: it takes " + humanSize(bytes) + ", " + mediumIn(m, *drive) + " has " +
+                      humanSize(m.freeBlocks * kBlockBytes) + " free");
+    say("Burning " + image.string() + " (" + humanSize(bytes) + ") to " + mediumIn(m, *drive));
+    drive->writeImageFile(image, bytes, m);
+    say("Burnt " + image.filename().string() + " to " + mediumIn(m, *drive) + ": " + humanSize(bytes) +
+        " written, the disc is closed.");
+}
+
+}  // namespace tarnovix::platform

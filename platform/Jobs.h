@@ -1,0 +1,20 @@
+#pragma once
+// The commands of both programs, over the drives: each checks what it can before touching
+// a medium, does the work, and ends with one line saying what was done. Failures throw.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace tarnovix::platform {
+
+std::string listCommand();
+std::string statusCommand(const std::string& drive);
+void burnFolderCommand(const std::filesystem::path& folder, const std::string& drive);
+void burnAudioCommand(const std::filesystem::path& folder, const std::string& drive);
+void eraseCommand(bool full, const std::string& drive);
+void trayCommand(bool open, const std::string& drive);
+// Without a drive: the first listed drive whose medium can take an image.
+void burnImageCommand(const std::filesystem::path& image, const std::optional<std::string>& drive);
+
+}  // namespace tarnovix::platform

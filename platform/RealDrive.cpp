@@ -1,0 +1,408 @@
+// Real drives: found by libburn's scan (plus optical devices it could not open, so that a
+// busy drive or one we may not use keeps its number), grabbed and released through
+// libburn for every command.
+
+#include "Audio.h"
+#include "DataImage.h"
+#include "Drive.h"
+#include "Failure.h"
+#include "LibBurn.h"
+#include "Output.h"
+
+#include <fcntl.h>
+#include <linux/cdrom.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <map>
+
+namespace fs = std::filesystem;
+
+namespace tarnovix::platform {
+
+namespace {
+
+struct ProfileKind {
+    int profile;
+    std::string_view kind;
+};
+
+// MMC profile numbers to our kinds; double-layer discs are named as their single-layer kind.
+constexpr ProfileKind kProfiles[] = {
+    {0x08, "CD-ROM"}, {0x09, "CD-R"},   {0x0a, "CD-RW"},  {0x10, "DVD-ROM"}, {0x11, "DVD-R"},
+    {0x12, "DVD-RAM"}, {0x13, "DVD-RW"}, {0x14, "DVD-RW"}, {0x15, "DVD-R"},   {0x16, "DVD-R"},
+    {0x1a, "DVD+RW"}, {0x1b, "DVD+R"},  {0x2a, "DVD+RW"}, {0x2b, "DVD+R"},   {0x40, "BD-ROM"},
+    {0x41, "BD-R"},   {0x42, "BD-R"},   {0x43, "BD-RE"},
+};
+
+constexpr int kDvdRwRestrictedOverwrite = 0x13;
+
+std::string sysfsText(const fs::path& file)
+{
+    std::ifstream in(file);
+    std::string line;
+    std::getline(in, line);
+    const auto e = line.find_last_not_of(" \t\r\n");
+    return e == std::string::npos ? std::string() : line.substr(0, e + 1);
+}
+
+std::string busOf(const std::string& device)
+{
+    const std::string base = fs::path(device).filename().string();
+    std::error_code ec;
+    const std::string sys = fs::canonical("/sys/class/block/" + base, ec).string();
+    if (ec)
+        return "SCSI";
+    if (sys.find("/usb") != std::string::npos)
+        return "USB";
+    if (sys.find("/ata") != std::string::npos)
+        return "SATA";
+    return "SCSI";
+}
+
+// /dev/sr2 before /dev/sr10.
+bool addressBefore(const std::string& a, const std::string& b)
+{
+    auto split = [](const std::string& s) {
+        std::size_t i = s.size();
+        while (i > 0 && s[i - 1] >= '0' && s[i - 1] <= '9')
+            --i;
+        return std::pair<std::string, long>(s.substr(0, i), i < s.size() ? std::atol(s.c_str() + i) : -1);
+    };
+    return split(a) < split(b);
+}
+
+class RealDrive final : public Drive {
+public:
+    RealDrive(const DriveEntry& entry, DriveUse use) : Drive(entry), address_(entry.address)
+    {
+        probeDevice();
+        if (use != DriveUse::Tray)
+            grab(use == DriveUse::Write);
+    }
+
+    ~RealDrive() override { release(false); }
+
+    MediumInfo medium() override
+    {
+        MediumInfo m;
+        burn::burn_drive* d = drive();
+        const burn::burn_disc_status status = burn::burn_disc_get_status(d);
+        if (status == burn::BURN_DISC_EMPTY || status == burn::BURN_DISC_UNREADY)
+            return m;
+        m.present = true;
+        int profile = 0;
+        char profileName[80] = {0};
+        burn::burn_disc_get_profile(d, &profile, profileName);
+        profile_ = profile;
+        for (const ProfileKind& p : kProfiles)
+            if (p.profile == profile)
+                m.kind = findMediumKind(p.kind);
+        if (!m.kind || (status == burn::BURN_DISC_UNSUITABLE && m.kind->recording != Recording::ReadOnly)) {
+            m.kind = nullptr;
+            return m;
+        }
+        m.state = status == burn::BURN_DISC_BLANK        ? DiscState::Blank
+                  : status == burn::BURN_DISC_APPENDABLE ? DiscState::Appendable
+                                                         : DiscState::Closed;
+        if (m.kind->recording == Recording::ReadOnly)
+            m.state = DiscState::Closed;
+        if (m.kind->recording == Recording::Overwritable || profile == kDvdRwRestrictedOverwrite) {
+            int formatStatus = 0;
+            off_t formatSize = 0;
+            unsigned blockLength = 0;
+            int formats = 0;
+            if (burn::burn_disc_get_formats(d, &formatStatus, &formatSize, &blockLength, &formats) > 0)
+                m.formatted = formatStatus != BURN_FORMAT_IS_UNFORMATTED;
+        }
+        if (burn::burn_disc* disc = burn::burn_drive_get_disc(d)) {
+            int sessions = 0;
+            burn::burn_session** list = burn::burn_disc_get_sessions(disc, &sessions);
+            m.sessions = sessions;
+            for (int i = 0; i < sessions; ++i) {
+                int tracks = 0;
+                burn::burn_session_get_tracks(list[i], &tracks);
+                m.tracks += tracks;
+            }
+            m.usedBlocks = static_cast<std::uint64_t>(std::max(0, burn::burn_disc_get_sectors(disc)));
+            burn::burn_disc_free(disc);
+        }
+        if (m.kind->recording == Recording::Overwritable || profile == kDvdRwRestrictedOverwrite)
+            m.usedBlocks = isoVolumeBlocks();  // overwritable media keep no table of contents
+        if (m.state == DiscState::Appendable) {
+            int lba = 0;
+            int nwa = 0;
+            if (burn::burn_disc_track_lba_nwa(d, nullptr, 0, &lba, &nwa) == 1 && nwa > 0)
+                m.nextWritableBlock = static_cast<std::uint64_t>(nwa);
+        }
+        if (m.writableNow())
+            m.freeBlocks = static_cast<std::uint64_t>(burn::burn_disc_available_space(d, nullptr)) / kBlockBytes;
+        return m;
+    }
+
+    std::uint32_t sessionStartBlock(const MediumInfo& medium) const override
+    {
+        return medium.state == DiscState::Appendable && medium.kind->recording != Recording::Overwritable
+                   ? static_cast<std::uint32_t>(medium.nextWritableBlock)
+                   : 0;
+    }
+
+    void writeData(DataImage& image, const MediumInfo& medium) override
+    {
+        formatIfNeeded(medium);
+        writeSession(drive(), {{image.source(), BURN_MODE1, image.sizeBytes()}},
+                     {false, bytesPerX(medium.kind->family), "Writing"});
+        image.checkGeneratorOutcome();
+    }
+
+    void writeImageFile(const fs::path& file, std::uint64_t bytes, const MediumInfo& medium) override
+    {
+        formatIfNeeded(medium);
+        burn::burn_source* source = burn::burn_file_source_new(file.c_str(), nullptr);
+        if (!source)
+            throw Failure("cannot read " + file.string() + ": " + takeLibburnMessages());
+        try {
+            writeSession(drive(), {{source, BURN_MODE1, bytes}}, {false, bytesPerX(medium.kind->family), "Writing"});
+        } catch (...) {
+            burn::burn_source_free(source);
+            throw;
+        }
+        burn::burn_source_free(source);
+    }
+
+    void writeAudio(const std::vector<AudioTrack>& tracks, const MediumInfo&) override
+    {
+        std::vector<TrackToWrite> toWrite;
+        std::vector<burn::burn_source*> sources;
+        auto freeSources = [&] {
+            for (burn::burn_source* s : sources)
+                burn::burn_source_free(s);
+        };
+        for (const AudioTrack& t : tracks) {
+            const int fd = open(t.file.c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0 || lseek(fd, static_cast<off_t>(t.format.dataOffset), SEEK_SET) < 0) {
+                const std::string why = std::strerror(errno);
+                if (fd >= 0)
+                    close(fd);
+                freeSources();
+                throw Failure("cannot read " + t.file.string() + ": " + why);
+            }
+            // The source reads the samples from the fd's position and closes it when freed.
+            burn::burn_source* s = burn::burn_fd_source_new(fd, -1, static_cast<off_t>(t.format.dataBytes));
+            if (!s) {
+                close(fd);
+                freeSources();
+                throw Failure("cannot read " + t.file.string() + ": " + takeLibburnMessages());
+            }
+            sources.push_back(s);
+            toWrite.push_back({s, BURN_AUDIO, t.sectors() * kAudioSectorBytes});
+        }
+        try {
+            writeSession(drive(), toWrite, {true, bytesPerX(Family::CD), "Writing audio"});
+        } catch (...) {
+            freeSources();
+            throw;
+        }
+        freeSources();
+    }
+
+    void erase(bool full, const MediumInfo& medium) override
+    {
+        burn::burn_drive* d = drive();
+        if (medium.kind->recording == Recording::Rewritable) {
+            if (medium.state == DiscState::Blank && profile_ != kDvdRwRestrictedOverwrite && !full) {
+                say("The " + std::string(medium.kind->name) + " is blank already.");
+                return;
+            }
+            // libburn blanks only media that it sees as written; a formatted DVD-RW (and a
+            // blank disc to be blanked fully) is written as far as the drive is concerned.
+            if (medium.state == DiscState::Blank)
+                burn::burn_disc_pretend_full_uncond(d);
+            burn::burn_disc_erase(d, full ? 0 : 1);
+        } else if (!medium.formatted) {
+            burn::burn_disc_format(d, 0, 0);
+        } else if (full) {
+            burn::burn_disc_format(d, 0, 16);  // re-format the whole medium
+        } else {
+            // A quick erase of a random-access medium makes its file system unreadable by
+            // zeroing the first 64 KiB, where the volume descriptors live.
+            std::vector<char> zeros(64 * 1024, 0);
+            if (burn::burn_random_access_write(d, 0, zeros.data(), static_cast<off_t>(zeros.size()), 1) != 1)
+                throw Failure("erase failed: " + takeLibburnMessages());
+            return;
+        }
+        waitForDrive(d, full ? "Erasing (full)" : "Erasing (quick)");
+        burn::burn_drive_re_assess(d, 0);
+        const burn::burn_disc_status after = burn::burn_disc_get_status(d);
+        if (after != burn::BURN_DISC_BLANK)
+            throw Failure("erase failed: " + nonEmpty(takeLibburnMessages(), "the medium is not blank afterwards"));
+    }
+
+    void setTray(bool open) override
+    {
+        if (open) {
+            grab(false);
+            release(true);
+            return;
+        }
+        // libburn loads a disc only while grabbing; closing the tray alone is the kernel's
+        // job, done while libburn does not hold the device.
+        release(false);
+        const int fd = ::open(address_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            throw Failure(name() + " (" + address_ + "): " + std::strerror(errno));
+        const int r = ioctl(fd, CDROMCLOSETRAY, 0);
+        const int err = errno;
+        close(fd);
+        if (r != 0)
+            throw Failure(name() + " cannot close its tray: " + std::strerror(err));
+    }
+
+private:
+    static std::string nonEmpty(const std::string& text, const std::string& fallback)
+    {
+        return text.empty() ? fallback : text;
+    }
+
+    void probeDevice()
+    {
+        // Said before libburn tries, because libburn would only report "no drive".
+        const int fd = ::open(address_.c_str(), O_RDONLY | O_NONBLOCK | O_EXCL | O_CLOEXEC);
+        if (fd >= 0) {
+            close(fd);
+            return;
+        }
+        const int err = errno;
+        const std::string who = name() + " (" + address_ + ")";
+        if (err == EACCES || err == EPERM)
+            throw Failure("permission denied on " + who +
+                          ": join the group cdrom (sudo usermod -aG cdrom $USER), then log out and in again");
+        if (err == EBUSY)
+            throw Failure(who + " is busy: another program is using it, or its disc is mounted (unmount it)");
+        throw Failure(who + " cannot be opened: " + std::strerror(err));
+    }
+
+    void grab(bool load)
+    {
+        if (infos_)
+            return;
+        ensureLibburn();
+        std::string adr = address_;
+        if (burn::burn_drive_scan_and_grab(&infos_, adr.data(), load ? 1 : 0) != 1) {
+            infos_ = nullptr;
+            throw Failure(name() + " (" + address_ + ") is busy or cannot be used: " +
+                          nonEmpty(takeLibburnMessages(), "libburn could not grab it"));
+        }
+        burn::burn_set_signal_handling(const_cast<char*>("drutil : "), nullptr, 0x30);
+        // A freshly loaded disc takes a moment to be recognised.
+        for (int i = 0; i < 300 && burn::burn_disc_get_status(infos_[0].drive) == burn::BURN_DISC_UNREADY; ++i)
+            usleep(100000);
+    }
+
+    void release(bool eject)
+    {
+        if (!infos_)
+            return;
+        burn::burn_drive_release(infos_[0].drive, eject ? 1 : 0);
+        burn::burn_drive_info_free(infos_);
+        infos_ = nullptr;
+    }
+
+    burn::burn_drive* drive()
+    {
+        if (!infos_)
+            grab(false);
+        return infos_[0].drive;
+    }
+
+    void formatIfNeeded(const MediumInfo& medium)
+    {
+        if (medium.kind->recording != Recording::Overwritable || medium.formatted)
+            return;
+        burn::burn_disc_format(drive(), 0, 0);
+        waitForDrive(drive(), "Formatting");
+        burn::burn_drive_re_assess(drive(), 0);
+    }
+
+    // The size of the ISO 9660 file system at block 0, from its primary volume descriptor.
+    std::uint64_t isoVolumeBlocks()
+    {
+        char pvd[2048];
+        off_t count = 0;
+        if (burn::burn_read_data(drive(), 16 * 2048, pvd, sizeof pvd, &count, 2 | 4) != 1 ||
+            count != static_cast<off_t>(sizeof pvd) || pvd[0] != 1 || std::memcmp(pvd + 1, "CD001", 5) != 0)
+            return 0;
+        const auto* p = reinterpret_cast<const unsigned char*>(pvd + 80);
+        return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint64_t>(p[3]) << 24);
+    }
+
+    std::string address_;
+    burn::burn_drive_info* infos_ = nullptr;
+    int profile_ = 0;
+};
+
+}  // namespace
+
+std::vector<DriveEntry> scanRealDrives()
+{
+    std::map<std::string, DriveEntry> byAddress;
+    // Optical devices the kernel knows, also those libburn cannot open (busy, no permission).
+    std::error_code ec;
+    for (const fs::directory_entry& e : fs::directory_iterator("/sys/class/block", ec)) {
+        const std::string base = e.path().filename().string();
+        if (base.rfind("sr", 0) != 0)
+            continue;
+        DriveEntry d;
+        d.address = "/dev/" + base;
+        d.vendor = sysfsText(e.path() / "device" / "vendor");
+        d.product = sysfsText(e.path() / "device" / "model");
+        d.revision = sysfsText(e.path() / "device" / "rev");
+        d.bus = busOf(d.address);
+        if (fs::exists(d.address, ec))
+            byAddress[d.address] = d;
+    }
+    if (byAddress.empty() && !fs::exists("/dev/sg0", ec))
+        return {};  // no optical device at all: spare the bus scan
+
+    ensureLibburn();
+    burn::burn_drive_info* infos = nullptr;
+    unsigned int count = 0;
+    while (burn::burn_drive_scan(&infos, &count) == 0)
+        usleep(1000);
+    for (unsigned int i = 0; i < count; ++i) {
+        char adr[BURN_DRIVE_ADR_LEN] = {0};
+        if (burn::burn_drive_d_get_adr(infos[i].drive, adr) <= 0)
+            continue;
+        DriveEntry d;
+        d.address = adr;
+        d.vendor = infos[i].vendor;
+        d.product = infos[i].product;
+        d.revision = infos[i].revision;
+        d.bus = busOf(d.address);
+        byAddress[d.address] = d;
+    }
+    // Let go of every drive the scan opened, for the command that follows and for others.
+    for (unsigned int i = 0; i < count; ++i)
+        burn::burn_drive_info_forget(&infos[i], 0);
+    if (infos)
+        burn::burn_drive_info_free(infos);
+    takeLibburnMessages();
+
+    std::vector<DriveEntry> drives;
+    for (auto& [address, d] : byAddress)
+        drives.push_back(d);
+    std::sort(drives.begin(), drives.end(),
+              [](const DriveEntry& a, const DriveEntry& b) { return addressBefore(a.address, b.address); });
+    return drives;
+}
+
+std::unique_ptr<Drive> openRealDrive(const DriveEntry& entry, DriveUse use)
+{
+    return std::make_unique<RealDrive>(entry, use);
+}
+
+}  // namespace tarnovix::platform

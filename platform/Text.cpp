@@ -1,0 +1,130 @@
+#include "Text.h"
+
+#include <cstdio>
+
+namespace tarnovix::platform {
+
+namespace {
+
+// Decodes one UTF-8 sequence at text[i]; returns the code point, or -1 for an invalid
+// sequence, and advances i past what was consumed.
+long decodeOne(std::string_view text, std::size_t& i)
+{
+    const auto lead = static_cast<unsigned char>(text[i]);
+    int extra = 0;
+    long cp = 0;
+    if (lead < 0x80) {
+        ++i;
+        return lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+        extra = 1;
+        cp = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2;
+        cp = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3;
+        cp = lead & 0x07;
+    } else {
+        ++i;
+        return -1;
+    }
+    for (int k = 1; k <= extra; ++k) {
+        if (i + k >= text.size())
+            return ++i, -1;
+        const auto c = static_cast<unsigned char>(text[i + k]);
+        if ((c & 0xC0) != 0x80)
+            return ++i, -1;
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    static const long minimum[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < minimum[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return ++i, -1;
+    i += extra + 1;
+    return cp;
+}
+
+}  // namespace
+
+std::string fitColumn(std::string_view utf8, std::size_t width)
+{
+    std::string out;
+    std::size_t units = 0;
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const std::size_t start = i;
+        const long cp = decodeOne(utf8, i);
+        const bool printable = cp >= 0x20 && cp != 0x7F && !(cp >= 0x80 && cp < 0xA0);
+        const std::size_t cost = cp >= 0x10000 ? 2 : 1;
+        if (units + cost > width)
+            break;
+        if (printable)
+            out.append(utf8.substr(start, i - start));
+        else
+            out.push_back('?');
+        units += cost;
+    }
+    out.append(width - units, ' ');
+    return out;
+}
+
+std::string humanSize(std::uint64_t bytes)
+{
+    char buf[64];
+    if (bytes < 1000) {
+        std::snprintf(buf, sizeof buf, "%llu B", static_cast<unsigned long long>(bytes));
+        return buf;
+    }
+    static const char* const units[] = {"kB", "MB", "GB", "TB"};
+    double value = static_cast<double>(bytes) / 1000.0;
+    int u = 0;
+    while (value >= 1000.0 && u < 3) {
+        value /= 1000.0;
+        ++u;
+    }
+    std::snprintf(buf, sizeof buf, "%.2f %s", value, units[u]);
+    return buf;
+}
+
+std::string humanRate(double bytesPerSecond)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.1f MB/s", bytesPerSecond / 1e6);
+    return buf;
+}
+
+std::string isoVolumeId(std::string_view folderName)
+{
+    std::string id;
+    for (const char ch : folderName) {
+        const auto c = static_cast<unsigned char>(ch);
+        char d = '_';
+        if (c >= 'a' && c <= 'z')
+            d = static_cast<char>(c - 'a' + 'A');
+        else if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
+            d = static_cast<char>(c);
+        else if (c >= 0x80 && (c & 0xC0) == 0x80)
+            continue;  // rest of a multi-byte character: one '_' stands for it
+        if (d == '_' && (id.empty() || id.back() == '_'))
+            continue;
+        id.push_back(d);
+    }
+    while (!id.empty() && id.back() == '_')
+        id.pop_back();
+    if (id.size() > 32)
+        id.resize(32);
+    while (!id.empty() && id.back() == '_')
+        id.pop_back();
+    return id.empty() ? "DISC" : id;
+}
+
+std::string asciiLower(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+}  // namespace tarnovix::platform

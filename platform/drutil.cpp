@@ -1,0 +1,108 @@
+// drutil: the drive utility. Lists drives, tells what medium a drive holds, burns a folder
+// as a data disc or its WAV files as an Audio CD, erases rewritable media, moves the tray.
+
+#include "Failure.h"
+#include "Jobs.h"
+
+#include <csignal>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+using namespace tarnovix::platform;
+
+namespace {
+
+const char* const kUsage =
+    "usage: drutil list\n"
+    "       drutil status [-drive n]\n"
+    "       drutil burn [-audio] folder [-drive n]\n"
+    "       drutil erase full|quick [-drive n]\n"
+    "       drutil tray eject|close [-drive n]\n";
+
+struct Arguments {
+    std::string drive = "1";
+    bool audio = false;
+    std::vector<std::string> words;  // everything that is not an option
+};
+
+Arguments parse(const std::vector<std::string>& args)
+{
+    Arguments a;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "-drive") {
+            if (++i >= args.size())
+                throw UsageError("-drive needs a drive number");
+            a.drive = args[i];
+        } else if (args[i] == "-audio") {
+            a.audio = true;
+        } else if (args[i].size() > 1 && args[i][0] == '-') {
+            throw UsageError("unknown option " + args[i]);
+        } else {
+            a.words.push_back(args[i]);
+        }
+    }
+    return a;
+}
+
+void expectWords(const Arguments& a, std::size_t n, const char* what)
+{
+    if (a.words.size() != n)
+        throw UsageError(what);
+}
+
+int run(const std::string& command, const Arguments& a)
+{
+    if (command == "list") {
+        expectWords(a, 0, "list takes no arguments");
+        std::fputs(listCommand().c_str(), stdout);
+    } else if (command == "status") {
+        expectWords(a, 0, "status takes only -drive n");
+        std::fputs(statusCommand(a.drive).c_str(), stdout);
+    } else if (command == "burn") {
+        expectWords(a, 1, "burn needs one folder");
+        if (a.audio)
+            burnAudioCommand(a.words[0], a.drive);
+        else
+            burnFolderCommand(a.words[0], a.drive);
+    } else if (command == "erase") {
+        expectWords(a, 1, "erase needs full or quick");
+        if (a.words[0] != "full" && a.words[0] != "quick")
+            throw UsageError("erase needs full or quick, not " + a.words[0]);
+        eraseCommand(a.words[0] == "full", a.drive);
+    } else if (command == "tray") {
+        expectWords(a, 1, "tray needs eject or close");
+        const std::string& what = a.words[0];
+        if (what != "eject" && what != "open" && what != "close")
+            throw UsageError("tray needs eject or close, not " + what);
+        trayCommand(what != "close", a.drive);
+    } else if (command == "eject") {
+        trayCommand(true, a.drive);
+    } else {
+        throw UsageError("unknown command " + command);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // The caller may stop reading our output; a write must not then kill a burn halfway.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    try {
+        if (args.empty())
+            throw UsageError("no command given");
+        const std::string command = args.front();
+        args.erase(args.begin());
+        return run(command, parse(args));
+    } catch (const UsageError& e) {
+        std::fprintf(stderr, "drutil: %s\n%s", e.what(), kUsage);
+        return 2;
+    } catch (const std::exception& e) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "drutil: %s\n", e.what());
+        return 1;
+    }
+}

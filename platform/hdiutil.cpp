@@ -1,0 +1,97 @@
+// hdiutil: the image utility. `makehybrid -o image folder -iso -joliet` makes an ISO 9660
+// image with Joliet and Rock Ridge names of a folder; `burn image [-drive n]` writes an
+// image file to a medium.
+
+#include "Failure.h"
+#include "ImageFile.h"
+#include "Jobs.h"
+
+#include <csignal>
+#include <optional>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+using namespace tarnovix::platform;
+
+namespace {
+
+const char* const kUsage =
+    "usage: hdiutil makehybrid -o image folder [-iso] [-joliet]\n"
+    "       hdiutil burn image [-drive n]\n";
+
+int makehybrid(const std::vector<std::string>& args)
+{
+    std::string output;
+    std::string folder;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "-o") {
+            if (++i >= args.size())
+                throw UsageError("-o needs the path of the image");
+            output = args[i];
+        } else if (args[i] == "-iso" || args[i] == "-joliet" || args[i] == "-hfs" ||
+                   args[i] == "-udf") {
+            // The image always carries ISO 9660, Joliet and Rock Ridge names.
+        } else if (!args[i].empty() && args[i][0] == '-') {
+            throw UsageError("unknown option " + args[i]);
+        } else if (folder.empty()) {
+            folder = args[i];
+        } else {
+            throw UsageError("more than one folder given");
+        }
+    }
+    if (output.empty() || folder.empty())
+        throw UsageError("makehybrid needs -o image and a folder");
+    makeHybridImage(output, folder);
+    return 0;
+}
+
+int burn(const std::vector<std::string>& args)
+{
+    std::string image;
+    std::optional<std::string> drive;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "-drive") {
+            if (++i >= args.size())
+                throw UsageError("-drive needs a drive number");
+            drive = args[i];
+        } else if (!args[i].empty() && args[i][0] == '-') {
+            throw UsageError("unknown option " + args[i]);
+        } else if (image.empty()) {
+            image = args[i];
+        } else {
+            throw UsageError("more than one image given");
+        }
+    }
+    if (image.empty())
+        throw UsageError("burn needs an image");
+    burnImageCommand(image, drive);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // The caller may stop reading our output; a write must not then kill a burn halfway.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    try {
+        if (args.empty())
+            throw UsageError("no command given");
+        const std::string command = args.front();
+        args.erase(args.begin());
+        if (command == "makehybrid")
+            return makehybrid(args);
+        if (command == "burn")
+            return burn(args);
+        throw UsageError("unknown command " + command);
+    } catch (const UsageError& e) {
+        std::fprintf(stderr, "hdiutil: %s\n%s", e.what(), kUsage);
+        return 2;
+    } catch (const std::exception& e) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "hdiutil: %s\n", e.what());
+        return 1;
+    }
+}
