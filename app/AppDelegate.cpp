@@ -3,6 +3,7 @@
 #include "app/Appearance.h"
 
 #include "app/WorkingFolders.h"
+#include "compilation/SpaceOccupiedView.h"
 #include "ui/MainWindow.h"
 #include "ui_MainWindow.h"
 
@@ -116,6 +117,11 @@ void AppDelegate::loadMainWindow()
     for (View_Bottom_Bar_BG_Color* v : {st.customviewSpaceOccupied.data(), st.customviewButtonBurn.data()})
         v->setColorSource([this] { return toQColor(st.colorBottomBar); });
 
+    // The gauge fills the place the layout keeps for it and reads its bar colour at every paint.
+    st.spaceoccupiedviewControl = new SpaceOccupiedView(ui->gaugePlace);
+    ui->gaugePlace->layout()->addWidget(st.spaceoccupiedviewControl);
+    st.spaceoccupiedviewControl->setBarColorSource([this] { return toQColor(st.colorSpaceOccupiedBar); });
+
     m_mainWindow->onClose = [this] { windowWillClose(); };
     connectCommands();
 }
@@ -124,6 +130,12 @@ void AppDelegate::connectCommands()
 {
     connect(st.menuitemDebugMode, &QAction::triggered, this, &AppDelegate::OnMenuDebugMode);
     connect(m_mainWindow->ui()->menuItemQuit, &QAction::triggered, this, [this] { Terminate_App(); });
+    connect(st.submenuItemDriveSlot1, &QAction::triggered, this, &AppDelegate::OnMenuDriveSlot1);
+    connect(st.submenuItemDriveSlot2, &QAction::triggered, this, &AppDelegate::OnMenuDriveSlot2);
+    connect(st.submenuItemDriveSlot3, &QAction::triggered, this, &AppDelegate::OnMenuDriveSlot3);
+    connect(st.submenuItemDriveSlot4, &QAction::triggered, this, &AppDelegate::OnMenuDriveSlot4);
+    connect(st.submenuItemDriveSlot5, &QAction::triggered, this, &AppDelegate::OnMenuDriveSlot5);
+    connect(st.submenuItemDriveSlot6, &QAction::triggered, this, &AppDelegate::OnMenuDriveSlot6);
 }
 
 void AppDelegate::windowWillClose() { Terminate_App(); }

@@ -4,6 +4,7 @@
 // background work reach it through AppDelegate::instance().
 
 #include "app/AppState.h"
+#include "drives/Refusals.h"
 #include "tools/ToolRunner.h"
 
 #include <QObject>
@@ -51,8 +52,23 @@ public:
     // or a message box runs its own loop.
     void armTimer(QPointer<QTimer>& field, void (AppDelegate::*routine)());
 
-    // Drives.
+    // Drives and the medium in the current one. Each test asks the drive utility afresh.
     void Load_List_Of_Optical_Drives();
+    void OnMenuDriveSlot1();
+    void OnMenuDriveSlot2();
+    void OnMenuDriveSlot3();
+    void OnMenuDriveSlot4();
+    void OnMenuDriveSlot5();
+    void OnMenuDriveSlot6();
+    bool IsDriveEmpty();
+    bool IsMediaOneTimeWritable();
+    bool IsMediaReWritable();
+    QString TypeOfMediaInTheDrive();
+    // The caller's refusal steps in their order; false once a refusal box has been shown.
+    bool passesMediumChecks(Caller caller);
+
+    // The gauge of the tab on view.
+    void PaintSpaceOccupiedControl();
 
     // Theme at start-up.
     void applyTableColours();
@@ -95,6 +111,9 @@ public:
     void Close_Window_Operation_Complete();
 
 private:
+    class Checks;
+    void chooseDriveSlot(int slotNumber);
+    QString mediumStatusText();
     void loadMainWindow();
     void connectCommands();
     void startUpFatal(const QString& informative);

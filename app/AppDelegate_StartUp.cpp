@@ -6,6 +6,7 @@
 #include "app/IntegerValue.h"
 #include "app/Settings.h"
 #include "app/WorkingFolders.h"
+#include "compilation/SpaceOccupiedView.h"
 #include "tools/ResourcePaths.h"
 #include "ui/Alert.h"
 #include "ui/MainWindow.h"
@@ -101,7 +102,8 @@ void AppDelegate::applicationDidFinishLaunching()
     st.m_b_Col3_Ascenging = false;
     st.m_b_Col4_Ascenging = false;
 
-    // 14: the gauge shows an empty disc (it is drawn from the percentage at every paint).
+    // 14
+    st.spaceoccupiedviewControl->setI_Percentage(0);
 
     // 15
     st.i_Type_of_New_Disc = 1;
@@ -161,10 +163,4 @@ void AppDelegate::readTheme()
             Settings::storeText(markerKey, QString::fromLatin1(SettingsKeys::MarkerValue));
         }
     }
-}
-
-void AppDelegate::Load_List_Of_Optical_Drives()
-{
-    // The drive list comes with the drive utility's listing; until then no drive is listed,
-    // the slots keep the layout's titles and drive "1" is passed.
 }

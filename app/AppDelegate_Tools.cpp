@@ -2,7 +2,11 @@
 
 #include "app/AppDelegate.h"
 
+#include "tools/TranscoderParsing.h"
+
 #include <QtDebug>
+
+#include <algorithm>
 
 QString AppDelegate::runQuery(const ToolCommand& command) { return ToolRunner::query(command); }
 
@@ -43,6 +47,13 @@ void AppDelegate::errData(const QByteArray& bytes)
 {
     if (bytes.isEmpty() || (st.u_Type_Progress != 0 && st.u_Type_Progress != 1))
         return;
+    const std::optional<float> percent = progressOfArrival(QString::fromUtf8(bytes), st.i_Orig_Duration_in_Seconds);
+    if (!percent || !st.windowProgress || !st.windowProgress->progressBar)
+        return;
+    QProgressBar* bar = st.windowProgress->progressBar;
+    // The bar's range is 0..100; a mark past the file's end shows it full.
+    bar->setValue(std::clamp(int(double(*percent)), bar->minimum(), bar->maximum()));
+    bar->update();
 }
 
 void AppDelegate::dataReady(const QByteArray& output)

@@ -1,0 +1,112 @@
+// The drive list and the current drive, the four medium tests and the refusals they drive.
+
+#include "app/AppDelegate.h"
+
+#include "app/Settings.h"
+#include "drives/DriveListing.h"
+#include "drives/MediumStatus.h"
+#include "tools/CommandLines.h"
+#include "ui/Alert.h"
+
+namespace {
+QAction* slotItem(AppState& st, int index)
+{
+    QAction* items[driveSlotCount] = {st.submenuItemDriveSlot1, st.submenuItemDriveSlot2, st.submenuItemDriveSlot3,
+                                      st.submenuItemDriveSlot4, st.submenuItemDriveSlot5, st.submenuItemDriveSlot6};
+    return items[index];
+}
+}  // namespace
+
+void AppDelegate::Load_List_Of_Optical_Drives()
+{
+    const QString listing = runQuery(DriveUtility::listDrives());
+    const QString remembered = Settings::readText(SettingsKeys::LastSelectedDrive).value_or(QString());
+    const DriveListing result = readDriveListing(listing, remembered, st.s_Current_Drive_Number);
+
+    st.array_Optical_Media_Drives = result.drives;
+    st.s_Current_Drive_Number = result.s_Current_Drive_Number;
+    for (const QString& text : result.storedDisplayTexts)
+        Settings::storeText(SettingsKeys::LastSelectedDrive, text);
+    for (int i = 0; i < driveSlotCount; ++i) {
+        QAction* item = slotItem(st, i);
+        const DriveSlotState& slot = result.driveSlots[size_t(i)];
+        if (slot.title)
+            item->setText(*slot.title);
+        item->setChecked(slot.checked);
+        item->setVisible(!slot.hidden);
+        // Slot 1 stays in the menu when there is no drive; it then only says so.
+        item->setEnabled(i < result.drives.size());
+    }
+}
+
+void AppDelegate::chooseDriveSlot(int slotNumber)
+{
+    // A slot with no drive behind it changes nothing.
+    const std::optional<SlotChoice> choice = chooseSlot(st.array_Optical_Media_Drives, slotNumber);
+    if (!choice) {
+        if (QAction* item = slotItem(st, slotNumber - 1))
+            item->setChecked(false);
+        return;
+    }
+    st.s_Current_Drive_Number = choice->s_Current_Drive_Number;
+    Settings::storeText(SettingsKeys::LastSelectedDrive, choice->storedDisplayText);
+    for (int i = 0; i < driveSlotCount; ++i)
+        slotItem(st, i)->setChecked(choice->checked[size_t(i)]);
+}
+
+void AppDelegate::OnMenuDriveSlot1() { chooseDriveSlot(1); }
+void AppDelegate::OnMenuDriveSlot2() { chooseDriveSlot(2); }
+void AppDelegate::OnMenuDriveSlot3() { chooseDriveSlot(3); }
+void AppDelegate::OnMenuDriveSlot4() { chooseDriveSlot(4); }
+void AppDelegate::OnMenuDriveSlot5() { chooseDriveSlot(5); }
+void AppDelegate::OnMenuDriveSlot6() { chooseDriveSlot(6); }
+
+QString AppDelegate::mediumStatusText() { return runQuery(DriveUtility::mediumStatus(st.s_Current_Drive_Number)); }
+
+bool AppDelegate::IsDriveEmpty() { return isDriveEmpty(mediumStatusText()); }
+
+bool AppDelegate::IsMediaOneTimeWritable()
+{
+    const QString status = mediumStatusText();
+    if (isOneTimeWritable(status))
+        return true;
+    if (st.m_b_Debug_Mode)
+        showAlert(status, QStringLiteral("Warning 0030."));
+    return false;
+}
+
+bool AppDelegate::IsMediaReWritable()
+{
+    const QString status = mediumStatusText();
+    if (isReWritable(status))
+        return true;
+    if (st.m_b_Debug_Mode)
+        showAlert(status, QStringLiteral("Warning 0040."));
+    return false;
+}
+
+QString AppDelegate::TypeOfMediaInTheDrive() { return mediumKind(mediumStatusText()); }
+
+// The controller answers the check routine's questions.
+class AppDelegate::Checks final : public MediumChecks {
+public:
+    explicit Checks(AppDelegate& d) : d(d) {}
+    bool listIsEmpty(ListKind list) override
+    {
+        return list == ListKind::DataFolders ? d.st.arrayDataFolders.isEmpty() : d.st.arrayMediaFiles.isEmpty();
+    }
+    bool IsDriveEmpty() override { return d.IsDriveEmpty(); }
+    bool IsMediaOneTimeWritable() override { return d.IsMediaOneTimeWritable(); }
+    bool IsMediaReWritable() override { return d.IsMediaReWritable(); }
+    QString TypeOfMediaInTheDrive() override { return d.TypeOfMediaInTheDrive(); }
+    void showRefusal(const QString& message, const QString& informative) override { showAlert(message, informative); }
+    bool debugMode() const override { return d.st.m_b_Debug_Mode; }
+private:
+    AppDelegate& d;
+};
+
+bool AppDelegate::passesMediumChecks(Caller caller)
+{
+    Checks checks(*this);
+    return passesChecks(caller, checks);
+}

@@ -1,0 +1,239 @@
+// The drive list, the medium tests, the progress callback and the gauge, through the real
+// controller and the project's own drive utility on virtual drives.
+
+#include "app/AppDelegate.h"
+#include "app/Settings.h"
+#include "compilation/SpaceOccupiedView.h"
+#include "tools/ResourcePaths.h"
+#include "ui/Alert.h"
+
+#include "support/TestHome.h"
+
+#include <QtTest>
+
+using namespace testsupport;
+
+class TestDrivesController : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void startUpListsTheDrives();
+    void mediumTests_data();
+    void mediumTests();
+    void debugBoxesShowTheStatusText();
+    void refusalsThroughTheRealUtility();
+    void slotWithoutADriveDoesNothing();
+    void progressOfATranscode_data();
+    void progressOfATranscode();
+    void gauge_data();
+    void gauge();
+    void cleanupTestCase();
+private:
+    void setMedium(const QString& drive, const QString& medium) { writeFile(drives[drive] + "/medium", medium.toUtf8()); }
+    std::unique_ptr<AppDelegate> d;
+    QMap<QString, QString> drives;
+    QList<AlertRequest> alerts;
+};
+
+void TestDrivesController::initTestCase()
+{
+    for (const QString& name : QStringList{"DVDplus", "ClosedCD", "Empty"})
+        drives[name] = makeDir("drives/" + name);
+    setMedium("DVDplus", "DVD+R blank");
+    setMedium("ClosedCD", "CD-R closed");
+    setMedium("Empty", "none");
+    qputenv("TARNOVIX_VIRTUAL_DRIVES", QStringList{drives["DVDplus"], drives["ClosedCD"], drives["Empty"]}.join(':').toUtf8());
+    setResourceFolder(buildResources());
+    setAlertHandler([this](const AlertRequest& r) { alerts << r; return 0; });
+    d = std::make_unique<AppDelegate>();
+    d->applicationDidFinishLaunching();
+}
+
+void TestDrivesController::cleanupTestCase() { d.reset(); }
+
+void TestDrivesController::startUpListsTheDrives()
+{
+    QCOMPARE(d->array_Optical_Media_Drives().size(), 3);
+    const Object_Optical_Drive& first = d->array_Optical_Media_Drives().first();
+    QCOMPARE(first.s_Drive_Number, QString("1"));
+    QCOMPARE(d->s_Current_Drive_Number(), QString("1"));
+    // The first start remembers the first drive.
+    QCOMPARE(Settings::readText(SettingsKeys::LastSelectedDrive), std::optional<QString>(first.displayText()));
+    QCOMPARE(d->submenuItemDriveSlot1()->text(), first.displayText());
+    QCOMPARE(d->submenuItemDriveSlot3()->text(), d->array_Optical_Media_Drives()[2].displayText());
+    QVERIFY(d->submenuItemDriveSlot1()->isChecked());
+    QVERIFY(!d->submenuItemDriveSlot2()->isChecked());
+    QVERIFY(d->submenuItemDriveSlot3()->isVisible());
+    QVERIFY(!d->submenuItemDriveSlot4()->isVisible());
+    QVERIFY(!d->submenuItemDriveSlot6()->isVisible());
+}
+
+void TestDrivesController::mediumTests_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("medium");
+    QTest::addColumn<bool>("empty");
+    QTest::addColumn<bool>("oneTime");
+    QTest::addColumn<bool>("reWritable");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("blank DVD+R") << 1 << "DVD+R blank" << false << true << false << "DVD";
+    QTest::newRow("closed CD-R") << 2 << "CD-R closed" << false << false << false << "CD";
+    QTest::newRow("no medium") << 3 << "none" << true << false << false << "Other";
+    QTest::newRow("appendable CD-RW") << 2 << "CD-RW appendable" << false << true << true << "CD";
+    QTest::newRow("closed DVD-RW") << 1 << "DVD-RW closed" << false << false << true << "DVD";
+    QTest::newRow("blank BD-R") << 3 << "BD-R blank" << false << true << false << "BD";
+    QTest::newRow("BD-ROM") << 3 << "BD-ROM closed" << false << false << false << "BD";
+}
+
+void TestDrivesController::mediumTests()
+{
+    QFETCH(int, slot);
+    QFETCH(QString, medium);
+    QFETCH(bool, empty);
+    QFETCH(bool, oneTime);
+    QFETCH(bool, reWritable);
+    QFETCH(QString, kind);
+    QAction* items[] = {d->submenuItemDriveSlot1(), d->submenuItemDriveSlot2(), d->submenuItemDriveSlot3()};
+    items[slot - 1]->trigger();
+    QCOMPARE(d->s_Current_Drive_Number(), QString::number(slot));
+    QVERIFY(items[slot - 1]->isChecked());
+    // The slot's drive is the one whose medium file we change.
+    const QString folder = slot == 1 ? drives["DVDplus"] : slot == 2 ? drives["ClosedCD"] : drives["Empty"];
+    writeFile(folder + "/medium", medium.toUtf8());
+    QCOMPARE(d->IsDriveEmpty(), empty);
+    QCOMPARE(d->IsMediaOneTimeWritable(), oneTime);
+    QCOMPARE(d->IsMediaReWritable(), reWritable);
+    QCOMPARE(d->TypeOfMediaInTheDrive(), kind);
+    QCOMPARE(Settings::readText(SettingsKeys::LastSelectedDrive),
+             std::optional<QString>(d->array_Optical_Media_Drives()[slot - 1].displayText()));
+    // No answer is kept: a changed medium is seen by the next test.
+    writeFile(folder + "/tray", "open");
+    QVERIFY(d->IsDriveEmpty());
+    QFile::remove(folder + "/tray");
+}
+
+void TestDrivesController::debugBoxesShowTheStatusText()
+{
+    d->submenuItemDriveSlot2()->trigger();
+    writeFile(drives["ClosedCD"] + "/medium", "CD-R closed");
+    d->OnMenuDebugMode();
+    alerts.clear();
+    QVERIFY(!d->IsMediaOneTimeWritable());
+    QVERIFY(!d->IsMediaReWritable());
+    d->OnMenuDebugMode();
+    QCOMPARE(alerts.size(), 2);
+    QVERIFY(alerts[0].message.contains("CD-R"));
+    QCOMPARE(alerts[0].informative, QString("Warning 0030."));
+    QCOMPARE(alerts[1].informative, QString("Warning 0040."));
+    QCOMPARE(alerts[0].buttons, QStringList{"Close"});
+}
+
+void TestDrivesController::refusalsThroughTheRealUtility()
+{
+    d->submenuItemDriveSlot2()->trigger();
+    writeFile(drives["ClosedCD"] + "/medium", "CD-R closed");
+    d->st.arrayDataFolders.clear();
+    alerts.clear();
+    QVERIFY(!d->passesMediumChecks(Caller::Burn_Data_DVD));
+    QCOMPARE(alerts.size(), 1);
+    QCOMPARE(alerts[0].message, QString("No folders on the list"));
+
+    d->st.arrayDataFolders.append({"/x", 1, "1.00 KB"});
+    alerts.clear();
+    QVERIFY(!d->passesMediumChecks(Caller::Burn_Data_DVD));
+    QCOMPARE(alerts.size(), 1);
+    QCOMPARE(alerts[0].message, QString("Media not writable"));
+
+    writeFile(drives["ClosedCD"] + "/medium", "CD-R blank");
+    d->OnMenuDebugMode();
+    alerts.clear();
+    QVERIFY(!d->passesMediumChecks(Caller::Burn_Data_DVD));
+    d->OnMenuDebugMode();
+    QCOMPARE(alerts.size(), 2);
+    QCOMPARE(alerts[0].message, QString("Media not DVD"));
+    QCOMPARE(alerts[1].message, QString("CD"));
+    QCOMPARE(alerts[1].informative, QString("Warning 0020."));
+
+    alerts.clear();
+    QVERIFY(d->passesMediumChecks(Caller::Burn_Data_CD));
+    QVERIFY(alerts.isEmpty());
+    d->st.arrayDataFolders.clear();
+}
+
+void TestDrivesController::slotWithoutADriveDoesNothing()
+{
+    d->submenuItemDriveSlot2()->trigger();
+    const QString remembered = Settings::readText(SettingsKeys::LastSelectedDrive).value_or(QString());
+    d->OnMenuDriveSlot5();
+    QCOMPARE(d->s_Current_Drive_Number(), QString("2"));
+    QCOMPARE(Settings::readText(SettingsKeys::LastSelectedDrive).value_or(QString()), remembered);
+    QVERIFY(d->submenuItemDriveSlot2()->isChecked());
+    QVERIFY(!d->submenuItemDriveSlot5()->isChecked());
+}
+
+void TestDrivesController::progressOfATranscode_data()
+{
+    QTest::addColumn<quint64>("duration");
+    QTest::addColumn<QString>("arrival");
+    QTest::addColumn<int>("bar");
+    QTest::newRow("half of 200 s") << quint64(200) << "size= 10kB time=00:01:40.00 bitrate=" << 50;
+    QTest::newRow("last complete mark") << quint64(100) << "time=00:00:10.00 x\rtime=00:00:12.00 y\rtime=00:00:1" << 12;
+    QTest::newRow("cut-off mark only") << quint64(100) << "frame=1 time=00:0" << 7;
+    QTest::newRow("past the end shows full") << quint64(10) << "time=00:00:30.00 bitrate=1" << 100;
+    QTest::newRow("length 0 stays in range") << quint64(0) << "time=00:00:30.00 bitrate=1" << 0;
+}
+
+void TestDrivesController::progressOfATranscode()
+{
+    QFETCH(quint64, duration);
+    QFETCH(QString, arrival);
+    QFETCH(int, bar);
+    d->setWindowProgress(Owned<Window_Progress>(new Window_Progress(d->window())));
+    d->windowProgress()->progressBar->setRange(0, 100);
+    d->windowProgress()->progressBar->setValue(7);
+    d->setI_Orig_Duration_in_Seconds(duration);
+    d->setU_Type_Progress(1);
+    d->errData(arrival.toUtf8());
+    QCOMPARE(d->windowProgress()->progressBar->value(), bar);
+    // Only the audio and video jobs' kinds of progress move the bar.
+    d->setU_Type_Progress(2);
+    d->windowProgress()->progressBar->setValue(7);
+    d->errData("time=00:01:40.00 bitrate=");
+    QCOMPARE(d->windowProgress()->progressBar->value(), 7);
+    d->setWindowProgress({});
+}
+
+void TestDrivesController::gauge_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<quint64>("total");
+    QTest::addColumn<qint64>("percent");
+    QTest::newRow("Audio CD 3995 s") << 0 << 0 << quint64(3995) << qint64(89);
+    QTest::newRow("Audio CD 3996 s") << 0 << 0 << quint64(3996) << qint64(90);
+    QTest::newRow("Audio CD 4440 s") << 0 << 0 << quint64(4440) << qint64(100);
+    QTest::newRow("MP3 DVD 3996 s") << 0 << 2 << quint64(3996) << qint64(2);
+    QTest::newRow("Data CD 700000 KB") << 2 << 0 << quint64(700000) << qint64(102);
+    QTest::newRow("ISO tab") << 3 << 0 << quint64(700000) << qint64(0);
+}
+
+void TestDrivesController::gauge()
+{
+    QFETCH(int, tab);
+    QFETCH(int, type);
+    QFETCH(quint64, total);
+    QFETCH(qint64, percent);
+    d->tabviewMain()->setCurrentIndex(tab);
+    d->setI_Audio_Type(type);
+    d->setI_Data_Type(type);
+    d->setI_Audio_Total_Duration_in_Seconds(total);
+    d->setI_Data_Total_Size_in_KBytes(total);
+    d->PaintSpaceOccupiedControl();
+    QCOMPARE(d->spaceoccupiedviewControl()->i_Percentage(), percent);
+    d->setI_Audio_Type(0);
+    d->setI_Data_Type(0);
+    d->tabviewMain()->setCurrentIndex(0);
+}
+
+QTEST_MAIN(TestDrivesController)
+#include "tst_drives_controller.moc"
