@@ -1,0 +1,129 @@
+#include "PlatformTest.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QtTest>
+
+namespace platformtest {
+
+using testsupport::ToolResult;
+
+QString drutil() { return testsupport::buildResources() + "/drutil"; }
+QString hdiutil() { return testsupport::buildResources() + "/hdiutil"; }
+
+QProcessEnvironment cLocaleEnv(const QStringList& virtualDrives)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& key : env.keys())
+        if (key == "LANG" || key == "LANGUAGE" || key.startsWith("LC_"))
+            env.remove(key);
+    env.insert("TARNOVIX_VIRTUAL_DRIVES", virtualDrives.join(':'));
+    return env;
+}
+
+QString makeVirtualDrive(const QString& name, const QString& medium, const QString& tray)
+{
+    const QString folder = testsupport::makeDir("drives/" + name);
+    if (!medium.isNull())
+        testsupport::writeFile(folder + "/medium", medium.toUtf8() + "\n");
+    if (!tray.isEmpty())
+        testsupport::writeFile(folder + "/tray", tray.toUtf8() + "\n");
+    return folder;
+}
+
+QString readMedium(const QString& driveFolder)
+{
+    return QString::fromUtf8(testsupport::readFile(driveFolder + "/medium")).trimmed();
+}
+
+ToolResult runDrutil(const QStringList& args, const QStringList& drives)
+{
+    return testsupport::run(drutil(), args, cLocaleEnv(drives));
+}
+
+ToolResult runHdiutil(const QStringList& args, const QStringList& drives)
+{
+    return testsupport::run(hdiutil(), args, cLocaleEnv(drives));
+}
+
+AppView appView(const QString& text)
+{
+    AppView v;
+    v.empty = text.contains("No Media Inserted");
+    v.oneTimeWritable = text.contains("overwritable");
+    v.reWritable = text.contains("erasable");
+    v.kind = text.contains("DVD") ? "DVD" : text.contains("CD") ? "CD" : text.contains("BD") ? "BD" : "Other";
+    return v;
+}
+
+namespace {
+
+QString xorriso() { return qEnvironmentVariable("TARNOVIX_XORRISO", "xorriso"); }
+
+ToolResult runXorriso(const QStringList& args)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    return testsupport::run(xorriso(), QStringList{"-abort_on", "FAILURE", "-local_charset", "UTF-8"} + args, env);
+}
+
+}  // namespace
+
+QStringList isoPaths(const QString& image, bool joliet)
+{
+    QStringList args;
+    if (joliet)
+        args << "-read_fs" << "norock";
+    args << "-indev" << image << "-find" << "/";
+    const ToolResult r = runXorriso(args);
+    QStringList paths;
+    for (const QString& line : r.output.split('\n')) {
+        // -find prints each path quoted: '/a/b'
+        if (line.size() > 3 && line.startsWith("'/") && line.endsWith('\''))
+            paths << line.mid(1, line.size() - 2);
+    }
+    paths.removeAll("/");
+    paths.sort();
+    return paths;
+}
+
+QString isoVolumeId(const QString& image)
+{
+    const ToolResult r = runXorriso({"-indev", image, "-pvd_info"});
+    for (const QString& line : r.output.split('\n'))
+        if (line.startsWith("Volume Id"))
+            return line.section(':', 1).trimmed();
+    return {};
+}
+
+bool isoExtract(const QString& image, const QString& destination, bool joliet)
+{
+    QStringList args;
+    if (joliet)
+        args << "-read_fs" << "norock";
+    args << "-indev" << image << "-osirrox" << "on" << "-extract" << "/" << destination;
+    const ToolResult r = runXorriso(args);
+    return r.exitCode == 0;
+}
+
+QMap<QString, QByteArray> filesBelow(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(folder).relativeFilePath(path), testsupport::readFile(path));
+    }
+    return files;
+}
+
+QString lineWith(const QString& output, const QString& needle)
+{
+    for (const QString& line : output.split('\n'))
+        if (line.contains(needle))
+            return line;
+    return {};
+}
+
+}  // namespace platformtest

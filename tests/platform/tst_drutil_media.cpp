@@ -1,0 +1,282 @@
+// drutil list, status, erase and tray on virtual drives, through every state a drive and
+// its medium can be in; each status text read the way the application reads it.
+
+#include "PlatformTest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+using namespace platformtest;
+using testsupport::readFile;
+using testsupport::writeFile;
+
+class TestDrutilMedia : public QObject {
+    Q_OBJECT
+
+private slots:
+    void statusAsTheApplicationReadsIt_data();
+    void statusAsTheApplicationReadsIt();
+    void statusNamesTheMediumKind();
+    void listHasFixedColumns();
+    void listWithoutDrivesIsHeaderOnly();
+    void listReadsTheVirtualDrivesFile();
+    void unknownDriveNumbers_data();
+    void unknownDriveNumbers();
+    void erase_data();
+    void erase();
+    void trayOpensAndCloses();
+    void busyDriveIsReportedNotWaitedFor();
+    void damagedMediumFileIsReported();
+};
+
+// The folder name carries every kind word: the status text must name only the medium,
+// or a CD in a drive called like this would read as a DVD.
+static const char* const kTrickyName = "DVD-RW DRU-830A BD CD";
+
+void TestDrutilMedia::statusAsTheApplicationReadsIt_data()
+{
+    QTest::addColumn<QString>("medium");  // null: no medium file at all
+    QTest::addColumn<QString>("tray");
+    QTest::addColumn<bool>("empty");
+    QTest::addColumn<bool>("overwritable");
+    QTest::addColumn<bool>("erasable");
+    QTest::addColumn<QString>("kind");
+
+    QTest::newRow("no medium file") << QString() << "" << true << false << false << "Other";
+    QTest::newRow("none") << "none" << "" << true << false << false << "Other";
+    QTest::newRow("tray open") << "DVD+R blank" << "open" << true << false << false << "Other";
+    QTest::newRow("tray closed") << "DVD+R blank" << "closed" << false << true << false << "DVD";
+    QTest::newRow("CD-R blank") << "CD-R blank" << "" << false << true << false << "CD";
+    QTest::newRow("CD-R appendable") << "CD-R appendable" << "" << false << true << false << "CD";
+    QTest::newRow("CD-R closed") << "CD-R closed" << "" << false << false << false << "CD";
+    QTest::newRow("CD-RW blank") << "CD-RW blank" << "" << false << true << true << "CD";
+    QTest::newRow("CD-RW appendable") << "CD-RW appendable" << "" << false << true << true << "CD";
+    QTest::newRow("CD-RW closed") << "CD-RW closed" << "" << false << false << true << "CD";
+    QTest::newRow("DVD-R blank") << "DVD-R blank" << "" << false << true << false << "DVD";
+    QTest::newRow("DVD+R appendable") << "DVD+R appendable" << "" << false << true << false << "DVD";
+    QTest::newRow("DVD+R closed") << "DVD+R closed" << "" << false << false << false << "DVD";
+    QTest::newRow("DVD-RW closed") << "DVD-RW closed" << "" << false << false << true << "DVD";
+    QTest::newRow("DVD+RW closed") << "DVD+RW closed" << "" << false << true << true << "DVD";
+    QTest::newRow("BD-R blank") << "BD-R blank" << "" << false << true << false << "BD";
+    QTest::newRow("BD-R closed") << "BD-R closed" << "" << false << false << false << "BD";
+    QTest::newRow("BD-RE appendable") << "BD-RE appendable" << "" << false << true << true << "BD";
+    QTest::newRow("CD-ROM") << "CD-ROM closed" << "" << false << false << false << "CD";
+    QTest::newRow("DVD-ROM") << "DVD-ROM" << "" << false << false << false << "DVD";
+    QTest::newRow("BD-ROM") << "BD-ROM closed" << "" << false << false << false << "BD";
+}
+
+void TestDrutilMedia::statusAsTheApplicationReadsIt()
+{
+    QFETCH(QString, medium);
+    QFETCH(QString, tray);
+    QFETCH(bool, empty);
+    QFETCH(bool, overwritable);
+    QFETCH(bool, erasable);
+    QFETCH(QString, kind);
+
+    const QString drive = makeVirtualDrive(QString(kTrickyName) + " " + QTest::currentDataTag(), medium, tray);
+    const auto r = runDrutil({"status", "-drive", "1"}, {drive});
+    QCOMPARE(r.exitCode, 0);
+    const AppView v = appView(r.output);
+    QCOMPARE(v.empty, empty);
+    QCOMPARE(v.oneTimeWritable, overwritable);
+    QCOMPARE(v.reWritable, erasable);
+    QCOMPARE(v.kind, kind);
+    QVERIFY2(!r.output.contains("Virtual") && !r.output.contains("DRU-830A"), qPrintable(r.output));
+    if (!empty)
+        QVERIFY2(!lineWith(r.output, "Writability:").isEmpty(), qPrintable(r.output));
+}
+
+void TestDrutilMedia::statusNamesTheMediumKind()
+{
+    // Shown verbatim by the Disc Information box: the exact kind, sessions and space.
+    const QString drive = makeVirtualDrive("plain", "DVD-RW appendable");
+    writeFile(drive + "/disc.iso", QByteArray(5 * 2048, 'x'));
+    const auto r = runDrutil({"status", "-drive", "1"}, {drive});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(lineWith(r.output, "Type:").section(':', 1).trimmed(), QString("DVD-RW"));
+    QCOMPARE(lineWith(r.output, "Sessions:").section(':', 1).trimmed(), QString("1"));
+    QVERIFY2(lineWith(r.output, "Space Used:").contains("(5 blocks)"), qPrintable(r.output));
+    QVERIFY2(lineWith(r.output, "Space Free:").contains("(2295099 blocks)"), qPrintable(r.output));
+}
+
+void TestDrutilMedia::listHasFixedColumns()
+{
+    const QStringList names{"Burner", "Brännare 日本語 with a long name", "x"};
+    QStringList drives;
+    for (const QString& n : names)
+        drives << makeVirtualDrive(n, "none");
+    const auto r = runDrutil({"list"}, drives);
+    QCOMPARE(r.exitCode, 0);
+    const QStringList lines = r.output.split('\n');
+    QVERIFY2(lines.size() >= 4, qPrintable(r.output));
+    for (int i = 0; i < names.size(); ++i) {
+        // The application's reading: number at 0, vendor 3..11, product 12..29, trimmed.
+        const QString line = lines[i + 1];
+        QCOMPARE(line.mid(0, 1), QString::number(i + 1));
+        QCOMPARE(line.mid(3, 9).trimmed(), QString("Virtual"));
+        const QString product = line.mid(12, 18).trimmed();
+        QVERIFY2(!product.isEmpty() && names[i].startsWith(product), qPrintable(line));
+        QVERIFY2(line.contains(drives[i]), qPrintable(line));
+    }
+    QVERIFY(lines[4].isEmpty());
+}
+
+void TestDrutilMedia::listWithoutDrivesIsHeaderOnly()
+{
+    const auto r = runDrutil({"list"}, {});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.output.count('\n'), 1);
+    QVERIFY(!r.output.startsWith('\n'));
+}
+
+void TestDrutilMedia::listReadsTheVirtualDrivesFile()
+{
+    const QString a = makeVirtualDrive("from-file-a", "CD-R blank");
+    const QString b = makeVirtualDrive("from-file-b", "BD-R blank");
+    writeFile(".config/Quillanbrook/virtual-drives", (a + "\n\n# a comment\n" + b + "\n").toUtf8());
+    QProcessEnvironment env = cLocaleEnv({});
+    env.remove("TARNOVIX_VIRTUAL_DRIVES");
+    env.insert("HOME", testsupport::home());
+    env.remove("XDG_CONFIG_HOME");
+    const auto list = testsupport::run(drutil(), {"list"}, env);
+    QCOMPARE(list.output.count('\n'), 3);
+    QVERIFY(list.output.contains(a) && list.output.contains(b));
+    const auto status = testsupport::run(drutil(), {"status", "-drive", "2"}, env);
+    QCOMPARE(appView(status.output).kind, QString("BD"));
+}
+
+void TestDrutilMedia::unknownDriveNumbers_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::newRow("past the end") << "3";
+    QTest::newRow("zero") << "0";
+    QTest::newRow("not a number") << "x";
+    QTest::newRow("empty") << "";
+}
+
+void TestDrutilMedia::unknownDriveNumbers()
+{
+    QFETCH(QString, number);
+    const QStringList drives{makeVirtualDrive("one", "CD-R blank"), makeVirtualDrive("two", "CD-R blank")};
+    for (const QStringList& args : {QStringList{"status", "-drive", number}, QStringList{"tray", "eject", "-drive", number},
+                                    QStringList{"erase", "quick", "-drive", number}}) {
+        const auto r = runDrutil(args, drives);
+        QVERIFY2(r.exitCode != 0, qPrintable(args.join(' ')));
+        QVERIFY2(!lineWith(r.output, "no drive").isEmpty(), qPrintable(r.output));
+        QVERIFY2(!r.output.contains("overwritable") && !r.output.contains("No Media Inserted"), qPrintable(r.output));
+    }
+}
+
+void TestDrutilMedia::erase_data()
+{
+    QTest::addColumn<QString>("medium");
+    QTest::addColumn<QString>("tray");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("erases");
+    QTest::addColumn<QString>("complaint");  // for a refusal
+
+    QTest::newRow("CD-RW closed, full") << "CD-RW closed" << "" << "full" << true << "";
+    QTest::newRow("CD-RW appendable, quick") << "CD-RW appendable" << "" << "quick" << true << "";
+    QTest::newRow("DVD-RW closed, quick") << "DVD-RW closed" << "" << "quick" << true << "";
+    QTest::newRow("DVD+RW closed, full") << "DVD+RW closed" << "" << "full" << true << "";
+    QTest::newRow("BD-RE closed, quick") << "BD-RE closed" << "" << "quick" << true << "";
+    QTest::newRow("CD-R closed") << "CD-R closed" << "" << "full" << false << "cannot be erased";
+    QTest::newRow("DVD+R appendable") << "DVD+R appendable" << "" << "quick" << false << "cannot be erased";
+    QTest::newRow("DVD-ROM") << "DVD-ROM closed" << "" << "full" << false << "cannot be erased";
+    QTest::newRow("no medium") << "none" << "" << "quick" << false << "no medium";
+    QTest::newRow("tray open") << "CD-RW closed" << "open" << "quick" << false << "no medium";
+}
+
+void TestDrutilMedia::erase()
+{
+    QFETCH(QString, medium);
+    QFETCH(QString, tray);
+    QFETCH(QString, mode);
+    QFETCH(bool, erases);
+    QFETCH(QString, complaint);
+
+    const QString drive = makeVirtualDrive(QTest::currentDataTag(), medium, tray);
+    const QByteArray written(4 * 2048, 'd');
+    writeFile(drive + "/disc.iso", written);
+    writeFile(drive + "/disc.bin", QByteArray(2352, 'a'));
+    writeFile(drive + "/disc.cue", "FILE \"disc.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n");
+
+    const auto r = runDrutil({"erase", mode, "-drive", "1"}, {drive});
+    if (erases) {
+        QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+        QVERIFY2(!lineWith(r.output, "Erased").isEmpty(), qPrintable(r.output));
+        QCOMPARE(readMedium(drive), medium.section(' ', 0, 0) + " blank");
+        QVERIFY(QDir(drive).entryList({"disc.*"}, QDir::Files).isEmpty());
+        const auto status = runDrutil({"status", "-drive", "1"}, {drive});
+        QVERIFY(appView(status.output).oneTimeWritable);
+        QVERIFY(lineWith(status.output, "Space Used:").contains("(0 blocks)"));
+    } else {
+        QVERIFY(r.exitCode != 0);
+        QVERIFY2(!lineWith(r.output, complaint).isEmpty(), qPrintable(r.output));
+        QCOMPARE(readMedium(drive), medium);
+        QCOMPARE(readFile(drive + "/disc.iso"), written);
+        QVERIFY(QFile::exists(drive + "/disc.bin") && QFile::exists(drive + "/disc.cue"));
+    }
+}
+
+void TestDrutilMedia::trayOpensAndCloses()
+{
+    const QString drive = makeVirtualDrive("tray", "CD-RW blank");
+    const QString folder = testsupport::makeDir("tray-data");
+    writeFile(folder + "/a.txt", "a");
+
+    auto r = runDrutil({"tray", "eject", "-drive", "1"}, {drive});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+    QCOMPARE(readFile(drive + "/tray").trimmed(), QByteArray("open"));
+    QVERIFY(appView(runDrutil({"status", "-drive", "1"}, {drive}).output).empty);
+
+    r = runDrutil({"burn", folder, "-drive", "1"}, {drive});
+    QVERIFY(r.exitCode != 0);
+    QVERIFY2(!lineWith(r.output, "no medium").isEmpty(), qPrintable(r.output));
+    QVERIFY(!QFile::exists(drive + "/disc.iso"));
+
+    r = runDrutil({"tray", "close", "-drive", "1"}, {drive});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+    QCOMPARE(readFile(drive + "/tray").trimmed(), QByteArray("closed"));
+    const AppView v = appView(runDrutil({"status", "-drive", "1"}, {drive}).output);
+    QVERIFY(!v.empty && v.oneTimeWritable && v.reWritable);
+    QCOMPARE(v.kind, QString("CD"));
+}
+
+void TestDrutilMedia::busyDriveIsReportedNotWaitedFor()
+{
+    const QString drive = makeVirtualDrive("busy", "DVD+R blank");
+    const QString folder = testsupport::makeDir("busy-data");
+    writeFile(folder + "/a.txt", "a");
+    // Another program writing to the drive holds it like this.
+    const int fd = ::open(QFile::encodeName(drive).constData(), O_RDONLY | O_DIRECTORY);
+    QVERIFY(fd >= 0 && flock(fd, LOCK_EX) == 0);
+    const auto burn = runDrutil({"burn", folder, "-drive", "1"}, {drive});
+    const auto erase = runDrutil({"erase", "quick", "-drive", "1"}, {drive});
+    const auto status = runDrutil({"status", "-drive", "1"}, {drive});
+    ::close(fd);
+    for (const auto& r : {burn, erase, status}) {
+        QVERIFY(r.exitCode != 0);
+        QVERIFY2(!lineWith(r.output, "busy").isEmpty(), qPrintable(r.output));
+    }
+    QVERIFY(!QFile::exists(drive + "/disc.iso"));
+    QCOMPARE(readMedium(drive), QString("DVD+R blank"));
+}
+
+void TestDrutilMedia::damagedMediumFileIsReported()
+{
+    const QString drive = makeVirtualDrive("damaged", "DVD+X blank");
+    const auto r = runDrutil({"status", "-drive", "1"}, {drive});
+    QVERIFY(r.exitCode != 0);
+    QVERIFY2(!lineWith(r.output, "DVD+X").isEmpty(), qPrintable(r.output));
+    QVERIFY(!appView(r.output).oneTimeWritable && !appView(r.output).reWritable);
+}
+
+QTEST_GUILESS_MAIN(TestDrutilMedia)
+#include "tst_drutil_media.moc"
