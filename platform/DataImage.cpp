@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <utility>
@@ -27,6 +28,22 @@ constexpr std::uint64_t kFourGiB = 4ull << 30;
 constexpr std::size_t kFifoBlocks = 16384;  // 32 MiB
 
 using FileId = std::pair<dev_t, ino_t>;
+
+bool isSymlink(const std::string& path)
+{
+    struct stat st {};
+    return lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+std::string realPath(const std::string& path)
+{
+    char* resolved = realpath(path.c_str(), nullptr);
+    if (!resolved)
+        return {};
+    std::string result(resolved);
+    std::free(resolved);
+    return result;
+}
 
 std::string isoError(int code)
 {
@@ -125,6 +142,7 @@ void DataImage::Impl::addFolder(IsoDir* parent, const std::string& path)
     if (readError)
         throw Failure("cannot read the folder " + path + ": " + std::strerror(readError));
 
+    std::string realFolder;  // the folder's own real path, once a link needs it
     for (const std::string& name : names) {
         const std::string full = path + (path.back() == '/' ? "" : "/") + name;
         struct stat st {};
@@ -141,9 +159,19 @@ void DataImage::Impl::addFolder(IsoDir* parent, const std::string& path)
         if (excluded.count(id))
             continue;
         if (S_ISDIR(st.st_mode)) {
+            // A link to a folder that physically encloses the link would repeat the tree
+            // for ever; so would any folder already on the way down (links that lead to
+            // each other's parents).
             bool loop = false;
             for (const FileId& a : ancestors)
                 loop = loop || a == id;
+            if (!loop && isSymlink(full)) {
+                if (realFolder.empty())
+                    realFolder = realPath(path);
+                const std::string target = realPath(full);
+                loop = !target.empty() && (realFolder == target || target == "/" ||
+                                           realFolder.rfind(target + "/", 0) == 0);
+            }
             if (loop) {
                 say("Skipped " + shown(full) +
                     ": the symbolic link leads to a folder that encloses it (a loop)");
@@ -222,9 +250,11 @@ DataImage::DataImage(const fs::path& folder, const ImageOptions& options) : d_(n
     iso_write_opts_set_iso_level(opts, d_->contents.largestFile >= kFourGiB ? 3 : 1);
     iso_write_opts_set_rockridge(opts, 1);
     iso_write_opts_set_joliet(opts, 1);
-    // Joliet names stay at the standard 64 characters, which every Joliet reader takes;
-    // longer names are whole in Rock Ridge. UTF-16 keeps characters beyond the BMP, and
-    // deep trees keep paths longer than 240 characters.
+    // Joliet names stay at the standard 64 characters (libisofs keeps the extension, does
+    // not count its dot, and numbers names apart that become equal), which every Joliet
+    // reader takes; the 103 of "long" Joliet is no standard. Linux and macOS read the
+    // whole name from Rock Ridge. UTF-16 keeps characters beyond the BMP, and deep trees
+    // keep paths longer than 240 characters.
     iso_write_opts_set_joliet_utf16(opts, 1);
     iso_write_opts_set_joliet_longer_paths(opts, 1);
     iso_write_opts_set_output_charset(opts, "UTF-8");

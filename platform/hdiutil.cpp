@@ -73,8 +73,10 @@ int burn(const std::vector<std::string>& args)
 
 int main(int argc, char** argv)
 {
-    // The caller may stop reading our output; a write must not then kill a burn halfway.
+    // The caller may stop reading our output, and a file size limit may stop a write: either
+    // must end in a failure we report and clean up after, not in a killed process.
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> args(argv + 1, argv + argc);
     try {
         if (args.empty())

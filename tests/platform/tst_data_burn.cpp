@@ -1,0 +1,254 @@
+// Data discs and ISO images of a folder with awkward names and links: what drutil burns to
+// a virtual DVD+R and what hdiutil makehybrid writes are read back with xorriso, through
+// Rock Ridge and through Joliet, and compared byte for byte with the folder.
+
+#include "PlatformTest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QtTest>
+
+using namespace platformtest;
+using testsupport::makeDir;
+using testsupport::readFile;
+using testsupport::writeFile;
+
+class TestDataBurn : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void imageCarriesTheFolder_data();
+    void imageCarriesTheFolder();
+    void imageInsideItsOwnFolder();
+    void failedImageLeavesEarlierOneUntouched_data();
+    void failedImageLeavesEarlierOneUntouched();
+    void refusedBurnsWriteNothing_data();
+    void refusedBurnsWriteNothing();
+
+private:
+    QString source_;
+    QMap<QString, QByteArray> expected_;  // what the disc must carry: path -> contents
+    QStringList expectedFolders_;
+    QString longName1_;
+    QString longName2_;
+    QString uniqueLongName_;
+};
+
+static QByteArray randomBytes(int n)
+{
+    QByteArray b(n, Qt::Uninitialized);
+    QRandomGenerator gen(static_cast<quint32>(n));
+    for (char& c : b)
+        c = static_cast<char>(gen.bounded(256));
+    return b;
+}
+
+void TestDataBurn::initTestCase()
+{
+    QVERIFY2(QFile::exists(drutil()) && QFile::exists(hdiutil()), "drutil and hdiutil must be built");
+    source_ = makeDir("Holiday Photos 2024 – Ünïcødé");
+    // Two names alike in their first 64 characters: Joliet must cut them apart.
+    const QString stem = "This is a very long file name that goes on and on past sixty-four characters";
+    longName1_ = stem + " (first).dat";
+    longName2_ = stem + " (second).dat";
+    uniqueLongName_ = "Zebra crossing at dawn, taken from the bridge over the river, uncropped original.txt";
+    const QList<QPair<QString, QByteArray>> files{
+        {"a file with spaces.txt", "spaces in the name\n"},
+        {"Grüße/日本語のファイル.bin", randomBytes(100000)},
+        {"emoji 😀 name.txt", "beyond the BMP\n"},
+        {longName1_, randomBytes(3000)},
+        {longName2_, randomBytes(5000)},
+        {uniqueLongName_, "cut to 64 in Joliet\n"},
+        {"nested/deeper/deepest/file.txt", "deep\n"},
+        {"empty.txt", ""},
+        {"big random.bin", randomBytes(3 << 20)},
+    };
+    for (const auto& [path, bytes] : files) {
+        writeFile(source_ + "/" + path, bytes);
+        expected_.insert(path, bytes);
+    }
+    makeDir(source_ + "/empty folder");
+    QVERIFY(QFile::link("a file with spaces.txt", source_ + "/link to file.txt"));
+    QVERIFY(QFile::link("nested/deeper", source_ + "/linked folder"));
+    QVERIFY(QFile::link("..", source_ + "/nested/deeper/loop"));
+    QVERIFY(QFile::link("nowhere", source_ + "/broken link"));
+    // Links are followed: the disc carries what the user sees, loops and dead links left out.
+    expected_.insert("link to file.txt", expected_.value("a file with spaces.txt"));
+    expected_.insert("linked folder/deepest/file.txt", "deep\n");
+    expectedFolders_ = {"Grüße", "empty folder", "nested", "nested/deeper", "nested/deeper/deepest",
+                        "linked folder", "linked folder/deepest"};
+}
+
+void TestDataBurn::imageCarriesTheFolder_data()
+{
+    QTest::addColumn<bool>("burn");  // drutil burn to a virtual DVD+R, else hdiutil makehybrid
+    QTest::newRow("drutil burn to a virtual DVD+R") << true;
+    QTest::newRow("hdiutil makehybrid") << false;
+}
+
+void TestDataBurn::imageCarriesTheFolder()
+{
+    QFETCH(bool, burn);
+    QString image;
+    testsupport::ToolResult r;
+    if (burn) {
+        const QString drive = makeVirtualDrive("dvd", "DVD+R blank");
+        r = runDrutil({"burn", source_, "-drive", "1"}, {drive});
+        image = drive + "/disc.iso";
+        QCOMPARE(readMedium(drive), QString("DVD+R closed"));
+        QCOMPARE(QDir(drive).entryList(QDir::Files | QDir::Hidden), QStringList({"disc.iso", "medium"}));
+    } else {
+        image = testsupport::home() + "/images/holiday.iso";
+        makeDir("images");
+        r = runHdiutil({"makehybrid", "-o", image, source_, "-iso", "-joliet"});
+        QCOMPARE(QDir(testsupport::home() + "/images").entryList(QDir::Files | QDir::Hidden), QStringList({"holiday.iso"}));
+    }
+    QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+    QVERIFY2(r.output.contains(QRegularExpression("Skipped nested/deeper/loop: .*loop")), qPrintable(r.output));
+    QVERIFY2(!lineWith(r.output, "Skipped broken link").isEmpty(), qPrintable(r.output));
+    QVERIFY2(!lineWith(r.output, "100%").isEmpty(), qPrintable(r.output));
+
+    // Volume id: the folder's name in d-characters.
+    const QString volume = isoVolumeId(image);
+    QVERIFY2(volume.startsWith("HOLIDAY_PHOTOS_2024"), qPrintable(volume));
+    QVERIFY2(QRegularExpression("^[A-Z0-9_]{1,32}$").match(volume).hasMatch(), qPrintable(volume));
+
+    // Rock Ridge: every name whole, every file and folder, nothing else.
+    QStringList wanted;
+    for (const QString& p : expected_.keys())
+        wanted << "/" + p;
+    for (const QString& p : expectedFolders_)
+        wanted << "/" + p;
+    wanted.sort();
+    QCOMPARE(isoPaths(image, false), wanted);
+
+    const QString rrOut = makeDir(QString("extract-rr-%1").arg(burn));
+    QVERIFY(isoExtract(image, rrOut, false));
+    QCOMPARE(filesBelow(rrOut), expected_);
+    QVERIFY(QDir(rrOut + "/empty folder").exists());
+
+    // Joliet: the same tree; names of up to 64 characters unchanged, longer ones cut to
+    // 64 characters and the extension's dot (libisofs does not count the dot), the
+    // extension kept, names alike after the cut numbered apart, contents right.
+    const QStringList joliet = isoPaths(image, true);
+    QCOMPARE(joliet.size(), wanted.size());
+    const QString jOut = makeDir(QString("extract-joliet-%1").arg(burn));
+    QVERIFY(isoExtract(image, jOut, true));
+    const QMap<QString, QByteArray> jolietFiles = filesBelow(jOut);
+    QCOMPARE(jolietFiles.size(), expected_.size());
+    QList<QByteArray> longContents;
+    for (auto it = jolietFiles.begin(); it != jolietFiles.end(); ++it) {
+        if (expected_.contains(it.key())) {
+            QCOMPARE(it.value(), expected_.value(it.key()));
+        } else if (it.key().startsWith("Zebra")) {
+            QVERIFY2(it.key().size() <= 65 && it.key().endsWith(".txt"), qPrintable(it.key()));
+            QVERIFY(uniqueLongName_.startsWith(it.key().chopped(4)));
+            QCOMPARE(it.value(), expected_.value(uniqueLongName_));
+        } else {
+            QVERIFY2(it.key().startsWith(longName1_.left(50)) && it.key().size() <= 65, qPrintable(it.key()));
+            longContents << it.value();
+        }
+    }
+    QCOMPARE(longContents.size(), 2);
+    QVERIFY(longContents.contains(expected_.value(longName1_)));
+    QVERIFY(longContents.contains(expected_.value(longName2_)));
+    QVERIFY(joliet.contains("/emoji 😀 name.txt") && joliet.contains("/Grüße/日本語のファイル.bin"));
+}
+
+void TestDataBurn::imageInsideItsOwnFolder()
+{
+    // The application may be told to write image.iso into the folder it images.
+    const QString folder = makeDir("self");
+    writeFile(folder + "/photo.jpg", randomBytes(20000));
+    const QString image = folder + "/image.iso";
+    for (int round = 0; round < 2; ++round) {  // the second time an earlier image is there
+        const auto r = runHdiutil({"makehybrid", "-o", image, folder, "-iso", "-joliet"});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+        QCOMPARE(isoPaths(image, false), QStringList({"/photo.jpg"}));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList({"image.iso", "photo.jpg"}));
+    }
+}
+
+void TestDataBurn::failedImageLeavesEarlierOneUntouched_data()
+{
+    QTest::addColumn<QString>("why");
+    QTest::addColumn<QString>("complaint");
+    QTest::newRow("missing folder") << "missing" << "does not exist";
+    // A file size limit stops the write halfway, after the temporary file was made.
+    QTest::newRow("write error halfway") << "limit" << "write error";
+}
+
+void TestDataBurn::failedImageLeavesEarlierOneUntouched()
+{
+    QFETCH(QString, why);
+    QFETCH(QString, complaint);
+    const QString dest = makeDir("earlier-" + why);
+    const QByteArray earlier = "an earlier image";
+    writeFile(dest + "/image.iso", earlier);
+    const QString folder = why == "missing" ? testsupport::home() + "/no such folder" : source_;
+    const QString image = dest + "/image.iso";
+    const testsupport::ToolResult r =
+        why == "limit" ? testsupport::run("/bin/sh",
+                                          {"-c", "ulimit -f 1024; exec \"$0\" makehybrid -o \"$1\" \"$2\" -iso -joliet",
+                                           hdiutil(), image, folder},
+                                          cLocaleEnv({}))
+                       : runHdiutil({"makehybrid", "-o", image, folder, "-iso", "-joliet"});
+    QVERIFY(r.exitCode != 0);
+    QVERIFY2(!lineWith(r.output, complaint).isEmpty(), qPrintable(r.output));
+    QCOMPARE(readFile(image), earlier);
+    QCOMPARE(QDir(dest).entryList(QDir::Files | QDir::Hidden), QStringList({"image.iso"}));
+}
+
+void TestDataBurn::refusedBurnsWriteNothing_data()
+{
+    QTest::addColumn<QString>("medium");
+    QTest::addColumn<QString>("folder");  // relative to HOME
+    QTest::addColumn<QString>("driveNumber");
+    QTest::addColumn<bool>("sizeLimit");
+    QTest::addColumn<QString>("complaint");
+
+    QTest::newRow("missing folder") << "DVD+R blank" << "not there" << "1" << false << "does not exist";
+    QTest::newRow("medium too small") << "CD-R blank" << "too big" << "1" << false << "does not fit";
+    QTest::newRow("closed disc") << "DVD+R closed" << "small" << "1" << false << "closed";
+    QTest::newRow("closed rewritable") << "DVD-RW closed" << "small" << "1" << false << "erased";
+    QTest::newRow("pressed disc") << "BD-ROM closed" << "small" << "1" << false << "pressed";
+    QTest::newRow("no medium") << "none" << "small" << "1" << false << "no medium";
+    QTest::newRow("unknown drive") << "DVD+R blank" << "small" << "2" << false << "no drive 2";
+    QTest::newRow("write error") << "DVD+R blank" << "small" << "1" << true << "write error";
+}
+
+void TestDataBurn::refusedBurnsWriteNothing()
+{
+    QFETCH(QString, medium);
+    QFETCH(QString, folder);
+    QFETCH(QString, driveNumber);
+    QFETCH(bool, sizeLimit);
+    QFETCH(QString, complaint);
+
+    const QString small = makeDir("small");
+    writeFile(small + "/data.bin", randomBytes(2 << 20));
+    const QString tooBig = makeDir("too big");
+    {
+        // 800 MB that take no disk space: more than a CD holds.
+        QFile f(tooBig + "/sparse.bin");
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(800LL * 1000 * 1000));
+    }
+    const QString drive = makeVirtualDrive(QString("refused-") + QTest::currentDataTag(), medium);
+    const QString path = testsupport::home() + "/" + folder;
+    const testsupport::ToolResult r =
+        sizeLimit ? testsupport::run("/bin/sh",
+                                     {"-c", "ulimit -f 1024; exec \"$0\" burn \"$1\" -drive \"$2\"", drutil(), path,
+                                      driveNumber},
+                                     cLocaleEnv({drive}))
+                  : runDrutil({"burn", path, "-drive", driveNumber}, {drive});
+    QVERIFY(r.exitCode != 0);
+    QVERIFY2(!lineWith(r.output, complaint).isEmpty(), qPrintable(r.output));
+    QCOMPARE(readMedium(drive), medium);
+    QCOMPARE(QDir(drive).entryList(QDir::Files | QDir::Hidden), QStringList({"medium"}));
+}
+
+QTEST_GUILESS_MAIN(TestDataBurn)
+#include "tst_data_burn.moc"
