@@ -123,19 +123,86 @@ void AppDelegate::loadMainWindow()
     st.spaceoccupiedviewControl->setBarColorSource([this] { return toQColor(st.colorSpaceOccupiedBar); });
 
     m_mainWindow->onClose = [this] { windowWillClose(); };
+    setUpTables();
+    setUpToolbarIcons();
     connectCommands();
 }
 
 void AppDelegate::connectCommands()
 {
-    connect(st.menuitemDebugMode, &QAction::triggered, this, &AppDelegate::OnMenuDebugMode);
-    connect(m_mainWindow->ui()->menuItemQuit, &QAction::triggered, this, [this] { Terminate_App(); });
-    connect(st.submenuItemDriveSlot1, &QAction::triggered, this, &AppDelegate::OnMenuDriveSlot1);
-    connect(st.submenuItemDriveSlot2, &QAction::triggered, this, &AppDelegate::OnMenuDriveSlot2);
-    connect(st.submenuItemDriveSlot3, &QAction::triggered, this, &AppDelegate::OnMenuDriveSlot3);
-    connect(st.submenuItemDriveSlot4, &QAction::triggered, this, &AppDelegate::OnMenuDriveSlot4);
-    connect(st.submenuItemDriveSlot5, &QAction::triggered, this, &AppDelegate::OnMenuDriveSlot5);
-    connect(st.submenuItemDriveSlot6, &QAction::triggered, this, &AppDelegate::OnMenuDriveSlot6);
+    Ui::MainWindow* ui = m_mainWindow->ui();
+    using D = AppDelegate;
+    const std::pair<QAbstractButton*, void (D::*)()> buttons[] = {
+        {st.btnAudioCD, &D::OnActionAudioCD},
+        {st.btnMP3CD, &D::OnActionMP3CD},
+        {st.btnMP3DVD, &D::OnActionMP3DVD},
+        {st.btnVideoDVD, &D::OnActionVideoDVD},
+        {st.btnVideoBluray, &D::OnActionVideoBluray},
+        {st.btnDataCD, &D::OnActionDataCD},
+        {st.btnDataDVD, &D::OnActionDataDVD},
+        {st.btnDataBluray, &D::OnActionDataBluray},
+        {st.btnBurn, &D::OnBtnBurn},
+        {st.toolbar_btn_Audio_Add_Files, &D::OnActionAudioAddFiles},
+        {st.toolbar_btn_Audio_Add_Folder, &D::OnActionAudioAddFolder},
+        {ui->toolbar_btn_Audio_Delete, &D::OnActionAudioDelete},
+        {ui->toolbar_btn_Audio_Clear, &D::OnActionAudioClear},
+        {ui->toolbar_btn_Audio_Play, &D::OnActionAudioPlay},
+        {st.toolbar_btn_Audio_New_Disc, &D::OnActionAudioNewDisc},
+        {st.toolbar_btn_Audio_Copy_Disc, &D::OnActionAudioCopyDisc},
+        {st.toolbar_btn_Video_Add_Files, &D::OnActionVideoAddFiles},
+        {st.toolbar_btn_Video_Add_Folder, &D::OnActionVideoAddFolder},
+        {ui->toolbar_btn_Video_Delete, &D::OnActionVideoDelete},
+        {ui->toolbar_btn_Video_Clear, &D::OnActionVideoClear},
+        {ui->toolbar_btn_Video_Play, &D::OnActionVideoPlay},
+        {ui->toolbar_btn_Video_Settings, &D::OnActionVideoSettings},
+        {st.toolbar_btn_Video_New_Disc, &D::OnActionVideoNewDisc},
+        {st.toolbar_btn_Video_Copy_Disc, &D::OnActionVideoCopyDisc},
+        {st.toolbar_btn_Data_Add_Folder, &D::OnActionDataAddFolder},
+        {ui->toolbar_btn_Data_Delete, &D::OnActionDataDelete},
+        {ui->toolbar_btn_Data_Clear, &D::OnActionDataClear},
+        {st.toolbar_btn_Data_New_Disc, &D::OnActionDataNewDisc},
+        {st.toolbar_btn_Data_Copy_Disc, &D::OnActionDataCopyDisc},
+        {st.toolbar_btn_ISO_Create_ISO, &D::OnActionISOCreate},
+        {st.toolbar_btn_ISO_Burn_ISO, &D::OnActionISOBurn},
+        {st.toolbar_btn_Tools_Erase_Disc, &D::OnToolsFormatRWMedia},
+        {st.toolbar_btn_Tools_Eject_Disc, &D::OnToolsEjectDisc},
+        {st.toolbar_btn_Tools_Load_Disc, &D::OnToolsLoadDisc},
+        {st.toolbar_btn_Tools_Disc_Info, &D::OnToolsDiscInfo},
+        {st.toolbar_btn_Tools_Colors, &D::OnToolsColors},
+    };
+    for (const auto& [button, command] : buttons)
+        connect(button, &QAbstractButton::clicked, this, command);
+
+    const std::pair<QAction*, void (D::*)()> actions[] = {
+        {st.menuitemDebugMode, &D::OnMenuDebugMode},
+        {ui->menuItemNewDisc, &D::OnMenuDiscNew},
+        {st.submenuItemTabAudio, &D::OnMenuTabAudio},
+        {st.submenuItemTabVideo, &D::OnMenuTabVideo},
+        {st.submenuItemTabData, &D::OnMenuTabData},
+        {st.submenuItemTabISO, &D::OnMenuTabISO},
+        {st.submenuItemTabTools, &D::OnMenuTabTools},
+        {st.submenuItemDriveSlot1, &D::OnMenuDriveSlot1},
+        {st.submenuItemDriveSlot2, &D::OnMenuDriveSlot2},
+        {st.submenuItemDriveSlot3, &D::OnMenuDriveSlot3},
+        {st.submenuItemDriveSlot4, &D::OnMenuDriveSlot4},
+        {st.submenuItemDriveSlot5, &D::OnMenuDriveSlot5},
+        {st.submenuItemDriveSlot6, &D::OnMenuDriveSlot6},
+        {ui->menuItemHelpAppHomePage, &D::OnMenuHelpAppHomePage},
+        {ui->menuItemHelpCompanyHomePage, &D::OnMenuHelpCompanyHomePage},
+        {ui->menuItemHelpSubmitTicket, &D::OnMenuHelpSubmitTicket},
+        {ui->menuItemHelpPrivacyPolicy, &D::OnMenuHelpPrivacyPolicy},
+    };
+    for (const auto& [action, command] : actions)
+        connect(action, &QAction::triggered, this, command);
+    connect(ui->menuItemQuit, &QAction::triggered, this, [this] { Terminate_App(); });
+
+    connect(st.tabviewMain, &QTabWidget::currentChanged, this, &D::tabView_didSelectTabViewItem);
+
+    // The erase menu, popped up at the mouse pointer by the Tools tab's Erase button.
+    st.popupmenuErase = new QMenu(st.window);
+    st.popupmenuErase->setObjectName("popupmenuErase");
+    connect(st.popupmenuErase->addAction(QStringLiteral("Full Erase")), &QAction::triggered, this, &D::OnToolsFormatFull);
+    connect(st.popupmenuErase->addAction(QStringLiteral("Quick Erase")), &QAction::triggered, this, &D::OnToolsFormatQuick);
 }
 
 void AppDelegate::windowWillClose() { Terminate_App(); }

@@ -14,6 +14,10 @@
 #include <memory>
 
 class MainWindow;
+class MediaFilesModel;
+class DataFoldersModel;
+struct DiscKind;
+enum class DiscTypeField;
 
 class AppDelegate : public QObject {
     Q_OBJECT
@@ -70,6 +74,91 @@ public:
     // The gauge of the tab on view.
     void PaintSpaceOccupiedControl();
 
+    // Main window: tabs, menu, disc kinds, burn button, help.
+    void tabView_didSelectTabViewItem(int index);
+    void OnMenuTabAudio();
+    void OnMenuTabVideo();
+    void OnMenuTabData();
+    void OnMenuTabISO();
+    void OnMenuTabTools();
+    void OnActionAudioCD();
+    void OnActionMP3CD();
+    void OnActionMP3DVD();
+    void OnActionVideoDVD();
+    void OnActionVideoBluray();
+    void OnActionDataCD();
+    void OnActionDataDVD();
+    void OnActionDataBluray();
+    void OnBtnBurn();
+    void OnMenuHelpAppHomePage();
+    void OnMenuHelpCompanyHomePage();
+    void OnMenuHelpSubmitTicket();
+    void OnMenuHelpPrivacyPolicy();
+    void OnMenuQuit() { Terminate_App(); }
+    // The web host of the help pages: a setting, with the maker's site as its default.
+    static QString helpWebHost();
+
+    // Compilation tables.
+    void refreshTableAudioFiles();
+    void refreshTableVideoFiles();
+    void refreshTableDataFolders();
+    void OnActionAudioDelete();
+    void OnActionVideoDelete();
+    void OnActionDataDelete();
+    void OnActionAudioClear();
+    void OnActionVideoClear();
+    void OnActionDataClear();
+    // A click on a column header of one of the three tables: sort by that column.
+    void tableView_sortDescriptorsDidChange(QTableView* table, int column);
+    // The text colour of every list cell.
+    QColor cellTextColour() const;
+
+    // New Disc window.
+    void ShowNewDiscWindow();
+    void Show_Window_New_Disc();
+    void Close_Window_New_Disc();
+    void OnMenuDiscNew() { ShowNewDiscWindow(); }
+    void OnActionAudioNewDisc() { ShowNewDiscWindow(); }
+    void OnActionVideoNewDisc() { ShowNewDiscWindow(); }
+    void OnActionDataNewDisc() { ShowNewDiscWindow(); }
+
+    // Adding to the lists.
+    void OnActionAudioAddFiles();
+    void OnActionAudioAddFolder();
+    void OnActionVideoAddFiles();
+    void OnActionVideoAddFolder();
+    void OnActionDataAddFolder();
+
+    // Burning.
+    void Burn_Audio_CD();
+    void Burn_Audio_MP3_CD();
+    void Burn_Audio_MP3_DVD();
+    void Burn_Video_DVD();
+    void Burn_Video_Bluray();
+    void Burn_Data_CD();
+    void Burn_Data_DVD();
+    void Burn_Data_Bluray();
+    void OnActionVideoSettings();
+
+    // Images, disc tools, copies.
+    void OnActionISOCreate();
+    void OnActionISOBurn();
+    void OnToolsFormatRWMedia();
+    void OnToolsFormatFull();
+    void OnToolsFormatQuick();
+    void OnToolsEjectDisc();
+    void OnToolsLoadDisc();
+    void OnToolsDiscInfo();
+    void DuplicateMedia();
+    void OnActionAudioCopyDisc() { DuplicateMedia(); }
+    void OnActionVideoCopyDisc() { DuplicateMedia(); }
+    void OnActionDataCopyDisc() { DuplicateMedia(); }
+
+    // Preview and colours.
+    void OnActionAudioPlay();
+    void OnActionVideoPlay();
+    void OnToolsColors();
+
     // Theme at start-up.
     void applyTableColours();
     void armThemeFollowUpTimers();
@@ -112,6 +201,17 @@ public:
 
 private:
     class Checks;
+    void applyDiscKind(const DiscKind& kind);
+    void chooseKindButton(int code);
+    QPushButton* kindButton(const char* name) const;
+    qint64& typeField(DiscTypeField field);
+    void selectCompilationTab(int index);
+    void emptyAllLists();
+    void setTabCheckMarks(int index);
+    void openHelpPage(const QString& path);
+    void setUpTables();
+    void setUpToolbarIcons();
+    void applyToolbarPalette();
     void chooseDriveSlot(int slotNumber);
     QString mediumStatusText();
     void loadMainWindow();
@@ -121,6 +221,9 @@ private:
     void readTheme();
 
     std::unique_ptr<MainWindow> m_mainWindow;
+    MediaFilesModel* m_audioModel = nullptr;
+    MediaFilesModel* m_videoModel = nullptr;
+    DataFoldersModel* m_dataModel = nullptr;
     ToolRunner m_runner;
     bool m_jobRunning = false;
 };

@@ -1,9 +1,79 @@
-// The compilations: their totals and the gauge.
+// The compilation tables: reloading, totals, the gauge, deleting, clearing and sorting.
 
 #include "app/AppDelegate.h"
 
+#include "app/Appearance.h"
+#include "compilation/CompilationTableModels.h"
 #include "compilation/DiscKinds.h"
 #include "compilation/SpaceOccupiedView.h"
+#include "compilation/TableSorting.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+
+QColor AppDelegate::cellTextColour() const
+{
+    if (st.b_List_Alternating_Rows != 0)
+        return isDarkAppearance() ? QColor(Qt::white) : QColor(Qt::black);
+    return toQColor(st.colorTableForeground);
+}
+
+void AppDelegate::setUpTables()
+{
+    auto colour = [this] { return cellTextColour(); };
+    m_audioModel = new MediaFilesModel(st.arrayMediaFiles, colour, this);
+    m_videoModel = new MediaFilesModel(st.arrayMediaFiles, colour, this);
+    m_dataModel = new DataFoldersModel(st.arrayDataFolders, colour, this);
+    const std::pair<QTableView*, QAbstractItemModel*> tables[] = {
+        {st.tableviewAudioFiles, m_audioModel}, {st.tableviewVideoFiles, m_videoModel}, {st.tableviewDataFolders, m_dataModel}};
+    for (const auto& [table, model] : tables) {
+        table->setModel(model);
+        table->setSelectionBehavior(QAbstractItemView::SelectRows);
+        table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        QHeaderView* header = table->horizontalHeader();
+        header->setSectionsClickable(true);
+        header->setSortIndicatorShown(false);
+        header->setHighlightSections(false);
+        header->setSectionResizeMode(QHeaderView::Interactive);
+        header->setStretchLastSection(true);
+        connect(header, &QHeaderView::sectionClicked, this,
+                [this, table = table](int column) { tableView_sortDescriptorsDidChange(table, column); });
+    }
+    st.tableviewAudioFiles->setColumnWidth(0, 260);
+    st.tableviewVideoFiles->setColumnWidth(0, 260);
+    st.tableviewDataFolders->setColumnWidth(0, 520);
+    for (QTableView* t : {st.tableviewAudioFiles.data(), st.tableviewVideoFiles.data()}) {
+        t->setColumnWidth(1, 110);
+        t->setColumnWidth(2, 100);
+    }
+}
+
+void AppDelegate::refreshTableAudioFiles()
+{
+    m_audioModel->reload();
+    st.i_Audio_Total_Duration_in_Seconds = 0;
+    for (const NodeMediaFile& f : std::as_const(st.arrayMediaFiles))
+        st.i_Audio_Total_Duration_in_Seconds += quint64(f.i_Duration_in_Seconds);
+    PaintSpaceOccupiedControl();
+}
+
+void AppDelegate::refreshTableVideoFiles()
+{
+    m_videoModel->reload();
+    st.i_Video_Total_Duration_in_Seconds = 0;
+    for (const NodeMediaFile& f : std::as_const(st.arrayMediaFiles))
+        st.i_Video_Total_Duration_in_Seconds += quint64(f.i_Duration_in_Seconds);
+    PaintSpaceOccupiedControl();
+}
+
+void AppDelegate::refreshTableDataFolders()
+{
+    m_dataModel->reload();
+    st.i_Data_Total_Size_in_KBytes = 0;
+    for (const NodeDataFolder& f : std::as_const(st.arrayDataFolders))
+        st.i_Data_Total_Size_in_KBytes += f.i_Size_in_KBytes;
+    PaintSpaceOccupiedControl();
+}
 
 void AppDelegate::PaintSpaceOccupiedControl()
 {
@@ -13,4 +83,76 @@ void AppDelegate::PaintSpaceOccupiedControl()
                                              st.i_Audio_Total_Duration_in_Seconds,
                                              st.i_Video_Total_Duration_in_Seconds, st.i_Data_Total_Size_in_KBytes);
     st.spaceoccupiedviewControl->setI_Percentage(p);
+}
+
+namespace {
+QList<int> selectedRows(QTableView* table)
+{
+    QList<int> rows;
+    const int n = table->model()->rowCount();
+    for (int r = 0; r < n; ++r)
+        if (table->selectionModel()->isRowSelected(r, {}))
+            rows << r;
+    return rows;
+}
+}  // namespace
+
+void AppDelegate::OnActionAudioDelete()
+{
+    removeAtPositions(st.arrayMediaFiles, selectedRows(st.tableviewAudioFiles));
+    refreshTableAudioFiles();
+}
+
+void AppDelegate::OnActionVideoDelete()
+{
+    removeAtPositions(st.arrayMediaFiles, selectedRows(st.tableviewVideoFiles));
+    refreshTableVideoFiles();
+}
+
+void AppDelegate::OnActionDataDelete()
+{
+    removeAtPositions(st.arrayDataFolders, selectedRows(st.tableviewDataFolders));
+    refreshTableDataFolders();
+}
+
+void AppDelegate::OnActionAudioClear()
+{
+    st.arrayMediaFiles.clear();
+    refreshTableAudioFiles();
+}
+
+void AppDelegate::OnActionVideoClear()
+{
+    st.arrayMediaFiles.clear();
+    refreshTableVideoFiles();
+}
+
+void AppDelegate::OnActionDataClear()
+{
+    st.arrayDataFolders.clear();
+    refreshTableDataFolders();
+}
+
+void AppDelegate::tableView_sortDescriptorsDidChange(QTableView* table, int column)
+{
+    SortDirections flags{st.m_b_Col1_Ascenging, st.m_b_Col2_Ascenging, st.m_b_Col3_Ascenging, st.m_b_Col4_Ascenging};
+    if (table == st.tableviewAudioFiles || table == st.tableviewVideoFiles) {
+        sortMediaFiles(st.arrayMediaFiles, column, flags);
+    } else if (table == st.tableviewDataFolders) {
+        sortDataFolders(st.arrayDataFolders, column, flags);
+    } else {
+        return;
+    }
+    st.m_b_Col1_Ascenging = flags[0];
+    st.m_b_Col2_Ascenging = flags[1];
+    st.m_b_Col3_Ascenging = flags[2];
+    st.m_b_Col4_Ascenging = flags[3];
+    // The rows now show other records: the old selection would point at the wrong files.
+    table->clearSelection();
+    if (table == st.tableviewAudioFiles)
+        refreshTableAudioFiles();
+    else if (table == st.tableviewVideoFiles)
+        refreshTableVideoFiles();
+    else
+        refreshTableDataFolders();
 }

@@ -1,10 +1,40 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
+#include <QRadioButton>
 
-// New disc window: the eight disc kinds as radios.
+#include <array>
+
+namespace Ui {
+class Window_New_Disc;
+}
+
+// The New Disc window: the eight disc kinds as radios, radio N for kind code N.
 class Window_New_Disc : public QDialog {
     Q_OBJECT
 public:
-    explicit Window_New_Disc(QWidget* parent) : QDialog(parent) { setWindowModality(Qt::WindowModal); }
+    explicit Window_New_Disc(QWidget* parent);
+    ~Window_New_Disc() override;
+
+    QPointer<QRadioButton> radio1, radio2, radio3, radio4, radio5, radio6, radio7, radio8;
+
+    void OnRadio1() { onRadio(1); }
+    void OnRadio2() { onRadio(2); }
+    void OnRadio3() { onRadio(3); }
+    void OnRadio4() { onRadio(4); }
+    void OnRadio5() { onRadio(5); }
+    void OnRadio6() { onRadio(6); }
+    void OnRadio7() { onRadio(7); }
+    void OnRadio8() { onRadio(8); }
+    void OnOK();
+    void OnCancel();
+    // Escape and the title bar's close cancel.
+    void reject() override { OnCancel(); }
+
+private:
+    void windowDidLoad();
+    void onRadio(int n);
+    std::array<QRadioButton*, 8> radios() const;
+    Ui::Window_New_Disc* ui;
 };

@@ -1,0 +1,34 @@
+// Commands whose work is still being built: the window already delivers them, and they show
+// nothing and change nothing until then. The burn jobs already refuse what cannot be burnt.
+
+#include "app/AppDelegate.h"
+
+void AppDelegate::OnActionAudioAddFiles() {}
+void AppDelegate::OnActionAudioAddFolder() {}
+void AppDelegate::OnActionVideoAddFiles() {}
+void AppDelegate::OnActionVideoAddFolder() {}
+void AppDelegate::OnActionDataAddFolder() {}
+
+void AppDelegate::Burn_Audio_CD() { passesMediumChecks(Caller::Burn_Audio_CD); }
+void AppDelegate::Burn_Audio_MP3_CD() { passesMediumChecks(Caller::Burn_Audio_MP3_CD); }
+void AppDelegate::Burn_Audio_MP3_DVD() { passesMediumChecks(Caller::Burn_Audio_MP3_DVD); }
+void AppDelegate::Burn_Video_DVD() { passesMediumChecks(Caller::Burn_Video_DVD); }
+void AppDelegate::Burn_Video_Bluray() { passesMediumChecks(Caller::Burn_Video_Bluray); }
+void AppDelegate::Burn_Data_CD() { passesMediumChecks(Caller::Burn_Data_CD); }
+void AppDelegate::Burn_Data_DVD() { passesMediumChecks(Caller::Burn_Data_DVD); }
+void AppDelegate::Burn_Data_Bluray() { passesMediumChecks(Caller::Burn_Data_Bluray); }
+void AppDelegate::OnActionVideoSettings() {}
+
+void AppDelegate::OnActionISOCreate() {}
+void AppDelegate::OnActionISOBurn() {}
+void AppDelegate::OnToolsFormatRWMedia() {}
+void AppDelegate::OnToolsFormatFull() {}
+void AppDelegate::OnToolsFormatQuick() {}
+void AppDelegate::OnToolsEjectDisc() {}
+void AppDelegate::OnToolsLoadDisc() {}
+void AppDelegate::OnToolsDiscInfo() {}
+void AppDelegate::DuplicateMedia() {}
+
+void AppDelegate::OnActionAudioPlay() {}
+void AppDelegate::OnActionVideoPlay() {}
+void AppDelegate::OnToolsColors() {}

@@ -1,0 +1,232 @@
+// The main window: tab selection, the menu's tab items, the disc-kind buttons, the burn
+// button and the help pages.
+
+#include "app/AppDelegate.h"
+
+#include "app/Settings.h"
+#include "compilation/DiscKinds.h"
+#include "ui/MainWindow.h"
+#include "ui_MainWindow.h"
+
+#include "app/Appearance.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QStyle>
+#include <QToolButton>
+#include <QUrl>
+
+namespace {
+// The burn jobs by the job name of the disc-kind table.
+struct BurnJob {
+    const char* name;
+    void (AppDelegate::*run)();
+};
+constexpr BurnJob burnJobs[] = {
+    {"Burn_Audio_CD", &AppDelegate::Burn_Audio_CD},       {"Burn_Audio_MP3_CD", &AppDelegate::Burn_Audio_MP3_CD},
+    {"Burn_Audio_MP3_DVD", &AppDelegate::Burn_Audio_MP3_DVD}, {"Burn_Video_DVD", &AppDelegate::Burn_Video_DVD},
+    {"Burn_Video_Bluray", &AppDelegate::Burn_Video_Bluray}, {"Burn_Data_CD", &AppDelegate::Burn_Data_CD},
+    {"Burn_Data_DVD", &AppDelegate::Burn_Data_DVD},       {"Burn_Data_Bluray", &AppDelegate::Burn_Data_Bluray},
+};
+}  // namespace
+
+QPushButton* AppDelegate::kindButton(const char* name) const
+{
+    QPushButton* buttons[] = {st.btnAudioCD, st.btnMP3CD, st.btnMP3DVD, st.btnVideoDVD,
+                              st.btnVideoBluray, st.btnDataCD, st.btnDataDVD, st.btnDataBluray};
+    for (QPushButton* b : buttons)
+        if (b && b->objectName() == QLatin1String(name))
+            return b;
+    return nullptr;
+}
+
+qint64& AppDelegate::typeField(DiscTypeField field)
+{
+    switch (field) {
+    case DiscTypeField::Audio: return st.i_Audio_Type;
+    case DiscTypeField::Video: return st.i_Video_Type;
+    case DiscTypeField::Data: break;
+    }
+    return st.i_Data_Type;
+}
+
+void AppDelegate::applyDiscKind(const DiscKind& kind)
+{
+    typeField(kind.typeField) = kind.typeValue;
+    // The chosen kind's button is drawn with its frame, the tab's others flat.
+    for (const DiscKind& k : discKinds)
+        if (k.typeField == kind.typeField)
+            if (QPushButton* b = kindButton(k.borderedButton))
+                b->setFlat(k.code != kind.code);
+    st.btnBurn->setText(QString::fromLatin1(kind.burnTitle));
+}
+
+void AppDelegate::setTabCheckMarks(int index)
+{
+    QAction* items[] = {st.submenuItemTabAudio, st.submenuItemTabVideo, st.submenuItemTabData, st.submenuItemTabISO,
+                        st.submenuItemTabTools};
+    for (int i = 0; i < 5; ++i)
+        items[i]->setChecked(i == index);
+}
+
+void AppDelegate::emptyAllLists()
+{
+    st.arrayDataFolders.clear();
+    refreshTableDataFolders();
+    st.arrayMediaFiles.clear();
+    refreshTableVideoFiles();
+    refreshTableAudioFiles();
+}
+
+void AppDelegate::tabView_didSelectTabViewItem(int index)
+{
+    QWidget* page = st.tabviewMain->widget(index);
+    const QString identifier = page ? page->property("identifier").toString() : QString();
+    if (identifier == "1" || identifier == "2" || identifier == "3") {
+        st.customviewSpaceOccupied->setVisible(true);
+        st.customviewButtonBurn->setVisible(true);
+        emptyAllLists();
+        const qint64 code = identifier == "1" ? st.i_Audio_Type : identifier == "2" ? st.i_Video_Type : st.i_Data_Type;
+        // A code outside the table leaves the title as it was.
+        if (const DiscKind* kind = discKindByTab(identifier, code))
+            st.btnBurn->setText(QString::fromLatin1(kind->burnTitle));
+        setTabCheckMarks(identifier.toInt() - 1);
+    } else if (identifier == "4" || identifier == "5") {
+        st.customviewSpaceOccupied->setVisible(false);
+        st.customviewButtonBurn->setVisible(false);
+        setTabCheckMarks(identifier.toInt() - 1);
+    }
+}
+
+void AppDelegate::selectCompilationTab(int index)
+{
+    // Selecting a new tab runs the handler through the tab view too; the steps then run
+    // twice and agree. Choosing the tab already shown still runs them once.
+    st.tabviewMain->setCurrentIndex(index);
+    tabView_didSelectTabViewItem(index);
+}
+
+void AppDelegate::OnMenuTabAudio() { selectCompilationTab(0); }
+void AppDelegate::OnMenuTabVideo() { selectCompilationTab(1); }
+void AppDelegate::OnMenuTabData() { selectCompilationTab(2); }
+void AppDelegate::OnMenuTabISO() { selectCompilationTab(3); }
+void AppDelegate::OnMenuTabTools() { selectCompilationTab(4); }
+
+void AppDelegate::chooseKindButton(int code)
+{
+    const DiscKind* kind = discKindByCode(code);
+    applyDiscKind(*kind);
+    switch (kind->typeField) {
+    case DiscTypeField::Audio: refreshTableAudioFiles(); break;
+    case DiscTypeField::Video: refreshTableVideoFiles(); break;
+    case DiscTypeField::Data: refreshTableDataFolders(); break;
+    }
+}
+
+void AppDelegate::OnActionAudioCD() { chooseKindButton(1); }
+void AppDelegate::OnActionMP3CD() { chooseKindButton(2); }
+void AppDelegate::OnActionMP3DVD() { chooseKindButton(3); }
+void AppDelegate::OnActionVideoDVD() { chooseKindButton(4); }
+void AppDelegate::OnActionVideoBluray() { chooseKindButton(5); }
+void AppDelegate::OnActionDataCD() { chooseKindButton(6); }
+void AppDelegate::OnActionDataDVD() { chooseKindButton(7); }
+void AppDelegate::OnActionDataBluray() { chooseKindButton(8); }
+
+void AppDelegate::OnBtnBurn()
+{
+    // The title is the only record of which job the button starts.
+    const DiscKind* kind = discKindByBurnTitle(st.btnBurn->text());
+    if (!kind)
+        return;
+    for (const BurnJob& job : burnJobs)
+        if (QLatin1String(job.name) == QLatin1String(kind->job)) {
+            (this->*job.run)();
+            return;
+        }
+}
+
+QString AppDelegate::helpWebHost()
+{
+    const QString host = Settings::readText(SettingsKeys::HelpWebHost).value_or(QString()).trimmed();
+    return host.isEmpty() ? QStringLiteral("https://www.quillanbrook.com") : host;
+}
+
+void AppDelegate::openHelpPage(const QString& path)
+{
+    QString host = helpWebHost();
+    while (host.endsWith('/'))
+        host.chop(1);
+    QDesktopServices::openUrl(QUrl(host + path));
+}
+
+void AppDelegate::OnMenuHelpAppHomePage() { openHelpPage("/mac-tarnovix/"); }
+void AppDelegate::OnMenuHelpCompanyHomePage() { openHelpPage("/"); }
+void AppDelegate::OnMenuHelpSubmitTicket() { openHelpPage("/support/submit-ticket.asp"); }
+void AppDelegate::OnMenuHelpPrivacyPolicy() { openHelpPage("/privacypolicy.htm"); }
+
+namespace {
+struct ToolbarIcon {
+    const char* button;
+    const char* themeName;           // from the desktop's icon theme
+    QStyle::StandardPixmap fallback;  // when the theme has none
+};
+constexpr ToolbarIcon toolbarIcons[] = {
+    {"toolbar_btn_Audio_Add_Files", "list-add", QStyle::SP_FileDialogNewFolder},
+    {"toolbar_btn_Audio_Add_Folder", "folder-open", QStyle::SP_DirOpenIcon},
+    {"toolbar_btn_Audio_Delete", "list-remove", QStyle::SP_DialogDiscardButton},
+    {"toolbar_btn_Audio_Clear", "edit-clear", QStyle::SP_DialogResetButton},
+    {"toolbar_btn_Audio_Play", "media-playback-start", QStyle::SP_MediaPlay},
+    {"toolbar_btn_Audio_New_Disc", "document-new", QStyle::SP_FileIcon},
+    {"toolbar_btn_Audio_Copy_Disc", "edit-copy", QStyle::SP_DriveCDIcon},
+    {"toolbar_btn_Video_Add_Files", "list-add", QStyle::SP_FileDialogNewFolder},
+    {"toolbar_btn_Video_Add_Folder", "folder-open", QStyle::SP_DirOpenIcon},
+    {"toolbar_btn_Video_Delete", "list-remove", QStyle::SP_DialogDiscardButton},
+    {"toolbar_btn_Video_Clear", "edit-clear", QStyle::SP_DialogResetButton},
+    {"toolbar_btn_Video_Play", "media-playback-start", QStyle::SP_MediaPlay},
+    {"toolbar_btn_Video_Settings", "preferences-system", QStyle::SP_FileDialogDetailedView},
+    {"toolbar_btn_Video_New_Disc", "document-new", QStyle::SP_FileIcon},
+    {"toolbar_btn_Video_Copy_Disc", "edit-copy", QStyle::SP_DriveCDIcon},
+    {"toolbar_btn_Data_Add_Folder", "folder-open", QStyle::SP_DirOpenIcon},
+    {"toolbar_btn_Data_Delete", "list-remove", QStyle::SP_DialogDiscardButton},
+    {"toolbar_btn_Data_Clear", "edit-clear", QStyle::SP_DialogResetButton},
+    {"toolbar_btn_Data_New_Disc", "document-new", QStyle::SP_FileIcon},
+    {"toolbar_btn_Data_Copy_Disc", "edit-copy", QStyle::SP_DriveCDIcon},
+    {"toolbar_btn_ISO_Create_ISO", "document-save-as", QStyle::SP_DialogSaveButton},
+    {"toolbar_btn_ISO_Burn_ISO", "media-optical", QStyle::SP_DriveCDIcon},
+    {"toolbar_btn_Tools_Erase_Disc", "edit-delete", QStyle::SP_TrashIcon},
+    {"toolbar_btn_Tools_Eject_Disc", "media-eject", QStyle::SP_ArrowUp},
+    {"toolbar_btn_Tools_Load_Disc", "go-down", QStyle::SP_ArrowDown},
+    {"toolbar_btn_Tools_Disc_Info", "dialog-information", QStyle::SP_MessageBoxInformation},
+    {"toolbar_btn_Tools_Colors", "preferences-desktop-theme", QStyle::SP_DesktopIcon},
+};
+}  // namespace
+
+void AppDelegate::setUpToolbarIcons()
+{
+    QStyle* style = st.window->style();
+    for (const ToolbarIcon& i : toolbarIcons)
+        if (auto* b = st.window->findChild<QToolButton*>(QLatin1String(i.button)))
+            b->setIcon(QIcon::fromTheme(QLatin1String(i.themeName), style->standardIcon(i.fallback)));
+    applyToolbarPalette();
+}
+
+void AppDelegate::applyToolbarPalette()
+{
+    // Text on the toolbars and the bottom bar stays readable whatever colour they are given.
+    auto paletteOn = [](const QColor& background) {
+        QPalette p = QApplication::palette();
+        const bool darkBackground = background.lightness() < 150;
+        const QColor text = darkBackground ? QColor(Qt::white) : QColor(Qt::black);
+        p.setColor(QPalette::WindowText, text);
+        p.setColor(QPalette::ButtonText, text);
+        p.setColor(QPalette::Button, darkBackground ? background.darker(140) : background.lighter(115));
+        return p;
+    };
+    const QPalette toolbar = paletteOn(toQColor(st.colorToolbar));
+    for (QWidget* w : std::initializer_list<QWidget*>{st.view_Toolbar_Audio_BG, st.view_Toolbar_Audio_Sub_BG,
+                                                      st.view_Toolbar_Video_BG, st.view_Toolbar_Video_Sub_BG,
+                                                      st.view_Toolbar_Data_BG, st.view_Toolbar_Data_Sub_BG,
+                                                      st.view_Toolbar_ISO_BG, st.view_Toolbar_Tools_BG})
+        w->setPalette(toolbar);
+    st.label_BottomBar_SpaceOcuupied->setPalette(paletteOn(toQColor(st.colorBottomBar)));
+}

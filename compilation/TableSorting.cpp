@@ -1,0 +1,97 @@
+#include "compilation/TableSorting.h"
+
+
+#include <algorithm>
+#include <functional>
+
+int standardCompare(const QString& a, const QString& b)
+{
+    // Our own comparison rather than QCollator's numeric mode, which some builds and locales
+    // (the C locale among them) do not offer.
+    qsizetype i = 0, j = 0;
+    const qsizetype n = a.size(), m = b.size();
+    while (i < n && j < m) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            qsizetype ei = i, ej = j;
+            while (ei < n && a[ei].isDigit())
+                ++ei;
+            while (ej < m && b[ej].isDigit())
+                ++ej;
+            // Compare the runs by value: without leading zeros, the longer is larger.
+            qsizetype si = i, sj = j;
+            while (si < ei - 1 && a[si] == u'0')
+                ++si;
+            while (sj < ej - 1 && b[sj] == u'0')
+                ++sj;
+            if (ei - si != ej - sj)
+                return ei - si < ej - sj ? -1 : 1;
+            if (const int c = QStringView(a).mid(si, ei - si).compare(QStringView(b).mid(sj, ej - sj)); c != 0)
+                return c < 0 ? -1 : 1;
+            i = ei;
+            j = ej;
+            continue;
+        }
+        const QChar x = a[i].toCaseFolded(), y = b[j].toCaseFolded();
+        if (x != y) {
+            const int c = QString::localeAwareCompare(QString(x), QString(y));
+            if (c != 0)
+                return c < 0 ? -1 : 1;
+            return x < y ? -1 : 1;
+        }
+        ++i;
+        ++j;
+    }
+    if (i < n || j < m)
+        return i < n ? 1 : -1;
+    // Equal but for case or leading zeros: still a stable answer.
+    const int c = QString::compare(a, b);
+    return c < 0 ? -1 : c > 0 ? 1 : 0;
+}
+
+namespace {
+
+template <class T>
+void sortBy(QList<T>& list, const std::function<const QString&(const T&)>& key, bool ascending)
+{
+    std::stable_sort(list.begin(), list.end(), [&](const T& x, const T& y) {
+        const int c = standardCompare(key(x), key(y));
+        return ascending ? c < 0 : c > 0;
+    });
+}
+
+void flip(SortDirections& ascending, int position, int used)
+{
+    const bool next = !ascending[size_t(position)];
+    for (int i = 0; i < used; ++i)
+        ascending[size_t(i)] = false;
+    ascending[size_t(position)] = next;
+}
+
+}  // namespace
+
+void sortMediaFiles(QList<NodeMediaFile>& files, int position, SortDirections& ascending)
+{
+    static const std::function<const QString&(const NodeMediaFile&)> keys[] = {
+        [](const NodeMediaFile& f) -> const QString& { return f.s_File_Name_With_Extension; },
+        [](const NodeMediaFile& f) -> const QString& { return f.s_Duration; },
+        [](const NodeMediaFile& f) -> const QString& { return f.s_File_Size; },
+        [](const NodeMediaFile& f) -> const QString& { return f.s_File_Path; },
+    };
+    if (position < 0 || position > 3)
+        return;
+    sortBy(files, keys[position], ascending[size_t(position)]);
+    flip(ascending, position, 4);
+}
+
+void sortDataFolders(QList<NodeDataFolder>& folders, int position, SortDirections& ascending)
+{
+    static const std::function<const QString&(const NodeDataFolder&)> keys[] = {
+        [](const NodeDataFolder& f) -> const QString& { return f.s_Path; },
+        [](const NodeDataFolder& f) -> const QString& { return f.s_Size; },
+    };
+    if (position < 0 || position > 1)
+        return;
+    sortBy(folders, keys[position], ascending[size_t(position)]);
+    // The data table has two columns: the media tables' third and fourth flags stay.
+    flip(ascending, position, 2);
+}

@@ -1,0 +1,412 @@
+// The main window through its real widgets, offscreen: tabs, menu items, disc kinds, the burn
+// button, the tables and the New Disc window.
+
+#include "app/AppDelegate.h"
+#include "app/Settings.h"
+#include "compilation/SpaceOccupiedView.h"
+#include "compilation/TableSorting.h"
+#include "tools/ResourcePaths.h"
+#include "ui/Alert.h"
+#include "ui/MainWindow.h"
+#include "ui_MainWindow.h"
+
+#include "support/TestHome.h"
+
+#include <QDesktopServices>
+#include <QHeaderView>
+#include <QtTest>
+
+using namespace testsupport;
+
+namespace {
+NodeMediaFile media(const QString& name, qint64 seconds, const QString& size, const QString& folder = "/music")
+{
+    NodeMediaFile f;
+    f.s_File_Path = folder + "/" + name;
+    f.s_File_URL = QUrl::fromLocalFile(f.s_File_Path);
+    f.s_Folder_Path = folder;
+    f.s_File_Name_With_Extension = name;
+    f.s_File_Extension = QFileInfo(name).suffix();
+    f.s_File_Size = size;
+    f.i_Duration_in_Seconds = seconds;
+    f.s_Duration = QString::asprintf(" %02lld:%02lld:%02lld.0", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return f;
+}
+}  // namespace
+
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void changingToACompilationTabEmptiesTheLists();
+    void listsAreEmptiedOnTheWayBackFromISO();
+    void discKindSurvivesATripToAnotherTab();
+    void discKindButtonKeepsTheRecords();
+    void menuTabItemOfTheShownTabStillEmptiesTheLists();
+    void containersAndCheckMarksFollowTheTab();
+    void burnButtonStartsTheJobNamedByItsTitle();
+    void sortingByColumnHeaders();
+    void naturalComparison_data();
+    void naturalComparison();
+    void deletingSelectedRowsInOneStep();
+    void clearOnAudioEmptiesWhatVideoShows();
+    void cellsShowTheFieldsAndTheTextColour();
+    void newDiscWindow();
+    void newDiscCancelKeepsEverything();
+    void busyIndicatorTurnsFromTheFirstDrawing();
+    void helpPagesOpenUnderTheConfiguredHost();
+    void screenshotsOfEveryTab();
+    void cleanupTestCase();
+private:
+    std::unique_ptr<AppDelegate> d;
+    QList<AlertRequest> alerts;
+    void fillAudio()
+    {
+        d->st.arrayMediaFiles = {media("b.mp3", 30, "3.25 MB"), media("a.wav", 200, "980.00 KB"), media("c.m4a", 100, "1.20 MB")};
+        d->refreshTableAudioFiles();
+    }
+};
+
+void TestMainWindow::initTestCase()
+{
+    setResourceFolder(buildResources());
+    qputenv("TARNOVIX_VIRTUAL_DRIVES", makeDir("drives/none").toUtf8());
+    setAlertHandler([this](const AlertRequest& r) { alerts << r; return 0; });
+    d = std::make_unique<AppDelegate>();
+    d->applicationDidFinishLaunching();
+}
+
+void TestMainWindow::cleanupTestCase() { d.reset(); }
+
+void TestMainWindow::init()
+{
+    alerts.clear();
+    d->OnMenuTabAudio();
+    d->OnActionAudioCD();
+}
+
+void TestMainWindow::changingToACompilationTabEmptiesTheLists()
+{
+    fillAudio();
+    d->st.arrayDataFolders = {{"/photos", 100, "100.00 KB"}};
+    QCOMPARE(d->i_Audio_Total_Duration_in_Seconds(), quint64(330));
+    QCOMPARE(d->spaceoccupiedviewControl()->i_Percentage(), qint64(7));
+    d->tabviewMain()->setCurrentIndex(1);
+    QVERIFY(d->arrayMediaFiles().isEmpty());
+    QVERIFY(d->arrayDataFolders().isEmpty());
+    QCOMPARE(d->tableviewVideoFiles()->model()->rowCount(), 0);
+    QCOMPARE(d->spaceoccupiedviewControl()->i_Percentage(), qint64(0));
+    QCOMPARE(d->btnBurn()->text(), QString("Burn Video DVD"));
+    d->tabviewMain()->setCurrentIndex(0);
+    QVERIFY(d->arrayMediaFiles().isEmpty());
+}
+
+void TestMainWindow::listsAreEmptiedOnTheWayBackFromISO()
+{
+    fillAudio();
+    d->tabviewMain()->setCurrentIndex(3);
+    QCOMPARE(d->arrayMediaFiles().size(), 3);
+    QCOMPARE(d->btnBurn()->text(), QString("Burn Audio CD"));
+    d->tabviewMain()->setCurrentIndex(0);
+    QVERIFY(d->arrayMediaFiles().isEmpty());
+}
+
+void TestMainWindow::discKindSurvivesATripToAnotherTab()
+{
+    d->OnActionMP3DVD();
+    QCOMPARE(d->btnBurn()->text(), QString("Burn MP3 DVD"));
+    d->OnMenuTabData();
+    QCOMPARE(d->btnBurn()->text(), QString("Burn Data CD"));
+    d->OnMenuTabAudio();
+    QCOMPARE(d->btnBurn()->text(), QString("Burn MP3 DVD"));
+    QVERIFY(!d->btnMP3DVD()->isFlat());
+    QVERIFY(d->btnAudioCD()->isFlat());
+    QVERIFY(d->btnMP3CD()->isFlat());
+}
+
+void TestMainWindow::discKindButtonKeepsTheRecords()
+{
+    d->st.arrayMediaFiles = {media("long.wav", 3996, "1 MB")};
+    d->refreshTableAudioFiles();
+    QCOMPARE(d->spaceoccupiedviewControl()->i_Percentage(), qint64(90));
+    d->btnMP3DVD()->click();
+    QCOMPARE(d->arrayMediaFiles().size(), 1);
+    QCOMPARE(d->i_Audio_Type(), qint64(2));
+    QCOMPARE(d->spaceoccupiedviewControl()->i_Percentage(), qint64(2));
+    QCOMPARE(d->btnBurn()->text(), QString("Burn MP3 DVD"));
+}
+
+void TestMainWindow::menuTabItemOfTheShownTabStillEmptiesTheLists()
+{
+    fillAudio();
+    d->submenuItemTabAudio()->trigger();
+    QVERIFY(d->arrayMediaFiles().isEmpty());
+    QVERIFY(d->submenuItemTabAudio()->isChecked());
+}
+
+void TestMainWindow::containersAndCheckMarksFollowTheTab()
+{
+    const QList<QAction*> items{d->submenuItemTabAudio(), d->submenuItemTabVideo(), d->submenuItemTabData(),
+                                d->submenuItemTabISO(), d->submenuItemTabTools()};
+    for (int tab = 0; tab < 5; ++tab) {
+        items[tab]->trigger();
+        QCOMPARE(d->tabviewMain()->currentIndex(), tab);
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(items[i]->isChecked(), i == tab);
+        QCOMPARE(d->customviewSpaceOccupied()->isVisible(), tab < 3);
+        QCOMPARE(d->customviewButtonBurn()->isVisible(), tab < 3);
+    }
+}
+
+void TestMainWindow::burnButtonStartsTheJobNamedByItsTitle()
+{
+    d->OnMenuTabData();
+    d->btnDataBluray()->click();
+    QCOMPARE(d->btnBurn()->text(), QString("Burn Data Blu-ray"));
+    d->btnBurn()->click();
+    QCOMPARE(alerts.size(), 1);
+    QCOMPARE(alerts[0].message, QString("No folders on the list"));
+    alerts.clear();
+    d->OnMenuTabVideo();
+    d->btnBurn()->click();
+    QCOMPARE(alerts.size(), 1);
+    QCOMPARE(alerts[0].message, QString("No video files on the list"));
+    alerts.clear();
+    d->btnBurn()->setText("Burn Something Else");
+    d->btnBurn()->click();
+    QVERIFY(alerts.isEmpty());
+}
+
+void TestMainWindow::sortingByColumnHeaders()
+{
+    // Flags as start-up leaves them.
+    d->setM_b_Col1_Ascenging(true);
+    d->setM_b_Col2_Ascenging(false);
+    d->setM_b_Col3_Ascenging(false);
+    d->setM_b_Col4_Ascenging(false);
+    auto names = [this] {
+        QStringList n;
+        for (const NodeMediaFile& f : d->arrayMediaFiles())
+            n << f.s_File_Name_With_Extension;
+        return n;
+    };
+    QHeaderView* header = d->tableviewAudioFiles()->horizontalHeader();
+    fillAudio();
+    emit header->sectionClicked(0);
+    QCOMPARE(names(), (QStringList{"a.wav", "b.mp3", "c.m4a"}));
+    emit header->sectionClicked(0);
+    QCOMPARE(names(), (QStringList{"c.m4a", "b.mp3", "a.wav"}));
+    // The duration column's first sort is descending.
+    emit header->sectionClicked(1);
+    QCOMPARE(names(), (QStringList{"a.wav", "c.m4a", "b.mp3"}));
+    // Sizes sort on their text: "3.25 MB" comes before "980.00 KB".
+    emit header->sectionClicked(2);  // descending first
+    emit header->sectionClicked(2);
+    QCOMPARE(names(), (QStringList{"c.m4a", "b.mp3", "a.wav"}));
+    // The path column sorts on the full path although it shows the folder.
+    d->st.arrayMediaFiles = {media("z.mp3", 1, "1", "/b"), media("y.mp3", 1, "1", "/a"), media("x.mp3", 1, "1", "/b")};
+    d->setM_b_Col4_Ascenging(true);
+    emit header->sectionClicked(3);
+    QCOMPARE(names(), (QStringList{"y.mp3", "x.mp3", "z.mp3"}));
+    QVERIFY(!d->m_b_Col4_Ascenging());
+    QVERIFY(!d->m_b_Col1_Ascenging());
+    // Sorting another column in between resets the file column's flag: descending again.
+    emit header->sectionClicked(0);
+    QCOMPARE(names(), (QStringList{"z.mp3", "y.mp3", "x.mp3"}));
+
+    // The data table sorts on the path and the size text and leaves the media flags 3 and 4.
+    d->OnMenuTabData();
+    d->st.arrayDataFolders = {{"/photos/Track10", 1, "1.00 KB"}, {"/photos/track2", 3, "3.00 KB"}};
+    d->setM_b_Col1_Ascenging(true);
+    d->setM_b_Col3_Ascenging(true);
+    emit d->tableviewDataFolders()->horizontalHeader()->sectionClicked(0);
+    QCOMPARE(d->arrayDataFolders().first().s_Path, QString("/photos/track2"));
+    QVERIFY(d->m_b_Col3_Ascenging());
+    QCOMPARE(d->tableviewDataFolders()->model()->index(0, 0).data().toString(), QString("/photos/track2"));
+}
+
+void TestMainWindow::naturalComparison_data()
+{
+    QTest::addColumn<QString>("smaller");
+    QTest::addColumn<QString>("larger");
+    QTest::newRow("digits by value") << "track2" << "Track10";
+    QTest::newRow("case ignored") << "apple.mp3" << "Banana.mp3";
+    QTest::newRow("text") << " 00:00:59.9" << " 00:01:00.0";
+    QTest::newRow("size texts by text") << "3.25 MB" << "980.00 KB";
+}
+
+void TestMainWindow::naturalComparison()
+{
+    QFETCH(QString, smaller);
+    QFETCH(QString, larger);
+    QVERIFY(standardCompare(smaller, larger) < 0);
+    QVERIFY(standardCompare(larger, smaller) > 0);
+}
+
+void TestMainWindow::deletingSelectedRowsInOneStep()
+{
+    d->st.arrayMediaFiles = {media("0.mp3", 1, "1"), media("1.mp3", 2, "1"), media("2.mp3", 3, "1"), media("3.mp3", 4, "1")};
+    d->refreshTableAudioFiles();
+    QTableView* t = d->tableviewAudioFiles();
+    t->selectionModel()->select(t->model()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    t->selectionModel()->select(t->model()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    d->OnActionAudioDelete();
+    QCOMPARE(d->arrayMediaFiles().size(), 2);
+    QCOMPARE(d->arrayMediaFiles()[0].s_File_Name_With_Extension, QString("1.mp3"));
+    QCOMPARE(d->arrayMediaFiles()[1].s_File_Name_With_Extension, QString("3.mp3"));
+    QCOMPARE(d->i_Audio_Total_Duration_in_Seconds(), quint64(6));
+    // Nothing selected: nothing removed, the total still recomputed.
+    d->setI_Audio_Total_Duration_in_Seconds(999);
+    t->clearSelection();
+    d->OnActionAudioDelete();
+    QCOMPARE(d->arrayMediaFiles().size(), 2);
+    QCOMPARE(d->i_Audio_Total_Duration_in_Seconds(), quint64(6));
+}
+
+void TestMainWindow::clearOnAudioEmptiesWhatVideoShows()
+{
+    fillAudio();
+    d->refreshTableVideoFiles();
+    QCOMPARE(d->tableviewVideoFiles()->model()->rowCount(), 3);
+    d->OnActionAudioClear();
+    d->refreshTableVideoFiles();
+    QCOMPARE(d->tableviewVideoFiles()->model()->rowCount(), 0);
+    QCOMPARE(d->i_Audio_Total_Duration_in_Seconds(), quint64(0));
+    QCOMPARE(d->spaceoccupiedviewControl()->i_Percentage(), qint64(0));
+}
+
+void TestMainWindow::cellsShowTheFieldsAndTheTextColour()
+{
+    fillAudio();
+    QAbstractItemModel* m = d->tableviewAudioFiles()->model();
+    QCOMPARE(m->headerData(0, Qt::Horizontal, Qt::UserRole + 1).toString(), QString("key1"));
+    QCOMPARE(m->headerData(3, Qt::Horizontal, Qt::UserRole + 1).toString(), QString("key4"));
+    QCOMPARE(m->index(0, 0).data().toString(), QString("b.mp3"));
+    QCOMPARE(m->index(0, 1).data().toString(), QString(" 00:00:30.0"));  // unchanged, blank and tenths
+    QCOMPARE(m->index(0, 2).data().toString(), QString("3.25 MB"));
+    QCOMPARE(m->index(0, 3).data().toString(), QString("/music"));
+    Settings::storeText(SettingsKeys::InterfaceStyle, "Light");
+    QCOMPARE(m->index(0, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
+    Settings::storeText(SettingsKeys::InterfaceStyle, "Dark");
+    QCOMPARE(m->index(0, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::white));
+    d->setB_List_Alternating_Rows(0);
+    d->setColorTableForeground({1.0, 0.0, 0.0, 1.0});
+    QCOMPARE(m->index(0, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+    d->setB_List_Alternating_Rows(1);
+    d->setColorTableForeground(ThemeDefaults::tableForeground);
+    Settings::storeText(SettingsKeys::InterfaceStyle, "Light");
+    QAbstractItemModel* data = d->tableviewDataFolders()->model();
+    QCOMPARE(data->columnCount(), 2);
+    QCOMPARE(data->headerData(1, Qt::Horizontal, Qt::UserRole + 1).toString(), QString("key2"));
+}
+
+void TestMainWindow::newDiscWindow()
+{
+    fillAudio();
+    d->st.arrayDataFolders = {{"/photos", 100, "100.00 KB"}};
+    d->OnMenuDiscNew();
+    Window_New_Disc* w = d->windowNewDisc().get();
+    QVERIFY(w && w->isVisible());
+    QVERIFY(w->radio1->isChecked());
+    w->radio7->click();
+    QVERIFY(w->radio7->isChecked());
+    QVERIFY(!w->radio1->isChecked());
+    w->OnOK();
+    QVERIFY(!d->windowNewDisc());
+    QVERIFY(d->arrayMediaFiles().isEmpty());
+    QVERIFY(d->arrayDataFolders().isEmpty());
+    QCOMPARE(d->tabviewMain()->currentIndex(), 2);
+    QVERIFY(!d->btnDataDVD()->isFlat());
+    QVERIFY(d->btnDataCD()->isFlat());
+    QCOMPARE(d->btnBurn()->text(), QString("Burn Data DVD"));
+    QCOMPARE(d->i_Type_of_New_Disc(), qint64(7));
+    QCOMPARE(d->i_Data_Type(), qint64(1));
+    // The next opening offers the kind last confirmed; the kind buttons do not change it.
+    d->OnActionDataCD();
+    d->toolbar_btn_Data_New_Disc()->click();
+    QVERIFY(d->windowNewDisc()->radio7->isChecked());
+    // Confirming the kind in force still empties the lists.
+    d->st.arrayDataFolders = {{"/photos", 100, "100.00 KB"}};
+    d->windowNewDisc()->OnOK();
+    QVERIFY(d->arrayDataFolders().isEmpty());
+    d->OnActionDataCD();
+}
+
+void TestMainWindow::newDiscCancelKeepsEverything()
+{
+    d->OnMenuDiscNew();
+    d->windowNewDisc()->OnOK();  // leave a kind other than Audio CD confirmed
+    d->OnMenuTabAudio();
+    fillAudio();
+    d->setI_Type_of_New_Disc(3);
+    d->OnActionAudioNewDisc();
+    QVERIFY(d->windowNewDisc()->radio3->isChecked());
+    d->windowNewDisc()->radio5->click();
+    d->windowNewDisc()->OnCancel();
+    QVERIFY(!d->windowNewDisc());
+    QCOMPARE(d->arrayMediaFiles().size(), 3);
+    QCOMPARE(d->btnBurn()->text(), QString("Burn Audio CD"));
+    QCOMPARE(d->tabviewMain()->currentIndex(), 0);
+    QCOMPARE(d->i_Type_of_New_Disc(), qint64(1));
+    d->ShowNewDiscWindow();
+    QVERIFY(d->windowNewDisc()->radio1->isChecked());
+    d->windowNewDisc()->reject();  // Escape cancels
+    QVERIFY(!d->windowNewDisc());
+    QCOMPARE(d->arrayMediaFiles().size(), 3);
+}
+
+void TestMainWindow::busyIndicatorTurnsFromTheFirstDrawing()
+{
+    Window_Performing_Operation w(d->window());
+    QCOMPARE(w.pgAnimation->minimum(), 0);
+    QCOMPARE(w.pgAnimation->maximum(), 0);  // a bar with no end turns by itself
+    Window_Progress p(d->window());
+    QVERIFY(p.progressBar && p.progressOverall && p.labelDescription);
+    Window_Unique_Progress u(d->window());
+    QVERIFY(u.progressBar);
+    QCOMPARE(w.windowModality(), Qt::WindowModal);
+}
+
+void TestMainWindow::helpPagesOpenUnderTheConfiguredHost()
+{
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("https", &catcher, "open");
+    d->OnMenuHelpAppHomePage();
+    Settings::storeText(SettingsKeys::HelpWebHost, "https://help.example.org/");
+    Ui::MainWindow* ui = d->mainWindow()->ui();
+    ui->menuItemHelpCompanyHomePage->trigger();
+    ui->menuItemHelpSubmitTicket->trigger();
+    ui->menuItemHelpPrivacyPolicy->trigger();
+    QDesktopServices::unsetUrlHandler("https");
+    QCOMPARE(catcher.urls, (QList<QUrl>{QUrl("https://www.quillanbrook.com/mac-tarnovix/"), QUrl("https://help.example.org/"),
+                                       QUrl("https://help.example.org/support/submit-ticket.asp"),
+                                       QUrl("https://help.example.org/privacypolicy.htm")}));
+}
+
+void TestMainWindow::screenshotsOfEveryTab()
+{
+    // For looking at the window without a desktop: build/screenshots/tab-N.png.
+    QDir().mkpath(SCREENSHOT_DIR);
+    d->window()->resize(980, 640);
+    for (int tab = 0; tab < 5; ++tab) {
+        d->tabviewMain()->setCurrentIndex(tab);
+        if (tab == 0)
+            fillAudio();
+        QTest::qWait(150);
+        const QImage shot = d->window()->grab().toImage();
+        QVERIFY(!shot.isNull());
+        QVERIFY(shot.save(QString(SCREENSHOT_DIR "/tab-%1.png").arg(tab + 1)));
+    }
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"
