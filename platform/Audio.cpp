@@ -1,7 +1,6 @@
 #include "Audio.h"
 
 #include "Failure.h"
-#include "Output.h"
 #include "Text.h"
 
 #include <sys/stat.h>

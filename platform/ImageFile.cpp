@@ -163,8 +163,9 @@ void makeHybridImage(const fs::path& target, const fs::path& folder)
     ImageOptions options;
     options.exclude = {out, temp.path()};  // the image never contains itself
     DataImage image(folder, options);
-    say("Image of " + folder.string() + ": " + std::to_string(image.contents().files) + " files in " +
-        std::to_string(image.contents().folders) + " folders, " + humanSize(image.sizeBytes()) +
+    const ImageContents& c = image.contents();
+    say("Image of " + folder.string() + ": " + std::to_string(c.files) + (c.files == 1 ? " file in " : " files in ") +
+        std::to_string(c.folders) + (c.folders == 1 ? " folder, " : " folders, ") + humanSize(image.sizeBytes()) +
         ", volume " + image.volumeId());
     streamImageToFile(image, temp.fd(), out);
     temp.commit();

@@ -59,6 +59,12 @@ std::string duration(std::uint64_t sectors)
     return buf;
 }
 
+// "1 audio track", "3 audio tracks"
+std::string count(std::size_t n, const std::string& what)
+{
+    return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
+}
+
 void requireFolder(const fs::path& folder)
 {
     std::error_code ec;
@@ -97,8 +103,8 @@ void burnFolderCommand(const fs::path& folder, const std::string& driveText)
         throw Failure("the data does not fit: it takes " + humanSize(image.sizeBytes()) + ", " + mediumIn(m, *drive) +
                       " has " + humanSize(m.freeBlocks * kBlockBytes) + " free");
     }
-    say("Burning " + std::to_string(image.contents().files) + " files in " +
-        std::to_string(image.contents().folders) + " folders (" + humanSize(image.sizeBytes()) + ") to " +
+    say("Burning " + count(image.contents().files, "file") + " in " + count(image.contents().folders, "folder") +
+        " (" + humanSize(image.sizeBytes()) + ") to " +
         mediumIn(m, *drive) + " as volume " + image.volumeId());
     drive->writeData(image, m);
     say("Burnt " + folder.string() + " to " + mediumIn(m, *drive) + ": " + humanSize(image.sizeBytes()) +
@@ -125,13 +131,13 @@ void burnAudioCommand(const fs::path& folder, const std::string& driveText)
     if (sectors + kPregap > m.freeBlocks)
         throw Failure("the tracks do not fit: they play " + duration(sectors) + ", " + mediumIn(m, *drive) +
                       " holds " + duration(m.freeBlocks > kPregap ? m.freeBlocks - kPregap : 0));
-    say("Burning " + std::to_string(tracks.size()) + " audio tracks (" + duration(sectors) + ") to " +
+    say("Burning " + count(tracks.size(), "audio track") + " (" + duration(sectors) + ") to " +
         mediumIn(m, *drive));
     for (std::size_t i = 0; i < tracks.size(); ++i)
         say("  Track " + std::to_string(i + 1) + ": " + tracks[i].file.filename().string() + " (" +
             duration(tracks[i].sectors()) + ")");
     drive->writeAudio(tracks, m);
-    say("Burnt " + std::to_string(tracks.size()) + " audio tracks (" + duration(sectors) + ") to " +
+    say("Burnt " + count(tracks.size(), "audio track") + " (" + duration(sectors) + ") to " +
         mediumIn(m, *drive) + ", the disc is closed.");
 }
 

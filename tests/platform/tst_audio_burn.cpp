@@ -1,0 +1,174 @@
+// Audio CDs on a virtual CD-R: the WAV files of a folder (made by ffmpeg, whose WAV files
+// carry a LIST chunk before the samples) become the tracks of disc.bin/disc.cue in the
+// order they were written. ffprobe and ffmpeg, not our parser, say what the files hold.
+
+#include "PlatformTest.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QtTest>
+
+using namespace platformtest;
+using testsupport::makeDir;
+using testsupport::readFile;
+using testsupport::writeFile;
+
+class TestAudioBurn : public QObject {
+    Q_OBJECT
+
+private slots:
+    void tracksInTheOrderTheyWereWritten();
+    void refusals_data();
+    void refusals();
+};
+
+static QString ffprobe() { return qEnvironmentVariable("TARNOVIX_FFPROBE", "ffprobe"); }
+
+// Bytes of 16-bit stereo samples in a WAV file, as ffprobe counts them.
+static qint64 pcmBytes(const QString& wav)
+{
+    const auto r = testsupport::run(ffprobe(), {"-v", "error", "-select_streams", "a:0", "-show_entries",
+                                                "stream=duration_ts", "-of", "default=nw=1:nk=1", wav});
+    return r.output.trimmed().toLongLong() * 4;
+}
+
+static void setWritten(const QString& path, const QDateTime& when)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.setFileTime(when, QFileDevice::FileModificationTime));
+}
+
+void TestAudioBurn::tracksInTheOrderTheyWereWritten()
+{
+    const QString folder = makeDir("audio");
+    // Written in this order, which is neither the order of the names nor of the lengths.
+    const QList<QPair<QString, double>> tones{{"Zulu", 1.5}, {"Alpha", 2.2}, {"Mike", 0.9}};
+    const QDateTime start = QDateTime::currentDateTime().addSecs(-600);
+    for (int i = 0; i < tones.size(); ++i) {
+        const QString wav = testsupport::makeTone(folder + "/" + tones[i].first + ".wav", tones[i].second);
+        setWritten(wav, start.addSecs(10 * i));
+    }
+    const QByteArray firstWav = readFile(folder + "/Zulu.wav");
+    QVERIFY2(firstWav.indexOf("LIST") > 0 && firstWav.indexOf("LIST") < firstWav.indexOf("data"),
+             "ffmpeg's WAV files should carry a LIST chunk before the samples");
+    writeFile(folder + "/notes.txt", "not audio");
+
+    const QString drive = makeVirtualDrive("cd", "CD-R blank");
+    const auto r = runDrutil({"burn", "-audio", folder, "-drive", "1"}, {drive});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+    QVERIFY2(!lineWith(r.output, "Burnt 3 audio tracks").isEmpty(), qPrintable(r.output));
+    QCOMPARE(readMedium(drive), QString("CD-R closed"));
+
+    // The CUE sheet: three tracks, in the order written, each starting where the one
+    // before ends in whole 2352-byte sectors.
+    const QString cue = QString::fromUtf8(readFile(drive + "/disc.cue"));
+    QVERIFY2(cue.startsWith("FILE \"disc.bin\" BINARY"), qPrintable(cue));
+    const auto tracks = QRegularExpression(
+                            "TRACK (\\d\\d) AUDIO\\s+TITLE \"([^\"]*)\"\\s+INDEX 01 (\\d\\d):(\\d\\d):(\\d\\d)")
+                            .globalMatch(cue);
+    qint64 sector = 0;
+    qint64 binBytes = 0;
+    int n = 0;
+    QList<qint64> starts;
+    for (auto it = tracks; it.hasNext();) {
+        const auto m = it.next();
+        QCOMPARE(m.captured(1).toInt(), n + 1);
+        QCOMPARE(m.captured(2), tones[n].first);
+        const qint64 at = (m.captured(3).toLongLong() * 60 + m.captured(4).toLongLong()) * 75 + m.captured(5).toLongLong();
+        QCOMPARE(at, sector);
+        starts << at * 2352;
+        const qint64 bytes = pcmBytes(folder + "/" + tones[n].first + ".wav");
+        QVERIFY(bytes > 0);
+        sector += (bytes + 2351) / 2352;
+        binBytes += (bytes + 2351) / 2352 * 2352;
+        ++n;
+    }
+    QCOMPARE(n, 3);
+    QCOMPARE(QFileInfo(drive + "/disc.bin").size(), binBytes);
+
+    // The second track holds exactly the samples ffmpeg decodes from Alpha.wav, then zeros.
+    const QString raw = testsupport::home() + "/alpha.raw";
+    const auto d = testsupport::run("ffmpeg", {"-v", "error", "-y", "-i", folder + "/Alpha.wav", "-f", "s16le", raw});
+    QCOMPARE(d.exitCode, 0);
+    const QByteArray samples = readFile(raw);
+    const QByteArray bin = readFile(drive + "/disc.bin");
+    QCOMPARE(bin.mid(starts[1], samples.size()), samples);
+    const QByteArray padding = bin.mid(starts[1] + samples.size(), starts[2] - starts[1] - samples.size());
+    QCOMPARE(padding, QByteArray(padding.size(), '\0'));
+
+    const auto status = runDrutil({"status", "-drive", "1"}, {drive});
+    QCOMPARE(lineWith(status.output, "Tracks:").section(':', 1).trimmed(), QString("3"));
+}
+
+void TestAudioBurn::refusals_data()
+{
+    QTest::addColumn<QString>("medium");
+    QTest::addColumn<QString>("content");  // what the folder holds
+    QTest::addColumn<QString>("complaint");
+
+    QTest::newRow("48 kHz") << "CD-R blank" << "48k" << "48000 Hz";
+    QTest::newRow("mono") << "CD-R blank" << "mono" << "1 channel";
+    QTest::newRow("no WAV") << "CD-R blank" << "text" << "no WAV";
+    QTest::newRow("missing folder") << "CD-R blank" << "missing" << "does not exist";
+    QTest::newRow("too long for the CD") << "CD-R blank" << "long" << "do not fit";
+    QTest::newRow("a DVD") << "DVD+R blank" << "good" << "not a CD";
+    QTest::newRow("closed CD-R") << "CD-R closed" << "good" << "closed";
+    QTest::newRow("CD-RW with a session") << "CD-RW appendable" << "good" << "blank disc";
+    QTest::newRow("no medium") << "none" << "good" << "no medium";
+}
+
+void TestAudioBurn::refusals()
+{
+    QFETCH(QString, medium);
+    QFETCH(QString, content);
+    QFETCH(QString, complaint);
+
+    const QString folder = testsupport::home() + "/refused-" + content;
+    if (content != "missing")
+        makeDir(folder);
+    if (content == "good" || content == "48k" || content == "mono")
+        testsupport::makeTone(folder + "/good.wav", 0.5);
+    if (content == "48k")
+        testsupport::makeTone(folder + "/high.wav", 0.5, 48000);
+    if (content == "mono")
+        testsupport::makeTone(folder + "/mono.wav", 0.5, 44100, 1);
+    if (content == "text")
+        writeFile(folder + "/readme.txt", "no audio here");
+    if (content == "long") {
+        // 85 minutes of CD audio that take no disk space: a header, then a hole.
+        const quint32 dataBytes = 85u * 60 * 44100 * 4;
+        QByteArray h("RIFF");
+        auto le32 = [&h](quint32 v) {
+            for (int i = 0; i < 4; ++i)
+                h.append(char((v >> (8 * i)) & 0xFF));
+        };
+        auto le16 = [&h](quint16 v) { h.append(char(v & 0xFF)).append(char(v >> 8)); };
+        le32(36 + dataBytes);
+        h.append("WAVEfmt ");
+        le32(16);
+        le16(1);
+        le16(2);
+        le32(44100);
+        le32(44100 * 4);
+        le16(4);
+        le16(16);
+        h.append("data");
+        le32(dataBytes);
+        QFile f(folder + "/long.wav");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(h);
+        QVERIFY(f.resize(h.size() + dataBytes));
+    }
+    const QString drive = makeVirtualDrive(QString("audio-") + QTest::currentDataTag(), medium);
+    const auto r = runDrutil({"burn", "-audio", folder, "-drive", "1"}, {drive});
+    QVERIFY(r.exitCode != 0);
+    QVERIFY2(!lineWith(r.output, complaint).isEmpty(), qPrintable(r.output));
+    QCOMPARE(readMedium(drive), medium);
+    QCOMPARE(QDir(drive).entryList(QDir::Files | QDir::Hidden), QStringList({"medium"}));
+}
+
+QTEST_GUILESS_MAIN(TestAudioBurn)
+#include "tst_audio_burn.moc"
