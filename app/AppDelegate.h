@@ -153,11 +153,14 @@ public:
     void OnActionAudioCopyDisc() { DuplicateMedia(); }
     void OnActionVideoCopyDisc() { DuplicateMedia(); }
     void OnActionDataCopyDisc() { DuplicateMedia(); }
+    // [images, disc tools and copies: their timer routines and termination handlers]
 
     // Preview and colours.
     void OnActionAudioPlay();
     void OnActionVideoPlay();
+    // [preview player]
     void OnToolsColors();
+    // [colour theme]
 
     // Theme at start-up.
     void applyTableColours();
@@ -174,6 +177,8 @@ public:
         bool withOutputHandlers = true;
         // Put up the busy window once the tool is launched; image creation shows it later.
         bool showBusyWindow = true;
+        // What the failure box says when the tool fails ("The disc was not written.").
+        QString failureMessage = QStringLiteral("The operation did not complete.");
     };
     void startJob(const ToolCommand& command, TerminationHandler handler, JobOptions options);
     void startJob(const ToolCommand& command, TerminationHandler handler) { startJob(command, handler, JobOptions{}); }
@@ -189,8 +194,13 @@ public:
     void dataReady(const QByteArray& output);
     void dataAvailable();
 
-    // The end of a job that has no working folder (image steps, erasing): busy window down,
-    // completion window up.
+    // The end of every job: the busy window goes, the working folder (if any) is emptied, and
+    // then the completion window comes up, or, when the tool failed, a box that says what was
+    // not done and shows the tool's last lines.
+    void finishJob(const ToolOutcome& outcome, const QString& folderToEmpty = QString());
+    // The failure box of a tool: message, why, and the tool's last lines.
+    void showToolFailure(const QString& message, const ToolOutcome& outcome);
+    // The end of a job that has no working folder (image steps, erasing).
     void taskTerminated(const ToolOutcome& outcome);
 
     // Operation windows.
@@ -226,4 +236,5 @@ private:
     DataFoldersModel* m_dataModel = nullptr;
     ToolRunner m_runner;
     bool m_jobRunning = false;
+    QString m_jobFailureMessage;
 };

@@ -18,17 +18,3 @@ void AppDelegate::Burn_Data_CD() { passesMediumChecks(Caller::Burn_Data_CD); }
 void AppDelegate::Burn_Data_DVD() { passesMediumChecks(Caller::Burn_Data_DVD); }
 void AppDelegate::Burn_Data_Bluray() { passesMediumChecks(Caller::Burn_Data_Bluray); }
 void AppDelegate::OnActionVideoSettings() {}
-
-void AppDelegate::OnActionISOCreate() {}
-void AppDelegate::OnActionISOBurn() {}
-void AppDelegate::OnToolsFormatRWMedia() {}
-void AppDelegate::OnToolsFormatFull() {}
-void AppDelegate::OnToolsFormatQuick() {}
-void AppDelegate::OnToolsEjectDisc() {}
-void AppDelegate::OnToolsLoadDisc() {}
-void AppDelegate::OnToolsDiscInfo() {}
-void AppDelegate::DuplicateMedia() {}
-
-void AppDelegate::OnActionAudioPlay() {}
-void AppDelegate::OnActionVideoPlay() {}
-void AppDelegate::OnToolsColors() {}

@@ -3,6 +3,7 @@
 #include "app/AppDelegate.h"
 
 #include "tools/TranscoderParsing.h"
+#include "ui/Alert.h"
 
 #include <QtDebug>
 
@@ -24,6 +25,7 @@ void AppDelegate::startJob(const ToolCommand& command, TerminationHandler handle
         (this->*handler)(outcome);
     };
     m_jobRunning = true;
+    m_jobFailureMessage = options.failureMessage;
     m_runner.startJob(command, std::move(callbacks));
     if (options.showBusyWindow)
         Show_Window_Performing_Operation();
@@ -65,11 +67,27 @@ void AppDelegate::dataReady(const QByteArray& output)
 
 void AppDelegate::dataAvailable() { qInfo().noquote() << "Data Available : the tool's output"; }
 
-void AppDelegate::taskTerminated(const ToolOutcome&)
+void AppDelegate::showToolFailure(const QString& message, const ToolOutcome& outcome)
+{
+    QString informative = outcome.failureSummary();
+    const QString last = outcome.lastLines();
+    if (!last.isEmpty())
+        informative += "\n\n" + last;
+    showAlert(message, informative, {QStringLiteral("Close")}, AlertStyle::Critical);
+}
+
+void AppDelegate::finishJob(const ToolOutcome& outcome, const QString& folderToEmpty)
 {
     Close_Window_Performing_Operation();
-    Show_Window_Operation_Complete();
+    if (!folderToEmpty.isEmpty())
+        RemoveAllContentInFolder(folderToEmpty);
+    if (outcome.succeeded())
+        Show_Window_Operation_Complete();
+    else
+        showToolFailure(m_jobFailureMessage, outcome);
 }
+
+void AppDelegate::taskTerminated(const ToolOutcome& outcome) { finishJob(outcome); }
 
 void AppDelegate::Show_Window_Performing_Operation()
 {

@@ -23,6 +23,7 @@ private slots:
     void timersFireWhileAModalBoxIsUp();
     void rearmingCancelsThePendingTimer();
     void jobOutputReachesTheLog();
+    void failedToolShowsWhyInsteadOfTheCompletionWindow();
     void busyWindowOfAnEndedJobIsNeverShown();
     void completionWindowClosesOnlyThroughItsButton();
     void transcoderRunSetsTerminated();
@@ -121,6 +122,24 @@ void TestController::jobOutputReachesTheLog()
     d->Close_Window_Operation_Complete();
     QVERIFY(!d->windowOperationCompleted());
     d->Close_Window_Operation_Complete();  // closing an empty field does nothing
+}
+
+void TestController::failedToolShowsWhyInsteadOfTheCompletionWindow()
+{
+    QList<AlertRequest> seen;
+    setAlertHandler([&](const AlertRequest& r) { seen << r; return 0; });
+    for (const ToolCommand& c : {ToolCommand{"/bin/sh", {"-c", "echo 'drutil: the medium is too small for the data'; exit 2"}},
+                                 ToolCommand{testsupport::home() + "/missing-tool", {}}}) {
+        seen.clear();
+        d->startJob(c, &AppDelegate::taskTerminated, {.failureMessage = "The disc was not written."});
+        QTRY_COMPARE(seen.size(), 1);
+        QVERIFY(!d->windowPerformingOperation());
+        QVERIFY(!d->windowOperationCompleted());
+        QCOMPARE(seen[0].message, QString("The disc was not written."));
+        QCOMPARE(seen[0].buttons, QStringList{"Close"});
+    }
+    QVERIFY(seen[0].informative.contains("could not be started"));
+    setAlertHandler([](const AlertRequest&) { return 0; });
 }
 
 void TestController::busyWindowOfAnEndedJobIsNeverShown()

@@ -1,0 +1,5 @@
+// The colour settings sheet.
+
+#include "app/AppDelegate.h"
+
+void AppDelegate::OnToolsColors() {}
