@@ -28,7 +28,7 @@ const unsigned char kGuidTail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
 
 std::string msf(std::uint64_t sector)
 {
-    char buf[16];
+    char buf[64];
     std::snprintf(buf, sizeof buf, "%02llu:%02llu:%02llu",
                   static_cast<unsigned long long>(sector / 75 / 60),
                   static_cast<unsigned long long>(sector / 75 % 60),
@@ -155,7 +155,7 @@ std::string cueSheet(const std::string& binFileName, const std::vector<AudioTrac
     std::string cue = "FILE " + cueQuoted(binFileName) + " BINARY\n";
     std::uint64_t start = 0;
     for (std::size_t i = 0; i < tracks.size(); ++i) {
-        char number[8];
+        char number[24];
         std::snprintf(number, sizeof number, "%02zu", i + 1);
         cue += std::string("  TRACK ") + number + " AUDIO\n";
         cue += "    TITLE " + cueQuoted(tracks[i].title) + "\n";

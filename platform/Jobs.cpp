@@ -53,7 +53,7 @@ void requireWholeMedium(const MediumInfo& m, const Drive& drive, const std::stri
 
 std::string duration(std::uint64_t sectors)
 {
-    char buf[32];
+    char buf[64];
     std::snprintf(buf, sizeof buf, "%llu:%02llu", static_cast<unsigned long long>(sectors / 75 / 60),
                   static_cast<unsigned long long>(sectors / 75 % 60));
     return buf;

@@ -38,7 +38,7 @@ void Progress::update(std::uint64_t done)
         const double rate = static_cast<double>(done - lastDone_) / sinceLine;
         line += ", " + humanRate(rate);
         if (bytesPerX_ > 0) {
-            char x[32];
+            char x[64];
             std::snprintf(x, sizeof x, " (%.1fx)", rate / bytesPerX_);
             line += x;
         }
