@@ -23,12 +23,16 @@ AppDelegate::TerminateHook& terminateHook()
 
 AppDelegate::AppDelegate(QObject* parent) : QObject(parent)
 {
+    // One job of adding at a time, its items one after another.
+    m_workers.setMaxThreadCount(1);
     theDelegate = this;
     loadMainWindow();
 }
 
 AppDelegate::~AppDelegate()
 {
+    // A worker still examining files posts to this controller: let it finish first.
+    m_workers.waitForDone();
     // Secondary windows are children of the main window: release them first.
     st.windowProgress.reset();
     st.windowUniqueProgress.reset();

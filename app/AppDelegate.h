@@ -8,6 +8,7 @@
 #include "tools/ToolRunner.h"
 
 #include <QObject>
+#include <QThreadPool>
 #include <QSize>
 
 #include <functional>
@@ -128,6 +129,8 @@ public:
     void OnActionVideoAddFiles();
     void OnActionVideoAddFolder();
     void OnActionDataAddFolder();
+    // Examining added files runs here; the controller waits for it before it goes.
+    QThreadPool& workers() { return m_workers; }
 
     // Burning.
     void Burn_Audio_CD();
@@ -154,6 +157,12 @@ public:
     void OnActionVideoCopyDisc() { DuplicateMedia(); }
     void OnActionDataCopyDisc() { DuplicateMedia(); }
     // [images, disc tools and copies: their timer routines and termination handlers]
+    void TimerCreateISOStep1Routine();
+    void TimerCreateISOStep2Routine();
+    void TimerCreateISOStep3Routine();
+    void CreateISOfromDriveTerminated(const ToolOutcome& outcome);
+    void TimerDuplicateMediaCopy();
+    void MediaDuplicationTerminated(const ToolOutcome& outcome);
 
     // Preview and colours.
     void OnActionAudioPlay();
@@ -221,6 +230,9 @@ private:
     void openHelpPage(const QString& path);
     void setUpTables();
     void setUpToolbarIcons();
+    void addMediaFiles(const QStringList& extensions, void (AppDelegate::*refresh)());
+    void addMediaFolder(const QStringList& extensions, void (AppDelegate::*refresh)());
+    void startAddingJob(const QList<QUrl>& items, void (AppDelegate::*refresh)());
     void applyToolbarPalette();
     void chooseDriveSlot(int slotNumber);
     QString mediumStatusText();
@@ -235,6 +247,7 @@ private:
     MediaFilesModel* m_videoModel = nullptr;
     DataFoldersModel* m_dataModel = nullptr;
     ToolRunner m_runner;
+    QThreadPool m_workers;
     bool m_jobRunning = false;
     QString m_jobFailureMessage;
 };

@@ -3,11 +3,6 @@
 
 #include "app/AppDelegate.h"
 
-void AppDelegate::OnActionAudioAddFiles() {}
-void AppDelegate::OnActionAudioAddFolder() {}
-void AppDelegate::OnActionVideoAddFiles() {}
-void AppDelegate::OnActionVideoAddFolder() {}
-void AppDelegate::OnActionDataAddFolder() {}
 
 void AppDelegate::Burn_Audio_CD() { passesMediumChecks(Caller::Burn_Audio_CD); }
 void AppDelegate::Burn_Audio_MP3_CD() { passesMediumChecks(Caller::Burn_Audio_MP3_CD); }

@@ -1,0 +1,104 @@
+// Filling the compilations: audio and video files examined on a worker, data folders measured.
+
+#include "app/AppDelegate.h"
+
+#include "compilation/FolderSize.h"
+#include "compilation/MediaFiles.h"
+#include "compilation/SizeText.h"
+#include "ui/Panel.h"
+
+#include <QtConcurrent>
+
+void AppDelegate::OnActionAudioAddFiles() { addMediaFiles(audioExtensions, &AppDelegate::refreshTableAudioFiles); }
+void AppDelegate::OnActionAudioAddFolder() { addMediaFolder(audioExtensions, &AppDelegate::refreshTableAudioFiles); }
+void AppDelegate::OnActionVideoAddFiles() { addMediaFiles(videoExtensions, &AppDelegate::refreshTableVideoFiles); }
+void AppDelegate::OnActionVideoAddFolder() { addMediaFolder(videoExtensions, &AppDelegate::refreshTableVideoFiles); }
+
+void AppDelegate::addMediaFiles(const QStringList& extensions, void (AppDelegate::*refresh)())
+{
+    PanelRequest panel;
+    panel.canChooseFiles = true;
+    panel.canChooseDirectories = false;
+    panel.allowsMultipleSelection = true;
+    panel.allowedFileTypes = extensions;
+    const PanelResult chosen = runOpenPanel(panel);
+    if (!chosen.ok || chosen.urls.isEmpty())
+        return;
+    startAddingJob(chosen.urls, refresh);
+}
+
+void AppDelegate::addMediaFolder(const QStringList& extensions, void (AppDelegate::*refresh)())
+{
+    PanelRequest panel;
+    panel.canChooseFiles = false;
+    panel.canChooseDirectories = true;
+    panel.allowsMultipleSelection = false;
+    const PanelResult chosen = runOpenPanel(panel);
+    if (!chosen.ok || chosen.urls.isEmpty())
+        return;
+    QString folder = chosen.urls.first().toLocalFile();
+    while (folder.size() > 1 && folder.endsWith('/'))
+        folder.chop(1);
+    const QStringList names = scanFolderForExtensions(folder, extensions);
+    if (names.isEmpty())
+        return;
+    QList<QUrl> urls;
+    for (const QString& name : names)
+        urls << QUrl::fromLocalFile(folder == "/" ? "/" + name : folder + "/" + name);
+    startAddingJob(urls, refresh);
+}
+
+void AppDelegate::startAddingJob(const QList<QUrl>& items, void (AppDelegate::*refresh)())
+{
+    st.windowUniqueProgress.reset(new Window_Unique_Progress(st.window));
+    QProgressBar* bar = st.windowUniqueProgress->progressBar;
+    bar->setRange(0, int(items.size()));
+    bar->setValue(0);
+    bar->update();
+    st.windowUniqueProgress->open();
+
+    // One worker examines the items strictly one after another; each result is appended on
+    // the main thread, in the step that also moves the bar, so no list is touched off it.
+    const QString ffmpeg = st.sffmpegPath;
+    (void)QtConcurrent::run(&m_workers, [this, items, ffmpeg, refresh] {
+        const qsizetype n = items.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            std::optional<NodeMediaFile> record = examineMediaFile(items[i], ffmpeg);
+            QMetaObject::invokeMethod(this, [this, record = std::move(record), i, n, refresh] {
+                if (record)
+                    st.arrayMediaFiles.append(*record);
+                if (st.windowUniqueProgress && st.windowUniqueProgress->progressBar) {
+                    st.windowUniqueProgress->progressBar->setValue(int(i + 1));
+                    st.windowUniqueProgress->progressBar->update();
+                }
+                if (i + 1 >= n) {
+                    if (st.windowUniqueProgress) {
+                        st.windowUniqueProgress->hide();
+                        st.windowUniqueProgress.reset();
+                    }
+                    (this->*refresh)();
+                }
+            }, Qt::QueuedConnection);
+        }
+    });
+}
+
+void AppDelegate::OnActionDataAddFolder()
+{
+    PanelRequest panel;
+    panel.canChooseFiles = false;
+    panel.canChooseDirectories = true;
+    panel.allowsMultipleSelection = false;
+    const PanelResult chosen = runOpenPanel(panel);
+    if (!chosen.ok || chosen.urls.isEmpty())
+        return;
+    NodeDataFolder record;
+    record.s_Path = chosen.urls.first().toLocalFile();
+    while (record.s_Path.size() > 1 && record.s_Path.endsWith('/'))
+        record.s_Path.chop(1);
+    const quint64 bytes = folderSize(record.s_Path);
+    record.i_Size_in_KBytes = kilobytesOf(bytes);
+    record.s_Size = sizeText(bytes);
+    st.arrayDataFolders.append(record);
+    refreshTableDataFolders();
+}

@@ -1,0 +1,47 @@
+#include "compilation/MediaFiles.h"
+
+#include "compilation/SizeText.h"
+#include "tools/TranscoderParsing.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QString extensionOfName(const QString& name)
+{
+    const qsizetype dot = name.lastIndexOf('.');
+    if (dot <= 0)
+        return {};
+    return name.mid(dot + 1);
+}
+
+QStringList scanFolderForExtensions(const QString& folder, const QStringList& extensions)
+{
+    QDir dir(folder);
+    if (!dir.exists())
+        return {};
+    const QStringList names = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                            QDir::Unsorted);
+    QStringList kept;
+    for (const QString& name : names)
+        if (extensions.contains(extensionOfName(name), Qt::CaseSensitive))
+            kept << name;
+    return kept;
+}
+
+std::optional<NodeMediaFile> examineMediaFile(const QUrl& url, const QString& ffmpegPath)
+{
+    NodeMediaFile f;
+    f.s_File_URL = url;
+    f.s_File_Path = url.toLocalFile();
+    const qsizetype slash = f.s_File_Path.lastIndexOf('/');
+    f.s_File_Name_With_Extension = slash >= 0 ? f.s_File_Path.mid(slash + 1) : f.s_File_Path;
+    f.s_Folder_Path = slash > 0 ? f.s_File_Path.left(slash) : QStringLiteral("/");
+    f.s_File_Extension = extensionOfName(f.s_File_Name_With_Extension);
+    f.s_Duration = GetMediaFileDuration(ffmpegPath, f.s_File_Path);
+    if (f.s_Duration.isEmpty())
+        return std::nullopt;
+    f.i_Duration_in_Seconds = qint64(Return_Seconds_From_Duration_Str(f.s_Duration));
+    const QFileInfo info(f.s_File_Path);
+    f.s_File_Size = sizeText(info.exists() ? quint64(std::max<qint64>(0, info.size())) : 0);
+    return f;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// What the Audio and Video tabs accept, how a folder is scanned for it, and how one file
+// becomes a record of the media list.
+
+#include "compilation/NodeMediaFile.h"
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <optional>
+
+// In the order the open panel offers them; lower case, without the point.
+inline const QStringList audioExtensions{"wma", "wav", "cda", "mp3", "mp2", "mpga", "m4a"};
+inline const QStringList videoExtensions{"wmv", "mov", "mpg", "mpeg", "mpe", "avi", "asf", "asx", "qt",
+                                         "mp4", "mpeg-4", "flv", "ts", "3gp", "fli", "m1v", "m2v", "mjpg"};
+
+// The part of a name after its last point; empty when it has none (a leading point, as in a
+// hidden ".profile", starts no extension).
+QString extensionOfName(const QString& name);
+
+// The names directly inside a folder (hidden entries and sub-folders included, nothing
+// descended into) whose extension is one of the given ones, compared exactly: "b.MP3" is not
+// an "mp3". The folder's own listing order is kept. A folder that cannot be listed gives none.
+QStringList scanFolderForExtensions(const QString& folder, const QStringList& extensions);
+
+// The record of one file: its paths and names, its size text (0 bytes when its attributes
+// cannot be read) and its length from the transcoder's probe. Nothing when the transcoder
+// reports no length: the file is not media it can read (a text file named .mp3, a hidden
+// companion file, a folder whose name ends in a listed extension), and would only fail at
+// burn time. Safe on any thread.
+std::optional<NodeMediaFile> examineMediaFile(const QUrl& url, const QString& ffmpegPath);

@@ -1,0 +1,292 @@
+// Filling the lists through the real window: the panels answered by the test, the files
+// examined by the real ffmpeg on the worker, the sheet counting them.
+
+#include "app/AppDelegate.h"
+#include "compilation/FolderSize.h"
+#include "compilation/MediaFiles.h"
+#include "compilation/SizeText.h"
+#include "compilation/SpaceOccupiedView.h"
+#include "tools/ResourcePaths.h"
+#include "ui/Alert.h"
+#include "ui/Panel.h"
+
+#include "support/TestHome.h"
+
+#include <QtTest>
+
+using namespace testsupport;
+
+class TestAdding : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void threeChosenFiles();
+    void theSameFileTwiceIsListedTwice();
+    void folderScanKeepsExactExtensionsOnly();
+    void videoTabUsesTheVideoExtensions();
+    void cancelledPanelOrNoMatchChangesNothing();
+    void jobOfTwoHundredFilesShowsEachStep();
+    void extensionOfName_data();
+    void extensionOfName();
+    void dataFolders();
+    void folderSizeOfATree();
+    void cleanupTestCase();
+private:
+    // Answers the next panel and runs the command; returns the bar values the sheet showed.
+    QList<int> runAdding(void (AppDelegate::*command)(), const PanelResult& answer);
+    std::unique_ptr<AppDelegate> d;
+    QList<PanelRequest> panels;
+    PanelResult nextAnswer;
+    QString media;
+};
+
+void TestAdding::initTestCase()
+{
+    setResourceFolder(buildResources());
+    qputenv("TARNOVIX_VIRTUAL_DRIVES", makeDir("drives/none").toUtf8());
+    setAlertHandler([](const AlertRequest&) { return 0; });
+    setPanelHandler([this](const PanelRequest& r) { panels << r; return nextAnswer; });
+    d = std::make_unique<AppDelegate>();
+    d->applicationDidFinishLaunching();
+    media = makeDir("media");
+    makeTone(media + "/three.mp3", 3.0);
+    makeTone(media + "/five.wav", 5.0);
+    makeTone(media + "/two.m4a", 2.0);
+}
+
+void TestAdding::cleanupTestCase() { d.reset(); }
+
+void TestAdding::init()
+{
+    panels.clear();
+    d->OnMenuTabAudio();
+}
+
+QList<int> TestAdding::runAdding(void (AppDelegate::*command)(), const PanelResult& answer)
+{
+    nextAnswer = answer;
+    (d.get()->*command)();
+    QList<int> values;
+    if (!d->windowUniqueProgress())
+        return values;
+    QProgressBar* bar = d->windowUniqueProgress()->progressBar;
+    values << bar->maximum();
+    connect(bar, &QProgressBar::valueChanged, this, [&values](int v) { values << v; });
+    if (!QTest::qWaitFor([this] { return !d->windowUniqueProgress(); }, 120000))
+        qWarning("the sheet did not close");
+    return values;
+}
+
+static PanelResult files(const QStringList& paths)
+{
+    PanelResult r{true, {}};
+    for (const QString& p : paths)
+        r.urls << QUrl::fromLocalFile(p);
+    return r;
+}
+
+void TestAdding::threeChosenFiles()
+{
+    NodeMediaFile earlier;
+    earlier.s_File_Name_With_Extension = "earlier.wav";
+    earlier.i_Duration_in_Seconds = 10;
+    d->st.arrayMediaFiles = {earlier};
+    const QList<int> bar = runAdding(&AppDelegate::OnActionAudioAddFiles,
+                                     files({media + "/three.mp3", media + "/five.wav", media + "/two.m4a"}));
+    QCOMPARE(bar, (QList<int>{3, 1, 2, 3}));  // upper bound 3, then one step per file
+    QCOMPARE(panels.size(), 1);
+    QVERIFY(panels[0].canChooseFiles && !panels[0].canChooseDirectories && panels[0].allowsMultipleSelection);
+    QCOMPARE(panels[0].allowedFileTypes, audioExtensions);
+    QCOMPARE(audioExtensions, (QStringList{"wma", "wav", "cda", "mp3", "mp2", "mpga", "m4a"}));
+
+    const QList<NodeMediaFile>& list = d->arrayMediaFiles();
+    QCOMPARE(list.size(), 4);
+    QCOMPARE(list[1].s_File_Name_With_Extension, QString("three.mp3"));
+    QCOMPARE(list[2].s_File_Name_With_Extension, QString("five.wav"));
+    QCOMPARE(list[3].s_File_Name_With_Extension, QString("two.m4a"));
+    QCOMPARE(list[2].s_Duration, QString(" 00:00:05.0"));
+    QCOMPARE(list[2].i_Duration_in_Seconds, qint64(5));
+    QCOMPARE(list[1].i_Duration_in_Seconds, qint64(3));
+    QCOMPARE(list[2].s_File_Path, media + "/five.wav");
+    QCOMPARE(list[2].s_Folder_Path, media);
+    QCOMPARE(list[2].s_File_Extension, QString("wav"));
+    QCOMPARE(list[2].s_File_URL, QUrl::fromLocalFile(media + "/five.wav"));
+    QCOMPARE(list[2].s_File_Size, sizeText(quint64(QFileInfo(media + "/five.wav").size())));
+    QVERIFY(list[2].s_File_Size.endsWith(" KB"));
+    QCOMPARE(d->i_Audio_Total_Duration_in_Seconds(), quint64(10 + 3 + 5 + 2));
+    QCOMPARE(d->spaceoccupiedviewControl()->i_Percentage(), qint64(20 * 100 / 4440));
+    QCOMPARE(d->tableviewAudioFiles()->model()->rowCount(), 4);
+}
+
+void TestAdding::theSameFileTwiceIsListedTwice()
+{
+    d->OnActionAudioClear();
+    runAdding(&AppDelegate::OnActionAudioAddFiles, files({media + "/five.wav"}));
+    runAdding(&AppDelegate::OnActionAudioAddFiles, files({media + "/five.wav"}));
+    QCOMPARE(d->arrayMediaFiles().size(), 2);
+    QCOMPARE(d->arrayMediaFiles()[0], d->arrayMediaFiles()[1]);
+    QCOMPARE(d->i_Audio_Total_Duration_in_Seconds(), quint64(10));
+}
+
+void TestAdding::folderScanKeepsExactExtensionsOnly()
+{
+    const QString f = makeDir("scan");
+    QFile::copy(media + "/three.mp3", f + "/a.mp3");
+    QFile::copy(media + "/three.mp3", f + "/b.MP3");
+    QFile::copy(media + "/three.mp3", f + "/x.tar.mp3");
+    QFile::copy(media + "/three.mp3", f + "/mp3");
+    writeFile(f + "/notes.txt", "notes");
+    writeFile(f + "/fake.mp3", "this is text, not sound");
+    writeFile(f + "/._a.mp3", QByteArray(4096, '\0'));  // a companion file another system left
+    makeDir(f + "/folder.mp3");
+    QFile::copy(media + "/three.mp3", makeDir(f + "/sub") + "/c.mp3");
+
+    QStringList scanned = scanFolderForExtensions(f, audioExtensions);
+    scanned.sort();
+    QCOMPARE(scanned, (QStringList{"._a.mp3", "a.mp3", "fake.mp3", "folder.mp3", "x.tar.mp3"}));
+
+    d->OnActionAudioClear();
+    const QList<int> bar = runAdding(&AppDelegate::OnActionAudioAddFolder, files({f}));
+    QVERIFY(panels.last().canChooseDirectories && !panels.last().canChooseFiles && !panels.last().allowsMultipleSelection);
+    QVERIFY(panels.last().allowedFileTypes.isEmpty());
+    // Every name that was taken is counted, also those the transcoder cannot read.
+    QCOMPARE(bar.first(), 5);
+    QCOMPARE(bar.last(), 5);
+    QStringList listed;
+    for (const NodeMediaFile& m : d->arrayMediaFiles())
+        listed << m.s_File_Name_With_Extension;
+    listed.sort();
+    QCOMPARE(listed, (QStringList{"a.mp3", "x.tar.mp3"}));
+}
+
+void TestAdding::videoTabUsesTheVideoExtensions()
+{
+    const QString f = makeDir("videos");
+    makeMedia(f + "/clip.mp4", {"-f", "lavfi", "-i", "testsrc=d=2:s=160x120:r=10", "-c:v", "mpeg4"});
+    QFile::copy(media + "/three.mp3", f + "/song.mp3");
+    d->OnMenuTabVideo();
+    runAdding(&AppDelegate::OnActionVideoAddFolder, files({f}));
+    QCOMPARE(d->arrayMediaFiles().size(), 1);
+    QCOMPARE(d->arrayMediaFiles()[0].s_File_Name_With_Extension, QString("clip.mp4"));
+    QCOMPARE(d->i_Video_Total_Duration_in_Seconds(), quint64(2));
+    QCOMPARE(d->tableviewVideoFiles()->model()->rowCount(), 1);
+    // Both tabs show the one list.
+    d->refreshTableAudioFiles();
+    QCOMPARE(d->tableviewAudioFiles()->model()->rowCount(), 1);
+    runAdding(&AppDelegate::OnActionVideoAddFiles, files({f + "/clip.mp4"}));
+    QCOMPARE(panels.last().allowedFileTypes, videoExtensions);
+    QCOMPARE(videoExtensions.size(), 18);
+}
+
+void TestAdding::cancelledPanelOrNoMatchChangesNothing()
+{
+    d->OnActionAudioClear();
+    runAdding(&AppDelegate::OnActionAudioAddFiles, files({media + "/five.wav"}));
+    const quint64 total = d->i_Audio_Total_Duration_in_Seconds();
+    QCOMPARE(runAdding(&AppDelegate::OnActionAudioAddFiles, PanelResult{false, {}}), QList<int>{});
+    QCOMPARE(runAdding(&AppDelegate::OnActionAudioAddFolder, PanelResult{false, {}}), QList<int>{});
+    QCOMPARE(runAdding(&AppDelegate::OnActionAudioAddFiles, PanelResult{true, {}}), QList<int>{});
+    QCOMPARE(runAdding(&AppDelegate::OnActionAudioAddFolder, files({makeDir("nothing-here")})), QList<int>{});
+    QCOMPARE(runAdding(&AppDelegate::OnActionDataAddFolder, PanelResult{false, {}}), QList<int>{});
+    QCOMPARE(d->arrayMediaFiles().size(), 1);
+    QCOMPARE(d->i_Audio_Total_Duration_in_Seconds(), total);
+    QVERIFY(d->arrayDataFolders().isEmpty());
+}
+
+void TestAdding::jobOfTwoHundredFilesShowsEachStep()
+{
+    const QString f = makeDir("two-hundred");
+    const QString one = makeTone(f + "/000.wav", 0.2);
+    QStringList paths{one};
+    for (int i = 1; i < 200; ++i) {
+        const QString p = QString("%1/%2.wav").arg(f).arg(i, 3, 10, QChar('0'));
+        QVERIFY(QFile::copy(one, p));
+        paths << p;
+    }
+    d->OnActionAudioClear();
+    int ticks = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(10);
+    const QList<int> bar = runAdding(&AppDelegate::OnActionAudioAddFiles, files(paths));
+    QList<int> expected{200};
+    for (int i = 1; i <= 200; ++i)
+        expected << i;
+    QCOMPARE(bar, expected);
+    QCOMPARE(d->arrayMediaFiles().size(), 200);
+    QCOMPARE(d->arrayMediaFiles()[137].s_File_Name_With_Extension, QString("137.wav"));  // the panel's order
+    QVERIFY2(ticks > 20, "the event loop must keep turning while the files are examined");
+}
+
+void TestAdding::extensionOfName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("extension");
+    QTest::newRow("plain") << "a.mp3" << "mp3";
+    QTest::newRow("two points") << "x.tar.mp3" << "mp3";
+    QTest::newRow("upper case kept") << "b.MP3" << "MP3";
+    QTest::newRow("no point") << "mp3" << "";
+    QTest::newRow("leading point only") << ".mp3" << "";
+    QTest::newRow("companion") << "._a.mp3" << "mp3";
+    QTest::newRow("trailing point") << "a." << "";
+    QTest::newRow("mpeg-4") << "clip.mpeg-4" << "mpeg-4";
+}
+
+void TestAdding::extensionOfName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, extension);
+    QCOMPARE(::extensionOfName(name), extension);
+}
+
+void TestAdding::dataFolders()
+{
+    d->OnMenuTabData();
+    const QString small = makeDir("data/small");
+    writeFile(small + "/a", QByteArray(1000, 'a'));
+    writeFile(small + "/b", QByteArray(536, 'b'));
+    const QString tiny = makeDir("data/tiny");
+    writeFile(tiny + "/c", QByteArray(1023, 'c'));
+    runAdding(&AppDelegate::OnActionDataAddFolder, files({small}));
+    runAdding(&AppDelegate::OnActionDataAddFolder, files({tiny}));
+    runAdding(&AppDelegate::OnActionDataAddFolder, files({small}));
+    QVERIFY(panels.last().canChooseDirectories && !panels.last().canChooseFiles);
+    const QList<NodeDataFolder>& list = d->arrayDataFolders();
+    QCOMPARE(list.size(), 3);
+    QCOMPARE(list[0].s_Path, small);
+    QCOMPARE(list[0].i_Size_in_KBytes, quint64(1));
+    QCOMPARE(list[0].s_Size, QString("1.50 KB"));
+    QCOMPARE(list[1].i_Size_in_KBytes, quint64(0));
+    QCOMPARE(list[1].s_Size, QString("1023.00 bytes"));
+    QCOMPARE(d->i_Data_Total_Size_in_KBytes(), quint64(2));  // the same folder twice counts twice
+    QCOMPARE(d->tableviewDataFolders()->model()->rowCount(), 3);
+    d->OnActionDataClear();
+    QCOMPARE(d->i_Data_Total_Size_in_KBytes(), quint64(0));
+}
+
+void TestAdding::folderSizeOfATree()
+{
+    const QString root = makeDir("tree");
+    writeFile(root + "/one", QByteArray(100, 'x'));
+    const QString sub = makeDir(root + "/sub");
+    writeFile(sub + "/two", QByteArray(200, 'y'));
+    const quint64 subEntry = quint64(QFileInfo(sub).size());
+    QCOMPARE(folderSize(root), 100 + subEntry + 200);
+    // A link counts by its target; a link to an enclosing folder counts once and is not
+    // entered, so the walk ends.
+    QVERIFY(QFile::link(root + "/one", sub + "/link-to-one"));
+    QVERIFY(QFile::link(root, sub + "/back-to-root"));
+    QCOMPARE(folderSize(root), 100 + subEntry + 200 + 100 + quint64(QFileInfo(root).size()));
+    // A linked folder elsewhere is carried like a folder of its own.
+    const QString elsewhere = makeDir("elsewhere");
+    writeFile(elsewhere + "/three", QByteArray(300, 'z'));
+    QVERIFY(QFile::link(elsewhere, root + "/linked"));
+    QCOMPARE(folderSize(root), 100 + subEntry + 200 + 100 + quint64(QFileInfo(root).size()) +
+                                   quint64(QFileInfo(elsewhere).size()) + 300);
+    QCOMPARE(folderSize(makeDir("empty")), quint64(0));
+    QCOMPARE(folderSize(home() + "/does-not-exist"), quint64(0));
+}
+
+QTEST_MAIN(TestAdding)
+#include "tst_adding.moc"
