@@ -170,6 +170,13 @@ public:
     // [preview player]
     void OnToolsColors();
     // [colour theme]
+    void OK_Window_Colors();
+    void Cancel_Window_Colors();
+    // The five colours under their keys, in the order of the colour table; markers untouched.
+    void storeThemeColours();
+    // The lists' backgrounds and text, their stripes, the background views and the toolbar
+    // texts take the theme in force.
+    void applyThemeToMainWindow();
 
     // Theme at start-up.
     void applyTableColours();

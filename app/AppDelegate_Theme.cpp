@@ -1,4 +1,5 @@
-// The colour theme as start-up applies it: the lists' backgrounds and the two follow-up timers.
+// The colour theme on the main window: the lists' backgrounds and the two follow-up timers,
+// at start-up and after the colour settings sheet.
 
 #include "app/AppDelegate.h"
 
@@ -7,12 +8,13 @@
 #include <QPalette>
 
 namespace {
-void setTableBackground(QTableView* table, const QColor& colour)
+void setTableBackground(QTableView* table, const QColor& base, const QColor& alternate)
 {
     if (!table)
         return;
     QPalette p = table->palette();
-    p.setColor(QPalette::Base, colour);
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::AlternateBase, alternate);
     table->setPalette(p);
 }
 }  // namespace
@@ -20,12 +22,17 @@ void setTableBackground(QTableView* table, const QColor& colour)
 void AppDelegate::applyTableColours()
 {
     // With alternating rows the lists follow the desktop's appearance; otherwise they take the
-    // chosen background.
-    const QColor background = st.b_List_Alternating_Rows != 0
-                                  ? (isDarkAppearance() ? QColor(Qt::black) : QColor(Qt::white))
-                                  : toQColor(st.colorTableBackground);
+    // chosen background. The stripe is set with the background: the desktop palette's own
+    // stripe may be light under white text on black.
+    QColor base = toQColor(st.colorTableBackground);
+    QColor alternate = base;
+    if (st.b_List_Alternating_Rows != 0) {
+        const bool dark = isDarkAppearance();
+        base = dark ? QColor(Qt::black) : QColor(Qt::white);
+        alternate = dark ? QColor(0x26, 0x26, 0x26) : QColor(0xf4, 0xf5, 0xf5);
+    }
     for (QTableView* t : {st.tableviewVideoFiles.data(), st.tableviewAudioFiles.data(), st.tableviewDataFolders.data()})
-        setTableBackground(t, background);
+        setTableBackground(t, base, alternate);
 }
 
 void AppDelegate::armThemeFollowUpTimers()
@@ -38,7 +45,8 @@ void AppDelegate::TimerSetAlternatingRowsRoutine()
 {
     for (QTableView* t : {st.tableviewVideoFiles.data(), st.tableviewAudioFiles.data(), st.tableviewDataFolders.data()})
         if (t)
-            t->setAlternatingRowColors(st.b_List_Alternating_Rows == 1);
+            // Any value but 0 counts as on, as it does for the lists' colours.
+            t->setAlternatingRowColors(st.b_List_Alternating_Rows != 0);
 }
 
 void AppDelegate::TimerForceColorsAtStartupRoutine()
