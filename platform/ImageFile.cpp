@@ -88,8 +88,9 @@ TemporaryFile::~TemporaryFile()
 
 void TemporaryFile::commit()
 {
-    if (fdatasync(fd_) != 0)
-        throw Failure(std::string("write error: ") + std::strerror(errno));
+    // No fsync, as with mkisofs: the rename comes after the last write has succeeded, so
+    // no failure of ours leaves a partial image; flushing 4 GB to the disk is the kernel's
+    // business and would double the time the user waits.
     const mode_t mask = umask(0);
     umask(mask);
     fchmod(fd_, 0666 & ~mask);

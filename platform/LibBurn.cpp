@@ -71,16 +71,20 @@ void writeSession(burn::burn_drive* drive, const std::vector<TrackToWrite>& trac
     for (const TrackToWrite& t : tracks) {
         burn::burn_track* track = burn::burn_track_create();
         burn::burn_track_define_data(track, 0, 0, 1, t.mode);
-        // A fifo decouples the producer (image generator, file) from the drive's pace.
-        const int chunk = t.mode == BURN_AUDIO ? 2352 : 2048;
-        burn::burn_source* fifo = burn::burn_fifo_source_new(t.source, chunk, (16 << 20) / chunk, 0);
-        if (!fifo || burn::burn_track_set_source(track, fifo) != burn::BURN_SOURCE_OK) {
+        burn::burn_source* source = t.source;
+        if (!t.hasOwnBuffer) {
+            // A fifo decouples reading the file from the drive's pace.
+            const int chunk = t.mode == BURN_AUDIO ? 2352 : 2048;
+            source = burn::burn_fifo_source_new(t.source, chunk, (16 << 20) / chunk, 1);
+            if (source)
+                fifos.push_back(source);
+        }
+        if (!source || burn::burn_track_set_source(track, source) != burn::BURN_SOURCE_OK) {
             burn::burn_track_free(track);
             burn::burn_session_free(session);
             burn::burn_disc_free(disc);
             throw Failure("cannot set up the track: " + takeLibburnMessages());
         }
-        fifos.push_back(fifo);
         burn::burn_session_add_track(session, track, BURN_POS_END);
         burn::burn_track_free(track);
         total += t.bytes;
@@ -90,7 +94,7 @@ void writeSession(burn::burn_drive* drive, const std::vector<TrackToWrite>& trac
     burn::burn_write_opts_set_multi(opts, 0);  // the disc is closed
     burn::burn_write_opts_set_underrun_proof(opts, 1);
     burn::burn_write_opts_set_simulate(opts, 0);
-    burn::burn_write_opts_set_stdio_fsync(opts, 1);  // pseudo-drives: one fsync at the end
+    burn::burn_write_opts_set_stdio_fsync(opts, -1);  // pseudo-drives: the kernel flushes, as for images
     char reasons[BURN_REASONS_LEN] = {0};
     bool ok = true;
     if (options.sessionAtOnce)

@@ -22,6 +22,9 @@ struct TrackToWrite {
     burn::burn_source* source = nullptr;  // a reference is taken; the caller keeps its own
     int mode = BURN_MODE1;                // BURN_MODE1 (2048-byte blocks) or BURN_AUDIO
     std::uint64_t bytes = 0;
+    // The image generator has a ring buffer and a thread of its own; a file source gets a
+    // libburn fifo, which reads it in large pieces ahead of the drive.
+    bool hasOwnBuffer = false;
 };
 
 struct SessionOptions {

@@ -154,7 +154,7 @@ public:
     void writeData(DataImage& image, const MediumInfo& medium) override
     {
         formatIfNeeded(medium);
-        writeSession(drive(), {{image.source(), BURN_MODE1, image.sizeBytes()}},
+        writeSession(drive(), {{image.source(), BURN_MODE1, image.sizeBytes(), true}},
                      {false, bytesPerX(medium.kind->family), "Writing"});
         image.checkGeneratorOutcome();
     }

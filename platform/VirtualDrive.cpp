@@ -139,7 +139,7 @@ public:
     void writeData(DataImage& image, const MediumInfo& medium) override
     {
         writeThroughLibburn(medium, [&](burn::burn_drive* drive) {
-            writeSession(drive, {{image.source(), BURN_MODE1, image.sizeBytes()}},
+            writeSession(drive, {{image.source(), BURN_MODE1, image.sizeBytes(), true}},
                          {false, bytesPerX(medium.kind->family), "Writing"});
             image.checkGeneratorOutcome();
         });
@@ -231,8 +231,6 @@ public:
                 progress.update(done);
             }
         }
-        if (fdatasync(out) != 0)
-            throw Failure(std::string("write error: ") + std::strerror(errno));
         writeTextFile(cueTemp, cueSheet("disc.bin", tracks));
         removeWritten();
         if (rename(binTemp.c_str(), (folder_ / "disc.bin").c_str()) != 0 ||
