@@ -1,0 +1,410 @@
+// The ISO tab through the real controller: images of generated trees made by the project's
+// image utility and read back with xorriso, and images burnt to virtual drives.
+
+#include "UserScript.h"
+
+#include "app/AppDelegate.h"
+#include "app/WorkingFolders.h"
+#include "drives/Refusals.h"
+#include "tools/ResourcePaths.h"
+
+#include "platform/PlatformTest.h"
+#include "support/TestHome.h"
+
+#include <QtTest>
+
+using namespace testsupport;
+using namespace workflowtest;
+
+namespace {
+const QString sourcePanel = "Select a folder to export to ISO format.";
+const QString destinationPanel = "Select a folder to save the Image.iso file.";
+const QString burnPanel = "Select a ISO image to burn to media.";
+const QString imageNotMade = "The image was not made.";
+const QString imageNotBurnt = "The image was not burnt.";
+}  // namespace
+
+class TestIsoImages : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void imageOfAGeneratedTreeWithNoDrive();
+    void secondImageReplacesTheFirst_data();
+    void secondImageReplacesTheFirst();
+    void failingSourceKeepsTheEarlierImage();
+    void cancelledPanelChangesNothing_data();
+    void cancelledPanelChangesNothing();
+    void busyWindowNeverOutlivesAFastTool_data();
+    void busyWindowNeverOutlivesAFastTool();
+    void burnAnImageToTheCurrentDrive_data();
+    void burnAnImageToTheCurrentDrive();
+    void burnRefusalsComeAfterThePanel_data();
+    void burnRefusalsComeAfterThePanel();
+    void failedBurnSaysSo();
+    void cleanupTestCase();
+
+private:
+    // Both panels of the ISO tab answered, the job waited for and its completion window closed.
+    void makeImage(const QString& source, const QString& destination);
+    // Two virtual drives, both with a blank DVD+R; the second is the current one.
+    void listTwoDrives(const QString& tag);
+
+    std::unique_ptr<UserScript> user;
+    std::unique_ptr<AppDelegate> d;
+    QString firstDrive;
+    QString secondDrive;
+    QString referenceImage;
+};
+
+void TestIsoImages::initTestCase()
+{
+    // No virtual drive, and no real one on a test machine: images need neither.
+    qunsetenv("TARNOVIX_VIRTUAL_DRIVES");
+    setResourceFolder(buildResources());
+    user = std::make_unique<UserScript>();
+    d = std::make_unique<AppDelegate>();
+    d->applicationDidFinishLaunching();
+    QVERIFY2(d->array_Optical_Media_Drives().isEmpty(), "this machine lists a drive of its own");
+
+    const QString tree = makeDir("reference/tree");
+    makeTree(tree, 99);
+    referenceImage = home() + "/reference/reference.iso";
+    const ToolResult r = platformtest::runHdiutil({"makehybrid", "-o", referenceImage, tree, "-iso", "-joliet"});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+}
+
+void TestIsoImages::init() { user->clear(); }
+
+// A test that failed half-way leaves nothing running for the next one.
+void TestIsoImages::cleanup()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!d->isJobRunning(), 60000);
+    d->Close_Window_Operation_Complete();
+    user->clear();
+}
+
+void TestIsoImages::cleanupTestCase()
+{
+    d.reset();
+    user.reset();
+}
+
+void TestIsoImages::makeImage(const QString& source, const QString& destination)
+{
+    user->answerPanels({choose(source), choose(destination)});
+    d->OnActionISOCreate();
+    QTRY_VERIFY_WITH_TIMEOUT(d->windowOperationCompleted() || !user->alerts.isEmpty(), 60000);
+    QVERIFY2(user->alerts.isEmpty(), qPrintable(user->boxMessages().join(" | ")));
+    QVERIFY(jobIsOver(*d));
+    d->Close_Window_Operation_Complete();
+}
+
+void TestIsoImages::listTwoDrives(const QString& tag)
+{
+    firstDrive = platformtest::makeVirtualDrive("first-" + tag, "DVD+R blank");
+    secondDrive = platformtest::makeVirtualDrive("second-" + tag, "DVD+R blank");
+    qputenv("TARNOVIX_VIRTUAL_DRIVES", (firstDrive + ":" + secondDrive).toUtf8());
+    d->Load_List_Of_Optical_Drives();
+    QCOMPARE(d->array_Optical_Media_Drives().size(), 2);
+    d->OnMenuDriveSlot2();
+    QCOMPARE(d->s_Current_Drive_Number(), QString("2"));
+}
+
+void TestIsoImages::imageOfAGeneratedTreeWithNoDrive()
+{
+    QVERIFY(d->array_Optical_Media_Drives().isEmpty());
+    const QString source = makeDir("first/tree");
+    makeTree(source, 1);
+    const QString destination = makeDir("first/Images");
+    user->answerPanels({choose(source), choose(destination)});
+
+    d->OnActionISOCreate();
+    // The second panel waits for its own timer, so that the first has closed.
+    QCOMPARE(user->panels.size(), 1);
+    QCOMPARE(d->SourcePath(), source);
+    QVERIFY(d->DestPath().isEmpty());
+    QVERIFY(!d->isJobRunning());
+
+    QTRY_VERIFY_WITH_TIMEOUT(d->windowOperationCompleted() || !user->alerts.isEmpty(), 60000);
+    QVERIFY2(user->alerts.isEmpty(), qPrintable(user->boxMessages().join(" | ")));
+    QVERIFY(jobIsOver(*d));
+
+    QCOMPARE(user->panels.size(), 2);
+    const PanelRequest& first = user->panels[0];
+    QCOMPARE(first.message, sourcePanel);
+    QVERIFY(!first.canChooseFiles && first.canChooseDirectories && !first.allowsMultipleSelection);
+    QVERIFY(first.directory.isEmpty());
+    const PanelRequest& second = user->panels[1];
+    QCOMPARE(second.message, destinationPanel);
+    QVERIFY(!second.canChooseFiles && second.canChooseDirectories && !second.allowsMultipleSelection);
+    QCOMPARE(second.directory, documentsFolder());
+
+    QCOMPARE(d->DestPath(), destination);
+    QCOMPARE(d->DestPathISO(), destination + "/image.iso");
+    QCOMPARE(folderEntries(destination), QStringList{"image.iso"});
+    QCOMPARE(platformtest::isoPaths(d->DestPathISO(), true), treeEntries(source));
+    const QString extracted = makeDir("first/extracted");
+    QVERIFY(platformtest::isoExtract(d->DestPathISO(), extracted, true));
+    QCOMPARE(filesOf(extracted), filesOf(source));
+
+    d->Close_Window_Operation_Complete();
+    QVERIFY(!d->windowOperationCompleted());
+}
+
+void TestIsoImages::secondImageReplacesTheFirst_data()
+{
+    QTest::addColumn<bool>("intoTheSource");
+    QTest::newRow("into another folder") << false;
+    QTest::newRow("into the folder being imaged") << true;
+}
+
+void TestIsoImages::secondImageReplacesTheFirst()
+{
+    QFETCH(bool, intoTheSource);
+    const QString root = makeDir(QString("replace/") + QTest::currentDataTag());
+    const QString source = makeDir(root + "/tree");
+    const QString destination = intoTheSource ? source : makeDir(root + "/out");
+    const QString image = destination + "/image.iso";
+    // What an image of the source must hold: the source without the image itself.
+    const auto expectedEntries = [&] {
+        QStringList entries = treeEntries(source);
+        entries.removeAll("/image.iso");
+        return entries;
+    };
+    const auto expectedFiles = [&] {
+        QMap<QString, QByteArray> files = filesOf(source);
+        files.remove("image.iso");
+        return files;
+    };
+
+    makeTree(source, 2);
+    makeImage(source, destination);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(platformtest::isoPaths(image, true), expectedEntries());
+    const QByteArray firstImage = readFile(image);
+
+    // A different tree the second time: a file gone, one new, the binary data changed.
+    QVERIFY(QFile::remove(source + "/readme.txt"));
+    writeFile(source + "/added later.txt", "second image\n");
+    writeFile(source + "/Photos 2024/raw/frame-0001.bin", QByteArray(123457, 'z'));
+
+    makeImage(source, destination);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(readFile(image) != firstImage);
+    QCOMPARE(platformtest::isoPaths(image, true), expectedEntries());
+    QVERIFY(!platformtest::isoPaths(image, true).contains("/readme.txt"));
+    const QString extracted = makeDir(root + "/extracted");
+    QVERIFY(platformtest::isoExtract(image, extracted, true));
+    QCOMPARE(filesOf(extracted), expectedFiles());
+    // One image, and nothing left beside it.
+    QVERIFY(folderEntries(destination).count("image.iso") == 1);
+    if (!intoTheSource)
+        QCOMPARE(folderEntries(destination), QStringList{"image.iso"});
+}
+
+void TestIsoImages::failingSourceKeepsTheEarlierImage()
+{
+    const QString source = makeDir("failing/tree");
+    makeTree(source, 4);
+    const QString destination = makeDir("failing/out");
+    makeImage(source, destination);
+    if (QTest::currentTestFailed())
+        return;
+    const QString image = destination + "/image.iso";
+    const QByteArray earlier = readFile(image);
+    QVERIFY(!earlier.isEmpty());
+
+    const QString gone = makeDir("failing/gone");
+    makeTree(gone, 5);
+    user->clear();
+    user->answerPanels({choose(gone), choose(destination, [gone] { QDir(gone).removeRecursively(); })});
+    d->OnActionISOCreate();
+    QTRY_VERIFY_WITH_TIMEOUT(!user->alerts.isEmpty(), 60000);
+    QTRY_VERIFY(jobIsOver(*d));
+
+    QCOMPARE(user->boxMessages(), QStringList{imageNotMade});
+    const AlertRequest& box = user->alerts.first();
+    QVERIFY2(box.informative.contains(gone), qPrintable(box.informative));
+    QCOMPARE(box.buttons, QStringList{"Close"});
+    QCOMPARE(box.style, AlertStyle::Critical);
+    QVERIFY(!d->windowOperationCompleted());
+    QCOMPARE(readFile(image), earlier);
+    QCOMPARE(folderEntries(destination), QStringList{"image.iso"});
+}
+
+void TestIsoImages::cancelledPanelChangesNothing_data()
+{
+    QTest::addColumn<bool>("chooseTheSource");
+    QTest::newRow("first panel cancelled") << false;
+    QTest::newRow("second panel cancelled") << true;
+}
+
+void TestIsoImages::cancelledPanelChangesNothing()
+{
+    QFETCH(bool, chooseTheSource);
+    const QString source = makeDir("cancelled/tree");
+    makeTree(source, 6);
+    d->setSourcePath("/earlier/source");
+    d->setDestPath("/earlier/destination");
+    d->setDestPathISO("/earlier/destination/image.iso");
+    user->answerPanels(chooseTheSource ? QList<PanelStep>{choose(source), cancel()} : QList<PanelStep>{cancel()});
+
+    d->OnActionISOCreate();
+    const int panels = chooseTheSource ? 2 : 1;
+    QTRY_COMPARE(user->panels.size(), panels);
+    // Long enough for any step that was wrongly armed to have run.
+    QTest::qWait(500);
+    QCOMPARE(user->panels.size(), panels);
+    QCOMPARE(d->SourcePath(), chooseTheSource ? source : QString());
+    QVERIFY(d->DestPath().isEmpty());
+    QVERIFY(d->DestPathISO().isEmpty());
+    QVERIFY(!d->isJobRunning());
+    QVERIFY(!d->windowPerformingOperation());
+    QVERIFY(!d->windowOperationCompleted());
+    QVERIFY(user->alerts.isEmpty());
+    QVERIFY(!QFileInfo::exists(source + "/image.iso"));
+}
+
+void TestIsoImages::busyWindowNeverOutlivesAFastTool_data()
+{
+    QTest::addColumn<bool>("sourceExists");
+    QTest::newRow("image made") << true;
+    QTest::newRow("image failed") << false;
+}
+
+void TestIsoImages::busyWindowNeverOutlivesAFastTool()
+{
+    QFETCH(bool, sourceExists);
+    const QString root = makeDir(QString("fast/") + QTest::currentDataTag());
+    const QString source = root + "/tree";
+    if (sourceExists)
+        writeFile(source + "/one.txt", "1\n");
+    d->setSourcePath(source);
+    d->setDestPath(root);
+    d->setDestPathISO(root + "/image.iso");
+
+    d->TimerCreateISOStep2Routine();
+    QVERIFY(d->isJobRunning());
+    QVERIFY(!d->windowPerformingOperation());
+    // Hold the busy window's step back until the tool has ended, then let it run: the
+    // order of a tool that ends within 0.1 second.
+    QPointer<QTimer> step3 = d->timerCreateISOStep3();
+    QVERIFY(step3 && step3->isActive());
+    step3->stop();
+    QTRY_VERIFY_WITH_TIMEOUT(!d->isJobRunning(), 60000);
+    if (sourceExists) {
+        QVERIFY(d->windowOperationCompleted());
+        QVERIFY(user->alerts.isEmpty());
+    } else {
+        QVERIFY(!d->windowOperationCompleted());
+        QCOMPARE(user->boxMessages(), QStringList{imageNotMade});
+    }
+    d->TimerCreateISOStep3Routine();
+    QVERIFY(!d->windowPerformingOperation());
+    d->Close_Window_Operation_Complete();
+}
+
+void TestIsoImages::burnAnImageToTheCurrentDrive_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow(".dmg") << "Disk Image.dmg";
+    QTest::newRow(".iso") << "image.iso";
+}
+
+void TestIsoImages::burnAnImageToTheCurrentDrive()
+{
+    QFETCH(QString, fileName);
+    listTwoDrives(QTest::currentDataTag());
+    const QString image = makeDir(QString("burn/") + QTest::currentDataTag()) + "/" + fileName;
+    QVERIFY(QFile::copy(referenceImage, image));
+    user->answerPanels({choose(image)});
+
+    d->OnActionISOBurn();
+    QTRY_VERIFY_WITH_TIMEOUT(d->windowOperationCompleted() || !user->alerts.isEmpty(), 60000);
+    QVERIFY2(user->alerts.isEmpty(), qPrintable(user->boxMessages().join(" | ")));
+    QVERIFY(jobIsOver(*d));
+
+    QCOMPARE(user->panels.size(), 1);
+    const PanelRequest& panel = user->panels.first();
+    QCOMPARE(panel.message, burnPanel);
+    QVERIFY(panel.canChooseFiles && !panel.canChooseDirectories && !panel.allowsMultipleSelection);
+    QCOMPARE(panel.allowedFileTypes, (QStringList{"iso", "img", "dmg"}));
+    // The disc checked is the disc written; the other drive's blank is untouched.
+    QCOMPARE(readFile(secondDrive + "/disc.iso"), readFile(image));
+    QCOMPARE(platformtest::readMedium(secondDrive), QString("DVD+R closed"));
+    QVERIFY(!QFileInfo::exists(firstDrive + "/disc.iso"));
+    QCOMPARE(platformtest::readMedium(firstDrive), QString("DVD+R blank"));
+    d->Close_Window_Operation_Complete();
+}
+
+void TestIsoImages::burnRefusalsComeAfterThePanel_data()
+{
+    QTest::addColumn<QString>("medium");
+    QTest::addColumn<QString>("tray");
+    QTest::addColumn<bool>("chooseAnImage");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QString>("informative");
+    const QString chooser = "panel: " + burnPanel;
+    QTest::newRow("no disc") << "none" << "" << true << QStringList{chooser, "box: No disc"}
+                             << refusal_text::noDiscForBurn;
+    QTest::newRow("tray open") << "DVD+R blank" << "open" << true << QStringList{chooser, "box: No disc"}
+                               << refusal_text::noDiscForBurn;
+    QTest::newRow("closed disc") << "DVD-R closed" << "" << true << QStringList{chooser, "box: Media not writable"}
+                                 << refusal_text::notWritableInfo;
+    QTest::newRow("panel cancelled") << "none" << "" << false << QStringList{chooser} << "";
+}
+
+void TestIsoImages::burnRefusalsComeAfterThePanel()
+{
+    QFETCH(QString, medium);
+    QFETCH(QString, tray);
+    QFETCH(bool, chooseAnImage);
+    QFETCH(QStringList, events);
+    QFETCH(QString, informative);
+    listTwoDrives(QTest::currentDataTag());
+    writeFile(secondDrive + "/medium", medium.toUtf8() + "\n");
+    if (!tray.isEmpty())
+        writeFile(secondDrive + "/tray", tray.toUtf8() + "\n");
+    user->clear();
+    user->answerPanels({chooseAnImage ? choose(referenceImage) : cancel()});
+
+    d->OnActionISOBurn();
+    QCOMPARE(user->events, events);
+    if (!informative.isEmpty()) {
+        QCOMPARE(user->alerts.last().informative, informative);
+        QCOMPARE(user->alerts.last().buttons, QStringList{"Close"});
+    }
+    QVERIFY(!d->isJobRunning());
+    QTest::qWait(200);
+    QVERIFY(!d->windowPerformingOperation());
+    QVERIFY(!d->windowOperationCompleted());
+    QCOMPARE(platformtest::readMedium(secondDrive), medium);
+    QCOMPARE(platformtest::readMedium(firstDrive), QString("DVD+R blank"));
+    QVERIFY(!QFileInfo::exists(secondDrive + "/disc.iso"));
+    QVERIFY(!QFileInfo::exists(firstDrive + "/disc.iso"));
+}
+
+void TestIsoImages::failedBurnSaysSo()
+{
+    listTwoDrives("failed");
+    // The image goes away while the panel is up: the checks pass, the burn cannot.
+    const QString image = makeDir("failed-burn") + "/vanishing.iso";
+    QVERIFY(QFile::copy(referenceImage, image));
+    user->answerPanels({choose(image, [image] { QFile::remove(image); })});
+
+    d->OnActionISOBurn();
+    QTRY_VERIFY_WITH_TIMEOUT(!user->alerts.isEmpty(), 60000);
+    QTRY_VERIFY(jobIsOver(*d));
+    QCOMPARE(user->boxMessages(), QStringList{imageNotBurnt});
+    QVERIFY2(user->alerts.first().informative.contains("vanishing.iso"), qPrintable(user->alerts.first().informative));
+    QVERIFY(!d->windowOperationCompleted());
+    QCOMPARE(platformtest::readMedium(secondDrive), QString("DVD+R blank"));
+    QVERIFY(!QFileInfo::exists(secondDrive + "/disc.iso"));
+}
+
+QTEST_MAIN(TestIsoImages)
+#include "tst_iso_images.moc"
