@@ -188,15 +188,14 @@ void burnImageCommand(const fs::path& image, const std::optional<std::string>& d
         drive = openDrive(findDrive(*driveText), DriveUse::Write);
         m = drive->medium();
     } else {
+        // Looked at without loading: asking must not close every tray on the way.
         for (const DriveEntry& e : listDrives()) {
             try {
-                auto candidate = openDrive(e, DriveUse::Write);
-                const MediumInfo cm = candidate->medium();
-                if (cm.writableFromStart()) {
-                    drive = std::move(candidate);
-                    m = cm;
-                    break;
-                }
+                if (!openDrive(e, DriveUse::Inspect)->medium().writableFromStart())
+                    continue;
+                drive = openDrive(e, DriveUse::Write);
+                m = drive->medium();
+                break;
             } catch (const Failure&) {
                 // busy or unusable: the next drive may do
             }

@@ -22,7 +22,51 @@ private slots:
     void tracksInTheOrderTheyWereWritten();
     void refusals_data();
     void refusals();
+    void wavLayouts_data();
+    void wavLayouts();
 };
+
+// A RIFF/WAVE file from chunks given as (id, body); odd bodies get their pad byte.
+static QByteArray riff(const QList<QPair<QByteArray, QByteArray>>& chunks)
+{
+    auto le32 = [](quint32 v) {
+        QByteArray b;
+        for (int i = 0; i < 4; ++i)
+            b.append(char((v >> (8 * i)) & 0xFF));
+        return b;
+    };
+    QByteArray body("WAVE");
+    for (const auto& [id, data] : chunks) {
+        body += id + le32(quint32(data.size())) + data;
+        if (data.size() % 2)
+            body += '\0';
+    }
+    return "RIFF" + le32(quint32(body.size())) + body;
+}
+
+// A format chunk: tag 1 (PCM) or 0xFFFE (extensible, with the sub-format's tag).
+static QByteArray fmtChunk(quint16 tag, quint16 channels, quint32 rate, quint16 bits, quint16 subTag = 0)
+{
+    QByteArray f;
+    auto le = [&f](quint32 v, int n) {
+        for (int i = 0; i < n; ++i)
+            f.append(char((v >> (8 * i)) & 0xFF));
+    };
+    le(tag, 2);
+    le(channels, 2);
+    le(rate, 4);
+    le(rate * channels * bits / 8, 4);
+    le(channels * bits / 8, 2);
+    le(bits, 2);
+    if (tag == 0xFFFE) {
+        le(22, 2);
+        le(bits, 2);
+        le(3, 4);  // front left and right
+        le(subTag, 2);
+        f.append(QByteArray::fromHex("000000001000800000aa00389b71"));
+    }
+    return f;
+}
 
 static QString ffprobe() { return qEnvironmentVariable("TARNOVIX_FFPROBE", "ffprobe"); }
 
@@ -168,6 +212,43 @@ void TestAudioBurn::refusals()
     QVERIFY2(!lineWith(r.output, complaint).isEmpty(), qPrintable(r.output));
     QCOMPARE(readMedium(drive), medium);
     QCOMPARE(QDir(drive).entryList(QDir::Files | QDir::Hidden), QStringList({"medium"}));
+}
+
+void TestAudioBurn::wavLayouts_data()
+{
+    QTest::addColumn<QByteArray>("wav");
+    QTest::addColumn<QString>("complaint");  // empty: burnt
+
+    const QByteArray samples(44100 * 4 / 3, '\x11');  // a third of a second, not whole sectors
+    QTest::newRow("odd chunk before the format, extensible PCM")
+        << riff({{"junk", "abc"}, {"fmt ", fmtChunk(0xFFFE, 2, 44100, 16, 1)}, {"LIST", "INFOtest"}, {"data", samples}})
+        << "";
+    QTest::newRow("extensible float") << riff({{"fmt ", fmtChunk(0xFFFE, 2, 44100, 32, 3)}, {"data", samples}})
+                                      << "not PCM";
+    QTest::newRow("24-bit") << riff({{"fmt ", fmtChunk(1, 2, 44100, 24)}, {"data", samples}}) << "24-bit";
+    QTest::newRow("no samples") << riff({{"fmt ", fmtChunk(1, 2, 44100, 16)}, {"LIST", "INFO"}}) << "no data chunk";
+    QTest::newRow("not RIFF") << QByteArray("ID3\x03 an mp3 named .wav") << "not a WAV file";
+}
+
+void TestAudioBurn::wavLayouts()
+{
+    QFETCH(QByteArray, wav);
+    QFETCH(QString, complaint);
+    const QString folder = makeDir(QString("layout-") + QTest::currentDataTag());
+    writeFile(folder + "/track.wav", wav);
+    const QString drive = makeVirtualDrive(QString("layout-") + QTest::currentDataTag(), "CD-RW blank");
+    const auto r = runDrutil({"burn", "-audio", folder, "-drive", "1"}, {drive});
+    if (complaint.isEmpty()) {
+        QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+        const qint64 samples = 44100 * 4 / 3;
+        const QByteArray bin = readFile(drive + "/disc.bin");
+        QCOMPARE(bin.size(), (samples + 2351) / 2352 * 2352);
+        QCOMPARE(bin.left(samples), QByteArray(samples, '\x11'));
+    } else {
+        QVERIFY(r.exitCode != 0);
+        QVERIFY2(!lineWith(r.output, complaint).isEmpty(), qPrintable(r.output));
+        QCOMPARE(readMedium(drive), QString("CD-RW blank"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestAudioBurn)

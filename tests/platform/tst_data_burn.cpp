@@ -23,6 +23,8 @@ private slots:
     void imageCarriesTheFolder_data();
     void imageCarriesTheFolder();
     void imageInsideItsOwnFolder();
+    void newSessionOnAnAppendableDisc_data();
+    void newSessionOnAnAppendableDisc();
     void failedImageLeavesEarlierOneUntouched_data();
     void failedImageLeavesEarlierOneUntouched();
     void refusedBurnsWriteNothing_data();
@@ -170,6 +172,35 @@ void TestDataBurn::imageInsideItsOwnFolder()
         QCOMPARE(isoPaths(image, false), QStringList({"/photo.jpg"}));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList({"image.iso", "photo.jpg"}));
     }
+}
+
+void TestDataBurn::newSessionOnAnAppendableDisc_data()
+{
+    QTest::addColumn<QString>("medium");
+    QTest::addColumn<QStringList>("kept");  // what the earlier session left that stays
+    QTest::newRow("DVD+R with a data session") << "DVD+R appendable" << QStringList();
+    QTest::newRow("CD-R with an audio session") << "CD-R appendable" << QStringList({"disc.bin", "disc.cue"});
+}
+
+void TestDataBurn::newSessionOnAnAppendableDisc()
+{
+    QFETCH(QString, medium);
+    QFETCH(QStringList, kept);
+    const QString drive = makeVirtualDrive(QString("append-") + QTest::currentDataTag(), medium);
+    if (kept.isEmpty()) {
+        writeFile(drive + "/disc.iso", QByteArray(20 * 2048, 'o'));
+    } else {
+        writeFile(drive + "/disc.bin", QByteArray(2352 * 75, '\0'));
+        writeFile(drive + "/disc.cue", "FILE \"disc.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n");
+    }
+    const QString folder = makeDir("second session");
+    writeFile(folder + "/added.txt", "added later\n");
+    const auto r = runDrutil({"burn", folder, "-drive", "1"}, {drive});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+    QCOMPARE(readMedium(drive), medium.section(' ', 0, 0) + " closed");
+    QCOMPARE(isoPaths(drive + "/disc.iso", false), QStringList({"/added.txt"}));
+    for (const QString& f : kept)
+        QVERIFY2(QFile::exists(drive + "/" + f), qPrintable(f));
 }
 
 void TestDataBurn::failedImageLeavesEarlierOneUntouched_data()
