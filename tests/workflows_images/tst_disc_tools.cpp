@@ -1,0 +1,259 @@
+// The Tools tab through the real controller and the project's drive utility on virtual
+// drives: erasing from the erase menu, the refusals before an erase, the tray, the
+// disc information box. The second of two drives is the current one throughout, so that
+// a command sent to the wrong drive shows.
+
+#include "UserScript.h"
+
+#include "app/AppDelegate.h"
+#include "drives/Refusals.h"
+#include "tools/ResourcePaths.h"
+
+#include "platform/PlatformTest.h"
+#include "support/TestHome.h"
+
+#include <QtTest>
+
+using namespace testsupport;
+using namespace workflowtest;
+
+class TestDiscTools : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void eraseFromTheMenuLeavesABlank_data();
+    void eraseFromTheMenuLeavesABlank();
+    void eraseRefusedBeforeAnythingRuns_data();
+    void eraseRefusedBeforeAnythingRuns();
+    void trayCommandsTestNothingAndSayNothing_data();
+    void trayCommandsTestNothingAndSayNothing();
+    void discInformation_data();
+    void discInformation();
+    void cleanupTestCase();
+
+private:
+    void setDisc(const QString& medium, const QString& tray = {});
+    QString tray() const { return QString::fromUtf8(readFile(drive + "/tray")).trimmed(); }
+
+    std::unique_ptr<UserScript> user;
+    std::unique_ptr<AppDelegate> d;
+    QString other;  // drive 1, never to be touched
+    QString drive;  // drive 2, the current one
+};
+
+void TestDiscTools::initTestCase()
+{
+    other = platformtest::makeVirtualDrive("other", "CD-RW closed");
+    writeFile(other + "/disc.iso", "what drive 1 holds");
+    drive = platformtest::makeVirtualDrive("tools", "none");
+    qputenv("TARNOVIX_VIRTUAL_DRIVES", (other + ":" + drive).toUtf8());
+    setResourceFolder(buildResources());
+    user = std::make_unique<UserScript>();
+    d = std::make_unique<AppDelegate>();
+    d->applicationDidFinishLaunching();
+    QCOMPARE(d->array_Optical_Media_Drives().size(), 2);
+    d->OnMenuDriveSlot2();
+    QCOMPARE(d->s_Current_Drive_Number(), QString("2"));
+}
+
+void TestDiscTools::init() { user->clear(); }
+
+void TestDiscTools::cleanup()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!d->isJobRunning(), 60000);
+    d->Close_Window_Operation_Complete();
+    if (d->m_b_Debug_Mode())
+        d->OnMenuDebugMode();
+    // Drive 1 is never the one asked.
+    QCOMPARE(platformtest::readMedium(other), QString("CD-RW closed"));
+    QCOMPARE(readFile(other + "/disc.iso"), QByteArray("what drive 1 holds"));
+    QVERIFY(!QFileInfo::exists(other + "/tray"));
+}
+
+void TestDiscTools::cleanupTestCase()
+{
+    d.reset();
+    user.reset();
+}
+
+void TestDiscTools::setDisc(const QString& medium, const QString& trayState)
+{
+    writeFile(drive + "/medium", medium.toUtf8() + "\n");
+    QFile::remove(drive + "/tray");
+    if (!trayState.isEmpty())
+        writeFile(drive + "/tray", trayState.toUtf8() + "\n");
+}
+
+void TestDiscTools::eraseFromTheMenuLeavesABlank_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("medium");
+    QTest::addColumn<QString>("blank");
+    QTest::newRow("full, closed CD-RW") << "Full Erase" << "CD-RW closed" << "CD-RW blank";
+    QTest::newRow("quick, closed CD-RW") << "Quick Erase" << "CD-RW closed" << "CD-RW blank";
+    QTest::newRow("quick, appendable DVD-RW") << "Quick Erase" << "DVD-RW appendable" << "DVD-RW blank";
+    QTest::newRow("full, BD-RE") << "Full Erase" << "BD-RE closed" << "BD-RE blank";
+}
+
+void TestDiscTools::eraseFromTheMenuLeavesABlank()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, medium);
+    QFETCH(QString, blank);
+    setDisc(medium);
+    writeFile(drive + "/disc.iso", QByteArray(4096, 'w'));
+
+    d->OnToolsFormatRWMedia();
+    QMenu* menu = d->popupmenuErase();
+    QVERIFY(menu);
+    QVERIFY(menu->isVisible());
+    QAction* chosen = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text() == item)
+            chosen = action;
+    QVERIFY(chosen);
+    menu->hide();
+    chosen->trigger();
+
+    // No confirmation: the erase is under way at once, under the busy window.
+    QVERIFY(user->alerts.isEmpty());
+    QVERIFY(d->isJobRunning());
+    QVERIFY(d->windowPerformingOperation());
+    QTRY_VERIFY_WITH_TIMEOUT(d->windowOperationCompleted() || !user->alerts.isEmpty(), 60000);
+    QVERIFY2(user->alerts.isEmpty(), qPrintable(user->boxMessages().join(" | ")));
+    QVERIFY(jobIsOver(*d));
+    QCOMPARE(platformtest::readMedium(drive), blank);
+    QVERIFY(!QFileInfo::exists(drive + "/disc.iso"));
+}
+
+void TestDiscTools::eraseRefusedBeforeAnythingRuns_data()
+{
+    QTest::addColumn<QString>("medium");
+    QTest::addColumn<QString>("tray");
+    QTest::addColumn<bool>("quick");
+    QTest::addColumn<bool>("debug");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("informative");
+    const QString notRW = refusal_text::notReWritable;
+    QTest::newRow("CD-R, full") << "CD-R blank" << "" << false << false << QStringList{notRW}
+                                << refusal_text::notReWritableInfo;
+    QTest::newRow("CD-R, quick") << "CD-R closed" << "" << true << false << QStringList{notRW}
+                                 << refusal_text::notReWritableInfo;
+    QTest::newRow("DVD-ROM") << "DVD-ROM closed" << "" << true << false << QStringList{notRW}
+                             << refusal_text::notReWritableInfo;
+    QTest::newRow("no disc") << "none" << "" << false << false << QStringList{"No disc"}
+                             << refusal_text::noDiscToErase;
+    QTest::newRow("tray open") << "CD-RW closed" << "open" << true << false << QStringList{"No disc"}
+                               << refusal_text::noDiscToErase;
+    // The medium test shows the raw status first; the refusal follows it.
+    QTest::newRow("CD-R in debug mode") << "CD-R blank" << "" << false << true << QStringList{"", notRW}
+                                        << refusal_text::notReWritableInfo;
+}
+
+void TestDiscTools::eraseRefusedBeforeAnythingRuns()
+{
+    QFETCH(QString, medium);
+    QFETCH(QString, tray);
+    QFETCH(bool, quick);
+    QFETCH(bool, debug);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, informative);
+    setDisc(medium, tray);
+    writeFile(drive + "/disc.iso", "kept");
+    if (debug)
+        d->OnMenuDebugMode();
+    QVERIFY(d->m_b_Debug_Mode() == debug);
+
+    quick ? d->OnToolsFormatQuick() : d->OnToolsFormatFull();
+
+    QVERIFY(!d->isJobRunning());
+    QVERIFY(!d->windowPerformingOperation());
+    QCOMPARE(user->alerts.size(), boxes.size());
+    if (debug) {
+        QVERIFY2(user->alerts[0].message.contains(medium.section(' ', 0, 0)), qPrintable(user->alerts[0].message));
+        QCOMPARE(user->alerts[0].informative, QString("Warning 0040."));
+    }
+    QCOMPARE(user->alerts.last().message, boxes.last());
+    QCOMPARE(user->alerts.last().informative, informative);
+    QCOMPARE(user->alerts.last().buttons, QStringList{"Close"});
+    QTest::qWait(200);
+    QVERIFY(!d->windowOperationCompleted());
+    QCOMPARE(platformtest::readMedium(drive), medium);
+    QCOMPARE(readFile(drive + "/disc.iso"), QByteArray("kept"));
+    QFile::remove(drive + "/disc.iso");
+}
+
+void TestDiscTools::trayCommandsTestNothingAndSayNothing_data()
+{
+    QTest::addColumn<bool>("eject");
+    QTest::addColumn<QString>("medium");
+    QTest::addColumn<QString>("trayBefore");
+    QTest::addColumn<QString>("trayAfter");
+    QTest::newRow("eject with no disc") << true << "none" << "" << "open";
+    QTest::newRow("eject a disc") << true << "CD-R closed" << "closed" << "open";
+    QTest::newRow("eject, tray already open") << true << "DVD+R blank" << "open" << "open";
+    QTest::newRow("load") << false << "DVD+R blank" << "open" << "closed";
+    QTest::newRow("load with no disc") << false << "none" << "open" << "closed";
+}
+
+void TestDiscTools::trayCommandsTestNothingAndSayNothing()
+{
+    QFETCH(bool, eject);
+    QFETCH(QString, medium);
+    QFETCH(QString, trayBefore);
+    QFETCH(QString, trayAfter);
+    setDisc(medium, trayBefore);
+
+    // The command has run by the time the action returns.
+    eject ? d->OnToolsEjectDisc() : d->OnToolsLoadDisc();
+    QCOMPARE(tray(), trayAfter);
+    QVERIFY(user->alerts.isEmpty());
+    QVERIFY(!d->isJobRunning());
+    QVERIFY(!d->windowPerformingOperation());
+    QVERIFY(!d->windowOperationCompleted());
+    QCOMPARE(platformtest::readMedium(drive), medium);
+    QCOMPARE(d->IsDriveEmpty(), eject || medium == "none");
+    QFile::remove(drive + "/tray");
+}
+
+void TestDiscTools::discInformation_data()
+{
+    QTest::addColumn<QString>("medium");
+    QTest::addColumn<QString>("tray");
+    QTest::newRow("blank DVD+R") << "DVD+R blank" << "";
+    QTest::newRow("closed CD-RW") << "CD-RW closed" << "";
+    QTest::newRow("BD-ROM") << "BD-ROM closed" << "";
+    QTest::newRow("no disc") << "none" << "";
+    QTest::newRow("tray open") << "DVD+R blank" << "open";
+}
+
+void TestDiscTools::discInformation()
+{
+    QFETCH(QString, medium);
+    QFETCH(QString, tray);
+    setDisc(medium, tray);
+    const bool noDisc = medium == "none" || tray == "open";
+
+    d->OnToolsDiscInfo();
+    QCOMPARE(user->alerts.size(), 1);
+    const AlertRequest& box = user->alerts.first();
+    if (noDisc) {
+        QCOMPARE(box.message, QString("No disc"));
+        QCOMPARE(box.informative, QString(refusal_text::noDiscForInfo));
+        QCOMPARE(box.buttons, QStringList{"Close"});
+        return;
+    }
+    // The whole status text, as the utility prints it for the current drive.
+    const ToolResult status = platformtest::runDrutil({"status", "-drive", "2"}, {other, drive});
+    QCOMPARE(status.exitCode, 0);
+    QCOMPARE(box.message, QString("Disc Information"));
+    QCOMPARE(box.informative, status.output);
+    QVERIFY(box.informative.contains(medium.section(' ', 0, 0)));
+    QCOMPARE(box.buttons, QStringList{"OK"});
+    QVERIFY(!d->isJobRunning());
+}
+
+QTEST_MAIN(TestDiscTools)
+#include "tst_disc_tools.moc"
