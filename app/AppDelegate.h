@@ -11,6 +11,7 @@
 #include <QThreadPool>
 #include <QSize>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -141,7 +142,22 @@ public:
     void Burn_Data_CD();
     void Burn_Data_DVD();
     void Burn_Data_Bluray();
+    void TimerBurnAudioCD();
+    void TimerBurnMP3();
+    void TimerBurnVideoRoutine();
+    void TimerBurnDataFolder();
+    void AudioBurnTerminated(const ToolOutcome& outcome);
+    void VideoBurnTerminated(const ToolOutcome& outcome);
+    void dataBurnTerminated(const ToolOutcome& outcome);
     void OnActionVideoSettings();
+    void Show_Window_Video_Settings();
+    void Close_Window_Video_Settings();
+    void Show_Window_Data_Copy_Folders();
+    void Close_Window_Data_Copy_Folders();
+    // The staging sheet's timer starts the copy of the listed folders into the working folder.
+    void startStagingCopy(Window_Data_Copy_Folders* sheet);
+    // True from a burn's checks passing until its end (a second burn is not started meanwhile).
+    bool isBurnInProgress() const { return m_burnInProgress; }
 
     // Images, disc tools, copies.
     void OnActionISOCreate();
@@ -240,6 +256,26 @@ private:
     void addMediaFiles(const QStringList& extensions, void (AppDelegate::*refresh)());
     void addMediaFolder(const QStringList& extensions, void (AppDelegate::*refresh)());
     void startAddingJob(const QList<QUrl>& items, void (AppDelegate::*refresh)());
+    // One transcoding burn job: which refusals, folder, output extension, progress kind,
+    // command and burner timer.
+    struct TranscodeKind {
+        Caller caller;
+        QString AppState::*folder;
+        const char* extension;
+        quint64 typeProgress;
+        ToolCommand (AppDelegate::*command)(const QString& in, const QString& out);
+        QPointer<QTimer> AppState::*timer;
+        void (AppDelegate::*routine)();
+    };
+    void transcodeAndBurn(const TranscodeKind& kind);
+    void closeProgressSheet();
+    ToolCommand wavCommand(const QString& in, const QString& out);
+    ToolCommand mp3Command(const QString& in, const QString& out);
+    ToolCommand mpeg2Command(const QString& in, const QString& out);
+    void burnDataFolders(Caller caller);
+    void stagingProgress(quint64 bytesDone, quint64 total);
+    void stagingFailed(const QString& folder, const QString& why);
+    void stagingDone();
     void applyToolbarPalette();
     void chooseDriveSlot(int slotNumber);
     QString mediumStatusText();
@@ -255,6 +291,9 @@ private:
     DataFoldersModel* m_dataModel = nullptr;
     ToolRunner m_runner;
     QThreadPool m_workers;
+    bool m_burnInProgress = false;
+    std::atomic<bool> m_stagingCancelled{false};
+    QByteArray m_transcoderErrors;  // the running transcoder's last words, for its failure box
     bool m_jobRunning = false;
     QString m_jobFailureMessage;
 };

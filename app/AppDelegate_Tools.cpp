@@ -47,6 +47,10 @@ void AppDelegate::outData(const QByteArray&) {}
 
 void AppDelegate::errData(const QByteArray& bytes)
 {
+    // Kept for the failure box: the transcoder's last lines say why a file could not be read.
+    m_transcoderErrors += bytes;
+    if (m_transcoderErrors.size() > 16384)
+        m_transcoderErrors = m_transcoderErrors.right(8192);
     if (bytes.isEmpty() || (st.u_Type_Progress != 0 && st.u_Type_Progress != 1))
         return;
     const std::optional<float> percent = progressOfArrival(QString::fromUtf8(bytes), st.i_Orig_Duration_in_Seconds);

@@ -134,6 +134,8 @@ void AppDelegate::OnActionDataBluray() { chooseKindButton(8); }
 
 void AppDelegate::OnBtnBurn()
 {
+    if (m_burnInProgress)
+        return;
     // The title is the only record of which job the button starts.
     const DiscKind* kind = discKindByBurnTitle(st.btnBurn->text());
     if (!kind)

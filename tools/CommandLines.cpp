@@ -69,9 +69,14 @@ ToolCommand toDvdMpeg2(const QString& ffmpegPath, const QString& in, const QStri
 {
     const bool ntsc = videoFormat == QLatin1String("0");
     const bool ac3 = audioFormat == QLatin1String("0");
-    return {ffmpegPath,
-            {"-i", in, "-target", ntsc ? "ntsc-dvd" : "pal-dvd", "-s", ntsc ? "720x480" : "720x576",
-             "-r", ntsc ? "29.97" : "25", "-acodec", ac3 ? "ac3" : "mp2", "-ar", "48000", "-ac", "2", out}};
+    QStringList args{"-i", in, "-target", ntsc ? "ntsc-dvd" : "pal-dvd", "-s", ntsc ? "720x480" : "720x576",
+                     "-r", ntsc ? "29.97" : "25", "-acodec", ac3 ? "ac3" : "mp2", "-ar", "48000", "-ac", "2"};
+    // The DVD targets ask for 448 kbit/s of sound, which MPEG audio layer II cannot carry
+    // (ffmpeg refuses and writes nothing); 224 kbit/s is the usual rate of stereo MP2 on DVD.
+    if (!ac3)
+        args << "-b:a" << "224k";
+    args << out;
+    return {ffmpegPath, args};
 }
 
 }  // namespace Transcoder

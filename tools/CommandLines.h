@@ -29,7 +29,7 @@ ToolCommand probe(const QString& ffmpegPath, const QString& in);
 ToolCommand toWav(const QString& ffmpegPath, const QString& in, const QString& out);
 ToolCommand toMp3(const QString& ffmpegPath, const QString& in, const QString& out);
 // videoFormat "0" is NTSC, anything else (no value included) PAL; audioFormat "0" is AC-3,
-// anything else MP2.
+// anything else MP2 (at 224 kbit/s: the DVD targets' 448 kbit/s is beyond what MP2 allows).
 ToolCommand toDvdMpeg2(const QString& ffmpegPath, const QString& in, const QString& out,
                        const QString& videoFormat, const QString& audioFormat);
 }  // namespace Transcoder

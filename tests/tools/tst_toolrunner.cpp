@@ -187,7 +187,7 @@ void TestToolRunner::commandLines_data()
     const QStringList ntscAc3{"-i", "/v/in.mov", "-target", "ntsc-dvd", "-s", "720x480", "-r", "29.97", "-acodec", "ac3",
                               "-ar", "48000", "-ac", "2", "/V/in.mpg"};
     const QStringList palMp2{"-i", "/v/in.mov", "-target", "pal-dvd", "-s", "720x576", "-r", "25", "-acodec", "mp2",
-                             "-ar", "48000", "-ac", "2", "/V/in.mpg"};
+                             "-ar", "48000", "-ac", "2", "-b:a", "224k", "/V/in.mpg"};
     QTest::newRow("video 0 0") << Transcoder::toDvdMpeg2(f, "/v/in.mov", "/V/in.mpg", "0", "0") << f << ntscAc3;
     // Only "0" chooses NTSC or AC-3: "1", an empty text, no value and "abc" all give PAL and MP2.
     for (const QString& other : {QString("1"), QString(""), QString(), QString("abc"), QString("0 ")})
@@ -195,6 +195,8 @@ void TestToolRunner::commandLines_data()
             << Transcoder::toDvdMpeg2(f, "/v/in.mov", "/V/in.mpg", other, other) << f << palMp2;
     QStringList mixed = ntscAc3;
     mixed[9] = "mp2";
+    mixed.insert(mixed.size() - 1, "-b:a");
+    mixed.insert(mixed.size() - 1, "224k");
     QTest::newRow("video ntsc mp2") << Transcoder::toDvdMpeg2(f, "/v/in.mov", "/V/in.mpg", "0", "1") << f << mixed;
 }
 

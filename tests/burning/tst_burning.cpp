@@ -1,0 +1,489 @@
+// The burn jobs end to end: the real window offscreen, the real ffmpeg, the project's own
+// drive utility on virtual drives; what lands on the "disc" is read back with xorriso and
+// ffprobe.
+
+#include "app/AppDelegate.h"
+#include "app/Settings.h"
+#include "compilation/FolderSize.h"
+#include "compilation/MediaFiles.h"
+#include "compilation/SizeText.h"
+#include "tools/ResourcePaths.h"
+#include "ui/Alert.h"
+
+#include "support/TestHome.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QtTest>
+
+using namespace testsupport;
+
+class TestBurning : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void audioCD();
+    void refusalsComeInTheirOrderAndChangeNothing();
+    void aFileThatCannotBeConvertedStopsTheJob();
+    void mp3CD();
+    void videoSettingsWindow();
+    void videoDVD_data();
+    void videoDVD();
+    void videoBlurayRefusesADVD();
+    void dataDVD();
+    void aListedFolderThatIsGoneStopsTheJob();
+    void aBurnThatFailsShowsTheFailureBox();
+    void stagingKeepsTheWindowResponsive();
+    void cleanupTestCase();
+private:
+    // Selects the drive of that slot and puts the medium into it.
+    void insert(int slot, const QString& medium);
+    // Presses the burn button with the given title and waits for the job's end.
+    void burn(const QString& title);
+    NodeMediaFile record(const QString& path);
+    QJsonObject probe(const QString& file);
+    QString extractDisc(int slot);
+    std::unique_ptr<AppDelegate> d;
+    QStringList drives;
+    QList<AlertRequest> alerts;
+    QString media;
+    int overallMax = -1, overallValue = -1;
+};
+
+void TestBurning::initTestCase()
+{
+    drives = {makeDir("drives/cd"), makeDir("drives/dvd"), makeDir("drives/bd")};
+    qputenv("TARNOVIX_VIRTUAL_DRIVES", drives.join(':').toUtf8());
+    setResourceFolder(buildResources());
+    setAlertHandler([this](const AlertRequest& r) { alerts << r; return 0; });
+    d = std::make_unique<AppDelegate>();
+    d->applicationDidFinishLaunching();
+    media = makeDir("media");
+    makeTone(media + "/three.mp3", 3.0);
+    makeTone(media + "/five.wav", 5.0);
+    makeTone(media + "/two.m4a", 2.0);
+    makeTone(media + "/song.wav", 1.0);
+    makeTone(media + "/song.mp3", 1.5);
+    // A clip with picture and sound, and one with an odd size and rate.
+    makeMedia(media + "/clip.mp4", {"-f", "lavfi", "-i", "testsrc=d=2:s=320x240:r=30", "-f", "lavfi", "-i",
+                                    "sine=d=2", "-shortest", "-c:v", "mpeg4", "-c:a", "aac"});
+    makeMedia(media + "/clip.mov", {"-f", "lavfi", "-i", "testsrc=d=1:s=176x144:r=12", "-c:v", "mpeg4"});
+}
+
+void TestBurning::cleanupTestCase() { d.reset(); }
+
+void TestBurning::init()
+{
+    // Whatever an earlier case left up goes first.
+    QVERIFY(QTest::qWaitFor([this] { return !d->isBurnInProgress() || d->windowOperationCompleted(); }, 300000));
+    d->Close_Window_Operation_Complete();
+    alerts.clear();
+    overallMax = overallValue = -1;
+    if (d->m_b_Debug_Mode())
+        d->OnMenuDebugMode();
+    for (const QString& f : drives)
+        for (const QString& written : QStringList{"disc.iso", "disc.bin", "disc.cue", "tray"})
+            QFile::remove(f + "/" + written);
+}
+
+void TestBurning::insert(int slot, const QString& medium)
+{
+    writeFile(drives[slot - 1] + "/medium", medium.toUtf8());
+    QAction* items[] = {d->submenuItemDriveSlot1(), d->submenuItemDriveSlot2(), d->submenuItemDriveSlot3()};
+    items[slot - 1]->trigger();
+}
+
+void TestBurning::burn(const QString& title)
+{
+    QCOMPARE(d->btnBurn()->text(), title);
+    // Watch the overall bar while the files are converted.
+    QTimer watch;
+    QPointer<Window_Progress> watched;
+    connect(&watch, &QTimer::timeout, [&] {
+        if (d->windowProgress() && d->windowProgress().get() != watched) {
+            watched = d->windowProgress().get();
+            QProgressBar* overall = watched->progressOverall;
+            overallMax = overall->maximum();
+            connect(overall, &QProgressBar::valueChanged, this, [this](int v) { overallValue = v; });
+        }
+    });
+    watch.start(1);
+    const qsizetype before = alerts.size();
+    d->btnBurn()->click();
+    QVERIFY(QTest::qWaitFor([&] { return d->windowOperationCompleted() || alerts.size() > before; }, 300000));
+}
+
+NodeMediaFile TestBurning::record(const QString& path)
+{
+    const std::optional<NodeMediaFile> r = examineMediaFile(QUrl::fromLocalFile(path), buildResources() + "/ffmpeg");
+    if (!r)
+        qFatal("not media: %s", qPrintable(path));
+    return *r;
+}
+
+QJsonObject TestBurning::probe(const QString& file)
+{
+    const ToolResult r = run(qEnvironmentVariable("TARNOVIX_FFPROBE"),
+                             {"-v", "error", "-show_streams", "-show_format", "-of", "json", file});
+    return QJsonDocument::fromJson(r.output.toUtf8()).object();
+}
+
+QString TestBurning::extractDisc(int slot)
+{
+    const QString out = makeDir(QString("extracted/%1-%2").arg(slot).arg(QDateTime::currentMSecsSinceEpoch()));
+    const ToolResult r = run(qEnvironmentVariable("TARNOVIX_XORRISO"),
+                             {"-osirrox", "on", "-indev", drives[slot - 1] + "/disc.iso", "-extract", "/", out});
+    if (r.exitCode != 0)
+        qWarning("%s", qPrintable(r.output));
+    return out;
+}
+
+// INDEX 01 positions of a CUE sheet, in frames of 1/75 s.
+static QList<qint64> cueStarts(const QString& cue)
+{
+    QList<qint64> starts;
+    static const QRegularExpression index("INDEX 01 (\\d+):(\\d+):(\\d+)");
+    for (auto it = index.globalMatch(cue); it.hasNext();) {
+        const auto m = it.next();
+        starts << (m.captured(1).toLongLong() * 60 + m.captured(2).toLongLong()) * 75 + m.captured(3).toLongLong();
+    }
+    return starts;
+}
+
+void TestBurning::audioCD()
+{
+    insert(1, "CD-R blank");
+    d->OnMenuTabAudio();
+    d->OnActionAudioCD();
+    d->st.arrayMediaFiles = {record(media + "/three.mp3"), record(media + "/five.wav"), record(media + "/two.m4a")};
+    d->refreshTableAudioFiles();
+    burn("Burn Audio CD");
+    QVERIFY2(alerts.isEmpty(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + " " + alerts[0].informative));
+    QVERIFY(d->windowOperationCompleted());
+    QCOMPARE(overallMax, 3);
+    QCOMPARE(overallValue, 3);
+    // The audio folder is empty once the completion window is up.
+    QVERIFY(QDir(d->s_Audio_Folder()).isEmpty());
+    d->Close_Window_Operation_Complete();
+
+    const QString cue = QString::fromUtf8(readFile(drives[0] + "/disc.cue"));
+    const QList<qint64> starts = cueStarts(cue);
+    QCOMPARE(starts.size(), 3);
+    QCOMPARE(cue.count("TRACK"), 3);
+    const qint64 binFrames = QFileInfo(drives[0] + "/disc.bin").size() / 2352;
+    const QList<qint64> lengths{starts[1] - starts[0], starts[2] - starts[1], binFrames - starts[2]};
+    // In the list's order: 3 s, 5 s, 2 s, each within a frame of its source. ffmpeg decodes the
+    // AAC of an M4A with its 1024 samples of encoder priming (23 ms), so that track may be one
+    // frame longer still.
+    const QList<double> sources{3.0, 5.0, 2.0};
+    const QList<double> tolerance{1.0, 1.0, 2.0};
+    for (int i = 0; i < 3; ++i)
+        QVERIFY2(std::abs(lengths[i] - sources[i] * 75) <= tolerance[i],
+                 qPrintable(QString("track %1: %2 frames").arg(i + 1).arg(lengths[i])));
+    QVERIFY(readFile(drives[0] + "/medium").startsWith("CD-R closed"));
+}
+
+void TestBurning::refusalsComeInTheirOrderAndChangeNothing()
+{
+    d->OnMenuTabAudio();
+    d->OnActionAudioCD();
+    const QString marker = writeFile(d->s_Audio_Folder() + "/left-by-someone", "x");
+    struct Case {
+        QString medium;
+        bool emptyList;
+        QString refusal;
+    };
+    const Case cases[] = {
+        {"none", true, "No audio files on the list"},  // the list is tested before the drive
+        {"none", false, "No disc"},
+        {"CD-R closed", false, "Media not writable"},
+        {"DVD+R blank", false, "Media not CD"},
+    };
+    for (const Case& c : cases) {
+        insert(1, c.medium);
+        d->st.arrayMediaFiles.clear();
+        if (!c.emptyList)
+            d->st.arrayMediaFiles = {record(media + "/two.m4a")};
+        alerts.clear();
+        d->btnBurn()->click();
+        QCOMPARE(alerts.size(), 1);
+        QCOMPARE(alerts[0].message, c.refusal);
+        QCOMPARE(alerts[0].buttons, QStringList{"Close"});
+        QVERIFY(!d->windowProgress());
+        QVERIFY(QFileInfo::exists(marker));
+        QVERIFY(!QFileInfo::exists(drives[0] + "/disc.bin"));
+    }
+    // In debug mode a wrong kind is followed by the kind found and the job's warning code.
+    d->OnMenuDebugMode();
+    alerts.clear();
+    d->btnBurn()->click();
+    QCOMPARE(alerts.size(), 2);
+    QCOMPARE(alerts[1].message, QString("DVD"));
+    QCOMPARE(alerts[1].informative, QString("Warning 0060."));
+    d->OnMenuDebugMode();
+    QFile::remove(marker);
+}
+
+void TestBurning::aFileThatCannotBeConvertedStopsTheJob()
+{
+    insert(1, "CD-R blank");
+    d->OnMenuTabAudio();
+    const QString doomed = media + "/doomed.wav";
+    QFile::copy(media + "/five.wav", doomed);
+    d->st.arrayMediaFiles = {record(media + "/two.m4a"), record(doomed)};
+    QFile::remove(doomed);
+    burn("Burn Audio CD");
+    QVERIFY(!d->windowOperationCompleted());
+    QCOMPARE(alerts.size(), 1);
+    QVERIFY(alerts[0].message.contains("doomed.wav"));
+    QVERIFY(alerts[0].informative.contains(doomed));
+    QVERIFY(!d->windowProgress());
+    QVERIFY(QDir(d->s_Audio_Folder()).isEmpty());
+    QVERIFY(!QFileInfo::exists(drives[0] + "/disc.bin"));
+    QVERIFY(!d->isBurnInProgress());
+}
+
+void TestBurning::mp3CD()
+{
+    insert(1, "CD-RW blank");
+    d->OnMenuTabAudio();
+    d->OnActionMP3CD();
+    d->st.arrayMediaFiles = {record(media + "/song.wav"), record(media + "/song.mp3"), record(media + "/clip.mp4")};
+    burn("Burn MP3 CD");
+    QVERIFY(d->windowOperationCompleted());
+    d->Close_Window_Operation_Complete();
+    const QString disc = extractDisc(1);
+    QStringList names = QDir(disc).entryList(QDir::Files);
+    names.sort();
+    // Two sources named "song" both arrive.
+    QCOMPARE(names, (QStringList{"clip.mp3", "song 1.mp3", "song.mp3"}));
+    for (const QString& n : names) {
+        const QJsonObject info = probe(disc + "/" + n);
+        const QJsonArray streams = info["streams"].toArray();
+        QCOMPARE(streams.size(), 1);  // sound only, whatever the source held
+        const QJsonObject a = streams[0].toObject();
+        QCOMPARE(a["codec_name"].toString(), QString("mp3"));
+        QCOMPARE(a["sample_rate"].toString(), QString("44100"));
+        QCOMPARE(a["channels"].toInt(), 2);
+        QCOMPARE(a["bit_rate"].toString(), QString("192000"));
+    }
+    QVERIFY(QDir(d->s_Audio_Folder()).isEmpty());
+}
+
+void TestBurning::videoSettingsWindow()
+{
+    d->OnMenuTabVideo();
+    d->setS_Video_Output_Format("0");
+    d->setS_Audio_Output_Format("0");
+    d->OnActionVideoSettings();
+    Window_Video_Settings* w = d->windowVideoSettings().get();
+    QVERIFY(w && w->isVisible());
+    QVERIFY(w->radioVideoNTSC->isChecked() && !w->radioVideoPal->isChecked());
+    QVERIFY(w->radioAudioDolbyDigital->isChecked() && !w->radioAudioMPEG2->isChecked());
+    w->radioVideoPal->click();
+    w->radioAudioMPEG2->click();
+    QVERIFY(!w->radioVideoNTSC->isChecked());
+    w->OnCancel();
+    QVERIFY(!d->windowVideoSettings());
+    QCOMPARE(d->s_Video_Output_Format(), QString("0"));
+    QCOMPARE(Settings::readText(SettingsKeys::VideoFormat), std::optional<QString>("0"));
+
+    d->setS_Video_Output_Format("");  // any value but "0" opens with PAL and MP2
+    d->setS_Audio_Output_Format("abc");
+    d->OnActionVideoSettings();
+    w = d->windowVideoSettings().get();
+    QVERIFY(w->radioVideoPal->isChecked() && w->radioAudioMPEG2->isChecked());
+    w->radioVideoNTSC->click();
+    w->OnOK();
+    QVERIFY(!d->windowVideoSettings());
+    QCOMPARE(d->s_Video_Output_Format(), QString("0"));
+    QCOMPARE(d->s_Audio_Output_Format(), QString("1"));
+    QCOMPARE(Settings::readText(SettingsKeys::VideoFormat), std::optional<QString>("0"));
+    QCOMPARE(Settings::readText(SettingsKeys::AudioFormat), std::optional<QString>("1"));
+}
+
+void TestBurning::videoDVD_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("medium");
+    QTest::addColumn<bool>("bluray");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("audio");
+    QTest::newRow("NTSC with AC-3 on a DVD") << 2 << "DVD-R blank" << false << "0" << "720x480" << "30000/1001" << "ac3";
+    QTest::newRow("PAL with MP2 on a DVD") << 2 << "DVD+RW blank" << false << "1" << "720x576" << "25/1" << "mp2";
+    QTest::newRow("PAL with MP2 on a Blu-ray") << 3 << "BD-R blank" << true << "1" << "720x576" << "25/1" << "mp2";
+}
+
+void TestBurning::videoDVD()
+{
+    QFETCH(int, slot);
+    QFETCH(QString, medium);
+    QFETCH(bool, bluray);
+    QFETCH(QString, format);
+    QFETCH(QString, size);
+    QFETCH(QString, rate);
+    QFETCH(QString, audio);
+    insert(slot, medium);
+    d->OnMenuTabVideo();
+    bluray ? d->OnActionVideoBluray() : d->OnActionVideoDVD();
+    d->setS_Video_Output_Format(format);
+    d->setS_Audio_Output_Format(format);
+    d->st.arrayMediaFiles = {record(media + "/clip.mp4"), record(media + "/clip.mov")};
+    burn(bluray ? "Burn Video Blu-ray" : "Burn Video DVD");
+    QVERIFY2(d->windowOperationCompleted(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + alerts[0].informative));
+    d->Close_Window_Operation_Complete();
+    const QString disc = extractDisc(slot);
+    QStringList names = QDir(disc).entryList(QDir::Files);
+    names.sort();
+    QCOMPARE(names, (QStringList{"clip 1.mpg", "clip.mpg"}));
+    const QJsonObject info = probe(disc + "/clip.mpg");
+    QCOMPARE(info["format"].toObject()["format_name"].toString(), QString("mpeg"));  // a program stream
+    bool sawVideo = false, sawAudio = false;
+    for (const QJsonValue& v : info["streams"].toArray()) {
+        const QJsonObject s = v.toObject();
+        if (s["codec_type"].toString() == "video") {
+            sawVideo = true;
+            QCOMPARE(s["codec_name"].toString(), QString("mpeg2video"));
+            QCOMPARE(QString("%1x%2").arg(s["width"].toInt()).arg(s["height"].toInt()), size);
+            QCOMPARE(s["r_frame_rate"].toString(), rate);
+        } else if (s["codec_type"].toString() == "audio") {
+            sawAudio = true;
+            QCOMPARE(s["codec_name"].toString(), audio);
+            QCOMPARE(s["sample_rate"].toString(), QString("48000"));
+            QCOMPARE(s["channels"].toInt(), 2);
+        }
+    }
+    QVERIFY(sawVideo && sawAudio);
+    QVERIFY(QDir(d->s_Video_Folder()).isEmpty());
+}
+
+void TestBurning::videoBlurayRefusesADVD()
+{
+    insert(2, "DVD-R blank");
+    d->OnMenuTabVideo();
+    d->OnActionVideoBluray();
+    d->st.arrayMediaFiles = {record(media + "/clip.mov")};
+    d->OnMenuDebugMode();
+    d->btnBurn()->click();
+    QCOMPARE(alerts.size(), 2);
+    QCOMPARE(alerts[0].message, QString("Media not Blu-ray"));
+    QCOMPARE(alerts[1].message, QString("DVD"));
+    QCOMPARE(alerts[1].informative, QString("Warning 0090."));
+}
+
+static NodeDataFolder folderRecord(const QString& path)
+{
+    const quint64 bytes = folderSize(path);
+    return {path, kilobytesOf(bytes), sizeText(bytes)};
+}
+
+void TestBurning::dataDVD()
+{
+    const QString a = makeDir("sources/a/Photos"), b = makeDir("sources/b/Photos"), other = makeDir("sources/Other");
+    writeFile(a + "/one.jpg", QByteArray(70000, 'a'));
+    writeFile(a + "/deeper/two.jpg", QByteArray(1234, 'b'));
+    writeFile(b + "/three.jpg", QByteArray(5000, 'c'));
+    writeFile(other + "/notes ünïcode.txt", "notes");
+    insert(2, "DVD+R blank");
+    d->OnMenuTabData();
+    d->OnActionDataDVD();
+    d->st.arrayDataFolders = {folderRecord(a), folderRecord(b), folderRecord(other)};
+    burn("Burn Data DVD");
+    QVERIFY2(d->windowOperationCompleted(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + alerts[0].informative));
+    d->Close_Window_Operation_Complete();
+    QVERIFY(QDir(d->s_Data_Folder()).isEmpty());
+    const QString disc = extractDisc(2);
+    QCOMPARE(readFile(disc + "/Photos/one.jpg"), readFile(a + "/one.jpg"));
+    QCOMPARE(readFile(disc + "/Photos/deeper/two.jpg"), readFile(a + "/deeper/two.jpg"));
+    QCOMPARE(readFile(disc + "/Photos 1/Photos/three.jpg"), readFile(b + "/three.jpg"));
+    QCOMPARE(readFile(disc + "/Other/notes ünïcode.txt"), QByteArray("notes"));
+    // The listed folders themselves are untouched.
+    QVERIFY(QFileInfo::exists(a + "/one.jpg"));
+}
+
+void TestBurning::aListedFolderThatIsGoneStopsTheJob()
+{
+    const QString kept = makeDir("sources/kept"), gone = makeDir("sources/gone");
+    writeFile(kept + "/k", "k");
+    writeFile(gone + "/g", "g");
+    insert(2, "DVD+R blank");
+    d->OnMenuTabData();
+    d->OnActionDataDVD();
+    d->st.arrayDataFolders = {folderRecord(kept), folderRecord(gone)};
+    QDir(gone).removeRecursively();
+    burn("Burn Data DVD");
+    QVERIFY(!d->windowOperationCompleted());
+    QCOMPARE(alerts.size(), 1);
+    QVERIFY(alerts[0].message.contains("gone"));
+    QVERIFY(!d->windowDataCopyFolders());
+    QVERIFY(QDir(d->s_Data_Folder()).isEmpty());
+    QTest::qWait(300);  // no burn follows
+    QVERIFY(!QFileInfo::exists(drives[1] + "/disc.iso"));
+    QVERIFY(!d->windowPerformingOperation());
+}
+
+void TestBurning::aBurnThatFailsShowsTheFailureBox()
+{
+    // More than a CD holds, in a sparse file that costs no disk space.
+    const QString big = makeDir("sources/Big");
+    QFile f(big + "/big.bin");
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QVERIFY(f.resize(750LL * 1000 * 1000));
+    f.close();
+    insert(1, "CD-R blank");
+    d->OnMenuTabData();
+    d->OnActionDataCD();
+    d->st.arrayDataFolders = {folderRecord(big)};
+    burn("Burn Data CD");
+    QVERIFY(!d->windowOperationCompleted());
+    QCOMPARE(alerts.size(), 1);
+    QCOMPARE(alerts[0].message, QString("The disc was not written."));
+    QVERIFY(!alerts[0].informative.isEmpty());
+    QVERIFY(!d->windowPerformingOperation());
+    QVERIFY(QDir(d->s_Data_Folder()).isEmpty());
+    QVERIFY(readFile(drives[0] + "/medium").startsWith("CD-R blank"));
+}
+
+void TestBurning::stagingKeepsTheWindowResponsive()
+{
+    const QString large = makeDir("sources/Large");
+    {
+        QFile f(large + "/data.bin");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        const QByteArray chunk(1 << 20, 'x');
+        for (int i = 0; i < 500; ++i)
+            f.write(chunk);
+    }
+    insert(2, "DVD+R blank");
+    d->OnMenuTabData();
+    d->OnActionDataDVD();
+    d->st.arrayDataFolders = {folderRecord(large)};
+    QElapsedTimer clock;
+    qint64 last = 0, longestGap = 0;
+    int ticksWhileStaging = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        if (d->windowDataCopyFolders()) {
+            ++ticksWhileStaging;
+            longestGap = std::max(longestGap, now - last);
+        }
+        last = now;
+    });
+    clock.start();
+    ticker.start(10);
+    burn("Burn Data DVD");
+    QVERIFY(d->windowOperationCompleted());
+    d->Close_Window_Operation_Complete();
+    QVERIFY2(ticksWhileStaging > 3, "the event loop must go on while the folders are copied");
+    qInfo("longest gap between timer ticks while staging 500 MB: %lld ms", longestGap);
+    QCOMPARE(QFileInfo(extractDisc(2) + "/Large/data.bin").size(), 500LL << 20);
+}
+
+QTEST_MAIN(TestBurning)
+#include "tst_burning.moc"
