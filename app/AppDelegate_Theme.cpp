@@ -45,8 +45,7 @@ void AppDelegate::TimerSetAlternatingRowsRoutine()
 {
     for (QTableView* t : {st.tableviewVideoFiles.data(), st.tableviewAudioFiles.data(), st.tableviewDataFolders.data()})
         if (t)
-            // Any value but 0 counts as on, as it does for the lists' colours.
-            t->setAlternatingRowColors(st.b_List_Alternating_Rows != 0);
+            t->setAlternatingRowColors(st.b_List_Alternating_Rows == 1);
 }
 
 void AppDelegate::TimerForceColorsAtStartupRoutine()

@@ -33,9 +33,9 @@ std::optional<ColorRGBA> runColorChooser(const ColorChooserRequest& request)
                                                  QColorDialog::ShowAlphaChannel);
     if (!chosen.isValid())
         return std::nullopt;
-    // The chooser works in 16 bits a component: confirming the colour it was given must not
+    // The chooser works in 8 bits a component: confirming the colour it was given must not
     // round away the exact value the well holds.
-    if (chosen.rgba64() == initial.rgba64())
+    if (chosen.rgba() == initial.rgba())
         return request.current;
     float r, g, b, a;
     chosen.getRgbF(&r, &g, &b, &a);

@@ -57,8 +57,7 @@ void Window_Colors::showThemeInWells()
 
 void Window_Colors::windowDidLoad()
 {
-    // Any value other than 0 has the lists drawn as alternating ones, so the box says so too.
-    check_Alternating_Rows->setChecked(AppDelegate::instance()->b_List_Alternating_Rows() != 0);
+    check_Alternating_Rows->setChecked(AppDelegate::instance()->b_List_Alternating_Rows() == 1);
     showThemeInWells();
 }
 

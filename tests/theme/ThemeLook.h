@@ -1,0 +1,109 @@
+#pragma once
+// What the theme looks like on the main window, as text: the lists' backgrounds, stripes and
+// cell text, and the painted pixels of the ten background views and the gauge's bar. A test
+// compares the look of one run with the look of the next start.
+
+#include "app/AppDelegate.h"
+#include "compilation/SpaceOccupiedView.h"
+
+#include <QImage>
+#include <QMap>
+#include <QString>
+
+namespace themelook {
+
+inline QString colourText(const ColorRGBA& c)
+{
+    return QString::asprintf("%.17g %.17g %.17g %.17g", c.red, c.green, c.blue, c.alpha);
+}
+
+// The pixel in the middle of what the widget itself paints, its children (a toolbar's
+// buttons) left out.
+inline QColor paintedCentre(QWidget* w)
+{
+    if (w->size().isEmpty())
+        return {};
+    QImage image(w->size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    w->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+// The colour of the gauge's bar, painted at 50 per cent; the percentage is put back.
+inline QColor paintedGaugeBar(SpaceOccupiedView* gauge)
+{
+    const qint64 kept = gauge->i_Percentage();
+    gauge->setI_Percentage(50);
+    const QImage image = gauge->grab().toImage();
+    gauge->setI_Percentage(kept);
+    return image.pixelColor(2, image.height() / 2);
+}
+
+struct NamedView {
+    const char* name;
+    QWidget* view;
+};
+
+inline QList<NamedView> backgroundViews(AppDelegate& d)
+{
+    return {{"view_Toolbar_Audio_BG", d.view_Toolbar_Audio_BG()},
+            {"view_Toolbar_Audio_Sub_BG", d.view_Toolbar_Audio_Sub_BG()},
+            {"view_Toolbar_Video_BG", d.view_Toolbar_Video_BG()},
+            {"view_Toolbar_Video_Sub_BG", d.view_Toolbar_Video_Sub_BG()},
+            {"view_Toolbar_Data_BG", d.view_Toolbar_Data_BG()},
+            {"view_Toolbar_Data_Sub_BG", d.view_Toolbar_Data_Sub_BG()},
+            {"view_Toolbar_ISO_BG", d.view_Toolbar_ISO_BG()},
+            {"view_Toolbar_Tools_BG", d.view_Toolbar_Tools_BG()},
+            {"customviewSpaceOccupied", d.customviewSpaceOccupied()},
+            {"customviewButtonBurn", d.customviewButtonBurn()}};
+}
+
+inline QList<std::pair<const char*, QTableView*>> tables(AppDelegate& d)
+{
+    return {{"tableviewAudioFiles", d.tableviewAudioFiles()},
+            {"tableviewVideoFiles", d.tableviewVideoFiles()},
+            {"tableviewDataFolders", d.tableviewDataFolders()}};
+}
+
+// The look, key by key. The cell text is read from a row put into each list for the purpose
+// (the lists are emptied again).
+inline QMap<QString, QString> look(AppDelegate& d)
+{
+    QMap<QString, QString> out;
+    NodeMediaFile f;
+    f.s_File_Path = "/music/a.wav";
+    f.s_File_Name_With_Extension = "a.wav";
+    d.st.arrayMediaFiles = {f};
+    d.st.arrayDataFolders = {{"/photos", 1, "1.00 KB"}};
+    d.refreshTableAudioFiles();
+    d.refreshTableVideoFiles();
+    d.refreshTableDataFolders();
+    for (const auto& [name, table] : tables(d)) {
+        const QString n = QString::fromLatin1(name);
+        const QPalette p = table->palette();
+        out[n + ".base"] = p.color(QPalette::Base).name(QColor::HexArgb);
+        out[n + ".alternating"] = QString::number(table->alternatingRowColors());
+        if (table->alternatingRowColors())
+            out[n + ".stripe"] = p.color(QPalette::AlternateBase).name(QColor::HexArgb);
+        const QImage viewport = table->viewport()->grab().toImage();
+        out[n + ".painted"] = viewport.pixelColor(viewport.width() - 2, viewport.height() - 2).name(QColor::HexArgb);
+        out[n + ".text"] = table->model()->index(0, 0).data(Qt::ForegroundRole).value<QColor>().name(QColor::HexArgb);
+    }
+    d.st.arrayMediaFiles.clear();
+    d.st.arrayDataFolders.clear();
+    d.refreshTableAudioFiles();
+    d.refreshTableVideoFiles();
+    d.refreshTableDataFolders();
+    for (const NamedView& v : backgroundViews(d))
+        out[QString::fromLatin1(v.name) + ".painted"] = paintedCentre(v.view).name(QColor::HexArgb);
+    out["gauge.bar"] = paintedGaugeBar(d.spaceoccupiedviewControl()).name(QColor::HexArgb);
+    out["b_List_Alternating_Rows"] = QString::number(d.b_List_Alternating_Rows());
+    out["colorTableBackground"] = colourText(d.colorTableBackground());
+    out["colorTableForeground"] = colourText(d.colorTableForeground());
+    out["colorToolbar"] = colourText(d.colorToolbar());
+    out["colorBottomBar"] = colourText(d.colorBottomBar());
+    out["colorSpaceOccupiedBar"] = colourText(d.colorSpaceOccupiedBar());
+    return out;
+}
+
+}  // namespace themelook
