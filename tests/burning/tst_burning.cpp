@@ -51,6 +51,7 @@ private:
     QList<AlertRequest> alerts;
     QString media;
     int overallMax = -1, overallValue = -1;
+    bool secondJobStarted = false;
 };
 
 void TestBurning::initTestCase()
@@ -108,6 +109,10 @@ void TestBurning::burn(const QString& title)
             QProgressBar* overall = watched->progressOverall;
             overallMax = overall->maximum();
             connect(overall, &QProgressBar::valueChanged, this, [this](int v) { overallValue = v; });
+            // The window still takes commands from the event loop meanwhile; a second press
+            // of the burn button must not start a second job.
+            d->OnBtnBurn();
+            secondJobStarted = d->windowProgress().get() != watched;
         }
     });
     watch.start(1);
@@ -163,8 +168,10 @@ void TestBurning::audioCD()
     burn("Burn Audio CD");
     QVERIFY2(alerts.isEmpty(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + " " + alerts[0].informative));
     QVERIFY(d->windowOperationCompleted());
+    // The watcher is a timer: it ran while the files were converted.
     QCOMPARE(overallMax, 3);
     QCOMPARE(overallValue, 3);
+    QVERIFY(!secondJobStarted);
     // The audio folder is empty once the completion window is up.
     QVERIFY(QDir(d->s_Audio_Folder()).isEmpty());
     d->Close_Window_Operation_Complete();
