@@ -14,6 +14,8 @@
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QMediaDevices>
+#include <QVideoFrame>
+#include <QVideoSink>
 #include <QVideoWidget>
 #include <QtTest>
 
@@ -271,6 +273,14 @@ void TestPreviewPlayer::opensEveryKindThatIsListed()
         // The picture shows with its first frame, and the busy indicator stops then.
         QTRY_VERIFY_WITH_TIMEOUT(isShown(doc->playerLayer), 15000);
         QVERIFY(!isShown(doc->loadingSpinner));
+        // The offscreen platform draws no video window, so the picture is read where the
+        // surface receives it: the test pattern, not a black frame.
+        const QImage picture = doc->playerLayer->videoSink()->videoFrame().toImage();
+        QCOMPARE(picture.size(), QSize(320, 240));
+        int coloured = 0;
+        for (int x = 0; x < picture.width(); x += 8)
+            coloured += qGray(picture.pixel(x, picture.height() / 4)) > 40 ? 1 : 0;
+        QVERIFY2(coloured > picture.width() / 16, "the first frame is black");
     } else {
         // Sound alone: the busy indicator stopped at once, no picture is made.
         QVERIFY(isShown(doc->noVideoLabel));
