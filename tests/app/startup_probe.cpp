@@ -39,9 +39,15 @@ int main(int argc, char* argv[])
 
     AppDelegate d;
     d.applicationDidFinishLaunching();
-    // Let the follow-up timers of the theme fire.
+    // Let the follow-up timers of the theme fire, however busy the machine is.
     QEventLoop wait;
-    QTimer::singleShot(400, &wait, &QEventLoop::quit);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &wait, [&] {
+        if (!d.timerSetAlternatingRows() && !d.timerForceColorsAtStartup())
+            wait.quit();
+    });
+    poll.start(20);
+    QTimer::singleShot(30000, &wait, &QEventLoop::quit);
     wait.exec();
 
     print("STARTED");
