@@ -9,6 +9,29 @@
 
 #include <QtConcurrent>
 
+namespace {
+// One folder at a time, no type filter.
+PanelRequest oneFolderPanel()
+{
+    PanelRequest panel;
+    panel.canChooseFiles = false;
+    panel.canChooseDirectories = true;
+    panel.allowsMultipleSelection = false;
+    return panel;
+}
+
+// The chosen folder's path without a trailing separator; empty when the panel was cancelled.
+QString chosenFolder(const PanelResult& chosen)
+{
+    if (!chosen.ok || chosen.urls.isEmpty())
+        return {};
+    QString folder = chosen.urls.first().toLocalFile();
+    while (folder.size() > 1 && folder.endsWith('/'))
+        folder.chop(1);
+    return folder;
+}
+}  // namespace
+
 void AppDelegate::OnActionAudioAddFiles() { addMediaFiles(audioExtensions, &AppDelegate::refreshTableAudioFiles); }
 void AppDelegate::OnActionAudioAddFolder() { addMediaFolder(audioExtensions, &AppDelegate::refreshTableAudioFiles); }
 void AppDelegate::OnActionVideoAddFiles() { addMediaFiles(videoExtensions, &AppDelegate::refreshTableVideoFiles); }
@@ -29,16 +52,9 @@ void AppDelegate::addMediaFiles(const QStringList& extensions, void (AppDelegate
 
 void AppDelegate::addMediaFolder(const QStringList& extensions, void (AppDelegate::*refresh)())
 {
-    PanelRequest panel;
-    panel.canChooseFiles = false;
-    panel.canChooseDirectories = true;
-    panel.allowsMultipleSelection = false;
-    const PanelResult chosen = runOpenPanel(panel);
-    if (!chosen.ok || chosen.urls.isEmpty())
+    const QString folder = chosenFolder(runOpenPanel(oneFolderPanel()));
+    if (folder.isEmpty())
         return;
-    QString folder = chosen.urls.first().toLocalFile();
-    while (folder.size() > 1 && folder.endsWith('/'))
-        folder.chop(1);
     const QStringList names = scanFolderForExtensions(folder, extensions);
     if (names.isEmpty())
         return;
@@ -85,17 +101,10 @@ void AppDelegate::startAddingJob(const QList<QUrl>& items, void (AppDelegate::*r
 
 void AppDelegate::OnActionDataAddFolder()
 {
-    PanelRequest panel;
-    panel.canChooseFiles = false;
-    panel.canChooseDirectories = true;
-    panel.allowsMultipleSelection = false;
-    const PanelResult chosen = runOpenPanel(panel);
-    if (!chosen.ok || chosen.urls.isEmpty())
-        return;
     NodeDataFolder record;
-    record.s_Path = chosen.urls.first().toLocalFile();
-    while (record.s_Path.size() > 1 && record.s_Path.endsWith('/'))
-        record.s_Path.chop(1);
+    record.s_Path = chosenFolder(runOpenPanel(oneFolderPanel()));
+    if (record.s_Path.isEmpty())
+        return;
     const quint64 bytes = folderSize(record.s_Path);
     record.i_Size_in_KBytes = kilobytesOf(bytes);
     record.s_Size = sizeText(bytes);

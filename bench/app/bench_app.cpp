@@ -21,7 +21,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -145,20 +147,29 @@ void benchData(AppDelegate& d, const QString& root, const QString& drive)
     for (const NodeDataFolder& f : folders)
         sources << f.s_Path;
     const QString target = root + "/cp-target";
-    QDir().mkpath(target);
-    const double cp = runSeconds("cp", QStringList{"-r"} + sources + QStringList{target});
-    QDir(target).removeRecursively();
-
-    QFile::remove(drive + "/disc.iso");
-    QFile m(drive + "/medium");
-    m.open(QIODevice::WriteOnly);
-    m.write("DVD+R blank");
-    m.close();
-    d.OnMenuTabData();
-    d.OnActionDataDVD();
-    d.st.arrayDataFolders = folders;
-    const double ours = pressToBurner(d);
-    std::printf("data: 10 folders of 200 MB: burn button to burner %.2f s; cp -r %.2f s; ratio %.2f\n", ours, cp, ours / cp);
+    // Alternating rounds, each after the page cache has written back what came before, so
+    // that neither side pays for the other's writes.
+    std::vector<double> cps, ourRuns;
+    for (int round = 0; round < 3; ++round) {
+        runSeconds("sync", {});
+        QDir().mkpath(target);
+        cps.push_back(runSeconds("cp", QStringList{"-r"} + sources + QStringList{target}));
+        QDir(target).removeRecursively();
+        runSeconds("sync", {});
+        QFile::remove(drive + "/disc.iso");
+        QFile m(drive + "/medium");
+        m.open(QIODevice::WriteOnly);
+        m.write("DVD+R blank");
+        m.close();
+        d.OnMenuTabData();
+        d.OnActionDataDVD();
+        d.st.arrayDataFolders = folders;
+        ourRuns.push_back(pressToBurner(d));
+    }
+    std::sort(cps.begin(), cps.end());
+    std::sort(ourRuns.begin(), ourRuns.end());
+    const double cp = cps[1], ours = ourRuns[1];
+    std::printf("data: 10 folders of 200 MB, median of 3: burn button to burner %.2f s; cp -r %.2f s; ratio %.2f\n", ours, cp, ours / cp);
 }
 
 void benchAudio(AppDelegate& d, const QString& root, const QString& drive)

@@ -126,4 +126,12 @@ QStringList folderEntries(const QString& folder)
 
 bool jobIsOver(const AppDelegate& d) { return !d.isJobRunning() && !d.windowPerformingOperation(); }
 
+void putDisc(const QString& driveFolder, const QString& medium, const QString& trayState)
+{
+    testsupport::writeFile(driveFolder + "/medium", medium.toUtf8() + "\n");
+    QFile::remove(driveFolder + "/tray");
+    if (!trayState.isEmpty())
+        testsupport::writeFile(driveFolder + "/tray", trayState.toUtf8() + "\n");
+}
+
 }  // namespace workflowtest

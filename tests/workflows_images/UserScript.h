@@ -65,4 +65,7 @@ QStringList folderEntries(const QString& folder);
 // No job running and no busy window up.
 bool jobIsOver(const AppDelegate& d);
 
+// Puts a medium into a virtual drive's folder, with its tray as given (no file: closed).
+void putDisc(const QString& driveFolder, const QString& medium, const QString& trayState = {});
+
 }  // namespace workflowtest

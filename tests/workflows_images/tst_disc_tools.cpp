@@ -34,7 +34,7 @@ private slots:
     void cleanupTestCase();
 
 private:
-    void setDisc(const QString& medium, const QString& tray = {});
+    void setDisc(const QString& medium, const QString& tray = {}) { workflowtest::putDisc(drive, medium, tray); }
     QString tray() const { return QString::fromUtf8(readFile(drive + "/tray")).trimmed(); }
 
     std::unique_ptr<UserScript> user;
@@ -76,14 +76,6 @@ void TestDiscTools::cleanupTestCase()
 {
     d.reset();
     user.reset();
-}
-
-void TestDiscTools::setDisc(const QString& medium, const QString& trayState)
-{
-    writeFile(drive + "/medium", medium.toUtf8() + "\n");
-    QFile::remove(drive + "/tray");
-    if (!trayState.isEmpty())
-        writeFile(drive + "/tray", trayState.toUtf8() + "\n");
 }
 
 void TestDiscTools::eraseFromTheMenuLeavesABlank_data()

@@ -42,7 +42,7 @@ private slots:
     void cleanupTestCase();
 
 private:
-    void setDisc(const QString& medium, const QString& tray = {});
+    void setDisc(const QString& medium, const QString& tray = {}) { workflowtest::putDisc(copier, medium, tray); }
     QString tray() const { return QString::fromUtf8(readFile(copier + "/tray")).trimmed(); }
     QString dataFolder() const { return d->s_Data_Folder(); }
 
@@ -91,14 +91,6 @@ void TestDuplication::cleanupTestCase()
 {
     d.reset();
     user.reset();
-}
-
-void TestDuplication::setDisc(const QString& medium, const QString& trayState)
-{
-    writeFile(copier + "/medium", medium.toUtf8() + "\n");
-    QFile::remove(copier + "/tray");
-    if (!trayState.isEmpty())
-        writeFile(copier + "/tray", trayState.toUtf8() + "\n");
 }
 
 void TestDuplication::noDiscRefusedBeforeAnyPanel_data()
