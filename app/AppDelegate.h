@@ -172,7 +172,6 @@ public:
     void OnActionAudioCopyDisc() { DuplicateMedia(); }
     void OnActionVideoCopyDisc() { DuplicateMedia(); }
     void OnActionDataCopyDisc() { DuplicateMedia(); }
-    // [images, disc tools and copies: their timer routines and termination handlers]
     void TimerCreateISOStep1Routine();
     void TimerCreateISOStep2Routine();
     void TimerCreateISOStep3Routine();
@@ -183,9 +182,7 @@ public:
     // Preview and colours.
     void OnActionAudioPlay();
     void OnActionVideoPlay();
-    // [preview player]
     void OnToolsColors();
-    // [colour theme]
     void OK_Window_Colors();
     void Cancel_Window_Colors();
     // The five colours under their keys, in the order of the colour table; markers untouched.
