@@ -3,8 +3,8 @@
 
 #include "Failure.h"
 #include "Jobs.h"
+#include "ProgramMain.h"
 
-#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -88,23 +88,8 @@ int run(const std::string& command, const Arguments& a)
 
 int main(int argc, char** argv)
 {
-    // The caller may stop reading our output, and a file size limit may stop a write: either
-    // must end in a failure we report and clean up after, not in a killed process.
-    std::signal(SIGPIPE, SIG_IGN);
-    std::signal(SIGXFSZ, SIG_IGN);
-    std::vector<std::string> args(argv + 1, argv + argc);
-    try {
-        if (args.empty())
-            throw UsageError("no command given");
-        const std::string command = args.front();
-        args.erase(args.begin());
-        return run(command, parse(args));
-    } catch (const UsageError& e) {
-        std::fprintf(stderr, "drutil: %s\n%s", e.what(), kUsage);
-        return 2;
-    } catch (const std::exception& e) {
-        std::fflush(stdout);
-        std::fprintf(stderr, "drutil: %s\n", e.what());
-        return 1;
-    }
+    return runProgram("drutil", kUsage, argc, argv,
+                      [](const std::string& command, const std::vector<std::string>& args) {
+                          return run(command, parse(args));
+                      });
 }

@@ -5,8 +5,8 @@
 #include "Failure.h"
 #include "ImageFile.h"
 #include "Jobs.h"
+#include "ProgramMain.h"
 
-#include <csignal>
 #include <optional>
 #include <cstdio>
 #include <string>
@@ -73,27 +73,12 @@ int burn(const std::vector<std::string>& args)
 
 int main(int argc, char** argv)
 {
-    // The caller may stop reading our output, and a file size limit may stop a write: either
-    // must end in a failure we report and clean up after, not in a killed process.
-    std::signal(SIGPIPE, SIG_IGN);
-    std::signal(SIGXFSZ, SIG_IGN);
-    std::vector<std::string> args(argv + 1, argv + argc);
-    try {
-        if (args.empty())
-            throw UsageError("no command given");
-        const std::string command = args.front();
-        args.erase(args.begin());
-        if (command == "makehybrid")
-            return makehybrid(args);
-        if (command == "burn")
-            return burn(args);
-        throw UsageError("unknown command " + command);
-    } catch (const UsageError& e) {
-        std::fprintf(stderr, "hdiutil: %s\n%s", e.what(), kUsage);
-        return 2;
-    } catch (const std::exception& e) {
-        std::fflush(stdout);
-        std::fprintf(stderr, "hdiutil: %s\n", e.what());
-        return 1;
-    }
+    return runProgram("hdiutil", kUsage, argc, argv,
+                      [](const std::string& command, const std::vector<std::string>& args) {
+                          if (command == "makehybrid")
+                              return makehybrid(args);
+                          if (command == "burn")
+                              return burn(args);
+                          throw UsageError("unknown command " + command);
+                      });
 }

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "platform/PlatformTest.h"
 // The user of a workflow test: answers every open panel and message box through the
 // application's own handler functions, in a scripted order, and keeps what was asked.
 
@@ -58,7 +60,7 @@ QStringList treeEntries(const QString& root);
 // file and a few hundred kilobytes of binary data that differ from one `seed` to another.
 void makeTree(const QString& root, quint32 seed);
 // The files below a folder with their contents.
-QMap<QString, QByteArray> filesOf(const QString& folder);
+using platformtest::filesBelow;
 // The entries directly inside a folder, hidden ones too.
 QStringList folderEntries(const QString& folder);
 

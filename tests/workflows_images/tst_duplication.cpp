@@ -232,7 +232,7 @@ void TestDuplication::promptLoop()
     }
     const QString extracted = makeDir(QString("extracted/") + QTest::currentDataTag());
     QVERIFY(platformtest::isoExtract(copier + "/disc.iso", extracted, true));
-    QCOMPARE(filesOf(extracted), filesOf(volume));
+    QCOMPARE(filesBelow(extracted), filesBelow(volume));
     QCOMPARE(platformtest::isoPaths(copier + "/disc.iso", true), treeEntries(volume));
 }
 

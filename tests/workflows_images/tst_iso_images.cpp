@@ -147,7 +147,7 @@ void TestIsoImages::imageOfAGeneratedTreeWithNoDrive()
     QCOMPARE(platformtest::isoPaths(d->DestPathISO(), true), treeEntries(source));
     const QString extracted = makeDir("first/extracted");
     QVERIFY(platformtest::isoExtract(d->DestPathISO(), extracted, true));
-    QCOMPARE(filesOf(extracted), filesOf(source));
+    QCOMPARE(filesBelow(extracted), filesBelow(source));
 
     d->Close_Window_Operation_Complete();
     QVERIFY(!d->windowOperationCompleted());
@@ -174,7 +174,7 @@ void TestIsoImages::secondImageReplacesTheFirst()
         return entries;
     };
     const auto expectedFiles = [&] {
-        QMap<QString, QByteArray> files = filesOf(source);
+        QMap<QString, QByteArray> files = filesBelow(source);
         files.remove("image.iso");
         return files;
     };
@@ -199,7 +199,7 @@ void TestIsoImages::secondImageReplacesTheFirst()
     QVERIFY(!platformtest::isoPaths(image, true).contains("/readme.txt"));
     const QString extracted = makeDir(root + "/extracted");
     QVERIFY(platformtest::isoExtract(image, extracted, true));
-    QCOMPARE(filesOf(extracted), expectedFiles());
+    QCOMPARE(filesBelow(extracted), expectedFiles());
     // One image, and nothing left beside it.
     QVERIFY(folderEntries(destination).count("image.iso") == 1);
     if (!intoTheSource)

@@ -1,0 +1,34 @@
+#include "ProgramMain.h"
+
+#include "Failure.h"
+
+#include <csignal>
+#include <cstdio>
+#include <exception>
+
+namespace tarnovix::platform {
+
+int runProgram(const char* program, const char* usage, int argc, char** argv, const CommandRunner& run)
+{
+    // The caller may stop reading our output, and a file size limit may stop a write: either
+    // must end in a failure we report and clean up after, not in a killed process.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    try {
+        if (args.empty())
+            throw UsageError("no command given");
+        const std::string command = args.front();
+        args.erase(args.begin());
+        return run(command, args);
+    } catch (const UsageError& e) {
+        std::fprintf(stderr, "%s: %s\n%s", program, e.what(), usage);
+        return 2;
+    } catch (const std::exception& e) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "%s: %s\n", program, e.what());
+        return 1;
+    }
+}
+
+}  // namespace tarnovix::platform
