@@ -13,6 +13,10 @@
 
 #include <libisofs/libisofs.h>
 #include <libburn/libburn.h>
+// libisoburn.h names libburn's types unqualified (struct burn_drive ...); under C++ they
+// must resolve to libburn's own, which live in namespace burn.
+using namespace burn;
+#include <libisoburn/libisoburn.h>
 
 namespace tarnovix::platform {
 

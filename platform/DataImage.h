@@ -1,7 +1,9 @@
 #pragma once
 // The ISO 9660 image of a folder (Joliet and Rock Ridge names), built with libisofs and
-// streamed by its generator thread. Used alike by the image file writer, the virtual
-// drives and the real drives: only the consumer of the stream differs.
+// streamed by its generator thread into an image file. Discs get their sessions through
+// DataSession, which grows what the disc already holds.
+
+#include "ImageTree.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -16,24 +18,14 @@ struct burn_source;  // the stream, as libburn declares it; see BurnApi.h
 namespace tarnovix::platform {
 
 struct ImageOptions {
-    // Block at which the image will sit on the medium: non-zero for a new session after
-    // earlier ones, so that its addresses are right where it lands.
-    std::uint32_t startBlock = 0;
     // Paths never taken into the image (the image being written, when it lies inside).
     std::vector<std::filesystem::path> exclude;
 };
 
-struct ImageContents {
-    std::uint64_t files = 0;
-    std::uint64_t folders = 0;
-    std::uint64_t dataBytes = 0;
-    std::uint64_t largestFile = 0;
-};
-
 class DataImage {
 public:
-    // Walks the folder (following symbolic links, skipping loops, with a note on standard
-    // output for everything skipped) and starts the generator. Throws Failure.
+    // Walks the folder by the rule of DiscTree (with a note on standard output for
+    // everything skipped) and starts the generator. Throws Failure.
     DataImage(const std::filesystem::path& folder, const ImageOptions& options);
     ~DataImage();
     DataImage(const DataImage&) = delete;

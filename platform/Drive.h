@@ -7,14 +7,19 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace tarnovix::platform {
 
-class DataImage;
 struct AudioTrack;
+struct DataPlan;
+struct SessionInfo;
+
+// Told what a data session will hold once it is prepared, before anything is written.
+using SessionAnnouncer = std::function<void(const SessionInfo&)>;
 
 struct DriveEntry {
     int number = 0;
@@ -55,13 +60,10 @@ public:
     std::string name() const { return "drive " + std::to_string(entry_.number); }
 
     virtual MediumInfo medium() = 0;
-    // Block where a new data session would start (the image is made for that address).
-    virtual std::uint32_t sessionStartBlock(const MediumInfo& medium) const = 0;
-    // Files the drive itself writes, which an image of a folder must leave out.
-    virtual std::vector<std::filesystem::path> ownFiles() const { return {}; }
 
-    // Each writes one session and closes the disc; progress on standard output.
-    virtual void writeData(DataImage& image, const MediumInfo& medium) = 0;
+    // Each writes one session; progress on standard output. A data session keeps what the
+    // disc holds and closes the disc unless the plan leaves it open; the others close it.
+    virtual void writeData(const DataPlan& plan, const MediumInfo& medium, const SessionAnnouncer& announce) = 0;
     virtual void writeAudio(const std::vector<AudioTrack>& tracks, const MediumInfo& medium) = 0;
     virtual void writeImageFile(const std::filesystem::path& file, std::uint64_t bytes,
                                 const MediumInfo& medium) = 0;

@@ -9,7 +9,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <limits.h>
@@ -20,28 +19,6 @@ namespace fs = std::filesystem;
 namespace tarnovix::platform {
 
 namespace {
-
-// The one temporary file a process may leave behind when it is killed; the handler may
-// only use async-signal-safe calls, hence a plain buffer.
-char g_pendingTemp[PATH_MAX] = {0};
-
-extern "C" void removePendingTemp(int sig)
-{
-    if (g_pendingTemp[0])
-        unlink(g_pendingTemp);
-    std::signal(sig, SIG_DFL);
-    std::raise(sig);
-}
-
-void watchSignals()
-{
-    static bool installed = false;
-    if (installed)
-        return;
-    for (int sig : {SIGINT, SIGTERM, SIGHUP})
-        std::signal(sig, removePendingTemp);
-    installed = true;
-}
 
 bool allZero(const unsigned char* p, std::size_t n)
 {
@@ -69,12 +46,11 @@ TemporaryFile::TemporaryFile(const fs::path& target) : target_(target)
 {
     const fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
     std::string pattern = (dir / ("." + target.filename().string() + ".part-XXXXXX")).string();
-    watchSignals();
     fd_ = mkstemp(pattern.data());
     if (fd_ < 0)
         throw Failure("cannot write in " + dir.string() + ": " + std::strerror(errno));
     path_ = pattern;
-    std::strncpy(g_pendingTemp, pattern.c_str(), sizeof g_pendingTemp - 1);
+    registered_ = std::make_unique<interrupt::RegisteredTemporary>(path_);
 }
 
 TemporaryFile::~TemporaryFile()
@@ -83,7 +59,6 @@ TemporaryFile::~TemporaryFile()
         close(fd_);
     if (!committed_)
         unlink(path_.c_str());
-    g_pendingTemp[0] = 0;
 }
 
 void TemporaryFile::commit()
@@ -102,7 +77,7 @@ void TemporaryFile::commit()
     if (rename(path_.c_str(), target_.c_str()) != 0)
         throw Failure("cannot put the image at " + target_.string() + ": " + std::strerror(errno));
     committed_ = true;
-    g_pendingTemp[0] = 0;
+    registered_.reset();
 }
 
 void streamImageToFile(DataImage& image, int fd, const fs::path& shownName)

@@ -2,7 +2,10 @@
 // An image file is replaced only by a complete new one: the image is written to a hidden
 // temporary file beside the target and renamed over it at the end.
 
+#include "Interrupt.h"
+
 #include <filesystem>
+#include <memory>
 
 namespace tarnovix::platform {
 
@@ -27,6 +30,7 @@ private:
     std::filesystem::path path_;
     int fd_ = -1;
     bool committed_ = false;
+    std::unique_ptr<interrupt::RegisteredTemporary> registered_;
 };
 
 // Streams the image into fd from offset 0, leaving runs of zeros as holes (a sparse file

@@ -1,7 +1,7 @@
 #include "Jobs.h"
 
 #include "Audio.h"
-#include "DataImage.h"
+#include "DataSession.h"
 #include "Drive.h"
 #include "Failure.h"
 #include "Media.h"
@@ -85,30 +85,34 @@ std::string statusCommand(const std::string& driveText)
     return statusText(drive->medium());
 }
 
-void burnFolderCommand(const fs::path& folder, const std::string& driveText)
+void burnDataCommand(const DataPlan& plan, const std::string& driveText)
 {
-    requireFolder(folder);
+    // Every folder is looked at before a drive is touched: a missing one fails the job with
+    // the disc as it was.
+    if (plan.contentsOf)
+        requireFolder(*plan.contentsOf);
+    for (const fs::path& f : plan.folders)
+        requireFolder(f);
     const DriveEntry entry = findDrive(driveText);
     const auto drive = openDrive(entry, DriveUse::Write);
     const MediumInfo m = drive->medium();
     requireWritable(m, *drive);
 
-    ImageOptions options;
-    options.startBlock = drive->sessionStartBlock(m);
-    options.exclude = drive->ownFiles();
-    DataImage image(folder, options);
-    const std::uint64_t blocks = (image.sizeBytes() + kBlockBytes - 1) / kBlockBytes;
-    if (blocks > m.freeBlocks) {
-        image.cancel();
-        throw Failure("the data does not fit: it takes " + humanSize(image.sizeBytes()) + ", " + mediumIn(m, *drive) +
-                      " has " + humanSize(m.freeBlocks * kBlockBytes) + " free");
-    }
-    say("Burning " + count(image.contents().files, "file") + " in " + count(image.contents().folders, "folder") +
-        " (" + humanSize(image.sizeBytes()) + ") to " +
-        mediumIn(m, *drive) + " as volume " + image.volumeId());
-    drive->writeData(image, m);
-    say("Burnt " + folder.string() + " to " + mediumIn(m, *drive) + ": " + humanSize(image.sizeBytes()) +
-        " written, volume " + image.volumeId() + ", the disc is closed.");
+    SessionInfo written;
+    drive->writeData(plan, m, [&](const SessionInfo& info) {
+        written = info;
+        const ImageContents& c = info.added;
+        std::string line = "Burning " + count(c.files, "file") + " in " + count(c.folders, "folder") + " (" +
+                           humanSize(c.dataBytes) + ") to " + mediumIn(m, *drive) + " as volume " + info.volumeId;
+        if (info.keepsEarlierSessions)
+            line += ", beside the files of its earlier sessions";
+        say(line);
+        for (std::size_t i = 0; i < info.placed.size() && i < plan.folders.size(); ++i)
+            say("  " + plan.folders[i].string() + " as /" + info.placed[i]);
+    });
+    say("Burnt " + count(written.added.files, "file") + " to " + mediumIn(m, *drive) + ": " +
+        humanSize(written.bytes) + " written at block " + std::to_string(written.startBlock) + ", volume " +
+        written.volumeId + (plan.leaveOpen ? ", the disc stays open for more sessions." : ", the disc is closed."));
 }
 
 void burnAudioCommand(const fs::path& folder, const std::string& driveText)

@@ -8,9 +8,12 @@
 
 namespace tarnovix::platform {
 
+struct DataPlan;
+
 std::string listCommand();
 std::string statusCommand(const std::string& drive);
-void burnFolderCommand(const std::filesystem::path& folder, const std::string& drive);
+// One data session: the plan's folders added to what the disc holds.
+void burnDataCommand(const DataPlan& plan, const std::string& drive);
 void burnAudioCommand(const std::filesystem::path& folder, const std::string& drive);
 void eraseCommand(bool full, const std::string& drive);
 void trayCommand(bool open, const std::string& drive);

@@ -1,6 +1,7 @@
 #include "LibBurn.h"
 
 #include "Failure.h"
+#include "Interrupt.h"
 #include "Output.h"
 
 #include <unistd.h>
@@ -12,7 +13,7 @@ namespace tarnovix::platform {
 
 namespace {
 
-void finishLibburn() { burn::burn_finish(); }
+void finishLibraries() { isoburn_finish(); }
 
 int severityRank(const std::string& severity)
 {
@@ -21,6 +22,9 @@ int severityRank(const std::string& severity)
     return rank;
 }
 
+// A file source gets a libburn fifo, which reads it in large pieces ahead of the drive.
+constexpr int kFifoBytes = 16 << 20;
+
 }  // namespace
 
 void ensureLibburn()
@@ -28,15 +32,16 @@ void ensureLibburn()
     static bool started = false;
     if (started)
         return;
-    if (!burn::burn_initialize())
-        throw Failure("cannot start libburn");
+    char message[1024] = {0};
+    if (!isoburn_initialize(message, 0))
+        throw Failure(std::string("cannot start the burning libraries: ") + message);
     // Messages go to our queue and into our one failure line, not straight to stderr.
     burn::burn_msgs_set_severities(const_cast<char*>("SORRY"), const_cast<char*>("NEVER"),
                                    const_cast<char*>("libburn: "));
     // Exclusive, non-blocking opening: a drive that another program holds is reported
     // busy at once instead of being waited for.
     burn::burn_preset_device_open(1, 0, 0);
-    std::atexit(finishLibburn);
+    std::atexit(finishLibraries);
     started = true;
 }
 
@@ -60,78 +65,111 @@ std::string takeLibburnMessages()
     return worst;
 }
 
-void writeSession(burn::burn_drive* drive, const std::vector<TrackToWrite>& tracks,
-                  const SessionOptions& options)
+burn::burn_write_opts* newWriteOptions(burn::burn_drive* drive, bool leaveOpen)
 {
-    burn::burn_disc* disc = burn::burn_disc_create();
-    burn::burn_session* session = burn::burn_session_create();
-    burn::burn_disc_add_session(disc, session, BURN_POS_END);
-    std::uint64_t total = 0;
-    std::vector<burn::burn_source*> fifos;
-    for (const TrackToWrite& t : tracks) {
-        burn::burn_track* track = burn::burn_track_create();
-        burn::burn_track_define_data(track, 0, 0, 1, t.mode);
-        burn::burn_source* source = t.source;
-        if (!t.hasOwnBuffer) {
-            // A fifo decouples reading the file from the drive's pace.
-            const int chunk = t.mode == BURN_AUDIO ? 2352 : 2048;
-            source = burn::burn_fifo_source_new(t.source, chunk, (16 << 20) / chunk, 1);
-            if (source)
-                fifos.push_back(source);
-        }
-        if (!source || burn::burn_track_set_source(track, source) != burn::BURN_SOURCE_OK) {
-            burn::burn_track_free(track);
-            burn::burn_session_free(session);
-            burn::burn_disc_free(disc);
-            throw Failure("cannot set up the track: " + takeLibburnMessages());
-        }
-        burn::burn_session_add_track(session, track, BURN_POS_END);
-        burn::burn_track_free(track);
-        total += t.bytes;
-    }
-
     burn::burn_write_opts* opts = burn::burn_write_opts_new(drive);
-    burn::burn_write_opts_set_multi(opts, 0);  // the disc is closed
+    burn::burn_write_opts_set_multi(opts, leaveOpen ? 1 : 0);
     burn::burn_write_opts_set_underrun_proof(opts, 1);
     burn::burn_write_opts_set_simulate(opts, 0);
     burn::burn_write_opts_set_stdio_fsync(opts, -1);  // pseudo-drives: the kernel flushes, as for images
+    return opts;
+}
+
+void chooseWriteType(burn::burn_write_opts* opts, burn::burn_disc* disc, bool sessionAtOnce)
+{
     char reasons[BURN_REASONS_LEN] = {0};
     bool ok = true;
-    if (options.sessionAtOnce)
+    if (sessionAtOnce)
         ok = burn::burn_write_opts_set_write_type(opts, burn::BURN_WRITE_SAO, burn::BURN_BLOCK_SAO) == 1 &&
              burn::burn_write_opts_auto_write_type(opts, disc, reasons, 1) != burn::BURN_WRITE_NONE;
     else
         ok = burn::burn_write_opts_auto_write_type(opts, disc, reasons, 0) != burn::BURN_WRITE_NONE;
-    auto cleanup = [&] {
-        burn::burn_write_opts_free(opts);
-        burn::burn_disc_free(disc);
-        for (burn::burn_source* f : fifos)
-            burn::burn_source_free(f);
-    };
     if (!ok) {
         const std::string libMessage = takeLibburnMessages();
-        cleanup();
         throw Failure("the medium cannot be written this way: " +
                       std::string(reasons[0] ? reasons : libMessage.c_str()));
     }
-    burn::burn_drive_set_speed(drive, 0, 0);  // the fastest the drive and medium allow
+}
 
-    burn::burn_disc_write(opts, disc);
+void watchWrite(burn::burn_drive* drive, std::uint64_t total, const SessionOptions& options, IsoImage* generator)
+{
     Progress progress(options.action, total, options.bytesPerX);
     burn::burn_progress p {};
     while (burn::burn_drive_get_status(drive, nullptr) == burn::BURN_DRIVE_SPAWNING)
         usleep(20000);
-    while (burn::burn_drive_get_status(drive, &p) != burn::BURN_DRIVE_IDLE) {
+    bool cancelled = false;
+    for (int idleWaits = 0;;) {
+        const burn::burn_drive_status status = burn::burn_drive_get_status(drive, &p);
+        if (status == burn::BURN_DRIVE_IDLE) {
+            // The image generator may still be finishing; give it a moment, then stop it.
+            if (!generator || !iso_image_generator_is_running(generator) || ++idleWaits > 50)
+                break;
+            usleep(20000);
+            continue;
+        }
+        if (!cancelled && interrupt::requested()) {
+            burn::burn_drive_cancel(drive);
+            cancelled = true;
+        }
         const std::uint64_t done = static_cast<std::uint64_t>(p.buffered_bytes);
         progress.update(done > total ? total : done);
         usleep(100000);
     }
     const bool wroteWell = burn::burn_drive_wrote_well(drive);
     const std::string message = takeLibburnMessages();
-    cleanup();
+    interrupt::throwIfRequested();
     if (!wroteWell)
         throw Failure("write error: " + (message.empty() ? std::string("the drive reported a failure") : message));
     progress.finish();
+}
+
+void writeSession(burn::burn_drive* drive, const std::vector<TrackToWrite>& tracks, const SessionOptions& options)
+{
+    burn::burn_disc* disc = burn::burn_disc_create();
+    burn::burn_session* session = burn::burn_session_create();
+    burn::burn_disc_add_session(disc, session, BURN_POS_END);
+    std::uint64_t total = 0;
+    std::vector<burn::burn_source*> fifos;
+    burn::burn_write_opts* opts = nullptr;
+    auto cleanup = [&] {
+        if (opts)
+            burn::burn_write_opts_free(opts);
+        burn::burn_disc_free(disc);
+        for (burn::burn_source* f : fifos)
+            burn::burn_source_free(f);
+    };
+    for (const TrackToWrite& t : tracks) {
+        burn::burn_track* track = burn::burn_track_create();
+        burn::burn_track_define_data(track, 0, 0, 1, t.mode);
+        // A fifo decouples reading the file from the drive's pace.
+        const int chunk = t.mode == BURN_AUDIO ? 2352 : 2048;
+        burn::burn_source* source = burn::burn_fifo_source_new(t.source, chunk, kFifoBytes / chunk, 1);
+        if (source)
+            fifos.push_back(source);
+        if (!source || burn::burn_track_set_source(track, source) != burn::BURN_SOURCE_OK) {
+            burn::burn_track_free(track);
+            burn::burn_session_free(session);
+            cleanup();
+            throw Failure("cannot set up the track: " + takeLibburnMessages());
+        }
+        burn::burn_session_add_track(session, track, BURN_POS_END);
+        burn::burn_track_free(track);
+        total += t.bytes;
+    }
+    burn::burn_session_free(session);  // the disc holds its own reference
+
+    opts = newWriteOptions(drive, options.leaveOpen);
+    try {
+        chooseWriteType(opts, disc, options.sessionAtOnce);
+        burn::burn_drive_set_speed(drive, 0, 0);  // the fastest the drive and medium allow
+        interrupt::DeferSignals defer;
+        burn::burn_disc_write(opts, disc);
+        watchWrite(drive, total, options);
+    } catch (...) {
+        cleanup();
+        throw;
+    }
+    cleanup();
 }
 
 void waitForDrive(burn::burn_drive* drive, const std::string& action)

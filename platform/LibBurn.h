@@ -1,7 +1,7 @@
 #pragma once
-// libburn for this process: started once, messages queued for our failure lines, and the
-// one routine that writes a session of tracks to a grabbed drive. Used by the real drives
-// and by the virtual drives' data path (libburn's stdio pseudo-drive).
+// libburn, libisofs and libisoburn for this process: started once, messages queued for our
+// failure lines, and the routines that watch a write to its end. Used by the real drives and
+// by the virtual drives (libburn's stdio pseudo-drives).
 
 #include "BurnApi.h"
 
@@ -11,7 +11,8 @@
 
 namespace tarnovix::platform {
 
-// Starts libburn on first use; burn_finish() runs at exit.
+// Starts the three libraries on first use (libisoburn starts the other two); they are shut
+// down at exit.
 void ensureLibburn();
 
 // The most severe queued libburn message since the last call ("" when none). The queue
@@ -22,19 +23,31 @@ struct TrackToWrite {
     burn::burn_source* source = nullptr;  // a reference is taken; the caller keeps its own
     int mode = BURN_MODE1;                // BURN_MODE1 (2048-byte blocks) or BURN_AUDIO
     std::uint64_t bytes = 0;
-    // The image generator has a ring buffer and a thread of its own; a file source gets a
-    // libburn fifo, which reads it in large pieces ahead of the drive.
-    bool hasOwnBuffer = false;
 };
 
 struct SessionOptions {
     bool sessionAtOnce = false;  // required for audio; data lets libburn choose
+    bool leaveOpen = false;      // a data disc stays appendable after this session
     double bytesPerX = 0;        // 1x speed of the medium, for the progress lines
     std::string action = "Writing";
 };
 
-// Writes the tracks as one session and closes the disc. Prints progress; throws Failure
-// with libburn's message when the drive did not write well.
+// Write options for one session on the drive: the disc is closed unless leaveOpen, buffer
+// underruns are survived, pseudo-drives are left to the kernel to flush.
+burn::burn_write_opts* newWriteOptions(burn::burn_drive* drive, bool leaveOpen);
+
+// Lets libburn pick the write type for the disc (session at once when asked for); throws
+// Failure with libburn's reasons when the medium cannot be written that way.
+void chooseWriteType(burn::burn_write_opts* opts, burn::burn_disc* disc, bool sessionAtOnce);
+
+// Watches a write that has been started to its end, printing progress. A termination signal
+// (see Interrupt.h) cancels the drive. Throws Failure when the drive did not write well or
+// the write was cancelled. generator: the image whose libisofs thread feeds the write, if any.
+void watchWrite(burn::burn_drive* drive, std::uint64_t total, const SessionOptions& options,
+                IsoImage* generator = nullptr);
+
+// Writes the tracks (files, audio) as one session. Prints progress; throws Failure with
+// libburn's message when the drive did not write well.
 void writeSession(burn::burn_drive* drive, const std::vector<TrackToWrite>& tracks,
                   const SessionOptions& options);
 

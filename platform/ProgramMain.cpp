@@ -1,6 +1,7 @@
 #include "ProgramMain.h"
 
 #include "Failure.h"
+#include "Interrupt.h"
 
 #include <csignal>
 #include <cstdio>
@@ -14,6 +15,7 @@ int runProgram(const char* program, const char* usage, int argc, char** argv, co
     // must end in a failure we report and clean up after, not in a killed process.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
+    interrupt::install();
     std::vector<std::string> args(argv + 1, argv + argc);
     try {
         if (args.empty())
@@ -27,6 +29,8 @@ int runProgram(const char* program, const char* usage, int argc, char** argv, co
     } catch (const std::exception& e) {
         std::fflush(stdout);
         std::fprintf(stderr, "%s: %s\n", program, e.what());
+        // Told to stop: what was changed has been undone; end as the signal says.
+        interrupt::endIfRequested();
         return 1;
     }
 }

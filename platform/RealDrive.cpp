@@ -3,7 +3,7 @@
 // libburn for every command.
 
 #include "Audio.h"
-#include "DataImage.h"
+#include "DataSession.h"
 #include "Drive.h"
 #include "Failure.h"
 #include "LibBurn.h"
@@ -144,19 +144,14 @@ public:
         return m;
     }
 
-    std::uint32_t sessionStartBlock(const MediumInfo& medium) const override
-    {
-        return medium.state == DiscState::Appendable && medium.kind->recording != Recording::Overwritable
-                   ? static_cast<std::uint32_t>(medium.nextWritableBlock)
-                   : 0;
-    }
-
-    void writeData(DataImage& image, const MediumInfo& medium) override
+    void writeData(const DataPlan& plan, const MediumInfo& medium, const SessionAnnouncer& announce) override
     {
         formatIfNeeded(medium);
-        writeSession(drive(), {{image.source(), BURN_MODE1, image.sizeBytes(), true}},
-                     {false, bytesPerX(medium.kind->family), "Writing"});
-        image.checkGeneratorOutcome();
+        const SessionTarget target{"the " + std::string(medium.kind->name) + " in " + name(),
+                                   bytesPerX(medium.kind->family), 0, false};
+        DataSession session(drive(), plan, target);
+        announce(session.info());
+        session.write();
     }
 
     void writeImageFile(const fs::path& file, std::uint64_t bytes, const MediumInfo& medium) override
@@ -166,7 +161,8 @@ public:
         if (!source)
             throw Failure("cannot read " + file.string() + ": " + takeLibburnMessages());
         try {
-            writeSession(drive(), {{source, BURN_MODE1, bytes}}, {false, bytesPerX(medium.kind->family), "Writing"});
+            writeSession(drive(), {{source, BURN_MODE1, bytes}},
+                         {false, false, bytesPerX(medium.kind->family), "Writing"});
         } catch (...) {
             burn::burn_source_free(source);
             throw;
@@ -202,7 +198,7 @@ public:
             toWrite.push_back({s, BURN_AUDIO, t.sectors() * kAudioSectorBytes});
         }
         try {
-            writeSession(drive(), toWrite, {true, bytesPerX(Family::CD), "Writing audio"});
+            writeSession(drive(), toWrite, {true, false, bytesPerX(Family::CD), "Writing audio"});
         } catch (...) {
             freeSources();
             throw;
@@ -292,7 +288,9 @@ private:
             return;
         ensureLibburn();
         std::string adr = address_;
-        if (burn::burn_drive_scan_and_grab(&infos_, adr.data(), load ? 1 : 0) != 1) {
+        // Through libisoburn, which adds what data sessions need (the tree of the last
+        // session, multi-session emulation on overwritable media) to libburn's drive.
+        if (isoburn_drive_aquire(&infos_, adr.data(), load ? 1 : 0) != 1) {
             infos_ = nullptr;
             throw Failure(name() + " (" + address_ + ") is busy or cannot be used: " +
                           nonEmpty(takeLibburnMessages(), "libburn could not grab it"));
@@ -307,7 +305,7 @@ private:
     {
         if (!infos_)
             return;
-        burn::burn_drive_release(infos_[0].drive, eject ? 1 : 0);
+        isoburn_drive_release(infos_[0].drive, eject ? 1 : 0);
         burn::burn_drive_info_free(infos_);
         infos_ = nullptr;
     }

@@ -1,14 +1,21 @@
 // A virtual drive is a folder: `medium` says what it holds, `tray` whether it is open, and
 // what was written lands in disc.iso (data) or disc.bin + disc.cue (audio). Data goes
-// through libburn's stdio pseudo-drive, the same session code a real drive runs; libburn
-// refuses audio and blanking there, so those two steps are done here.
+// through libburn's stdio pseudo-drive, the same session code a real drive runs: disc.iso
+// keeps every session, as libisoburn lays them out on overwritable media (the table of
+// contents is read back from it). libburn refuses audio and blanking there, so those two
+// steps are done here.
+//
+// Others may write in the folder too: every file we write is made fresh and exclusively, an
+// image is opened without following links, and nothing is replaced but by a rename. A write
+// that fails or is stopped leaves the drive as it was; the medium file is rewritten last.
 
 #include "Audio.h"
-#include "DataImage.h"
+#include "DataSession.h"
 #include "Drive.h"
 #include "Failure.h"
 #include "LibBurn.h"
 #include "Output.h"
+#include "SafeFiles.h"
 #include "Text.h"
 
 #include <fcntl.h>
@@ -42,26 +49,49 @@ std::string firstLine(const fs::path& file, bool& exists)
     return line.substr(b, e - b + 1);
 }
 
-void writeTextFile(const fs::path& file, const std::string& text)
-{
-    const fs::path temp = file.parent_path() / ("." + file.filename().string() + ".new");
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out)
-            throw Failure("cannot write " + file.string() + ": " + std::strerror(errno));
-    }
-    if (rename(temp.c_str(), file.c_str()) != 0)
-        throw Failure("cannot write " + file.string() + ": " + std::strerror(errno));
-}
-
 std::uint64_t fileSize(const fs::path& p)
 {
     std::error_code ec;
     const auto n = fs::file_size(p, ec);
     return ec ? 0 : n;
 }
+
+bool entryExists(const fs::path& p)
+{
+    struct stat st {};
+    return ::lstat(p.c_str(), &st) == 0;
+}
+
+// Libburn's pseudo-drive on a file we opened ourselves, released at the end of the scope.
+class StdioDrive {
+public:
+    explicit StdioDrive(int fd, const std::string& driveName)
+    {
+        ensureLibburn();
+        std::string address = stdioAddressOf(fd);
+        if (isoburn_drive_aquire(&infos_, address.data(), 0) != 1) {
+            infos_ = nullptr;
+            throw Failure(driveName + ": cannot use its image: " + takeLibburnMessages());
+        }
+    }
+    ~StdioDrive()
+    {
+        if (infos_) {
+            isoburn_drive_release(infos_[0].drive, 0);
+            burn::burn_drive_info_free(infos_);
+        }
+    }
+    StdioDrive(const StdioDrive&) = delete;
+    StdioDrive& operator=(const StdioDrive&) = delete;
+    burn::burn_drive* drive() const { return infos_[0].drive; }
+
+private:
+    burn::burn_drive_info* infos_ = nullptr;
+};
+
+// The first 64 KiB of an image on overwritable media: where libisoburn puts the volume
+// descriptors of the newest session.
+constexpr std::size_t kImageHeadBytes = 64 * 1024;
 
 class VirtualDrive final : public Drive {
 public:
@@ -115,11 +145,12 @@ public:
         m.present = true;
 
         if (m.state != DiscState::Blank) {
-            const std::uint64_t data = fileSize(folder_ / "disc.iso");
+            const IsoSessions data = dataSessions();
             const std::uint64_t audio = fileSize(folder_ / "disc.bin") / kAudioSectorBytes;
-            m.usedBlocks = (data + kBlockBytes - 1) / kBlockBytes + audio;
-            m.sessions = 1;
-            m.tracks = std::max(1, audioTracks() + (data ? 1 : 0));
+            const int audioTrackCount = audio ? std::max(1, audioTracks()) : 0;
+            m.usedBlocks = data.endBlock + audio;
+            m.sessions = data.sessions + (audio ? 1 : 0);
+            m.tracks = audioTrackCount + data.sessions;
         }
         const std::uint64_t used =
             m.kind->recording == Recording::Overwritable ? 0 : std::min(m.usedBlocks, m.kind->nominalBlocks);
@@ -128,65 +159,93 @@ public:
         return m;
     }
 
-    // A virtual disc keeps each session as an image of its own, readable from block 0.
-    std::uint32_t sessionStartBlock(const MediumInfo&) const override { return 0; }
-
-    std::vector<fs::path> ownFiles() const override
+    void writeData(const DataPlan& given, const MediumInfo& medium, const SessionAnnouncer& announce) override
     {
-        return {folder_ / ".disc.iso.part", folder_ / ".disc.bin.part", folder_ / "disc.iso", folder_ / "disc.bin"};
-    }
+        DataPlan plan = given;
+        // What the drive itself writes never goes on its own disc.
+        for (const char* f : {"disc.iso", "disc.bin", ".disc.iso.part", ".disc.bin.part"})
+            plan.exclude.push_back(folder_ / f);
+        const fs::path image = folder_ / "disc.iso";
+        const SessionTarget target{mediumName(medium), bytesPerX(medium.kind->family), medium.kind->nominalBlocks,
+                                   false};
+        const DiscState after = plan.leaveOpen ? DiscState::Appendable : DiscState::Closed;
 
-    void writeData(DataImage& image, const MediumInfo& medium) override
-    {
-        writeThroughLibburn(medium, [&](burn::burn_drive* drive) {
-            writeSession(drive, {{image.source(), BURN_MODE1, image.sizeBytes(), true}},
-                         {false, bytesPerX(medium.kind->family), "Writing"});
-            image.checkGeneratorOutcome();
-        });
+        if (medium.state != DiscState::Blank && entryExists(image)) {
+            // The disc holds data: the new session is appended to the image in place, and
+            // the image is put back as it was unless the whole write succeeds.
+            const int fd = openImage(image, O_RDWR);
+            struct FdCloser {
+                int fd;
+                ~FdCloser() { ::close(fd); }
+            } closer{fd};
+            InPlaceChange change(fd, kImageHeadBytes);
+            {
+                StdioDrive stdio(fd, name());
+                DataSession session(stdio.drive(), plan, target);
+                announce(session.info());
+                session.write();
+            }
+            PreparedTextFile state(folder_ / "medium", mediumText(medium.kind->name, after));
+            interrupt::throwIfRequested();
+            state.commit();
+            change.commit();
+            return;
+        }
+
+        ExclusiveTemporary temp(folder_ / ".disc.iso.part");
+        {
+            StdioDrive stdio(temp.fd(), name());
+            DataSession session(stdio.drive(), plan, target);
+            announce(session.info());
+            session.write();
+        }
+        PreparedTextFile state(folder_ / "medium", mediumText(medium.kind->name, after));
+        interrupt::throwIfRequested();
+        commitImage(temp, image, state, medium.state == DiscState::Blank);
     }
 
     void writeImageFile(const fs::path& file, std::uint64_t bytes, const MediumInfo& medium) override
     {
-        writeThroughLibburn(medium, [&](burn::burn_drive* drive) {
+        ExclusiveTemporary temp(folder_ / ".disc.iso.part");
+        {
+            ensureLibburn();
+            burn::burn_drive_info* infos = nullptr;
+            std::string address = stdioAddressOf(temp.fd());
+            if (burn::burn_drive_scan_and_grab(&infos, address.data(), 0) != 1)
+                throw Failure(name() + ": cannot write in " + folder_.string() + ": " + takeLibburnMessages());
+            struct Release {
+                burn::burn_drive_info* infos;
+                ~Release()
+                {
+                    burn::burn_drive_release(infos[0].drive, 0);
+                    burn::burn_drive_info_free(infos);
+                }
+            } release{infos};
             burn::burn_source* source = burn::burn_file_source_new(file.c_str(), nullptr);
             if (!source)
                 throw Failure("cannot read " + file.string() + ": " + takeLibburnMessages());
             try {
-                writeSession(drive, {{source, BURN_MODE1, bytes}}, {false, bytesPerX(medium.kind->family), "Writing"});
+                writeSession(infos[0].drive, {{source, BURN_MODE1, bytes}},
+                             {false, false, bytesPerX(medium.kind->family), "Writing"});
             } catch (...) {
                 burn::burn_source_free(source);
                 throw;
             }
             burn::burn_source_free(source);
-        });
+        }
+        PreparedTextFile state(folder_ / "medium", mediumText(medium.kind->name, DiscState::Closed));
+        interrupt::throwIfRequested();
+        commitImage(temp, folder_ / "disc.iso", state, true);
     }
 
     void writeAudio(const std::vector<AudioTrack>& tracks, const MediumInfo& medium) override
     {
-        const fs::path binTemp = folder_ / ".disc.bin.part";
-        const fs::path cueTemp = folder_ / ".disc.cue.part";
-        struct Cleanup {
-            fs::path a, b;
-            bool armed = true;
-            ~Cleanup()
-            {
-                if (armed) {
-                    unlink(a.c_str());
-                    unlink(b.c_str());
-                }
-            }
-        } cleanup{binTemp, cueTemp};
-
+        ExclusiveTemporary bin(folder_ / ".disc.bin.part");
+        const int out = bin.fd();
         std::uint64_t total = 0;
         for (const AudioTrack& t : tracks)
             total += t.sectors() * kAudioSectorBytes;
-        const int out = open(binTemp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-        if (out < 0)
-            throw Failure("cannot write in " + folder_.string() + ": " + std::strerror(errno));
-        std::unique_ptr<int, void (*)(int*)> outGuard(new int(out), [](int* fd) {
-            close(*fd);
-            delete fd;
-        });
+        interrupt::DeferSignals defer;
         Progress progress("Writing audio", total, bytesPerX(Family::CD));
         std::vector<char> buffer(kAudioSectorBytes * 512);
         std::uint64_t done = 0;
@@ -229,16 +288,18 @@ public:
                 written += n;
                 done += n;
                 progress.update(done);
+                interrupt::throwIfRequested();
             }
         }
-        writeTextFile(cueTemp, cueSheet("disc.bin", tracks));
-        removeWritten();
-        if (rename(binTemp.c_str(), (folder_ / "disc.bin").c_str()) != 0 ||
-            rename(cueTemp.c_str(), (folder_ / "disc.cue").c_str()) != 0)
-            throw Failure("cannot finish the disc in " + folder_.string() + ": " + std::strerror(errno));
-        cleanup.armed = false;
+        PreparedTextFile cue(folder_ / "disc.cue", cueSheet("disc.bin", tracks));
+        PreparedTextFile state(folder_ / "medium", mediumText(medium.kind->name, DiscState::Closed));
+        interrupt::throwIfRequested();
+        // An Audio CD takes the whole disc: an image of an earlier life goes.
+        unlink((folder_ / "disc.iso").c_str());
+        bin.commit(folder_ / "disc.bin");
+        cue.commit();
+        state.commit();
         progress.finish();
-        setMedium(medium.kind->name, DiscState::Closed);
     }
 
     void erase(bool full, const MediumInfo& medium) override
@@ -253,48 +314,69 @@ public:
     {
         if (lockFd_ < 0)
             throw Failure(name() + ": the virtual drive folder " + folder_.string() + " does not exist");
-        writeTextFile(folder_ / "tray", open ? "open\n" : "closed\n");
+        replaceTextFile(folder_ / "tray", open ? "open\n" : "closed\n");
     }
 
 private:
-    template <typename WriteStep>
-    void writeThroughLibburn(const MediumInfo& medium, WriteStep step)
+    std::string mediumName(const MediumInfo& m) const
     {
-        ensureLibburn();
-        const fs::path temp = folder_ / ".disc.iso.part";
-        unlink(temp.c_str());
-        struct Grab {
-            burn::burn_drive_info* infos = nullptr;
-            fs::path temp;
-            bool keep = false;
-            ~Grab()
-            {
-                if (infos) {
-                    burn::burn_drive_release(infos[0].drive, 0);
-                    burn::burn_drive_info_free(infos);
-                }
-                if (!keep)
-                    unlink(temp.c_str());
-            }
-        } grab;
-        grab.temp = temp;
-        std::string address = "stdio:" + temp.string();
-        if (burn::burn_drive_scan_and_grab(&grab.infos, address.data(), 0) != 1) {
-            grab.infos = nullptr;
-            throw Failure(name() + ": cannot write in " + folder_.string() + ": " + takeLibburnMessages());
+        return "the " + std::string(m.kind->name) + " in " + name();
+    }
+
+    static std::string mediumText(std::string_view kind, DiscState state)
+    {
+        return std::string(kind) + " " + std::string(stateName(state)) + "\n";
+    }
+
+    int openImage(const fs::path& image, int flags) const
+    {
+        try {
+            return openPlainFile(image, flags);
+        } catch (const Failure& f) {
+            throw Failure(name() + ": " + f.what());
         }
-        step(grab.infos[0].drive);
-        burn::burn_drive_release(grab.infos[0].drive, 0);
-        burn::burn_drive_info_free(grab.infos);
-        grab.infos = nullptr;
-        // Written from the start, the medium holds only the new session; appended, the
-        // disc keeps its earlier audio session beside the new data.
-        if (medium.writableFromStart())
-            removeWritten();
-        if (rename(temp.c_str(), (folder_ / "disc.iso").c_str()) != 0)
-            throw Failure("cannot finish the disc in " + folder_.string() + ": " + std::strerror(errno));
-        grab.keep = true;
-        setMedium(medium.kind->name, DiscState::Closed);
+    }
+
+    // The sessions in disc.iso, as libisoburn's table of contents of the image lists them.
+    IsoSessions dataSessions() const
+    {
+        const fs::path image = folder_ / "disc.iso";
+        if (!entryExists(image))
+            return {};
+        const int fd = openImage(image, O_RDONLY);
+        struct FdCloser {
+            int fd;
+            ~FdCloser() { ::close(fd); }
+        } closer{fd};
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || st.st_size == 0)
+            return {};
+        StdioDrive stdio(fd, name());
+        IsoSessions found = isoSessionsOf(stdio.drive());
+        if (found.sessions == 0) {
+            // Not an ISO 9660 image (written by hand, or a raw image of another kind): one
+            // session of its whole length.
+            found.sessions = 1;
+            found.endBlock = (static_cast<std::uint64_t>(st.st_size) + kBlockBytes - 1) / kBlockBytes;
+        }
+        return found;
+    }
+
+    // Puts a new image in place of what the disc held: the medium file was prepared first, so
+    // a full disk is found before anything is replaced, and the two renames need no space.
+    void commitImage(ExclusiveTemporary& temp, const fs::path& image, PreparedTextFile& state, bool wholeDisc)
+    {
+        temp.commit(image);
+        try {
+            state.commit();
+        } catch (...) {
+            unlink(image.c_str());
+            throw;
+        }
+        if (wholeDisc) {
+            unlink((folder_ / "disc.bin").c_str());
+            unlink((folder_ / "disc.cue").c_str());
+        }
     }
 
     int audioTracks() const
@@ -313,10 +395,7 @@ private:
             unlink((folder_ / f).c_str());
     }
 
-    void setMedium(std::string_view kind, DiscState state)
-    {
-        writeTextFile(folder_ / "medium", std::string(kind) + " " + std::string(stateName(state)) + "\n");
-    }
+    void setMedium(std::string_view kind, DiscState state) { replaceTextFile(folder_ / "medium", mediumText(kind, state)); }
 
     fs::path folder_;
     int lockFd_ = -1;

@@ -1,6 +1,7 @@
 // drutil: the drive utility. Lists drives, tells what medium a drive holds, burns a folder
 // as a data disc or its WAV files as an Audio CD, erases rewritable media, moves the tray.
 
+#include "DataSession.h"
 #include "Failure.h"
 #include "Jobs.h"
 #include "ProgramMain.h"
@@ -16,13 +17,17 @@ namespace {
 const char* const kUsage =
     "usage: drutil list\n"
     "       drutil status [-drive n]\n"
-    "       drutil burn [-audio] folder [-drive n]\n"
+    "       drutil burn [-appendable] folder [-drive n]\n"
+    "       drutil burn [-appendable] -folders folder... [-drive n]\n"
+    "       drutil burn -audio folder [-drive n]\n"
     "       drutil erase full|quick [-drive n]\n"
     "       drutil tray eject|close [-drive n]\n";
 
 struct Arguments {
     std::string drive = "1";
     bool audio = false;
+    bool folders = false;     // each folder goes on the disc under its own name
+    bool appendable = false;  // the data disc stays open for more sessions
     std::vector<std::string> words;  // everything that is not an option
 };
 
@@ -36,6 +41,10 @@ Arguments parse(const std::vector<std::string>& args)
             a.drive = args[i];
         } else if (args[i] == "-audio") {
             a.audio = true;
+        } else if (args[i] == "-folders") {
+            a.folders = true;
+        } else if (args[i] == "-appendable") {
+            a.appendable = true;
         } else if (args[i].size() > 1 && args[i][0] == '-') {
             throw UsageError("unknown option " + args[i]);
         } else {
@@ -60,11 +69,22 @@ int run(const std::string& command, const Arguments& a)
         expectWords(a, 0, "status takes only -drive n");
         std::fputs(statusCommand(a.drive).c_str(), stdout);
     } else if (command == "burn") {
-        expectWords(a, 1, "burn needs one folder");
+        if (a.audio && (a.folders || a.appendable))
+            throw UsageError("-audio takes one folder and closes the disc");
+        DataPlan plan;
+        plan.leaveOpen = a.appendable;
+        if (a.folders) {
+            if (a.words.empty())
+                throw UsageError("-folders needs at least one folder");
+            plan.folders.assign(a.words.begin(), a.words.end());
+        } else {
+            expectWords(a, 1, "burn needs one folder");
+            plan.contentsOf = a.words[0];
+        }
         if (a.audio)
             burnAudioCommand(a.words[0], a.drive);
         else
-            burnFolderCommand(a.words[0], a.drive);
+            burnDataCommand(plan, a.drive);
     } else if (command == "erase") {
         expectWords(a, 1, "erase needs full or quick");
         if (a.words[0] != "full" && a.words[0] != "quick")

@@ -178,7 +178,6 @@ void TestDataBurn::newSessionOnAnAppendableDisc_data()
 {
     QTest::addColumn<QString>("medium");
     QTest::addColumn<QStringList>("kept");  // what the earlier session left that stays
-    QTest::newRow("DVD+R with a data session") << "DVD+R appendable" << QStringList();
     QTest::newRow("CD-R with an audio session") << "CD-R appendable" << QStringList({"disc.bin", "disc.cue"});
 }
 
@@ -187,12 +186,9 @@ void TestDataBurn::newSessionOnAnAppendableDisc()
     QFETCH(QString, medium);
     QFETCH(QStringList, kept);
     const QString drive = makeVirtualDrive(QString("append-") + QTest::currentDataTag(), medium);
-    if (kept.isEmpty()) {
-        writeFile(drive + "/disc.iso", QByteArray(20 * 2048, 'o'));
-    } else {
-        writeFile(drive + "/disc.bin", QByteArray(2352 * 75, '\0'));
-        writeFile(drive + "/disc.cue", "FILE \"disc.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n");
-    }
+    // Sessions of data after data are the business of tst_multisession.
+    writeFile(drive + "/disc.bin", QByteArray(2352 * 75, '\0'));
+    writeFile(drive + "/disc.cue", "FILE \"disc.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n");
     const QString folder = makeDir("second session");
     writeFile(folder + "/added.txt", "added later\n");
     const auto r = runDrutil({"burn", folder, "-drive", "1"}, {drive});

@@ -1,0 +1,219 @@
+#include "DataSession.h"
+
+#include "DataImage.h"
+#include "Failure.h"
+#include "Interrupt.h"
+#include "Media.h"
+#include "Output.h"
+#include "Text.h"
+
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace tarnovix::platform {
+
+namespace {
+
+constexpr std::uint64_t kFourGiB = 4ull << 30;
+// The ring buffer between the image generator and the drive: large enough that neither waits
+// on the other for long.
+constexpr int kGeneratorFifoBytes = 32 << 20;
+
+std::string orLibraryMessage(const std::string& fallback)
+{
+    std::string why = takeLibburnMessages();
+    if (why.empty())
+        why = drainIsoMessages();
+    return why.empty() ? fallback : why;
+}
+
+struct ReadOptions {
+    isoburn_read_opts* o = nullptr;
+    ReadOptions() { isoburn_ropt_new(&o, 0); }
+    ~ReadOptions() { isoburn_ropt_destroy(&o, 0); }
+};
+
+struct GenerationOptions {
+    isoburn_imgen_opts* o = nullptr;
+    GenerationOptions() { isoburn_igopt_new(&o, 0); }
+    ~GenerationOptions() { isoburn_igopt_destroy(&o, 0); }
+};
+
+// The volume name of a new disc: the name of what it carries first.
+std::string volumeIdFor(const DataPlan& plan)
+{
+    if (plan.contentsOf)
+        return isoVolumeId(ownNameOf(*plan.contentsOf));
+    return isoVolumeId(plan.folders.empty() ? std::string() : ownNameOf(plan.folders.front()));
+}
+
+// The volume name of the disc's newest session, as its volume descriptor holds it.
+std::string lastVolumeId(burn::burn_drive* drive)
+{
+    int lba = 0;
+    int blocks = 0;
+    char volume[33] = {0};
+    if (isoburn_disc_get_msc1(drive, &lba) <= 0 || isoburn_read_iso_head(drive, lba, &blocks, volume, 1) <= 0)
+        return {};
+    std::string id(volume);
+    while (!id.empty() && id.back() == ' ')
+        id.pop_back();
+    return id;
+}
+
+}  // namespace
+
+DataSession::DataSession(burn::burn_drive* drive, const DataPlan& plan, const SessionTarget& target)
+    : drive_(drive), target_(target), leaveOpen_(plan.leaveOpen)
+{
+    initIsoLibrary();
+    if (!target.fromScratch && isoburn_disc_get_status(drive_) == burn::BURN_DISC_FULL)
+        throw Failure(target.mediumName + " takes no more sessions: what it holds is closed, or is not an "
+                                          "ISO 9660 file system that a session could be added to; nothing was written");
+    ReadOptions read;
+    if (!read.o)
+        throw Failure("cannot start libisoburn");
+    // Names and attributes as Rock Ridge gives them; nothing of ACLs or extended attributes.
+    int ext = isoburn_ropt_noiso1999 | isoburn_ropt_noaaip | isoburn_ropt_noacl | isoburn_ropt_noea;
+    if (target.fromScratch)
+        ext |= isoburn_ropt_pretend_blank;
+    isoburn_ropt_set_extensions(read.o, ext);
+    if (isoburn_read_image(drive_, read.o, &image_) <= 0 || !image_) {
+        image_ = nullptr;
+        throw Failure("cannot read the files on " + target.mediumName + ": " +
+                      orLibraryMessage("its last session is not an ISO 9660 file system") +
+                      "; nothing was written");
+    }
+    std::uint32_t loadedBlocks = 0;
+    int hasWhat = 0;
+    isoburn_ropt_get_size_what(read.o, &loadedBlocks, &hasWhat);
+    info_.keepsEarlierSessions = loadedBlocks > 0;
+
+    // A disc keeps its name from session to session.
+    info_.volumeId = info_.keepsEarlierSessions ? lastVolumeId(drive_) : std::string();
+    if (info_.volumeId.empty())
+        info_.volumeId = volumeIdFor(plan);
+    iso_image_set_volume_id(image_, info_.volumeId.c_str());
+    iso_image_set_application_id(image_, const_cast<char*>("TARNOVIX"));
+    iso_image_set_data_preparer_id(image_, const_cast<char*>("TARNOVIX"));
+    iso_tree_set_follow_symlinks(image_, 1);
+
+    ImageTree tree(image_, plan.exclude);
+    if (plan.contentsOf) {
+        if (!info_.keepsEarlierSessions) {
+            struct stat st {};
+            if (::stat(plan.contentsOf->c_str(), &st) == 0)
+                iso_node_set_mtime(reinterpret_cast<IsoNode*>(iso_image_get_root(image_)), st.st_mtime);
+        }
+        tree.addContentsAtRoot(*plan.contentsOf);
+    }
+    for (const fs::path& folder : plan.folders)
+        info_.placed.push_back(tree.addUnderOwnName(folder));
+    info_.added = tree.contents();
+
+    GenerationOptions gen;
+    if (!gen.o)
+        throw Failure("cannot start libisoburn");
+    // Level 1 names for the oldest readers; level 3 only when a file needs several extents.
+    isoburn_igopt_set_level(gen.o, largestFileInImage(image_) >= kFourGiB ? 3 : 1);
+    isoburn_igopt_set_extensions(gen.o, isoburn_igopt_rockridge | isoburn_igopt_joliet);
+    // Joliet names stay at the standard 64 characters, which every Joliet reader takes; Linux
+    // and macOS read the whole name from Rock Ridge. UTF-16 keeps characters beyond the BMP,
+    // and deep trees keep paths longer than 240 characters.
+    isoburn_igopt_set_relaxed(gen.o, isoburn_igopt_joliet_utf16 | isoburn_igopt_joliet_longer_paths);
+    // A disc is for other people and machines: readable by everyone, owned by nobody in
+    // particular, times kept.
+    isoburn_igopt_set_over_mode(gen.o, 1, 1, 0, 0);
+    isoburn_igopt_set_over_ugid(gen.o, 1, 1, 0, 0);
+    isoburn_igopt_set_out_charset(gen.o, const_cast<char*>("UTF-8"));
+    isoburn_igopt_set_fifo_size(gen.o, kGeneratorFifoBytes);
+
+    if (isoburn_prepare_disc(drive_, &disc_, gen.o) <= 0 || !disc_) {
+        disc_ = nullptr;
+        throw Failure("cannot prepare the session: " + orLibraryMessage("libisoburn refused it"));
+    }
+    isoburn_igopt_get_effective_lba(gen.o, &info_.startBlock);
+    const int sectors = burn::burn_disc_get_sectors(disc_);
+    info_.bytes = static_cast<std::uint64_t>(sectors > 0 ? sectors : 0) * kBlockBytes;
+    drainIsoMessages();
+
+    const std::uint64_t blocks = info_.bytes / kBlockBytes;
+    std::uint64_t freeBlocks = 0;
+    if (target.endLimitBlocks) {
+        const std::uint64_t start = static_cast<std::uint64_t>(std::max(0, info_.startBlock));
+        freeBlocks = target.endLimitBlocks > start ? target.endLimitBlocks - start : 0;
+    } else {
+        freeBlocks = static_cast<std::uint64_t>(std::max<off_t>(0, isoburn_disc_available_space(drive_, nullptr))) /
+                     kBlockBytes;
+    }
+    if (blocks > freeBlocks)
+        throw Failure("the data does not fit: it takes " + humanSize(info_.bytes) + ", " + target.mediumName +
+                      " has " + humanSize(freeBlocks * kBlockBytes) + " free");
+}
+
+DataSession::~DataSession()
+{
+    if (disc_) {
+        if (!written_)
+            isoburn_cancel_prepared_write(drive_, nullptr, 0);
+        burn::burn_disc_free(disc_);
+    }
+    if (image_)
+        iso_image_unref(image_);
+    drainIsoMessages();
+}
+
+void DataSession::write()
+{
+    // Media that libisoburn grows by emulation (overwritable discs, files) have no sessions of
+    // their own to leave open: they always take another one.
+    const bool multiSession = leaveOpen_ && isoburn_needs_emulation(drive_) != 1;
+    burn::burn_write_opts* opts = newWriteOptions(drive_, multiSession);
+    try {
+        chooseWriteType(opts, disc_, false);
+    } catch (...) {
+        burn::burn_write_opts_free(opts);
+        throw;
+    }
+    burn::burn_drive_set_speed(drive_, 0, 0);  // the fastest the drive and medium allow
+    interrupt::DeferSignals defer;
+    isoburn_disc_write(opts, disc_);
+    burn::burn_write_opts_free(opts);
+    watchWrite(drive_, info_.bytes, {false, multiSession, target_.bytesPerX, "Writing"}, image_);
+
+    // A file that could not be read while the image was made fails the job rather than
+    // leaving zeros on the disc.
+    int size = 0;
+    int freeBytes = 0;
+    char* statusText = nullptr;
+    const int fifo = isoburn_get_fifo_status(drive_, &size, &freeBytes, &statusText);
+    if (fifo == 3 || fifo == 7)
+        throw Failure("the image could not be made: " + orLibraryMessage("libisofs reported an error"));
+    if (isoburn_activate_session(drive_) <= 0)
+        throw Failure("the new session could not be made the disc's current one: " +
+                      orLibraryMessage("libisoburn reported a failure"));
+    interrupt::throwIfRequested();
+    written_ = true;
+    burn::burn_disc_free(disc_);
+    disc_ = nullptr;
+    isoburn_sync_after_write(drive_, nullptr, 0);
+    drainIsoMessages();
+}
+
+IsoSessions isoSessionsOf(burn::burn_drive* drive)
+{
+    IsoSessions result;
+    isoburn_toc_disc* disc = isoburn_toc_drive_get_disc(drive);
+    if (!disc)
+        return result;
+    int count = 0;
+    isoburn_toc_session** sessions = isoburn_toc_disc_get_sessions(disc, &count);
+    result.sessions = sessions ? count : 0;
+    const int sectors = isoburn_toc_disc_get_sectors(disc);
+    result.endBlock = static_cast<std::uint64_t>(std::max(0, sectors));
+    isoburn_toc_disc_free(disc);
+    return result;
+}
+
+}  // namespace tarnovix::platform

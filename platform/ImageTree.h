@@ -1,0 +1,56 @@
+#pragma once
+// Puts folders from disk into the tree of an ISO image (libisofs), by the rule of DiscTree:
+// either a folder's entries straight at the root (a folder burnt as the disc itself), or a
+// folder under its own name at the root. A name the root already holds, from an earlier
+// session of the disc or from a folder placed before, is never replaced: the new entry goes
+// into a container of the next free name "Name 1", "Name 2", ... (Photos, Photos 1/Photos).
+
+#include <cstdint>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <sys/types.h>
+
+struct Iso_Image;
+struct Iso_Dir;
+
+namespace tarnovix::platform {
+
+struct ImageContents {
+    std::uint64_t files = 0;
+    std::uint64_t folders = 0;
+    std::uint64_t dataBytes = 0;
+};
+
+class ImageTree {
+public:
+    // The image stays the caller's; paths in exclude (and what they lead to) are never taken.
+    ImageTree(Iso_Image* image, const std::vector<std::filesystem::path>& exclude);
+
+    void addContentsAtRoot(const std::filesystem::path& folder);
+    // Returns where the folder went on the disc ("Photos", "Photos 1/Photos").
+    std::string addUnderOwnName(const std::filesystem::path& folder);
+
+    // What was added by this object (not what earlier sessions hold).
+    const ImageContents& contents() const { return contents_; }
+
+private:
+    Iso_Image* image_;
+    std::set<std::pair<dev_t, ino_t>> excluded_;
+    ImageContents contents_;
+};
+
+// The name a folder goes under: its real last component ("." and links give the real name);
+// the root of the file system, which has none, goes as "root".
+std::string ownNameOf(const std::filesystem::path& folder);
+
+// The largest file anywhere in the image's tree, earlier sessions' files included.
+std::uint64_t largestFileInImage(Iso_Image* image);
+
+// A free name at the root for an entry called name: name itself, or "name 1", "name 2", ...
+std::string freeRootName(Iso_Image* image, const std::string& name);
+
+}  // namespace tarnovix::platform

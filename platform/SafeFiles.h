@@ -1,0 +1,82 @@
+#pragma once
+// Writing inside a folder that others may write to as well (a virtual drive's folder) without
+// being led elsewhere: temporary files are made fresh and exclusively, never through a link
+// planted under their name; files are replaced by a rename, which replaces a link itself,
+// never what it points to.
+
+#include "Interrupt.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tarnovix::platform {
+
+// A new, empty file at path, made by us alone: whatever was at path before (a stale file or
+// a planted link) is removed first, and the file is created with O_EXCL | O_NOFOLLOW, so a
+// link made in between makes this fail instead of being written through. It is removed
+// unless committed, also when the program is ended by a signal.
+class ExclusiveTemporary {
+public:
+    explicit ExclusiveTemporary(const std::filesystem::path& path);
+    ~ExclusiveTemporary();
+    ExclusiveTemporary(const ExclusiveTemporary&) = delete;
+    ExclusiveTemporary& operator=(const ExclusiveTemporary&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    int fd() const { return fd_; }
+    // Closes the file (its write errors are reported) and renames it to target.
+    void commit(const std::filesystem::path& target);
+
+private:
+    std::filesystem::path path_;
+    int fd_ = -1;
+    bool committed_ = false;
+    interrupt::RegisteredTemporary registered_;
+};
+
+// The new content of a small text file, written whole (and flushed) beside it first, so that
+// a full disk is found out before anything is replaced. commit() renames it into place.
+class PreparedTextFile {
+public:
+    PreparedTextFile(const std::filesystem::path& file, const std::string& text);
+    void commit();
+
+private:
+    std::filesystem::path file_;
+    ExclusiveTemporary temp_;
+};
+
+// Replaces a small text file (prepare and commit in one).
+void replaceTextFile(const std::filesystem::path& file, const std::string& text);
+
+// Opens an existing regular file without following a link; anything else (a link, a folder,
+// a FIFO) is refused with a line that says what it is. flags: O_RDONLY or O_RDWR.
+int openPlainFile(const std::filesystem::path& file, int flags);
+
+// What lies at a path, for messages: "a symbolic link", "a folder", "a FIFO", ...
+std::string kindOfEntry(const std::filesystem::path& path);
+
+// A file changed in place (a session appended to an image) that is put back as it was,
+// length and first blocks, unless the change is committed.
+class InPlaceChange {
+public:
+    InPlaceChange(int fd, std::size_t headBytes);
+    ~InPlaceChange();
+    InPlaceChange(const InPlaceChange&) = delete;
+    InPlaceChange& operator=(const InPlaceChange&) = delete;
+    void commit() { committed_ = true; }
+
+private:
+    int fd_;
+    off_t oldSize_ = 0;
+    std::vector<char> head_;
+    bool committed_ = false;
+};
+
+// The address under which libburn opens the file behind fd: the very file we opened, even
+// if its name is replaced meanwhile.
+std::string stdioAddressOf(int fd);
+
+}  // namespace tarnovix::platform

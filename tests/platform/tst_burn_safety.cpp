@@ -1,0 +1,193 @@
+// The drive utility writes only where it means to, and a write that cannot finish leaves the
+// drive as it was: links planted under the names of its temporary files are never written
+// through, SIGTERM ends a write with nothing half done, and a last step that fails undoes the
+// write instead of leaving an image beside a medium file that says otherwise.
+
+#include "PlatformTest.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QtTest>
+
+#include <signal.h>
+
+using namespace platformtest;
+using testsupport::makeDir;
+using testsupport::readFile;
+using testsupport::writeFile;
+
+class TestBurnSafety : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void plantedLinksAreNeverWrittenThrough_data();
+    void plantedLinksAreNeverWrittenThrough();
+    void anImageThatIsALinkIsRefused();
+    void stoppedWritesLeaveTheDriveAsItWas_data();
+    void stoppedWritesLeaveTheDriveAsItWas();
+    void aFailingLastStepUndoesTheWrite_data();
+    void aFailingLastStepUndoesTheWrite();
+
+private:
+    QString wavFolder_;
+    QString dataFolder_;
+};
+
+static QByteArray digest(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    h.addData(&f);
+    return h.result().toHex();
+}
+
+// A drive holding one open session of data, made the way a user's first burn makes it.
+static QString driveWithOneSession(const QString& name, const QString& kind, const QString& folder)
+{
+    const QString drive = makeVirtualDrive(name, kind + " blank");
+    const auto r = runDrutil({"burn", "-appendable", "-folders", folder, "-drive", "1"}, {drive});
+    if (r.exitCode != 0)
+        qWarning("%s", qPrintable(r.output));
+    return drive;
+}
+
+void TestBurnSafety::initTestCase()
+{
+    wavFolder_ = makeDir("tracks");
+    testsupport::makeTone(wavFolder_ + "/01.wav", 1.0);
+    dataFolder_ = makeDir("data/Docs");
+    writeFile(dataFolder_ + "/doc.txt", "a document\n");
+}
+
+void TestBurnSafety::plantedLinksAreNeverWrittenThrough_data()
+{
+    QTest::addColumn<QString>("medium");
+    QTest::addColumn<QString>("planted");  // the name in the drive folder that is a link
+    QTest::addColumn<QStringList>("command");
+    const QStringList data{"burn", "-folders", "DATA", "-drive", "1"};
+    const QStringList audio{"burn", "-audio", "WAVS", "-drive", "1"};
+    QTest::newRow("data image") << "DVD+R blank" << ".disc.iso.part" << data;
+    QTest::newRow("medium file") << "DVD+R blank" << ".medium.new" << data;
+    QTest::newRow("audio image") << "CD-R blank" << ".disc.bin.part" << audio;
+    QTest::newRow("cue sheet") << "CD-R blank" << ".disc.cue.new" << audio;
+    QTest::newRow("tray file") << "DVD+R blank" << ".tray.new" << QStringList{"tray", "eject", "-drive", "1"};
+}
+
+void TestBurnSafety::plantedLinksAreNeverWrittenThrough()
+{
+    QFETCH(QString, medium);
+    QFETCH(QString, planted);
+    QFETCH(QStringList, command);
+    const QString tag = QTest::currentDataTag();
+    const QString drive = makeVirtualDrive("planted-" + tag, medium);
+    const QString victim = writeFile("outside/" + tag + ".txt", "not yours to write\n");
+    QVERIFY(QFile::link(victim, drive + "/" + planted));
+    command.replaceInStrings("DATA", dataFolder_).replaceInStrings("WAVS", wavFolder_);
+    const auto r = runDrutil(command, {drive});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+    QCOMPARE(readFile(victim), QByteArray("not yours to write\n"));
+    QVERIFY(!QFileInfo(drive + "/" + planted).isSymLink());
+}
+
+void TestBurnSafety::anImageThatIsALinkIsRefused()
+{
+    // An appendable disc whose image has been swapped for a link to an image elsewhere: the
+    // session would be appended to that file.
+    const QString other = driveWithOneSession("elsewhere", "DVD+R", dataFolder_);
+    const QByteArray before = digest(other + "/disc.iso");
+    const QString drive = makeVirtualDrive("linked-image", "DVD+R appendable");
+    QVERIFY(QFile::link(other + "/disc.iso", drive + "/disc.iso"));
+    const auto r = runDrutil({"burn", "-folders", dataFolder_, "-drive", "1"}, {drive});
+    QVERIFY(r.exitCode != 0);
+    QVERIFY2(!lineWith(r.output, "is not a plain file").isEmpty(), qPrintable(r.output));
+    QCOMPARE(digest(other + "/disc.iso"), before);
+    QCOMPARE(readMedium(drive), QString("DVD+R appendable"));
+}
+
+void TestBurnSafety::stoppedWritesLeaveTheDriveAsItWas_data()
+{
+    QTest::addColumn<bool>("append");
+    QTest::newRow("first session, blank BD-R") << false;
+    QTest::newRow("second session, appended in place") << true;
+}
+
+void TestBurnSafety::stoppedWritesLeaveTheDriveAsItWas()
+{
+    QFETCH(bool, append);
+    const QString tag = append ? "append" : "blank";
+    // Gigabytes that take no disk space, so that the write lasts while the signal comes.
+    const QString big = makeDir("stopped-" + tag + "/Big");
+    {
+        QFile f(big + "/zeros.bin");
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(8LL << 30));
+    }
+    const QString drive = append ? driveWithOneSession("stopped-" + tag, "BD-R", dataFolder_)
+                                 : makeVirtualDrive("stopped-" + tag, "BD-R blank");
+    const QString mediumBefore = readMedium(drive);
+    const QString statusBefore = runDrutil({"status"}, {drive}).output;
+    const QByteArray imageBefore = digest(drive + "/disc.iso");
+
+    QProcess p;
+    p.setProcessEnvironment(cLocaleEnv({drive}));
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(drutil(), {"burn", "-folders", big, "-drive", "1"});
+    QVERIFY(p.waitForStarted());
+    QByteArray output;
+    // Stopped once the image is being written.
+    QVERIFY2(QTest::qWaitFor([&] {
+                 output += p.readAll();
+                 return output.contains("Writing: ") || p.state() == QProcess::NotRunning;
+             }, 60000),
+             output.constData());
+    QVERIFY2(p.state() == QProcess::Running, output.constData());
+    ::kill(pid_t(p.processId()), SIGTERM);
+    QVERIFY(p.waitForFinished(60000));
+    output += p.readAll();
+    QVERIFY2(p.exitStatus() == QProcess::CrashExit || p.exitCode() != 0, output.constData());
+    QVERIFY2(output.contains("SIGTERM"), output.constData());
+
+    QCOMPARE(readMedium(drive), mediumBefore);
+    QCOMPARE(runDrutil({"status"}, {drive}).output, statusBefore);
+    QCOMPARE(digest(drive + "/disc.iso"), imageBefore);
+    const QStringList expected = append ? QStringList{"disc.iso", "medium"} : QStringList{"medium"};
+    QCOMPARE(QDir(drive).entryList(QDir::Files | QDir::Hidden), expected);
+}
+
+void TestBurnSafety::aFailingLastStepUndoesTheWrite_data()
+{
+    QTest::addColumn<bool>("append");
+    QTest::newRow("first session") << false;
+    QTest::newRow("appended session") << true;
+}
+
+void TestBurnSafety::aFailingLastStepUndoesTheWrite()
+{
+    // The medium file is the last thing written. When that fails (here a folder stands where
+    // its new version goes, as a full disk would make the write fail), the image is taken back:
+    // the status never shows a blank disc beside a complete image, nor a session it has not.
+    QFETCH(bool, append);
+    const QString tag = append ? "append" : "blank";
+    const QString drive = append ? driveWithOneSession("last-step-" + tag, "DVD+R", dataFolder_)
+                                 : makeVirtualDrive("last-step-" + tag, "DVD+R blank");
+    const QString mediumBefore = readMedium(drive);
+    const QString statusBefore = runDrutil({"status"}, {drive}).output;
+    const QByteArray imageBefore = digest(drive + "/disc.iso");
+    makeDir(drive.mid(testsupport::home().size() + 1) + "/.medium.new");
+    const QString more = makeDir("last-step-" + tag + "/More");
+    writeFile(more + "/more.txt", "more");
+    const auto r = runDrutil({"burn", "-folders", more, "-drive", "1"}, {drive});
+    QVERIFY(r.exitCode != 0);
+    QVERIFY2(!lineWith(r.output, "cannot write").isEmpty(), qPrintable(r.output));
+    QCOMPARE(readMedium(drive), mediumBefore);
+    QCOMPARE(runDrutil({"status"}, {drive}).output, statusBefore);
+    QCOMPARE(digest(drive + "/disc.iso"), imageBefore);
+    QVERIFY(!QFile::exists(drive + "/.disc.iso.part"));
+}
+
+QTEST_GUILESS_MAIN(TestBurnSafety)
+#include "tst_burn_safety.moc"
