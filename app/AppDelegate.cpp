@@ -31,9 +31,8 @@ AppDelegate::AppDelegate(QObject* parent) : QObject(parent)
 
 AppDelegate::~AppDelegate()
 {
-    // A worker still examining files or copying folders posts to this controller: stop the
-    // copy and let the worker finish first.
-    m_stagingCancelled = true;
+    // A worker still examining files or measuring folders posts to this controller: let it
+    // finish first.
     m_workers.waitForDone();
     // Secondary windows are children of the main window: release them first.
     st.windowProgress.reset();

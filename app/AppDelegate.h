@@ -154,8 +154,8 @@ public:
     void Close_Window_Video_Settings();
     void Show_Window_Data_Copy_Folders();
     void Close_Window_Data_Copy_Folders();
-    // The staging sheet's timer starts the copy of the listed folders into the working folder.
-    void startStagingCopy(Window_Data_Copy_Folders* sheet);
+    // The data sheet's timer looks at the listed folders before the burner is started.
+    void checkListedFolders(Window_Data_Copy_Folders* sheet);
     // True from a burn's checks passing until its end (a second burn is not started meanwhile).
     bool isBurnInProgress() const { return m_burnInProgress; }
 
@@ -270,9 +270,7 @@ private:
     ToolCommand mp3Command(const QString& in, const QString& out);
     ToolCommand mpeg2Command(const QString& in, const QString& out);
     void burnDataFolders(Caller caller);
-    void stagingProgress(quint64 bytesDone, quint64 total);
-    void stagingFailed(const QString& folder, const QString& why);
-    void stagingDone();
+    void listedFolderUnusable(const QString& folder, const QString& why);
     void applyToolbarPalette();
     void chooseDriveSlot(int slotNumber);
     QString mediumStatusText();
@@ -280,6 +278,7 @@ private:
     void connectCommands();
     void startUpFatal(const QString& informative);
     void createWorkingFolder(const QString& path, const QString& informative);
+    void settleWorkingFolderLink(const QString& path, const QString& informative);
     void readTheme();
 
     std::unique_ptr<MainWindow> m_mainWindow;
@@ -289,7 +288,6 @@ private:
     ToolRunner m_runner;
     QThreadPool m_workers;
     bool m_burnInProgress = false;
-    std::atomic<bool> m_stagingCancelled{false};
     QByteArray m_transcoderErrors;  // the running transcoder's last words, for its failure box
     bool m_jobRunning = false;
     QString m_jobFailureMessage;

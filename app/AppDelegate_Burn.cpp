@@ -1,5 +1,6 @@
-// The burn jobs: each checks the compilation and the medium, prepares the working folder
-// (transcodes, or the staging copy of a data disc), then burns it as a job.
+// The burn jobs: each checks the compilation and the medium, prepares what the burner takes
+// (transcodes into the working folder; a data disc takes the listed folders themselves), then
+// burns it as a job.
 
 #include "app/AppDelegate.h"
 
@@ -7,13 +8,11 @@
 #include "compilation/MediaFiles.h"
 #include "tools/CommandLines.h"
 #include "ui/Alert.h"
-#include "workflows/StagingCopy.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <QtConcurrent>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -212,8 +211,8 @@ void AppDelegate::burnDataFolders(Caller caller)
         return;
     m_burnInProgress = true;
     RemoveAllContentInFolder(st.s_Data_Folder);
-    // Loading the sheet arms its timer, which starts the staging copy; the burn is armed only
-    // once every folder has been copied whole.
+    // Loading the sheet arms its timer, which looks at the listed folders; the burn is armed
+    // only once every one of them can be read.
     Show_Window_Data_Copy_Folders();
 }
 
@@ -235,79 +234,52 @@ void AppDelegate::Close_Window_Data_Copy_Folders()
     st.windowDataCopyFolders.reset();
 }
 
-void AppDelegate::startStagingCopy(Window_Data_Copy_Folders* sheet)
+void AppDelegate::checkListedFolders(Window_Data_Copy_Folders* sheet)
 {
     if (sheet != st.windowDataCopyFolders.get())
         return;
+    // The burner reads the listed folders themselves; nothing is copied. A folder that has
+    // gone or cannot be read since it was listed stops the job here, before a disc is touched.
     const QList<NodeDataFolder> folders = st.arrayDataFolders;
-    const QString workingFolder = st.s_Data_Folder;
-    sheet->progressCopied->setRange(0, 1000);
-    sheet->progressCopied->setValue(0);
-    m_stagingCancelled = false;
-
-    // The copy runs off the main thread; every report comes back through the event loop.
-    (void)QtConcurrent::run(&m_workers, [this, folders, workingFolder] {
-        quint64 total = 0;
-        for (const NodeDataFolder& f : folders)
-            total += folderSize(f.s_Path);
-        quint64 before = 0;
-        for (const NodeDataFolder& f : folders) {
-            const QString name = f.s_Path.mid(f.s_Path.lastIndexOf('/') + 1);
-            QMetaObject::invokeMethod(this, [this, name] {
-                if (st.windowDataCopyFolders)
-                    st.windowDataCopyFolders->labelFolder->setText(name);
-            }, Qt::QueuedConnection);
-            const QString container = stagingContainerFor(workingFolder, name);
-            std::optional<QString> error;
-            if (!QDir().mkpath(container))
-                error = QStringLiteral("Could not create the folder %1.").arg(container);
-            if (!error)
-                error = copyFolderTree(f.s_Path, container + "/" + name, [&](quint64 done) {
-                    const quint64 sofar = before + done;
-                    QMetaObject::invokeMethod(this, [this, sofar, total] { stagingProgress(sofar, total); },
-                                              Qt::QueuedConnection);
-                }, &m_stagingCancelled);
-            if (error) {
-                QMetaObject::invokeMethod(this, [this, path = f.s_Path, e = *error] { stagingFailed(path, e); },
-                                          Qt::QueuedConnection);
-                return;
-            }
-            before += folderSize(container + "/" + name);
+    sheet->progressCopied->setRange(0, int(folders.size()));
+    for (qsizetype i = 0; i < folders.size(); ++i) {
+        const QString& path = folders[i].s_Path;
+        sheet->labelFolder->setText(path.mid(path.lastIndexOf('/') + 1));
+        const QFileInfo info(path);
+        QString why;
+        if (!info.exists())
+            why = QStringLiteral("The folder %1 no longer exists.").arg(path);
+        else if (!info.isDir())
+            why = QStringLiteral("%1 is not a folder.").arg(path);
+        else if (!info.isReadable() || !info.isExecutable())
+            why = QStringLiteral("The folder %1 cannot be read.").arg(path);
+        if (!why.isEmpty()) {
+            listedFolderUnusable(path, why);
+            return;
         }
-        QMetaObject::invokeMethod(this, [this] { stagingDone(); }, Qt::QueuedConnection);
-    });
+        sheet->progressCopied->setValue(int(i + 1));
+    }
+    armTimer(st.timerBurnDataFolder, &AppDelegate::TimerBurnDataFolder);
 }
 
-void AppDelegate::stagingProgress(quint64 bytesDone, quint64 total)
-{
-    Window_Data_Copy_Folders* sheet = st.windowDataCopyFolders.get();
-    if (!sheet)
-        return;
-    sheet->i_Last_Size = double(bytesDone >> 10);
-    sheet->progressCopied->setValue(total == 0 ? 1000 : int(std::min<quint64>(1000, bytesDone * 1000 / total)));
-}
-
-void AppDelegate::stagingFailed(const QString& folder, const QString& why)
+void AppDelegate::listedFolderUnusable(const QString& folder, const QString& why)
 {
     Close_Window_Data_Copy_Folders();
     RemoveAllContentInFolder(st.s_Data_Folder);
     m_burnInProgress = false;
     const QString name = folder.mid(folder.lastIndexOf('/') + 1);
-    showAlert(QStringLiteral("The folder %1 could not be copied for the disc.").arg(name),
+    showAlert(QStringLiteral("The folder %1 could not be read for the disc.").arg(name),
               why + "\n\nNothing was burnt.", {QStringLiteral("Close")}, AlertStyle::Critical);
-}
-
-void AppDelegate::stagingDone()
-{
-    if (st.windowDataCopyFolders)
-        st.windowDataCopyFolders->progressCopied->setValue(1000);
-    armTimer(st.timerBurnDataFolder, &AppDelegate::TimerBurnDataFolder);
 }
 
 void AppDelegate::TimerBurnDataFolder()
 {
-    // The working folder is burnt, never the listed folders themselves.
-    startJob(DriveUtility::burnFolder(st.s_Data_Folder, st.s_Current_Drive_Number), &AppDelegate::dataBurnTerminated,
+    // The listed folders go to the burner as they are; it names each as the staging folder
+    // would have (Photos, Photos 1/Photos, ...) and streams the image onto the disc.
+    QStringList folders;
+    for (const NodeDataFolder& f : st.arrayDataFolders)
+        folders << f.s_Path;
+    startJob(DriveUtility::burnFolders(folders, st.s_Current_Drive_Number), &AppDelegate::dataBurnTerminated,
              {.showBusyWindow = false, .failureMessage = discNotWritten});
     Close_Window_Data_Copy_Folders();
     Show_Window_Performing_Operation();

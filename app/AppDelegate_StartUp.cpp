@@ -23,10 +23,27 @@ void AppDelegate::startUpFatal(const QString& informative)
 
 void AppDelegate::createWorkingFolder(const QString& path, const QString& informative)
 {
+    settleWorkingFolderLink(path, informative);
     if (entryExists(path))
         return;
     if (!QDir().mkpath(path))
         startUpFatal(informative);
+}
+
+void AppDelegate::settleWorkingFolderLink(const QString& path, const QString& informative)
+{
+    // A working folder is emptied at every start and around every job. One that is a link to
+    // a folder would lead that emptying to whatever it points at, so the link itself is taken
+    // away (what it points at is not touched) and a folder of our own is made in its place.
+    // A link that leads nowhere is left: no folder can be made there, which stops the start.
+    if (!isSymbolicLink(path) || !QFileInfo(path).isDir())
+        return;
+    const QString target = QFile::symLinkTarget(path);
+    if (!QFile::remove(path) || !QDir().mkpath(path))
+        startUpFatal(informative);
+    qWarning().noquote() << QStringLiteral("The working folder %1 was a symbolic link to %2; the link was replaced "
+                                           "by a folder of its own, and nothing at %2 was touched.")
+                                .arg(path, target);
 }
 
 void AppDelegate::applicationDidFinishLaunching()
@@ -49,6 +66,7 @@ void AppDelegate::applicationDidFinishLaunching()
     st.s_Data_Folder = appendPathComponent(documents, "/TarnovixData");
 
     // 4: a first run is one that finds nothing at all at the general folder's path.
+    settleWorkingFolderLink(st.s_Output_Folder, QStringLiteral("Error #0008. Application will exit."));
     if (!entryExists(st.s_Output_Folder)) {
         if (!QDir().mkpath(st.s_Output_Folder))
             startUpFatal(QStringLiteral("Error #0008. Application will exit."));

@@ -5,11 +5,17 @@
 #include <QStandardPaths>
 #include <QtDebug>
 
-#include <filesystem>
-#include <system_error>
-#include <vector>
+#include <QFile>
 
-namespace fs = std::filesystem;
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
 
 QString documentsFolder()
 {
@@ -36,50 +42,75 @@ bool entryExists(const QString& path) { return QFileInfo::exists(path); }
 
 namespace {
 
-void logOops(const fs::path& p, const std::error_code& ec)
+void logOops(const QString& path, int error)
 {
-    qWarning().noquote() << QStringLiteral("oops: %1: %2")
-                                .arg(QString::fromStdString(p.string()), QString::fromStdString(ec.message()));
+    qWarning().noquote() << QStringLiteral("oops: %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(error)));
 }
 
-// The entries of one folder, read before any of them is removed.
-std::vector<fs::path> listFolder(const fs::path& folder)
+// Removes every entry inside the folder open at dirFd, at any depth. Each step works relative
+// to a folder already opened without following links, so neither a link inside nor a folder
+// swapped for a link meanwhile leads the removal outside: a link is removed, never followed.
+void removeEntriesBelow(int dirFd, const QString& shownPath)
 {
-    std::vector<fs::path> entries;
-    std::error_code ec;
-    fs::directory_iterator it(folder, ec), end;
-    for (; !ec && it != end; it.increment(ec))
-        entries.push_back(it->path());
-    if (ec)
-        logOops(folder, ec);
-    return entries;
-}
-
-// Removes one entry with everything below it; links are removed, never followed.
-void removeEntry(const fs::path& p)
-{
-    std::error_code ec;
-    const fs::file_status st = fs::symlink_status(p, ec);
-    if (ec) {
-        logOops(p, ec);
+    DIR* dir = ::fdopendir(dirFd);
+    if (!dir) {
+        logOops(shownPath, errno);
+        ::close(dirFd);
         return;
     }
-    if (fs::is_directory(st)) {
-        for (const fs::path& child : listFolder(p))
-            removeEntry(child);
+    // The names are read first: removing while reading could skip entries.
+    std::vector<std::string> names;
+    errno = 0;
+    while (const dirent* e = ::readdir(dir)) {
+        const char* n = e->d_name;
+        if (!(n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0))))
+            names.emplace_back(n);
+        errno = 0;
     }
-    if (!fs::remove(p, ec) && ec)
-        logOops(p, ec);
+    if (errno)
+        logOops(shownPath, errno);
+    const int fd = ::dirfd(dir);
+    for (const std::string& name : names) {
+        const QString shown = shownPath + '/' + QFile::decodeName(name.c_str());
+        struct stat st {};
+        if (::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno != ENOENT)
+                logOops(shown, errno);
+            continue;
+        }
+        if (S_ISDIR(st.st_mode)) {
+            const int child = ::openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (child < 0) {
+                logOops(shown, errno);
+                continue;
+            }
+            removeEntriesBelow(child, shown);
+            if (::unlinkat(fd, name.c_str(), AT_REMOVEDIR) != 0)
+                logOops(shown, errno);
+        } else if (::unlinkat(fd, name.c_str(), 0) != 0) {
+            logOops(shown, errno);
+        }
+    }
+    ::closedir(dir);
 }
 
 }  // namespace
 
+bool isSymbolicLink(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
 void RemoveAllContentInFolder(const QString& folder)
 {
-    const fs::path root(folder.toStdString());
-    std::error_code ec;
-    if (!fs::is_directory(root, ec))
+    // The folder itself is not followed either: a working folder that is a link leads
+    // elsewhere, and what is there is not ours to remove.
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ELOOP)
+            qWarning().noquote() << QStringLiteral("oops: %1 is a symbolic link; nothing was removed there").arg(folder);
         return;
-    for (const fs::path& p : listFolder(root))
-        removeEntry(p);
+    }
+    removeEntriesBelow(fd, folder);
 }

@@ -10,6 +10,10 @@ QString documentsFolder();
 QString appendPathComponent(const QString& base, const QString& component);
 // Any kind of entry counts (file, folder, a link to either); a dangling link does not.
 bool entryExists(const QString& path);
-// Removes everything inside the folder, at any depth; the folder itself stays. An entry that
-// cannot be removed is logged as "oops: <why>" and left; the rest goes on.
+// Removes everything inside the folder, at any depth; the folder itself stays. Nothing is
+// followed: a link inside is removed itself, and a folder that is itself a link is left
+// alone with what it leads to. An entry that cannot be removed is logged as "oops: <why>"
+// and left; the rest goes on.
 void RemoveAllContentInFolder(const QString& folder);
+// The entry at path is a symbolic link (whatever it leads to, or nothing).
+bool isSymbolicLink(const QString& path);

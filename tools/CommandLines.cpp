@@ -16,6 +16,11 @@ ToolCommand burnFolder(const QString& folder, const QString& driveNumber)
     return {drutilPath(), {"burn", folder, "-drive", driveNumber}};
 }
 
+ToolCommand burnFolders(const QStringList& folders, const QString& driveNumber)
+{
+    return {drutilPath(), QStringList{"burn", "-folders"} + folders + QStringList{"-drive", driveNumber}};
+}
+
 ToolCommand burnAudio(const QString& folder, const QString& driveNumber)
 {
     return {drutilPath(), {"burn", "-audio", folder, "-drive", driveNumber}};

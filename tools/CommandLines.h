@@ -10,6 +10,9 @@ namespace DriveUtility {
 ToolCommand listDrives();
 ToolCommand mediumStatus(const QString& driveNumber);
 ToolCommand burnFolder(const QString& folder, const QString& driveNumber);
+// Each folder goes on the disc under its own name, numbered apart from names already taken
+// (Photos, Photos 1/Photos); what the disc holds stays.
+ToolCommand burnFolders(const QStringList& folders, const QString& driveNumber);
 ToolCommand burnAudio(const QString& folder, const QString& driveNumber);
 enum class EraseMode { Full, Quick };
 ToolCommand erase(EraseMode mode, const QString& driveNumber);

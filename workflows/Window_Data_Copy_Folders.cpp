@@ -32,4 +32,4 @@ void Window_Data_Copy_Folders::windowDidLoad()
     timer->start();
 }
 
-void Window_Data_Copy_Folders::TimerCloseWindow() { AppDelegate::instance()->startStagingCopy(this); }
+void Window_Data_Copy_Folders::TimerCloseWindow() { AppDelegate::instance()->checkListedFolders(this); }

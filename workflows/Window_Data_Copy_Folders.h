@@ -10,9 +10,8 @@ namespace Ui {
 class Window_Data_Copy_Folders;
 }
 
-// The staging sheet of a data disc. Loading it arms its timer, whose routine starts the
-// staging copy; the sheet stays up, turning and counting, while the copy runs off the main
-// thread.
+// The sheet of a data disc before its burn. Loading it arms its timer, whose routine looks at
+// every listed folder (the burner reads them as they are, nothing is copied).
 class Window_Data_Copy_Folders : public QDialog {
     Q_OBJECT
 public:
@@ -23,7 +22,7 @@ public:
     QPointer<QProgressBar> pgAnimation;
     QPointer<QProgressBar> progressCopied;
     QPointer<QLabel> labelFolder;
-    // Kilobytes copied so far, as last reported by the copy.
+    // Kept for the sheet's described shape; nothing is measured any more.
     double i_Last_Size = 0.0;
 
     void TimerCloseWindow();

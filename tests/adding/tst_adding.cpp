@@ -14,6 +14,8 @@
 
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace testsupport;
 
 class TestAdding : public QObject {
@@ -273,17 +275,19 @@ void TestAdding::folderSizeOfATree()
     writeFile(sub + "/two", QByteArray(200, 'y'));
     const quint64 subEntry = quint64(QFileInfo(sub).size());
     QCOMPARE(folderSize(root), 100 + subEntry + 200);
-    // A link counts by its target; a link to an enclosing folder counts once and is not
-    // entered, so the walk ends.
+    // A link counts by its target. What the disc leaves out counts nothing: a link to an
+    // enclosing folder, to the root, one that leads nowhere, and a FIFO (never opened).
     QVERIFY(QFile::link(root + "/one", sub + "/link-to-one"));
     QVERIFY(QFile::link(root, sub + "/back-to-root"));
-    QCOMPARE(folderSize(root), 100 + subEntry + 200 + 100 + quint64(QFileInfo(root).size()));
+    QVERIFY(QFile::link("/", sub + "/to-the-root"));
+    QVERIFY(QFile::link(home() + "/nowhere", sub + "/dangling"));
+    QCOMPARE(::mkfifo(QFile::encodeName(sub + "/fifo").constData(), 0600), 0);
+    QCOMPARE(folderSize(root), 100 + subEntry + 200 + 100);
     // A linked folder elsewhere is carried like a folder of its own.
     const QString elsewhere = makeDir("elsewhere");
     writeFile(elsewhere + "/three", QByteArray(300, 'z'));
     QVERIFY(QFile::link(elsewhere, root + "/linked"));
-    QCOMPARE(folderSize(root), 100 + subEntry + 200 + 100 + quint64(QFileInfo(root).size()) +
-                                   quint64(QFileInfo(elsewhere).size()) + 300);
+    QCOMPARE(folderSize(root), 100 + subEntry + 200 + 100 + quint64(QFileInfo(elsewhere).size()) + 300);
     QCOMPARE(folderSize(makeDir("empty")), quint64(0));
     QCOMPARE(folderSize(home() + "/does-not-exist"), quint64(0));
 }
