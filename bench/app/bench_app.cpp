@@ -2,8 +2,8 @@
 // and the project's drive utility on a virtual drive:
 //   adding   200 short files through the Add Files job, beside one bare "ffmpeg -i" per file;
 //   size     folderSize of a tree of 100 000 entries, beside "du -sb" of the same tree;
-//   data     pressing the burn button to the burner's start for 2 GB in 10 folders, beside
-//            "cp -r" of the same folders;
+//   data     pressing the burn button to the burner's first written block, for 2 GB and for
+//            20 GB in 10 folders, beside "xorriso -as mkisofs" of the same folders to /dev/null;
 //   audio    a 10-file Audio CD job to the burner's start, beside the bare ffmpeg runs.
 // Run: cmake --build build --target bench_app && build/bench/app/bench_app [adding size data audio]
 
@@ -20,6 +20,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cstdio>
@@ -47,15 +49,6 @@ QString makeTone(const QString& path, double seconds)
     runSeconds(g_resources + "/ffmpeg", {"-loglevel", "error", "-y", "-f", "lavfi", "-i",
                                          QString("sine=d=%1").arg(seconds), "-ac", "2", path});
     return path;
-}
-
-void writeSparse(const QString& path, qint64 bytes)
-{
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    const QByteArray chunk(1 << 20, 'd');
-    for (qint64 done = 0; done < bytes; done += chunk.size())
-        f.write(chunk);
 }
 
 void benchAdding(AppDelegate& d, const QString& root)
@@ -128,13 +121,45 @@ double pressToBurner(AppDelegate& d)
     return s;
 }
 
-void benchData(AppDelegate& d, const QString& root, const QString& drive)
+struct BurnTimes {
+    double toBurner = 0;      // until the burner is launched (its busy window comes up)
+    double toFirstBlock = 0;  // until the first block of the image is on the virtual disc
+};
+
+// From pressing the burn button until the burner's first block has landed in the drive folder.
+BurnTimes pressToFirstBlock(AppDelegate& d, const QString& drive)
+{
+    const QString image = drive + "/.disc.iso.part";
+    QElapsedTimer t;
+    t.start();
+    BurnTimes times;
+    d.btnBurn()->click();
+    while (QFileInfo(image).size() <= 0 && !d.windowOperationCompleted() && t.elapsed() < 900000) {
+        if (times.toBurner == 0 && d.windowPerformingOperation())
+            times.toBurner = t.nsecsElapsed() / 1e9;
+        QCoreApplication::processEvents();
+        QThread::usleep(200);
+    }
+    times.toFirstBlock = t.nsecsElapsed() / 1e9;
+    (void)QTest::qWaitFor([&] { return d.windowOperationCompleted() != nullptr; }, 900000);
+    d.Close_Window_Operation_Complete();
+    return times;
+}
+
+void benchData(AppDelegate& d, const QString& root, const QString& drive, int gigabytes)
 {
     QList<NodeDataFolder> folders;
+    QStringList grafts;
+    const qint64 perFolder = (qint64(gigabytes) << 30) / 10;
     for (int i = 0; i < 10; ++i) {
-        const QString f = QString("%1/data/folder%2").arg(root).arg(i);
+        const QString f = QString("%1/data%2/folder%3").arg(root).arg(gigabytes).arg(i);
         QDir().mkpath(f + "/sub");
-        writeSparse(f + "/big.bin", 180LL << 20);
+        // 100 files of 200 KiB and one large file; the large one has no blocks of its own on
+        // disk (a hole reads as zeros), so that 20 GB of sources fit any machine.
+        QFile big(f + "/big.bin");
+        big.open(QIODevice::WriteOnly);
+        big.resize(perFolder - 100 * (200 << 10));
+        big.close();
         for (int k = 0; k < 100; ++k) {
             QFile s(QString("%1/sub/s%2").arg(f).arg(k));
             s.open(QIODevice::WriteOnly);
@@ -142,34 +167,33 @@ void benchData(AppDelegate& d, const QString& root, const QString& drive)
         }
         const quint64 bytes = folderSize(f);
         folders.append({f, bytes >> 10, QString()});
+        grafts << QString("/folder%1=%2").arg(i).arg(f);
     }
-    QStringList sources;
-    for (const NodeDataFolder& f : folders)
-        sources << f.s_Path;
-    const QString target = root + "/cp-target";
-    // Alternating rounds, each after the page cache has written back what came before, so
-    // that neither side pays for the other's writes.
-    std::vector<double> cps, ourRuns;
+    std::vector<double> masters, toBurner, toBlock;
     for (int round = 0; round < 3; ++round) {
         runSeconds("sync", {});
-        QDir().mkpath(target);
-        cps.push_back(runSeconds("cp", QStringList{"-r"} + sources + QStringList{target}));
-        QDir(target).removeRecursively();
+        masters.push_back(runSeconds("xorriso", QStringList{"-as", "mkisofs", "-quiet", "-R", "-J", "-o", "/dev/null",
+                                                             "-graft-points"} + grafts));
         runSeconds("sync", {});
         QFile::remove(drive + "/disc.iso");
         QFile m(drive + "/medium");
         m.open(QIODevice::WriteOnly);
-        m.write("DVD+R blank");
+        m.write("BD-R blank");
         m.close();
         d.OnMenuTabData();
-        d.OnActionDataDVD();
+        d.OnActionDataBluray();
         d.st.arrayDataFolders = folders;
-        ourRuns.push_back(pressToBurner(d));
+        const BurnTimes t = pressToFirstBlock(d, drive);
+        toBurner.push_back(t.toBurner);
+        toBlock.push_back(t.toFirstBlock);
     }
-    std::sort(cps.begin(), cps.end());
-    std::sort(ourRuns.begin(), ourRuns.end());
-    const double cp = cps[1], ours = ourRuns[1];
-    std::printf("data: 10 folders of 200 MB, median of 3: burn button to burner %.2f s; cp -r %.2f s; ratio %.2f\n", ours, cp, ours / cp);
+    for (auto* v : {&masters, &toBurner, &toBlock})
+        std::sort(v->begin(), v->end());
+    std::printf("data: %d GB in 10 folders, median of 3: burn button to the burner %.2f s, to its first written "
+                "block %.2f s; xorriso -as mkisofs to /dev/null %.2f s; ratio %.3f\n",
+                gigabytes, toBurner[1], toBlock[1], masters[1], toBlock[1] / masters[1]);
+    QDir(QString("%1/data%2").arg(root).arg(gigabytes)).removeRecursively();
+    QFile::remove(drive + "/disc.iso");
 }
 
 void benchAudio(AppDelegate& d, const QString& root, const QString& drive)
@@ -226,8 +250,10 @@ int main(int argc, char* argv[])
         benchAdding(d, root);
     if (which.contains("size"))
         benchFolderSize(root);
-    if (which.contains("data"))
-        benchData(d, root, drive);
+    if (which.contains("data")) {
+        benchData(d, root, drive, 2);
+        benchData(d, root, drive, 20);
+    }
     if (which.contains("audio"))
         benchAudio(d, root, drive);
     return 0;

@@ -250,9 +250,15 @@ void TestAdding::dataFolders()
     writeFile(small + "/b", QByteArray(536, 'b'));
     const QString tiny = makeDir("data/tiny");
     writeFile(tiny + "/c", QByteArray(1023, 'c'));
-    runAdding(&AppDelegate::OnActionDataAddFolder, files({small}));
-    runAdding(&AppDelegate::OnActionDataAddFolder, files({tiny}));
-    runAdding(&AppDelegate::OnActionDataAddFolder, files({small}));
+    // Each folder is measured off the main thread, the adding sheet up with its bar turning
+    // (no known end) until the record is appended.
+    QCOMPARE(runAdding(&AppDelegate::OnActionDataAddFolder, files({small})), QList<int>{0});
+    nextAnswer = files({tiny});
+    d->OnActionDataAddFolder();
+    QVERIFY(d->windowUniqueProgress());
+    QCOMPARE(d->arrayDataFolders().size(), 1);
+    QVERIFY(QTest::qWaitFor([this] { return !d->windowUniqueProgress(); }, 60000));
+    QCOMPARE(runAdding(&AppDelegate::OnActionDataAddFolder, files({small})), QList<int>{0});
     QVERIFY(panels.last().canChooseDirectories && !panels.last().canChooseFiles);
     const QList<NodeDataFolder>& list = d->arrayDataFolders();
     QCOMPARE(list.size(), 3);

@@ -94,6 +94,8 @@ private slots:
     void plainFileInPlaceOfTheGeneralFolder();
     void folderThatCannotBeCreated_data();
     void folderThatCannotBeCreated();
+    void workingFolderThatIsALink_data();
+    void workingFolderThatIsALink();
     void alternatingRowsSetting_data();
     void alternatingRowsSetting();
     void formatSettingsAreReadAsTheyStand();
@@ -228,6 +230,37 @@ void TestStartup::folderThatCannotBeCreated()
     QCOMPARE(s.exitCode, 0);
     QVERIFY2(!s.started, qPrintable(s.output));
     QCOMPARE(s.alerts, QStringList{"Error\t" + informative + "\tClose"});
+}
+
+void TestStartup::workingFolderThatIsALink_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("general") << "Tarnovix";
+    QTest::newRow("audio") << "TarnovixAudio";
+    QTest::newRow("data") << "TarnovixData";
+}
+
+void TestStartup::workingFolderThatIsALink()
+{
+    // Emptying a working folder must never reach what a link in its place points at: the link
+    // goes, a folder of its own takes its place, and the files it pointed at stay.
+    QFETCH(QString, folder);
+    const QString h = newCaseHome();
+    makeDir(h + "/Documents/Tarnovix");
+    const QString precious = makeDir(h + "/precious");
+    writeFile(precious + "/thesis.txt", "years of work");
+    makeDir(precious + "/chapters");
+    writeFile(precious + "/chapters/one.txt", "one");
+    QFile::remove(h + "/Documents/" + folder);
+    QDir(h + "/Documents/" + folder).removeRecursively();
+    QVERIFY(QFile::link(precious, h + "/Documents/" + folder));
+    const Start s = start(h);
+    QVERIFY2(s.started, qPrintable(s.output));
+    QCOMPARE(readFile(precious + "/thesis.txt"), QByteArray("years of work"));
+    QCOMPARE(readFile(precious + "/chapters/one.txt"), QByteArray("one"));
+    const QFileInfo now(h + "/Documents/" + folder);
+    QVERIFY(now.isDir() && !now.isSymLink());
+    QVERIFY2(s.output.contains("was a symbolic link to " + precious), qPrintable(s.output));
 }
 
 void TestStartup::alternatingRowsSetting_data()

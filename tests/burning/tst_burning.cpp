@@ -18,6 +18,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace testsupport;
 
 class TestBurning : public QObject {
@@ -36,7 +38,9 @@ private slots:
     void dataDVD();
     void aListedFolderThatIsGoneStopsTheJob();
     void aBurnThatFailsShowsTheFailureBox();
-    void stagingKeepsTheWindowResponsive();
+    void dataDiscsTakeTheListedFoldersAsTheyAre();
+    void dataDVDOntoADiscThatHoldsASession();
+    void linksAndSpecialFilesInAListedFolder();
     void cleanupTestCase();
 private:
     // Selects the drive of that slot and puts the medium into it.
@@ -456,40 +460,94 @@ void TestBurning::aBurnThatFailsShowsTheFailureBox()
     QVERIFY(readFile(drives[0] + "/medium").startsWith("CD-R blank"));
 }
 
-void TestBurning::stagingKeepsTheWindowResponsive()
+void TestBurning::dataDiscsTakeTheListedFoldersAsTheyAre()
 {
+    // Nothing is copied into the working folder: the burner reads the listed folder itself,
+    // and the window goes on meanwhile.
     const QString large = makeDir("sources/Large");
     {
         QFile f(large + "/data.bin");
         QVERIFY(f.open(QIODevice::WriteOnly));
         const QByteArray chunk(1 << 20, 'x');
-        for (int i = 0; i < 500; ++i)
+        for (int i = 0; i < 300; ++i)
             f.write(chunk);
     }
     insert(2, "DVD+R blank");
     d->OnMenuTabData();
     d->OnActionDataDVD();
     d->st.arrayDataFolders = {folderRecord(large)};
-    QElapsedTimer clock;
-    qint64 last = 0, longestGap = 0;
-    int ticksWhileStaging = 0;
+    qint64 mostInWorkingFolder = 0;
+    int ticksWhileBurning = 0;
     QTimer ticker;
     connect(&ticker, &QTimer::timeout, [&] {
-        const qint64 now = clock.elapsed();
-        if (d->windowDataCopyFolders()) {
-            ++ticksWhileStaging;
-            longestGap = std::max(longestGap, now - last);
+        if (d->windowPerformingOperation() || d->windowDataCopyFolders()) {
+            ++ticksWhileBurning;
+            mostInWorkingFolder = std::max<qint64>(mostInWorkingFolder, QDir(d->s_Data_Folder()).entryList(
+                                                       QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size());
         }
-        last = now;
     });
-    clock.start();
     ticker.start(10);
     burn("Burn Data DVD");
-    QVERIFY(d->windowOperationCompleted());
+    QVERIFY2(d->windowOperationCompleted(), alerts.isEmpty() ? "" : qPrintable(alerts[0].informative));
     d->Close_Window_Operation_Complete();
-    QVERIFY2(ticksWhileStaging > 3, "the event loop must go on while the folders are copied");
-    qInfo("longest gap between timer ticks while staging 500 MB: %lld ms", longestGap);
-    QCOMPARE(QFileInfo(extractDisc(2) + "/Large/data.bin").size(), 500LL << 20);
+    QCOMPARE(mostInWorkingFolder, qint64(0));
+    QVERIFY2(ticksWhileBurning > 3, "the event loop must go on while the disc is written");
+    QCOMPARE(QFileInfo(extractDisc(2) + "/Large/data.bin").size(), 300LL << 20);
+}
+
+void TestBurning::dataDVDOntoADiscThatHoldsASession()
+{
+    // A DVD+R that another burn left open: the Data DVD adds a session, and the disc holds the
+    // earlier session's files beside the new ones.
+    const QString earlier = makeDir("sessions/first/Alpha");
+    writeFile(earlier + "/a.txt", "from the first session");
+    writeFile(drives[1] + "/medium", "DVD+R blank\n");
+    const ToolResult first = run(buildResources() + "/drutil", {"burn", "-appendable", "-folders", earlier, "-drive", "2"});
+    QVERIFY2(first.exitCode == 0, qPrintable(first.output));
+    insert(2, QString::fromUtf8(readFile(drives[1] + "/medium")).trimmed());
+    QCOMPARE(QString::fromUtf8(readFile(drives[1] + "/medium")).trimmed(), QString("DVD+R appendable"));
+
+    const QString beta = makeDir("sessions/second/Beta"), alpha = makeDir("sessions/second/Alpha");
+    writeFile(beta + "/b.txt", "from the second session");
+    writeFile(alpha + "/a.txt", "another Alpha");
+    d->OnMenuTabData();
+    d->OnActionDataDVD();
+    d->st.arrayDataFolders = {folderRecord(beta), folderRecord(alpha)};
+    burn("Burn Data DVD");
+    QVERIFY2(d->windowOperationCompleted(), alerts.isEmpty() ? "" : qPrintable(alerts[0].informative));
+    d->Close_Window_Operation_Complete();
+
+    const ToolResult toc = run(qEnvironmentVariable("TARNOVIX_XORRISO"), {"-indev", drives[1] + "/disc.iso", "-toc"});
+    QCOMPARE(toc.output.count(QRegularExpression("ISO session\\s*:")), 2);
+    const QString disc = extractDisc(2);
+    QCOMPARE(readFile(disc + "/Alpha/a.txt"), QByteArray("from the first session"));
+    QCOMPARE(readFile(disc + "/Beta/b.txt"), QByteArray("from the second session"));
+    QCOMPARE(readFile(disc + "/Alpha 1/Alpha/a.txt"), QByteArray("another Alpha"));
+    QCOMPARE(QString::fromUtf8(readFile(drives[1] + "/medium")).trimmed(), QString("DVD+R closed"));
+}
+
+void TestBurning::linksAndSpecialFilesInAListedFolder()
+{
+    // A link to the root, one to the folder itself and a FIFO: the size shown counts none of
+    // them, the burn ends, and nothing of the system is on the disc.
+    const QString listed = makeDir("sources/Odd");
+    writeFile(listed + "/real.txt", QByteArray(1500, 'r'));
+    QVERIFY(QFile::link("/", listed + "/root"));
+    QVERIFY(QFile::link(listed, listed + "/itself"));
+    QCOMPARE(::mkfifo(QFile::encodeName(listed + "/fifo").constData(), 0600), 0);
+    const NodeDataFolder record = folderRecord(listed);
+    QCOMPARE(record.i_Size_in_KBytes, quint64(1));
+    insert(2, "DVD+R blank");
+    d->OnMenuTabData();
+    d->OnActionDataDVD();
+    d->st.arrayDataFolders = {record};
+    burn("Burn Data DVD");
+    QVERIFY2(d->windowOperationCompleted(), alerts.isEmpty() ? "" : qPrintable(alerts[0].informative));
+    d->Close_Window_Operation_Complete();
+    const QString disc = extractDisc(2);
+    QCOMPARE(QDir(disc + "/Odd").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({"real.txt"}));
+    QVERIFY(!QFileInfo::exists(disc + "/Odd/root/etc"));
 }
 
 QTEST_MAIN(TestBurning)
