@@ -1,14 +1,16 @@
 // A virtual drive is a folder: `medium` says what it holds, `tray` whether it is open, and
 // what was written lands in disc.iso (data) or disc.bin + disc.cue (audio). Data goes
-// through libburn's stdio pseudo-drive, the same session code a real drive runs; libburn
-// refuses audio and blanking there, so those two steps are done here.
+// through libburn's stdio pseudo-drive, the same session code a real drive runs, and so do
+// erases (Erase.cpp); libburn refuses audio there, so that step is done here.
 
 #include "Audio.h"
 #include "DataImage.h"
 #include "Drive.h"
+#include "Erase.h"
 #include "Failure.h"
 #include "LibBurn.h"
 #include "Output.h"
+#include "PseudoDrive.h"
 #include "Text.h"
 
 #include <fcntl.h>
@@ -243,10 +245,20 @@ public:
 
     void erase(bool full, const MediumInfo& medium) override
     {
-        Progress progress(full ? "Erasing (full)" : "Erasing (quick)", 1, 0, false);
+        // Nothing is changed unless all that was written is plain files of this folder.
+        for (const char* f : kWrittenFiles)
+            if (const std::string what = notAPlainFile(folder_ / f); !what.empty())
+                throw Failure(name() + " cannot be erased: " + (folder_ / f).string() + " is " + what +
+                              ", not a plain file; nothing was changed");
+        std::error_code ec;
+        if (fs::symlink_status(folder_ / "disc.iso", ec).type() == fs::file_type::regular) {
+            eraseImageFile(folder_ / "disc.iso", medium, full);
+        } else {
+            Progress progress(full ? "Erasing (full)" : "Erasing (quick)", 1, 0, false);
+            progress.finish();
+        }
         removeWritten();
         setMedium(medium.kind->name, DiscState::Blank);
-        progress.finish();
     }
 
     void setTray(bool open) override
