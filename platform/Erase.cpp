@@ -68,9 +68,10 @@ std::string readBlocks(burn::burn_drive* d, std::uint64_t first, std::uint64_t c
         return {};
     std::string data(count * kBlockBytes, '\0');
     off_t got = 0;
-    // Quietly: an unreadable block is an answer here (a blanked CD-RW has none to read).
+    // Quietly and without block-by-block retries: an unreadable block is an answer here
+    // (a blanked CD-RW has none to read).
     if (burn::burn_read_data(d, static_cast<off_t>(first * kBlockBytes), data.data(), static_cast<off_t>(data.size()),
-                             &got, 2) != 1)
+                             &got, 2 | 4) != 1)
         takeLibburnMessages();
     data.resize(std::clamp<off_t>(got, 0, static_cast<off_t>(data.size())));
     return data;
@@ -149,6 +150,8 @@ void requireNothingLeft(burn::burn_drive* d, bool wroteZeros, std::uint64_t zero
     if (wroteZeros && head.size() < wanted * kBlockBytes)
         throw Failure("erase could not be checked: block " + std::to_string(head.size() / kBlockBytes) +
                       " of the medium cannot be read back");
+    if (head.empty())
+        return;  // nothing readable is left
     const BlockReader read = [&](std::uint64_t block) {
         return block < wanted ? (block * kBlockBytes < head.size() ? head.substr(block * kBlockBytes, kBlockBytes)
                                                                    : std::string())
