@@ -4,6 +4,7 @@
 #include "DataSession.h"
 #include "Drive.h"
 #include "Failure.h"
+#include "ImageCheck.h"
 #include "Media.h"
 #include "Output.h"
 #include "Text.h"
@@ -176,15 +177,8 @@ void burnImageCommand(const fs::path& image, const std::optional<std::string>& d
     const std::uint64_t bytes = fs::file_size(image, ec);
     if (ec || bytes == 0)
         throw Failure("the image " + image.string() + " is empty");
-    {
-        // A compressed macOS disk image would be written as garbage: only raw images go.
-        std::ifstream in(image, std::ios::binary);
-        char trailer[4] = {0};
-        if (bytes >= 512 && in.seekg(static_cast<std::streamoff>(bytes - 512)) && in.read(trailer, 4) &&
-            std::memcmp(trailer, "koly", 4) == 0)
-            throw Failure(image.string() + " is a compressed macOS disk image; only raw images (.iso, .img, "
-                                           "or a raw .dmg) can be burnt");
-    }
+    // Before any drive is grabbed: a write-once disc must never be closed over garbage.
+    requireMountableImage(image, bytes);
 
     std::unique_ptr<Drive> drive;
     MediumInfo m;

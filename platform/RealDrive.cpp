@@ -5,6 +5,7 @@
 #include "Audio.h"
 #include "DataSession.h"
 #include "Drive.h"
+#include "Erase.h"
 #include "Failure.h"
 #include "LibBurn.h"
 #include "Output.h"
@@ -206,37 +207,7 @@ public:
         freeSources();
     }
 
-    void erase(bool full, const MediumInfo& medium) override
-    {
-        burn::burn_drive* d = drive();
-        if (medium.kind->recording == Recording::Rewritable) {
-            if (medium.state == DiscState::Blank && profile_ != kDvdRwRestrictedOverwrite && !full) {
-                say("The " + std::string(medium.kind->name) + " is blank already.");
-                return;
-            }
-            // libburn blanks only media that it sees as written; a formatted DVD-RW (and a
-            // blank disc to be blanked fully) is written as far as the drive is concerned.
-            if (medium.state == DiscState::Blank)
-                burn::burn_disc_pretend_full_uncond(d);
-            burn::burn_disc_erase(d, full ? 0 : 1);
-        } else if (!medium.formatted) {
-            burn::burn_disc_format(d, 0, 0);
-        } else if (full) {
-            burn::burn_disc_format(d, 0, 16);  // re-format the whole medium
-        } else {
-            // A quick erase of a random-access medium makes its file system unreadable by
-            // zeroing the first 64 KiB, where the volume descriptors live.
-            std::vector<char> zeros(64 * 1024, 0);
-            if (burn::burn_random_access_write(d, 0, zeros.data(), static_cast<off_t>(zeros.size()), 1) != 1)
-                throw Failure("erase failed: " + takeLibburnMessages());
-            return;
-        }
-        waitForDrive(d, full ? "Erasing (full)" : "Erasing (quick)");
-        burn::burn_drive_re_assess(d, 0);
-        const burn::burn_disc_status after = burn::burn_disc_get_status(d);
-        if (after != burn::BURN_DISC_BLANK)
-            throw Failure("erase failed: " + nonEmpty(takeLibburnMessages(), "the medium is not blank afterwards"));
-    }
+    void erase(bool full, const MediumInfo& medium) override { eraseMedium(drive(), medium, full); }
 
     void setTray(bool open) override
     {

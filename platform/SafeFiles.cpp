@@ -1,6 +1,7 @@
 #include "SafeFiles.h"
 
 #include "Failure.h"
+#include "PseudoDrive.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -30,6 +31,12 @@ void writeAll(int fd, const char* p, std::size_t n)
     }
 }
 
+std::string nameInTheWay(const fs::path& path)
+{
+    const std::string what = notAPlainFile(path);
+    return (what.empty() ? std::string("a file") : what) + " is in the way";
+}
+
 }  // namespace
 
 ExclusiveTemporary::ExclusiveTemporary(const fs::path& path) : path_(path), registered_(path)
@@ -39,7 +46,7 @@ ExclusiveTemporary::ExclusiveTemporary(const fs::path& path) : path_(path), regi
     if (fd_ < 0) {
         const int err = errno;
         throw Failure("cannot write " + path_.string() + ": " +
-                      (err == EEXIST ? kindOfEntry(path_) + " is in the way" : errorText(err)));
+                      (err == EEXIST ? nameInTheWay(path_) : errorText(err)));
     }
 }
 
@@ -78,43 +85,6 @@ void PreparedTextFile::commit() { temp_.commit(file_); }
 
 void replaceTextFile(const fs::path& file, const std::string& text) { PreparedTextFile(file, text).commit(); }
 
-int openPlainFile(const fs::path& file, int flags)
-{
-    const int fd = ::open(file.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        const int err = errno;
-        if (err == ELOOP || err == EISDIR || err == ENXIO)
-            throw Failure(file.string() + " is not a plain file: it is " + kindOfEntry(file));
-        throw Failure("cannot open " + file.string() + ": " + errorText(err));
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        throw Failure(file.string() + " is not a plain file: it is " + kindOfEntry(file));
-    }
-    // Opened without blocking so that a FIFO could not hold us; a plain file reads as usual.
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    return fd;
-}
-
-std::string kindOfEntry(const fs::path& path)
-{
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0)
-        return "nothing";
-    if (S_ISLNK(st.st_mode))
-        return "a symbolic link";
-    if (S_ISDIR(st.st_mode))
-        return "a folder";
-    if (S_ISFIFO(st.st_mode))
-        return "a FIFO";
-    if (S_ISSOCK(st.st_mode))
-        return "a socket";
-    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
-        return "a device";
-    return "a file";
-}
-
 InPlaceChange::InPlaceChange(int fd, std::size_t headBytes) : fd_(fd)
 {
     struct stat st {};
@@ -150,7 +120,5 @@ InPlaceChange::~InPlaceChange()
         done += static_cast<std::size_t>(w);
     }
 }
-
-std::string stdioAddressOf(int fd) { return "stdio:/proc/self/fd/" + std::to_string(fd); }
 
 }  // namespace tarnovix::platform

@@ -51,13 +51,6 @@ private:
 // Replaces a small text file (prepare and commit in one).
 void replaceTextFile(const std::filesystem::path& file, const std::string& text);
 
-// Opens an existing regular file without following a link; anything else (a link, a folder,
-// a FIFO) is refused with a line that says what it is. flags: O_RDONLY or O_RDWR.
-int openPlainFile(const std::filesystem::path& file, int flags);
-
-// What lies at a path, for messages: "a symbolic link", "a folder", "a FIFO", ...
-std::string kindOfEntry(const std::filesystem::path& path);
-
 // A file changed in place (a session appended to an image) that is put back as it was,
 // length and first blocks, unless the change is committed.
 class InPlaceChange {
@@ -74,9 +67,5 @@ private:
     std::vector<char> head_;
     bool committed_ = false;
 };
-
-// The address under which libburn opens the file behind fd: the very file we opened, even
-// if its name is replaced meanwhile.
-std::string stdioAddressOf(int fd);
 
 }  // namespace tarnovix::platform

@@ -2,8 +2,8 @@
 // what was written lands in disc.iso (data) or disc.bin + disc.cue (audio). Data goes
 // through libburn's stdio pseudo-drive, the same session code a real drive runs: disc.iso
 // keeps every session, as libisoburn lays them out on overwritable media (the table of
-// contents is read back from it). libburn refuses audio and blanking there, so those two
-// steps are done here.
+// contents is read back from it). Erases run through it too (Erase.cpp); libburn refuses
+// audio there, so that step is done here.
 //
 // Others may write in the folder too: every file we write is made fresh and exclusively, an
 // image is opened without following links, and nothing is replaced but by a rename. A write
@@ -12,9 +12,11 @@
 #include "Audio.h"
 #include "DataSession.h"
 #include "Drive.h"
+#include "Erase.h"
 #include "Failure.h"
 #include "LibBurn.h"
 #include "Output.h"
+#include "PseudoDrive.h"
 #include "SafeFiles.h"
 #include "Text.h"
 
@@ -61,33 +63,6 @@ bool entryExists(const fs::path& p)
     struct stat st {};
     return ::lstat(p.c_str(), &st) == 0;
 }
-
-// Libburn's pseudo-drive on a file we opened ourselves, released at the end of the scope.
-class StdioDrive {
-public:
-    explicit StdioDrive(int fd, const std::string& driveName)
-    {
-        ensureLibburn();
-        std::string address = stdioAddressOf(fd);
-        if (isoburn_drive_aquire(&infos_, address.data(), 0) != 1) {
-            infos_ = nullptr;
-            throw Failure(driveName + ": cannot use its image: " + takeLibburnMessages());
-        }
-    }
-    ~StdioDrive()
-    {
-        if (infos_) {
-            isoburn_drive_release(infos_[0].drive, 0);
-            burn::burn_drive_info_free(infos_);
-        }
-    }
-    StdioDrive(const StdioDrive&) = delete;
-    StdioDrive& operator=(const StdioDrive&) = delete;
-    burn::burn_drive* drive() const { return infos_[0].drive; }
-
-private:
-    burn::burn_drive_info* infos_ = nullptr;
-};
 
 // The first 64 KiB of an image on overwritable media: where libisoburn puts the volume
 // descriptors of the newest session.
@@ -173,14 +148,10 @@ public:
         if (medium.state != DiscState::Blank && entryExists(image)) {
             // The disc holds data: the new session is appended to the image in place, and
             // the image is put back as it was unless the whole write succeeds.
-            const int fd = openImage(image, O_RDWR);
-            struct FdCloser {
-                int fd;
-                ~FdCloser() { ::close(fd); }
-            } closer{fd};
-            InPlaceChange change(fd, kImageHeadBytes);
+            const PlainFile file = openImage(image, O_RDWR);
+            InPlaceChange change(file.fd(), kImageHeadBytes);
             {
-                StdioDrive stdio(fd, name());
+                const PseudoDrive stdio(file, PseudoDrive::Through::Isoburn);
                 DataSession session(stdio.drive(), plan, target);
                 announce(session.info());
                 session.write();
@@ -194,7 +165,7 @@ public:
 
         ExclusiveTemporary temp(folder_ / ".disc.iso.part");
         {
-            StdioDrive stdio(temp.fd(), name());
+            const PseudoDrive stdio(temp.fd(), temp.path(), PseudoDrive::Through::Isoburn);
             DataSession session(stdio.drive(), plan, target);
             announce(session.info());
             session.write();
@@ -208,24 +179,12 @@ public:
     {
         ExclusiveTemporary temp(folder_ / ".disc.iso.part");
         {
-            ensureLibburn();
-            burn::burn_drive_info* infos = nullptr;
-            std::string address = stdioAddressOf(temp.fd());
-            if (burn::burn_drive_scan_and_grab(&infos, address.data(), 0) != 1)
-                throw Failure(name() + ": cannot write in " + folder_.string() + ": " + takeLibburnMessages());
-            struct Release {
-                burn::burn_drive_info* infos;
-                ~Release()
-                {
-                    burn::burn_drive_release(infos[0].drive, 0);
-                    burn::burn_drive_info_free(infos);
-                }
-            } release{infos};
+            const PseudoDrive stdio(temp.fd(), temp.path());
             burn::burn_source* source = burn::burn_file_source_new(file.c_str(), nullptr);
             if (!source)
                 throw Failure("cannot read " + file.string() + ": " + takeLibburnMessages());
             try {
-                writeSession(infos[0].drive, {{source, BURN_MODE1, bytes}},
+                writeSession(stdio.drive(), {{source, BURN_MODE1, bytes}},
                              {false, false, bytesPerX(medium.kind->family), "Writing"});
             } catch (...) {
                 burn::burn_source_free(source);
@@ -304,10 +263,20 @@ public:
 
     void erase(bool full, const MediumInfo& medium) override
     {
-        Progress progress(full ? "Erasing (full)" : "Erasing (quick)", 1, 0, false);
+        // Nothing is changed unless all that was written is plain files of this folder.
+        for (const char* f : kWrittenFiles)
+            if (const std::string what = notAPlainFile(folder_ / f); !what.empty())
+                throw Failure(name() + " cannot be erased: " + (folder_ / f).string() + " is " + what +
+                              ", not a plain file; nothing was changed");
+        std::error_code ec;
+        if (fs::symlink_status(folder_ / "disc.iso", ec).type() == fs::file_type::regular) {
+            eraseImageFile(folder_ / "disc.iso", medium, full);
+        } else {
+            Progress progress(full ? "Erasing (full)" : "Erasing (quick)", 1, 0, false);
+            progress.finish();
+        }
         removeWritten();
         setMedium(medium.kind->name, DiscState::Blank);
-        progress.finish();
     }
 
     void setTray(bool open) override
@@ -328,10 +297,10 @@ private:
         return std::string(kind) + " " + std::string(stateName(state)) + "\n";
     }
 
-    int openImage(const fs::path& image, int flags) const
+    PlainFile openImage(const fs::path& image, int flags) const
     {
         try {
-            return openPlainFile(image, flags);
+            return PlainFile(image, flags);
         } catch (const Failure& f) {
             throw Failure(name() + ": " + f.what());
         }
@@ -341,17 +310,15 @@ private:
     IsoSessions dataSessions() const
     {
         const fs::path image = folder_ / "disc.iso";
-        if (!entryExists(image))
+        // Only a plain file of the folder is read; anything else holds nothing we would follow
+        // (an erase or a burn says what is wrong with it).
+        if (!entryExists(image) || !notAPlainFile(image).empty())
             return {};
-        const int fd = openImage(image, O_RDONLY);
-        struct FdCloser {
-            int fd;
-            ~FdCloser() { ::close(fd); }
-        } closer{fd};
+        const PlainFile file = openImage(image, O_RDONLY);
         struct stat st {};
-        if (::fstat(fd, &st) != 0 || st.st_size == 0)
+        if (::fstat(file.fd(), &st) != 0 || st.st_size == 0)
             return {};
-        StdioDrive stdio(fd, name());
+        const PseudoDrive stdio(file, PseudoDrive::Through::Isoburn);
         IsoSessions found = isoSessionsOf(stdio.drive());
         if (found.sessions == 0) {
             // Not an ISO 9660 image (written by hand, or a raw image of another kind): one

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-qpa-plugins
   libburn-dev libisofs-dev libisoburn-dev
-  ffmpeg xorriso genisoimage python3
+  ffmpeg xorriso genisoimage udftools python3
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav
   adwaita-icon-theme
 )

@@ -104,7 +104,7 @@ void TestBurnSafety::anImageThatIsALinkIsRefused()
     QVERIFY(QFile::link(other + "/disc.iso", drive + "/disc.iso"));
     const auto r = runDrutil({"burn", "-folders", dataFolder_, "-drive", "1"}, {drive});
     QVERIFY(r.exitCode != 0);
-    QVERIFY2(!lineWith(r.output, "is not a plain file").isEmpty(), qPrintable(r.output));
+    QVERIFY2(!lineWith(r.output, "not a plain file").isEmpty(), qPrintable(r.output));
     QCOMPARE(digest(other + "/disc.iso"), before);
     QCOMPARE(readMedium(drive), QString("DVD+R appendable"));
 }

@@ -1,5 +1,6 @@
 // drutil list, status, erase and tray on virtual drives, through every state a drive and
-// its medium can be in; each status text read the way the application reads it.
+// its medium can be in; each status text read the way the application reads it. Erases
+// run through libburn's pseudo-drive on the drive's image, which is read back afterwards.
 
 #include "PlatformTest.h"
 
@@ -9,6 +10,8 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace platformtest;
@@ -29,6 +32,11 @@ private slots:
     void unknownDriveNumbers();
     void erase_data();
     void erase();
+    void eraseLeavesNothingOfTheImage_data();
+    void eraseLeavesNothingOfTheImage();
+    void eraseRefusesWhatIsNotAPlainFile_data();
+    void eraseRefusesWhatIsNotAPlainFile();
+    void eraseThatCouldNotWriteIsAFailure();
     void trayOpensAndCloses();
     void busyDriveIsReportedNotWaitedFor();
     void damagedMediumFileIsReported();
@@ -223,6 +231,177 @@ void TestDrutilMedia::erase()
         QCOMPARE(readFile(drive + "/disc.iso"), written);
         QVERIFY(QFile::exists(drive + "/disc.bin") && QFile::exists(drive + "/disc.cue"));
     }
+}
+
+namespace {
+
+// An ISO image of a few hundred kilobytes made by xorriso, so that a quick erase (64 KiB)
+// and a full one differ.
+QByteArray oldImage()
+{
+    static QByteArray image;
+    if (image.isEmpty()) {
+        const QString folder = testsupport::makeDir("old image");
+        writeFile(folder + "/letters.txt", QByteArray("Dear reader,\n").repeated(20000));
+        writeFile(folder + "/photos/one.jpg", QByteArray(70000, 'p'));
+        const QString path = testsupport::home() + "/old.iso";
+        const auto r = testsupport::run("xorriso", {"-as", "mkisofs", "-quiet", "-R", "-J", "-o", path, folder});
+        if (r.exitCode == 0)
+            image = readFile(path);
+    }
+    return image;
+}
+
+QByteArray readWhole(int fd)
+{
+    QByteArray bytes;
+    char buffer[65536];
+    for (off_t at = 0;;) {
+        const ssize_t n = pread(fd, buffer, sizeof buffer, at);
+        if (n <= 0)
+            return bytes;
+        bytes.append(buffer, n);
+        at += n;
+    }
+}
+
+bool onlyZeros(const QByteArray& bytes) { return bytes.count('\0') == bytes.size(); }
+
+}  // namespace
+
+void TestDrutilMedia::eraseLeavesNothingOfTheImage_data()
+{
+    QTest::addColumn<QString>("medium");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("leftOver");  // of the file that was the medium: "zeros", "zeros over 64 KiB", "nothing"
+
+    QTest::newRow("DVD+RW, full") << "DVD+RW closed" << "full" << "zeros";
+    QTest::newRow("BD-RE, full") << "BD-RE closed" << "full" << "zeros";
+    QTest::newRow("DVD+RW, quick") << "DVD+RW closed" << "quick" << "zeros over 64 KiB";
+    QTest::newRow("DVD-RAM, quick") << "DVD-RAM appendable" << "quick" << "zeros over 64 KiB";
+    QTest::newRow("CD-RW, full") << "CD-RW closed" << "full" << "nothing";
+    QTest::newRow("DVD-RW, quick") << "DVD-RW appendable" << "quick" << "nothing";
+}
+
+void TestDrutilMedia::eraseLeavesNothingOfTheImage()
+{
+    QFETCH(QString, medium);
+    QFETCH(QString, mode);
+    QFETCH(QString, leftOver);
+    const QByteArray image = oldImage();
+    QVERIFY2(image.size() > 3 * 65536, "xorriso made no image");
+    const QString drive = makeVirtualDrive(QString("erased ") + QTest::currentDataTag(), medium);
+    writeFile(drive + "/disc.iso", image);
+    QVERIFY(!isoPaths(drive + "/disc.iso", false).isEmpty());
+
+    // Held open, the medium's file is still there to read once the drive has let it go:
+    // what the erase left on it, not only that its name is gone.
+    const int fd = ::open(QFile::encodeName(drive + "/disc.iso").constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    const auto r = runDrutil({"erase", mode, "-drive", "1"}, {drive});
+    const QByteArray left = readWhole(fd);
+    ::close(fd);
+
+    QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+    QVERIFY2(!lineWith(r.output, "Erased").isEmpty(), qPrintable(r.output));
+    QVERIFY2(!lineWith(r.output, "Erasing (" + mode + "): 100%").isEmpty(), qPrintable(r.output));
+    if (leftOver == "zeros") {
+        QCOMPARE(left.size(), image.size());
+        QVERIFY(onlyZeros(left));
+    } else if (leftOver == "zeros over 64 KiB") {
+        QCOMPARE(left.size(), image.size());
+        QVERIFY(onlyZeros(left.left(65536)));
+        QVERIFY(left.mid(65536) == image.mid(65536));
+    } else {
+        QCOMPARE(left.size(), 0);
+    }
+    const QString recovered = writeFile(QString("recovered/") + QTest::currentDataTag() + ".iso", left);
+    QCOMPARE(isoPaths(recovered, false), QStringList());
+
+    QCOMPARE(readMedium(drive), medium.section(' ', 0, 0) + " blank");
+    QCOMPARE(QDir(drive).entryList(QDir::Files | QDir::Hidden), QStringList({"medium"}));
+    const auto status = runDrutil({"status", "-drive", "1"}, {drive});
+    QCOMPARE(lineWith(status.output, "Disc:").section(':', 1).trimmed(), QString("blank"));
+    QVERIFY(lineWith(status.output, "Space Used:").contains("(0 blocks)"));
+}
+
+void TestDrutilMedia::eraseRefusesWhatIsNotAPlainFile_data()
+{
+    QTest::addColumn<QString>("medium");
+    QTest::addColumn<QString>("name");  // the written file that is something else
+    QTest::addColumn<QString>("thing");  // "folder", "link", "fifo", "hard link"
+
+    QTest::newRow("disc.iso a folder") << "DVD+RW closed" << "disc.iso" << "folder";
+    QTest::newRow("disc.iso a link out of the folder") << "DVD+RW closed" << "disc.iso" << "link";
+    QTest::newRow("disc.iso a link, CD-RW") << "CD-RW closed" << "disc.iso" << "link";
+    QTest::newRow("disc.iso a FIFO") << "BD-RE appendable" << "disc.iso" << "fifo";
+    QTest::newRow("disc.iso a second name of a file outside") << "DVD+RW closed" << "disc.iso" << "hard link";
+    QTest::newRow("disc.bin a link out of the folder") << "CD-RW closed" << "disc.bin" << "link";
+}
+
+void TestDrutilMedia::eraseRefusesWhatIsNotAPlainFile()
+{
+    QFETCH(QString, medium);
+    QFETCH(QString, name);
+    QFETCH(QString, thing);
+    const QString drive = makeVirtualDrive(QString("planted ") + QTest::currentDataTag(), medium);
+    const QString entry = drive + "/" + name;
+    // Someone else's file that must come out of it untouched.
+    const QByteArray outsideBytes = oldImage();
+    const QString outside = writeFile(QString("outside/") + QTest::currentDataTag() + ".iso", outsideBytes);
+    const QByteArray entryName = QFile::encodeName(entry);
+    if (thing == "folder")
+        QVERIFY(QDir().mkpath(entry));
+    else if (thing == "link")
+        QVERIFY(QFile::link(outside, entry));
+    else if (thing == "fifo")
+        QCOMPARE(mkfifo(entryName.constData(), 0600), 0);
+    else
+        QCOMPARE(::link(QFile::encodeName(outside).constData(), entryName.constData()), 0);
+    struct stat before {};
+    QCOMPARE(lstat(entryName.constData(), &before), 0);
+
+    for (const QString& mode : {QString("full"), QString("quick")}) {
+        const auto r = runDrutil({"erase", mode, "-drive", "1"}, {drive});
+        QVERIFY(r.exitCode != 0);
+        const QString line = lineWith(r.output, "not a plain file");
+        QVERIFY2(line.contains(name) && line.contains("nothing was changed"), qPrintable(r.output));
+        QVERIFY2(lineWith(r.output, "Erased").isEmpty(), qPrintable(r.output));
+    }
+    QCOMPARE(readMedium(drive), medium);
+    struct stat after {};
+    QCOMPARE(lstat(entryName.constData(), &after), 0);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QVERIFY(readFile(outside) == outsideBytes);
+}
+
+void TestDrutilMedia::eraseThatCouldNotWriteIsAFailure()
+{
+    // Writes past 128 KiB of any file fail for this drutil, as on a disc that stops taking
+    // them half-way through the zeros of a full erase.
+    const QByteArray image = oldImage();
+    QVERIFY(image.size() > 3 * 65536);
+    const QString drive = makeVirtualDrive("write stops", "DVD+RW closed");
+    writeFile(drive + "/disc.iso", image);
+    QProcess p;
+    p.setProcessEnvironment(cLocaleEnv({drive}));
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.setChildProcessModifier([] {
+        const rlimit limit{128 * 1024, 128 * 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    p.start(drutil(), {"erase", "full", "-drive", "1"});
+    QVERIFY(p.waitForFinished(60000));
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    const QStringList err = QString::fromUtf8(p.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+
+    QCOMPARE(p.exitCode(), 1);
+    QCOMPARE(err.size(), 1);
+    QVERIFY2(err.first().contains("erase failed at block 64"), qPrintable(err.first()));
+    QVERIFY2(!out.contains("Erased"), qPrintable(out));
+    QCOMPARE(readMedium(drive), QString("DVD+RW closed"));
+    QVERIFY(QFile::exists(drive + "/disc.iso"));
 }
 
 void TestDrutilMedia::trayOpensAndCloses()

@@ -1,11 +1,17 @@
 // hdiutil burn: a raw image to the medium of a named drive or, without one, of the first
-// listed drive that can take it; too large an image is refused before anything is written.
+// listed drive that can take it; too large an image, or one that holds no file system a
+// disc reader mounts, is refused before anything is written.
 
 #include "PlatformTest.h"
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace platformtest;
 using testsupport::makeDir;
@@ -22,10 +28,47 @@ private slots:
     void withoutDriveTakesFirstThatCanTakeIt();
     void refusals_data();
     void refusals();
+    void burnsOnlyWhatAReaderMounts_data();
+    void burnsOnlyWhatAReaderMounts();
 
 private:
     QString image_;
 };
+
+namespace {
+
+QByteArray isoFromXorriso()
+{
+    const QString folder = makeDir("xorriso source");
+    writeFile(folder + "/numbers.txt", QByteArray::number(1234567890).repeated(20000));
+    writeFile(folder + "/sub/a.txt", "a");
+    const QString image = testsupport::home() + "/xorriso.iso";
+    const auto r = testsupport::run("xorriso", {"-as", "mkisofs", "-quiet", "-J", "-R", "-o", image, folder});
+    return r.exitCode == 0 ? readFile(image) : QByteArray();
+}
+
+// 1024 blocks of 2048 bytes, made on a plain file: nothing is mounted.
+QByteArray udfFromMkudffs()
+{
+    const QString mkudffs = QStandardPaths::findExecutable("mkudffs").isEmpty()
+                                ? QStandardPaths::findExecutable("mkudffs", {"/usr/sbin", "/sbin"})
+                                : QStandardPaths::findExecutable("mkudffs");
+    const QString image = testsupport::home() + "/mkudffs.img";
+    const auto r = testsupport::run(mkudffs, {"--media-type=hd", "--blocksize=2048", "--label=UDFTEST",
+                                              "--new-file", image, "1024"});
+    return r.exitCode == 0 ? readFile(image) : QByteArray();
+}
+
+// No maker of HFS+ volumes is packaged here: zeros with the volume header's signature
+// ("H+", version 4) at 1 KiB, where a Mac looks for it.
+QByteArray hfsPlusOnly()
+{
+    QByteArray bytes(1 << 20, '\0');
+    bytes.replace(1024, 4, QByteArray("H+\0\4", 4));
+    return bytes;
+}
+
+}  // namespace
 
 void TestImageBurn::initTestCase()
 {
@@ -101,9 +144,12 @@ void TestImageBurn::refusals()
     if (image == "missing") {
         path = testsupport::home() + "/nothing.iso";
     } else if (image == "large") {
+        // A real image made long (sparse): its file system is sound, its size too large.
         path = testsupport::home() + "/large.img";
+        QFile::remove(path);
+        QVERIFY(QFile::copy(image_, path));
         QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(800LL * 1000 * 1000));  // sparse
+        QVERIFY(f.open(QIODevice::ReadWrite) && f.resize(800LL * 1000 * 1000));
     } else if (image == "packed") {
         path = testsupport::home() + "/packed.dmg";
         QByteArray bytes(4096, '\x5a');
@@ -116,6 +162,62 @@ void TestImageBurn::refusals()
     QVERIFY2(!lineWith(r.output, complaint).isEmpty(), qPrintable(r.output));
     QCOMPARE(readMedium(drive), medium);
     QCOMPARE(QDir(drive).entryList(QDir::Files | QDir::Hidden), QStringList({"medium"}));
+}
+
+void TestImageBurn::burnsOnlyWhatAReaderMounts_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("complaint");  // empty: burnt
+
+    const QByteArray xorrisoIso = isoFromXorriso();
+    QVERIFY2(xorrisoIso.size() > 40 * 2048, "xorriso -as mkisofs made no image");
+    const QByteArray udf = udfFromMkudffs();
+    QVERIFY2(udf.size() == 1024 * 2048, "mkudffs (udftools) made no image");
+    QByteArray brokenPrimary = xorrisoIso;
+    brokenPrimary[16 * 2048 + 84] = char(brokenPrimary[16 * 2048 + 84] ^ 0x40);  // the volume size's big-endian copy
+
+    QTest::newRow("ISO from xorriso -as mkisofs") << xorrisoIso << "xorriso.iso" << "";
+    QTest::newRow("UDF from mkudffs") << udf << "udf.img" << "";
+    QTest::newRow("hybrid from hdiutil makehybrid") << readFile(image_) << "hybrid.dmg" << "";
+    QTest::newRow("text file") << QByteArray("Things to burn:\n - the holiday pictures\n").repeated(2000) << "list.iso"
+                               << "holds text";
+    QTest::newRow("zeros") << QByteArray(1 << 20, '\0') << "zeros.img" << "only zeros";
+    QTest::newRow("ISO cut to its first 16 sectors") << xorrisoIso.left(16 * 2048) << "cut.iso" << "32 KiB on";
+    QTest::newRow("ISO cut after its descriptors") << xorrisoIso.left(20 * 2048) << "cut.iso" << "cut short";
+    QTest::newRow("ISO with a damaged primary descriptor") << brokenPrimary << "damaged.iso"
+                                                           << "primary volume descriptor is damaged";
+    QTest::newRow("UDF cut before its partition ends") << udf.left(300 * 2048) << "cut.img" << "cut short";
+    QTest::newRow("HFS+ only") << hfsPlusOnly() << "mac.dmg" << "HFS+ volume";
+}
+
+void TestImageBurn::burnsOnlyWhatAReaderMounts()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, name);
+    QFETCH(QString, complaint);
+    const QString image = writeFile(makeDir(QString("readable/") + QTest::currentDataTag()) + "/" + name, bytes);
+    const QString drive = makeVirtualDrive(QString("reader-") + QTest::currentDataTag(), "CD-R blank");
+
+    if (!complaint.isEmpty()) {
+        // Refused before any drive is grabbed: a drive busy with another program is not
+        // what the refusal is about.
+        const int fd = ::open(QFile::encodeName(drive).constData(), O_RDONLY | O_DIRECTORY);
+        QVERIFY(fd >= 0 && flock(fd, LOCK_EX) == 0);
+        const auto r = runHdiutil({"burn", image, "-drive", "1"}, {drive});
+        ::close(fd);
+        QVERIFY(r.exitCode != 0);
+        const QString line = lineWith(r.output, "cannot burn");
+        QVERIFY2(line.contains(complaint) && line.contains(name), qPrintable(r.output));
+        QVERIFY2(!r.output.contains("busy"), qPrintable(r.output));
+        QCOMPARE(readMedium(drive), QString("CD-R blank"));
+        QCOMPARE(QDir(drive).entryList(QDir::Files | QDir::Hidden), QStringList({"medium"}));
+        return;
+    }
+    const auto r = runHdiutil({"burn", image, "-drive", "1"}, {drive});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+    QCOMPARE(readMedium(drive), QString("CD-R closed"));
+    QVERIFY(readFile(drive + "/disc.iso") == bytes);
 }
 
 QTEST_GUILESS_MAIN(TestImageBurn)

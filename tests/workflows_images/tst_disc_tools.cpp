@@ -27,6 +27,7 @@ private slots:
     void eraseFromTheMenuLeavesABlank();
     void eraseRefusedBeforeAnythingRuns_data();
     void eraseRefusedBeforeAnythingRuns();
+    void eraseThatFailsSaysSo();
     void trayCommandsTestNothingAndSayNothing_data();
     void trayCommandsTestNothingAndSayNothing();
     void discInformation_data();
@@ -175,6 +176,26 @@ void TestDiscTools::eraseRefusedBeforeAnythingRuns()
     QCOMPARE(platformtest::readMedium(drive), medium);
     QCOMPARE(readFile(drive + "/disc.iso"), QByteArray("kept"));
     QFile::remove(drive + "/disc.iso");
+}
+
+void TestDiscTools::eraseThatFailsSaysSo()
+{
+    // What the drive holds is no plain file: the utility refuses it, and the job ends in a
+    // message with the utility's line, not in the completion window.
+    setDisc("DVD+RW closed");
+    QVERIFY(QDir().mkpath(drive + "/disc.iso"));
+
+    d->OnToolsFormatFull();
+    QVERIFY(d->isJobRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(!user->alerts.isEmpty(), 60000);
+    QTRY_VERIFY(jobIsOver(*d));
+    QCOMPARE(user->boxMessages(), QStringList{"The disc was not erased."});
+    const QString why = user->alerts.first().informative;
+    QVERIFY2(why.contains("disc.iso") && why.contains("not a plain file"), qPrintable(why));
+    QVERIFY(!d->windowOperationCompleted());
+    QCOMPARE(platformtest::readMedium(drive), QString("DVD+RW closed"));
+    QVERIFY(QFileInfo(drive + "/disc.iso").isDir());
+    QVERIFY(QDir().rmdir(drive + "/disc.iso"));
 }
 
 void TestDiscTools::trayCommandsTestNothingAndSayNothing_data()

@@ -43,6 +43,7 @@ private slots:
     void burnRefusalsComeAfterThePanel_data();
     void burnRefusalsComeAfterThePanel();
     void failedBurnSaysSo();
+    void burnOfWhatHoldsNoFileSystemSaysWhy();
     void cleanupTestCase();
 
 private:
@@ -401,6 +402,24 @@ void TestIsoImages::failedBurnSaysSo()
     QTRY_VERIFY(jobIsOver(*d));
     QCOMPARE(user->boxMessages(), QStringList{imageNotBurnt});
     QVERIFY2(user->alerts.first().informative.contains("vanishing.iso"), qPrintable(user->alerts.first().informative));
+    QVERIFY(!d->windowOperationCompleted());
+    QCOMPARE(platformtest::readMedium(secondDrive), QString("DVD+R blank"));
+    QVERIFY(!QFileInfo::exists(secondDrive + "/disc.iso"));
+}
+
+void TestIsoImages::burnOfWhatHoldsNoFileSystemSaysWhy()
+{
+    listTwoDrives("no-file-system");
+    // Named like an image, holding a letter: the write-once disc is not closed over it.
+    const QString image = writeFile(makeDir("not-an-image") + "/letter.iso", QByteArray("Dear reader,\n").repeated(5000));
+    user->answerPanels({choose(image)});
+
+    d->OnActionISOBurn();
+    QTRY_VERIFY_WITH_TIMEOUT(!user->alerts.isEmpty(), 60000);
+    QTRY_VERIFY(jobIsOver(*d));
+    QCOMPARE(user->boxMessages(), QStringList{imageNotBurnt});
+    const QString why = user->alerts.first().informative;
+    QVERIFY2(why.contains("letter.iso") && why.contains("holds text"), qPrintable(why));
     QVERIFY(!d->windowOperationCompleted());
     QCOMPARE(platformtest::readMedium(secondDrive), QString("DVD+R blank"));
     QVERIFY(!QFileInfo::exists(secondDrive + "/disc.iso"));

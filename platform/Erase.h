@@ -1,0 +1,34 @@
+#pragma once
+// Erasing a medium, the same routine for a real drive and for a virtual one (libburn's stdio
+// pseudo-drive on its image file), and reading the result back: an erase that left a file
+// system readable is a failure, never reported as done.
+//
+// CD-RW and DVD-RW are blanked by the drive. Overwritable media (DVD+RW, DVD-RAM, BD-RE) are
+// never blank to libburn's eye whatever they hold, and re-formatting a formatted one leaves
+// its data, so they are written over with zeros: a quick erase the first 64 KiB, where the
+// volume descriptors are; a full erase everything the medium can read back, which on a disc
+// is its whole formatted capacity and on a virtual drive all that was written.
+
+#include "Media.h"
+
+#include <filesystem>
+#include <string>
+
+namespace burn {
+struct burn_drive;
+}
+
+namespace tarnovix::platform {
+
+// Erases the medium in the grabbed drive, then reads back its first blocks and throws
+// Failure if anything but zeros (or nothing) is there. A write-only pseudo-drive cannot be
+// read: readBack is then a read-only one on the same file.
+void eraseMedium(burn::burn_drive* drive, const MediumInfo& medium, bool full,
+                 burn::burn_drive* readBack = nullptr);
+
+// A virtual drive's image file erased through the pseudo-drive, as its medium would be:
+// written over for an overwritable kind, blanked (emptied by libburn) for CD-RW and DVD-RW.
+// The file must be a plain file (see PseudoDrive.h); the caller removes it afterwards.
+void eraseImageFile(const std::filesystem::path& file, const MediumInfo& medium, bool full);
+
+}  // namespace tarnovix::platform
