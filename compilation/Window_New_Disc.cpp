@@ -19,8 +19,12 @@ Window_New_Disc::Window_New_Disc(QWidget* parent) : QDialog(parent), ui(new Ui::
                                              &Window_New_Disc::OnRadio3, &Window_New_Disc::OnRadio4,
                                              &Window_New_Disc::OnRadio5, &Window_New_Disc::OnRadio6,
                                              &Window_New_Disc::OnRadio7, &Window_New_Disc::OnRadio8};
-    for (int i = 0; i < 8; ++i)
+    // One exclusive group: one radio stays on, a click on it keeps it on, and the arrow keys
+    // move through all eight (three group boxes would otherwise make three families).
+    for (int i = 0; i < 8; ++i) {
+        ui->groupKinds->setId(radios()[size_t(i)], i + 1);
         connect(radios()[size_t(i)], &QRadioButton::clicked, this, actions[i]);
+    }
     connect(ui->btnOK, &QPushButton::clicked, this, &Window_New_Disc::OnOK);
     connect(ui->btnCancel, &QPushButton::clicked, this, &Window_New_Disc::OnCancel);
     windowDidLoad();
@@ -35,8 +39,11 @@ std::array<QRadioButton*, 8> Window_New_Disc::radios() const
 
 void Window_New_Disc::windowDidLoad()
 {
+    // The group refuses to turn its last radio off; it lets go while all are set off.
+    ui->groupKinds->setExclusive(false);
     for (QRadioButton* r : radios())
         r->setChecked(false);
+    ui->groupKinds->setExclusive(true);
     // Opens with the kind last confirmed here, or Audio CD.
     const qint64 code = AppDelegate::instance()->i_Type_of_New_Disc();
     if (code >= 1 && code <= 8)

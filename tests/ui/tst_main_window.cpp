@@ -13,6 +13,7 @@
 
 #include "support/TestHome.h"
 
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QHeaderView>
 #include <QtTest>
@@ -82,6 +83,7 @@ private slots:
     void cellsShowTheFieldsAndTheTextColour();
     void newDiscWindow();
     void newDiscCancelKeepsEverything();
+    void newDiscRadiosAreOneGroup();
     void busyIndicatorTurnsFromTheFirstDrawing();
     void helpPagesOpenUnderTheConfiguredHost();
     void screenshotsOfEveryTab();
@@ -492,6 +494,60 @@ void TestMainWindow::newDiscCancelKeepsEverything()
     d->windowNewDisc()->reject();  // Escape cancels
     QVERIFY(!d->windowNewDisc());
     QCOMPARE(d->arrayMediaFiles().size(), 3);
+}
+
+void TestMainWindow::newDiscRadiosAreOneGroup()
+{
+    d->setI_Type_of_New_Disc(1);
+    QTest::mouseClick(d->toolbar_btn_Audio_New_Disc(), Qt::LeftButton);
+    Window_New_Disc* w = d->windowNewDisc().get();
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const QList<QRadioButton*> radios{w->radio1, w->radio2, w->radio3, w->radio4,
+                                      w->radio5, w->radio6, w->radio7, w->radio8};
+    auto onlyOn = [&radios](QRadioButton* on) {
+        for (QRadioButton* r : radios)
+            if (r->isChecked() != (r == on))
+                return false;
+        return true;
+    };
+    for (QRadioButton* r : radios) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(r);
+        QVERIFY(a);
+        QCOMPARE(a->role(), QAccessible::RadioButton);
+        QCOMPARE(a->state().checked, r == w->radio1);
+    }
+    QDir().mkpath(SCREENSHOT_DIR);
+    QVERIFY(w->grab().save(SCREENSHOT_DIR "/new-disc.png"));  // for looking at it without a desktop
+
+    // A click on the radio that is on keeps it on; a click on another moves the choice.
+    QTest::mouseClick(w->radio1, Qt::LeftButton);
+    QVERIFY(onlyOn(w->radio1));
+    QTest::mouseClick(w->radio6, Qt::LeftButton);
+    QVERIFY(onlyOn(w->radio6));
+    QTest::mouseClick(w->radio1, Qt::LeftButton);
+    QVERIFY(onlyOn(w->radio1));
+
+    // The arrow keys go from radio to radio, across the three boxes, and choose as they go.
+    w->radio1->setFocus();
+    const std::pair<Qt::Key, QRadioButton*> moves[] = {
+        {Qt::Key_Down, w->radio2}, {Qt::Key_Down, w->radio3}, {Qt::Key_Up, w->radio2}, {Qt::Key_Right, w->radio5},
+        {Qt::Key_Right, w->radio7}, {Qt::Key_Down, w->radio8}, {Qt::Key_Left, w->radio3}, {Qt::Key_Up, w->radio2},
+        {Qt::Key_Up, w->radio1}, {Qt::Key_Right, w->radio4}, {Qt::Key_Right, w->radio6}, {Qt::Key_Down, w->radio7}};
+    for (const auto& [key, next] : moves) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QCOMPARE(QApplication::focusWidget(), next);
+        QVERIFY(onlyOn(next));
+    }
+    // Return presses OK: the kind reached with the keys is the one confirmed.
+    d->st.arrayMediaFiles = {media("kept.mp3", 1, "1")};
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!d->windowNewDisc());
+    QCOMPARE(d->i_Type_of_New_Disc(), qint64(7));
+    QCOMPARE(d->tabviewMain()->currentIndex(), 2);
+    QVERIFY(d->arrayMediaFiles().isEmpty());
+    d->setI_Type_of_New_Disc(1);
+    d->OnActionDataCD();
 }
 
 void TestMainWindow::busyIndicatorTurnsFromTheFirstDrawing()
