@@ -19,12 +19,10 @@ Window_New_Disc::Window_New_Disc(QWidget* parent) : QDialog(parent), ui(new Ui::
                                              &Window_New_Disc::OnRadio3, &Window_New_Disc::OnRadio4,
                                              &Window_New_Disc::OnRadio5, &Window_New_Disc::OnRadio6,
                                              &Window_New_Disc::OnRadio7, &Window_New_Disc::OnRadio8};
-    // One exclusive group: one radio stays on, a click on it keeps it on, and the arrow keys
-    // move through all eight (three group boxes would otherwise make three families).
-    for (int i = 0; i < 8; ++i) {
-        ui->groupKinds->setId(radios()[size_t(i)], i + 1);
+    // The layout puts the eight radios in one exclusive group, groupKinds: one stays on, a
+    // click on it keeps it on, and the arrow keys move across the three boxes.
+    for (int i = 0; i < 8; ++i)
         connect(radios()[size_t(i)], &QRadioButton::clicked, this, actions[i]);
-    }
     connect(ui->btnOK, &QPushButton::clicked, this, &Window_New_Disc::OnOK);
     connect(ui->btnCancel, &QPushButton::clicked, this, &Window_New_Disc::OnCancel);
     windowDidLoad();

@@ -3,6 +3,7 @@
 
 #include "app/AppDelegate.h"
 #include "compilation/FolderSize.h"
+#include "compilation/LeftOutFiles.h"
 #include "compilation/MediaFiles.h"
 #include "compilation/SizeText.h"
 #include "compilation/SpaceOccupiedView.h"
@@ -32,6 +33,8 @@ private slots:
     void filesLeftOutAreNamedInOneBox();
     void missingConverterIsNamed_data();
     void missingConverterIsNamed();
+    void leftOutNoticeTexts_data();
+    void leftOutNoticeTexts();
     void extensionOfName_data();
     void extensionOfName();
     void dataFolders();
@@ -360,6 +363,44 @@ void TestAdding::missingConverterIsNamed()
     QVERIFY2(box.request.informative.contains(resources + "/ffmpeg"), qPrintable(box.request.informative));
     QVERIFY(box.request.informative.contains("Not added:\nthree.mp3\nfive.wav"));
     QVERIFY(!box.request.informative.contains("other"));
+}
+
+void TestAdding::leftOutNoticeTexts_data()
+{
+    QTest::addColumn<QList<LeftOutFile>>("leftOut");
+    QTest::addColumn<int>("added");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("informativeHolds");
+    QTest::addColumn<QStringList>("informativeLacks");
+    QList<LeftOutFile> twelve;
+    for (int i = 0; i < 12; ++i)
+        twelve << LeftOutFile{QString("f%1.mp3").arg(i, 2, 10, QChar('0')), LeftOutReason::NoDuration};
+    // The box stays on the screen: ten names, then a count.
+    QTest::newRow("twelve without a length")
+        << twelve << 0 << "12 files were not added." << QStringList{"\nf00.mp3\n", "\nf09.mp3\nand 2 more"}
+        << QStringList{"f10.mp3", "other"};
+    QTest::newRow("converter gone during the job")
+        << QList<LeftOutFile>{{"a.mp3", LeftOutReason::NoDuration}, {"b.mp3", LeftOutReason::NoTranscoder}} << 1
+        << "The converter ffmpeg was not found."
+        << QStringList{"looks for it at /opt/Resources/ffmpeg", "Not added:\nb.mp3",
+                       "how long this file plays, so it cannot be measured for the disc:\na.mp3",
+                       "The other file was added."}
+        << QStringList{};
+}
+
+void TestAdding::leftOutNoticeTexts()
+{
+    QFETCH(QList<LeftOutFile>, leftOut);
+    QFETCH(int, added);
+    QFETCH(QString, message);
+    QFETCH(QStringList, informativeHolds);
+    QFETCH(QStringList, informativeLacks);
+    const LeftOutNotice notice = leftOutNotice(leftOut, added, "/opt/Resources/ffmpeg");
+    QCOMPARE(notice.message, message);
+    for (const QString& text : informativeHolds)
+        QVERIFY2(notice.informative.contains(text), qPrintable(notice.informative));
+    for (const QString& text : informativeLacks)
+        QVERIFY2(!notice.informative.contains(text), qPrintable(notice.informative));
 }
 
 void TestAdding::extensionOfName_data()
