@@ -19,6 +19,7 @@ class MainWindow;
 class MediaFilesModel;
 class DataFoldersModel;
 struct DiscKind;
+struct LeftOutFile;
 enum class DiscTypeField;
 
 class AppDelegate : public QObject {
@@ -253,6 +254,8 @@ private:
     void addMediaFiles(const QStringList& extensions, void (AppDelegate::*refresh)());
     void addMediaFolder(const QStringList& extensions, void (AppDelegate::*refresh)());
     void startAddingJob(const QList<QUrl>& items, void (AppDelegate::*refresh)());
+    // The one box after an adding job that could not list every file.
+    void tellLeftOutFiles(const QList<LeftOutFile>& leftOut, qsizetype addedCount);
     // One transcoding burn job: which refusals, folder, output extension, progress kind,
     // command and burner timer.
     struct TranscodeKind {

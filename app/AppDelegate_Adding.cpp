@@ -3,11 +3,16 @@
 #include "app/AppDelegate.h"
 
 #include "compilation/FolderSize.h"
+#include "compilation/LeftOutFiles.h"
 #include "compilation/MediaFiles.h"
 #include "compilation/SizeText.h"
+#include "tools/ResourcePaths.h"
+#include "ui/Alert.h"
 #include "ui/Panel.h"
 
 #include <QtConcurrent>
+
+#include <memory>
 
 namespace {
 // One folder at a time, no type filter.
@@ -75,14 +80,20 @@ void AppDelegate::startAddingJob(const QList<QUrl>& items, void (AppDelegate::*r
 
     // One worker examines the items strictly one after another; each result is appended on
     // the main thread, in the step that also moves the bar, so no list is touched off it.
+    // The files left out are gathered there too, for the one box at the end.
     const QString ffmpeg = st.sffmpegPath;
-    (void)QtConcurrent::run(&m_workers, [this, items, ffmpeg, refresh] {
+    const auto leftOut = std::make_shared<QList<LeftOutFile>>();
+    (void)QtConcurrent::run(&m_workers, [this, items, ffmpeg, refresh, leftOut] {
         const qsizetype n = items.size();
         for (qsizetype i = 0; i < n; ++i) {
-            std::optional<NodeMediaFile> record = examineMediaFile(items[i], ffmpeg);
-            QMetaObject::invokeMethod(this, [this, record = std::move(record), i, n, refresh] {
+            LeftOutReason why = LeftOutReason::NoDuration;
+            std::optional<NodeMediaFile> record = examineMediaFile(items[i], ffmpeg, &why);
+            QMetaObject::invokeMethod(this, [this, record = std::move(record), why, name = items[i].fileName(), i, n,
+                                             refresh, leftOut] {
                 if (record)
                     st.arrayMediaFiles.append(*record);
+                else
+                    leftOut->append({name, why});
                 if (st.windowUniqueProgress && st.windowUniqueProgress->progressBar) {
                     st.windowUniqueProgress->progressBar->setValue(int(i + 1));
                     st.windowUniqueProgress->progressBar->update();
@@ -93,10 +104,20 @@ void AppDelegate::startAddingJob(const QList<QUrl>& items, void (AppDelegate::*r
                         st.windowUniqueProgress.reset();
                     }
                     (this->*refresh)();
+                    if (!leftOut->isEmpty())
+                        tellLeftOutFiles(*leftOut, n - leftOut->size());
                 }
             }, Qt::QueuedConnection);
         }
     });
+}
+
+void AppDelegate::tellLeftOutFiles(const QList<LeftOutFile>& leftOut, qsizetype addedCount)
+{
+    const QString expected = st.sffmpegPath.isEmpty() ? resourceFolder() + "/ffmpeg" : st.sffmpegPath;
+    const LeftOutNotice notice = leftOutNotice(leftOut, addedCount, expected);
+    showAlert(notice.message, notice.informative, {QStringLiteral("Close")},
+              notice.converterMissing ? AlertStyle::Critical : AlertStyle::Warning);
 }
 
 void AppDelegate::OnActionDataAddFolder()

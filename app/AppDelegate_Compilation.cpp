@@ -99,19 +99,25 @@ QList<int> selectedRows(QTableView* table)
 
 void AppDelegate::OnActionAudioDelete()
 {
-    removeAtPositions(st.arrayMediaFiles, selectedRows(st.tableviewAudioFiles));
+    const QList<int> rows = selectedRows(st.tableviewAudioFiles);
+    m_audioModel->removeShownRows(rows);
+    removeAtPositions(st.arrayMediaFiles, rows);
     refreshTableAudioFiles();
 }
 
 void AppDelegate::OnActionVideoDelete()
 {
-    removeAtPositions(st.arrayMediaFiles, selectedRows(st.tableviewVideoFiles));
+    const QList<int> rows = selectedRows(st.tableviewVideoFiles);
+    m_videoModel->removeShownRows(rows);
+    removeAtPositions(st.arrayMediaFiles, rows);
     refreshTableVideoFiles();
 }
 
 void AppDelegate::OnActionDataDelete()
 {
-    removeAtPositions(st.arrayDataFolders, selectedRows(st.tableviewDataFolders));
+    const QList<int> rows = selectedRows(st.tableviewDataFolders);
+    m_dataModel->removeShownRows(rows);
+    removeAtPositions(st.arrayDataFolders, rows);
     refreshTableDataFolders();
 }
 

@@ -27,15 +27,15 @@ std::optional<QString> MediaFilesModel::cellText(const NodeMediaFile& f, QString
     return std::nullopt;
 }
 
-int MediaFilesModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_files.size()); }
 int MediaFilesModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(std::size(mediaColumns)); }
 
 QVariant MediaFilesModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_files.size() || index.column() >= columnCount())
+    const NodeMediaFile* record = index.isValid() ? shownRecord(index.row()) : nullptr;
+    if (!record || index.column() >= columnCount())
         return {};
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
-        const std::optional<QString> text = cellText(m_files[index.row()], QString::fromLatin1(mediaColumns[index.column()].identifier));
+        const std::optional<QString> text = cellText(*record, QString::fromLatin1(mediaColumns[index.column()].identifier));
         return text ? QVariant(*text) : QVariant();
     }
     if (role == Qt::ForegroundRole)
@@ -57,15 +57,15 @@ std::optional<QString> DataFoldersModel::cellText(const NodeDataFolder& f, QStri
     return std::nullopt;
 }
 
-int DataFoldersModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_folders.size()); }
 int DataFoldersModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(std::size(dataColumns)); }
 
 QVariant DataFoldersModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_folders.size() || index.column() >= columnCount())
+    const NodeDataFolder* record = index.isValid() ? shownRecord(index.row()) : nullptr;
+    if (!record || index.column() >= columnCount())
         return {};
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
-        const std::optional<QString> text = cellText(m_folders[index.row()], QString::fromLatin1(dataColumns[index.column()].identifier));
+        const std::optional<QString> text = cellText(*record, QString::fromLatin1(dataColumns[index.column()].identifier));
         return text ? QVariant(*text) : QVariant();
     }
     if (role == Qt::ForegroundRole)

@@ -1,13 +1,17 @@
 #pragma once
-// The three tables read the controller's lists row for row: row k is record k. The models
-// keep no copy and no order of their own; the controller reloads them after every change.
+// The three tables show the controller's lists row for row: row k is record k. A model shows
+// its list as it was at the last reload (a copy that shares the list's storage) and keeps no
+// order of its own; the controller reloads it after every change. A reload tells the views
+// only what changed, so a row that still shows the same record stays selected.
 
 #include "compilation/NodeDataFolder.h"
 #include "compilation/NodeMediaFile.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QList>
 
+#include <algorithm>
 #include <functional>
 
 // A column: its identifier (which field a cell shows) and its header title.
@@ -21,48 +25,98 @@ inline constexpr TableColumn dataColumns[] = {{"key1", "Folder"}, {"key2", "Size
 // The role under which the header gives a column's identifier.
 inline constexpr int ColumnIdentifierRole = Qt::UserRole + 1;
 
+template <class Record>
 class CompilationTableModel : public QAbstractTableModel {
-    Q_OBJECT
 public:
     using TextColour = std::function<QColor()>;
-    CompilationTableModel(TextColour textColour, QObject* parent) : QAbstractTableModel(parent), m_textColour(std::move(textColour)) {}
-    // Asks the table for its rows and cells again.
+    CompilationTableModel(const QList<Record>& list, TextColour textColour, QObject* parent)
+        : QAbstractTableModel(parent), m_list(list), m_shown(list), m_textColour(std::move(textColour)) {}
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_shown.size()); }
+
+    // Asks the table for its rows and cells again. Rows that show the records they showed
+    // before are only redrawn, and keep their selection; records added at the end come in as
+    // new rows and records gone from the end leave with their rows. When any row would show
+    // another record (a sort, the list replaced), the table starts afresh with nothing
+    // selected: a selection there would point at other files.
     void reload()
     {
-        beginResetModel();
-        endResetModel();
+        const qsizetype shown = m_shown.size();
+        const qsizetype now = m_list.size();
+        qsizetype same = 0;
+        while (same < std::min(shown, now) && m_shown[same] == m_list[same])
+            ++same;
+        if (same < std::min(shown, now)) {
+            beginResetModel();
+            m_shown = m_list;
+            endResetModel();
+            return;
+        }
+        if (now > shown) {
+            beginInsertRows({}, int(shown), int(now - 1));
+            m_shown = m_list;
+            endInsertRows();
+        } else if (now < shown) {
+            beginRemoveRows({}, int(now), int(shown - 1));
+            m_shown = m_list;
+            endRemoveRows();
+        } else {
+            m_shown = m_list;
+        }
+        if (same > 0)
+            emit dataChanged(index(0, 0), index(int(same - 1), columnCount() - 1));
     }
+
+    // Takes the rows at these positions (as the table shows them) out of the table before the
+    // list loses their records, so that every view drops them from its selection and the rows
+    // after them keep theirs.
+    void removeShownRows(QList<int> rows)
+    {
+        rows.removeIf([this](int r) { return r < 0 || r >= m_shown.size(); });
+        std::sort(rows.begin(), rows.end(), std::greater<>());
+        rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+        // From the last row up, one run of adjacent rows at a time.
+        for (qsizetype i = 0; i < rows.size();) {
+            const int last = rows[i];
+            int first = last;
+            while (++i < rows.size() && rows[i] == first - 1)
+                first = rows[i];
+            beginRemoveRows({}, first, last);
+            m_shown.remove(first, last - first + 1);
+            endRemoveRows();
+        }
+    }
+
 protected:
+    // The record row shows, or nullptr for a row the table does not have.
+    const Record* shownRecord(int row) const { return row >= 0 && row < m_shown.size() ? &m_shown[row] : nullptr; }
     QVariant textColour() const { return m_textColour ? QVariant(m_textColour()) : QVariant(); }
+
 private:
+    const QList<Record>& m_list;
+    QList<Record> m_shown;
     TextColour m_textColour;
 };
 
-class MediaFilesModel : public CompilationTableModel {
+class MediaFilesModel : public CompilationTableModel<NodeMediaFile> {
     Q_OBJECT
 public:
     MediaFilesModel(const QList<NodeMediaFile>& files, TextColour textColour, QObject* parent)
-        : CompilationTableModel(std::move(textColour), parent), m_files(files) {}
-    int rowCount(const QModelIndex& parent = {}) const override;
+        : CompilationTableModel(files, std::move(textColour), parent) {}
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     // The text a cell of that column identifier shows, or nothing for another identifier.
     static std::optional<QString> cellText(const NodeMediaFile& f, QStringView identifier);
-private:
-    const QList<NodeMediaFile>& m_files;
 };
 
-class DataFoldersModel : public CompilationTableModel {
+class DataFoldersModel : public CompilationTableModel<NodeDataFolder> {
     Q_OBJECT
 public:
     DataFoldersModel(const QList<NodeDataFolder>& folders, TextColour textColour, QObject* parent)
-        : CompilationTableModel(std::move(textColour), parent), m_folders(folders) {}
-    int rowCount(const QModelIndex& parent = {}) const override;
+        : CompilationTableModel(folders, std::move(textColour), parent) {}
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     static std::optional<QString> cellText(const NodeDataFolder& f, QStringView identifier);
-private:
-    const QList<NodeDataFolder>& m_folders;
 };

@@ -28,8 +28,16 @@ QStringList scanFolderForExtensions(const QString& folder, const QStringList& ex
     return kept;
 }
 
-std::optional<NodeMediaFile> examineMediaFile(const QUrl& url, const QString& ffmpegPath)
+std::optional<NodeMediaFile> examineMediaFile(const QUrl& url, const QString& ffmpegPath, LeftOutReason* whyLeftOut)
 {
+    const auto leftOut = [whyLeftOut](LeftOutReason why) {
+        if (whyLeftOut)
+            *whyLeftOut = why;
+        return std::nullopt;
+    };
+    // Follows the link in the resource folder: a link whose ffmpeg has gone is no transcoder.
+    if (ffmpegPath.isEmpty() || !QFileInfo(ffmpegPath).isExecutable())
+        return leftOut(LeftOutReason::NoTranscoder);
     NodeMediaFile f;
     f.s_File_URL = url;
     f.s_File_Path = url.toLocalFile();
@@ -39,7 +47,7 @@ std::optional<NodeMediaFile> examineMediaFile(const QUrl& url, const QString& ff
     f.s_File_Extension = extensionOfName(f.s_File_Name_With_Extension);
     f.s_Duration = GetMediaFileDuration(ffmpegPath, f.s_File_Path);
     if (f.s_Duration.isEmpty())
-        return std::nullopt;
+        return leftOut(LeftOutReason::NoDuration);
     f.i_Duration_in_Seconds = qint64(Return_Seconds_From_Duration_Str(f.s_Duration));
     const QFileInfo info(f.s_File_Path);
     f.s_File_Size = sizeText(info.exists() ? quint64(std::max<qint64>(0, info.size())) : 0);

@@ -24,9 +24,16 @@ QString extensionOfName(const QString& name);
 // an "mp3". The folder's own listing order is kept. A folder that cannot be listed gives none.
 QStringList scanFolderForExtensions(const QString& folder, const QStringList& extensions);
 
+// Why a file was left out of the list.
+enum class LeftOutReason {
+    NoTranscoder,  // ffmpeg is not there to measure it
+    NoDuration,    // ffmpeg reports no length for it (not media it can read, or "N/A")
+};
+
 // The record of one file: its paths and names, its size text (0 bytes when its attributes
-// cannot be read) and its length from the transcoder's probe. Nothing when the transcoder
-// reports no length: the file is not media it can read (a text file named .mp3, a hidden
-// companion file, a folder whose name ends in a listed extension), and would only fail at
-// burn time. Safe on any thread.
-std::optional<NodeMediaFile> examineMediaFile(const QUrl& url, const QString& ffmpegPath);
+// cannot be read) and its length from the transcoder's probe. Nothing when the transcoder is
+// missing or reports no length: the file is not media it can read (a text file named .mp3, a
+// hidden companion file, a folder whose name ends in a listed extension), and would only fail
+// at burn time; whyLeftOut, when given, then says which. Safe on any thread.
+std::optional<NodeMediaFile> examineMediaFile(const QUrl& url, const QString& ffmpegPath,
+                                              LeftOutReason* whyLeftOut = nullptr);

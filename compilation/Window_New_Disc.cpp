@@ -19,6 +19,8 @@ Window_New_Disc::Window_New_Disc(QWidget* parent) : QDialog(parent), ui(new Ui::
                                              &Window_New_Disc::OnRadio3, &Window_New_Disc::OnRadio4,
                                              &Window_New_Disc::OnRadio5, &Window_New_Disc::OnRadio6,
                                              &Window_New_Disc::OnRadio7, &Window_New_Disc::OnRadio8};
+    // The layout puts the eight radios in one exclusive group, groupKinds: one stays on, a
+    // click on it keeps it on, and the arrow keys move across the three boxes.
     for (int i = 0; i < 8; ++i)
         connect(radios()[size_t(i)], &QRadioButton::clicked, this, actions[i]);
     connect(ui->btnOK, &QPushButton::clicked, this, &Window_New_Disc::OnOK);
@@ -35,8 +37,11 @@ std::array<QRadioButton*, 8> Window_New_Disc::radios() const
 
 void Window_New_Disc::windowDidLoad()
 {
+    // The group refuses to turn its last radio off; it lets go while all are set off.
+    ui->groupKinds->setExclusive(false);
     for (QRadioButton* r : radios())
         r->setChecked(false);
+    ui->groupKinds->setExclusive(true);
     // Opens with the kind last confirmed here, or Audio CD.
     const qint64 code = AppDelegate::instance()->i_Type_of_New_Disc();
     if (code >= 1 && code <= 8)

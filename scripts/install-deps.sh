@@ -10,6 +10,7 @@ packages=(
   ffmpeg xorriso genisoimage udftools python3
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav
   adwaita-icon-theme
+  xvfb xdotool  # running the application on a virtual screen, with clicks and keys from a script
 )
 
 missing=()

@@ -6,17 +6,41 @@
 
 #include <QStringView>
 
-QString durationTextFromProbe(const QString& probeOutput)
+namespace {
+
+// The name as ffmpeg's log prints it: control characters other than backspace to carriage
+// return become '?'.
+QString asLogged(const QString& name)
 {
-    static const QString marker = QStringLiteral("Duration:");
+    QString logged = name;
+    for (QChar& c : logged)
+        if (c.unicode() < 0x08 || (c.unicode() > 0x0D && c.unicode() < 0x20))
+            c = u'?';
+    return logged;
+}
+
+}  // namespace
+
+QString durationTextFromProbe(const QString& probeOutput, const QString& inputPath)
+{
+    // The input's line is indented by two blanks; metadata lines by four or more.
+    static const QString linePrefix = QStringLiteral("  Duration:");
     constexpr qsizetype textLength = 11;
-    const qsizetype at = probeOutput.indexOf(marker, 0, Qt::CaseSensitive);
-    if (at < 0)
+    // The header ends the part of the report that the file's name can shape.
+    const QString header = QStringLiteral(", from '") + asLogged(inputPath) + QStringLiteral("':\n");
+    const qsizetype headerAt = probeOutput.indexOf(header, 0, Qt::CaseSensitive);
+    if (headerAt < 0)
         return {};
-    const qsizetype start = at + marker.size();
-    if (probeOutput.size() - start < textLength)
-        return {};
-    return probeOutput.mid(start, textLength);
+    const QStringView report = QStringView(probeOutput).mid(headerAt + header.size());
+    for (const QStringView line : report.split(u'\n')) {
+        if (!line.startsWith(linePrefix))
+            continue;
+        const QStringView text = line.mid(linePrefix.size(), textLength);
+        if (text.size() < textLength || text.startsWith(u" N/A"))
+            return {};
+        return text.toString();
+    }
+    return {};
 }
 
 namespace {
@@ -85,5 +109,5 @@ QString GetMediaFileDuration(const QString& ffmpegPath, const QString& filePath)
 {
     if (ffmpegPath.isEmpty())
         return {};
-    return durationTextFromProbe(ToolRunner::query(Transcoder::probe(ffmpegPath, filePath)));
+    return durationTextFromProbe(ToolRunner::query(Transcoder::probe(ffmpegPath, filePath)), filePath);
 }

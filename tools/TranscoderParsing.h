@@ -8,11 +8,14 @@
 
 #include <optional>
 
-// The 11 characters after the first "Duration:" of a probe's output (a blank, hh:mm:ss and
-// the tenths). When the output has no "Duration:" (not a media file, no transcoder) or fewer
-// than 11 characters follow it, the result is an empty text: a file without a length shows
-// an empty duration cell and counts as 0 seconds, rather than a cut-off fragment.
-QString durationTextFromProbe(const QString& probeOutput);
+// The input's own duration text: the 11 characters after "Duration:" (a blank, hh:mm:ss and
+// the tenths) on the line "  Duration: ..." that ffmpeg prints for the input, the first one
+// after the input's header "Input #0, <format>, from '<inputPath>':". Anything before that
+// header, the header itself (the file's name, which may hold "Duration:" and even a newline)
+// and the metadata lines (their values are indented, continuation lines too) are not read.
+// Empty when there is no such line (not a media file, no transcoder), when fewer than 11
+// characters follow, or when ffmpeg reports the length as "N/A": a file without a length.
+QString durationTextFromProbe(const QString& probeOutput, const QString& inputPath);
 
 // Seconds of a duration text " hh:mm:ss.t" (pairs at 1, 4 and 7, each read by integerValue);
 // the fraction is dropped.

@@ -3,6 +3,7 @@
 
 #include "app/AppDelegate.h"
 #include "compilation/FolderSize.h"
+#include "compilation/LeftOutFiles.h"
 #include "compilation/MediaFiles.h"
 #include "compilation/SizeText.h"
 #include "compilation/SpaceOccupiedView.h"
@@ -29,6 +30,13 @@ private slots:
     void videoTabUsesTheVideoExtensions();
     void cancelledPanelOrNoMatchChangesNothing();
     void jobOfTwoHundredFilesShowsEachStep();
+    void lengthIsTheInputsOwn();
+    void filesLeftOutAreNamedInOneBox_data();
+    void filesLeftOutAreNamedInOneBox();
+    void missingConverterIsNamed_data();
+    void missingConverterIsNamed();
+    void leftOutNoticeTexts_data();
+    void leftOutNoticeTexts();
     void extensionOfName_data();
     void extensionOfName();
     void dataFolders();
@@ -41,13 +49,24 @@ private:
     QList<PanelRequest> panels;
     PanelResult nextAnswer;
     QString media;
+    // Every box, with what the window showed when it came up.
+    struct ShownAlert {
+        AlertRequest request;
+        bool sheetUp;
+        QStringList listed;
+    };
+    QList<ShownAlert> alerts;
+    QStringList listedNames() const;
 };
 
 void TestAdding::initTestCase()
 {
     setResourceFolder(buildResources());
     qputenv("TARNOVIX_VIRTUAL_DRIVES", makeDir("drives/none").toUtf8());
-    setAlertHandler([](const AlertRequest&) { return 0; });
+    setAlertHandler([this](const AlertRequest& r) {
+        alerts << ShownAlert{r, d->windowUniqueProgress() != nullptr, listedNames()};
+        return 0;
+    });
     setPanelHandler([this](const PanelRequest& r) { panels << r; return nextAnswer; });
     d = std::make_unique<AppDelegate>();
     d->applicationDidFinishLaunching();
@@ -59,9 +78,18 @@ void TestAdding::initTestCase()
 
 void TestAdding::cleanupTestCase() { d.reset(); }
 
+QStringList TestAdding::listedNames() const
+{
+    QStringList names;
+    for (const NodeMediaFile& m : d->arrayMediaFiles())
+        names << m.s_File_Name_With_Extension;
+    return names;
+}
+
 void TestAdding::init()
 {
     panels.clear();
+    alerts.clear();
     d->OnMenuTabAudio();
 }
 
@@ -119,6 +147,7 @@ void TestAdding::threeChosenFiles()
     QCOMPARE(d->i_Audio_Total_Duration_in_Seconds(), quint64(10 + 3 + 5 + 2));
     QCOMPARE(d->spaceoccupiedviewControl()->i_Percentage(), qint64(20 * 100 / 4440));
     QCOMPARE(d->tableviewAudioFiles()->model()->rowCount(), 4);
+    QVERIFY(alerts.isEmpty());
 }
 
 void TestAdding::theSameFileTwiceIsListedTwice()
@@ -155,11 +184,14 @@ void TestAdding::folderScanKeepsExactExtensionsOnly()
     // Every name that was taken is counted, also those the transcoder cannot read.
     QCOMPARE(bar.first(), 5);
     QCOMPARE(bar.last(), 5);
-    QStringList listed;
-    for (const NodeMediaFile& m : d->arrayMediaFiles())
-        listed << m.s_File_Name_With_Extension;
+    QStringList listed = listedNames();
     listed.sort();
     QCOMPARE(listed, (QStringList{"a.mp3", "x.tar.mp3"}));
+    // The names the transcoder could not read are named afterwards, once.
+    QCOMPARE(alerts.size(), 1);
+    QCOMPARE(alerts[0].request.message, QString("3 files were not added."));
+    for (const char* name : {"fake.mp3", "._a.mp3", "folder.mp3"})
+        QVERIFY2(alerts[0].request.informative.contains(QString("\n") + name), name);
 }
 
 void TestAdding::videoTabUsesTheVideoExtensions()
@@ -219,6 +251,158 @@ void TestAdding::jobOfTwoHundredFilesShowsEachStep()
     QCOMPARE(d->arrayMediaFiles().size(), 200);
     QCOMPARE(d->arrayMediaFiles()[137].s_File_Name_With_Extension, QString("137.wav"));  // the panel's order
     QVERIFY2(ticks > 20, "the event loop must keep turning while the files are examined");
+}
+
+void TestAdding::lengthIsTheInputsOwn()
+{
+    // Names and a title that read like ten hours; each tone plays one second.
+    const QStringList title{"-metadata", "title=Duration: 09:59:59.9"};
+    const QString named = makeTone(media + "/Duration: 09:59:59.9.mp3", 1.0, 44100, 2, title);
+    const QString lined =
+        makeTone(media + "/a\n  Duration: 09:59:59.90, start: 0.000000, bitrate: 64 kb/s\nb.mp3", 1.0, 44100, 2, title);
+    d->OnActionAudioClear();
+    runAdding(&AppDelegate::OnActionAudioAddFiles, files({named, lined}));
+    QVERIFY(alerts.isEmpty());
+    QCOMPARE(d->arrayMediaFiles().size(), 2);
+    for (const NodeMediaFile& f : d->arrayMediaFiles()) {
+        QCOMPARE(f.s_Duration, QString(" 00:00:01.0"));
+        QCOMPARE(f.i_Duration_in_Seconds, qint64(1));
+    }
+    QCOMPARE(d->i_Audio_Total_Duration_in_Seconds(), quint64(2));
+    QCOMPARE(d->tableviewAudioFiles()->model()->index(0, 1).data().toString(), QString(" 00:00:01.0"));
+}
+
+void TestAdding::filesLeftOutAreNamedInOneBox_data()
+{
+    QTest::addColumn<bool>("video");
+    QTest::addColumn<QStringList>("chosen");
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("named");
+    QTest::addColumn<bool>("othersAdded");
+    const QString fake = writeFile(media + "/fake.mp3", "this is text, not sound");
+    const QString companion = writeFile(media + "/._three.mp3", QByteArray(4096, '\0'));
+    const QString gone = media + "/gone.mp3";
+    // An MPEG-2 elementary stream: ffmpeg reads it, but reports its length as "N/A".
+    const QString stream = makeMedia(media + "/stream.m2v", {"-f", "lavfi", "-i", "testsrc=d=1:s=160x120:r=25",
+                                                             "-c:v", "mpeg2video", "-f", "mpeg2video"});
+    const QString clip = makeMedia(media + "/clip.mp4", {"-f", "lavfi", "-i", "testsrc=d=2:s=160x120:r=10",
+                                                         "-c:v", "mpeg4"});
+    QTest::newRow("one among readable files")
+        << false << QStringList{media + "/three.mp3", fake, media + "/two.m4a"} << QStringList{"three.mp3", "two.m4a"}
+        << "The file fake.mp3 was not added." << QStringList{} << true;
+    QTest::newRow("several, one of them gone")
+        << false << QStringList{fake, media + "/five.wav", companion, gone} << QStringList{"five.wav"}
+        << "3 files were not added." << QStringList{"fake.mp3", "._three.mp3", "gone.mp3"} << true;
+    QTest::newRow("length not available") << true << QStringList{stream, clip} << QStringList{"clip.mp4"}
+                                          << "The file stream.m2v was not added." << QStringList{} << true;
+    QTest::newRow("nothing readable") << false << QStringList{fake} << QStringList{}
+                                      << "The file fake.mp3 was not added." << QStringList{} << false;
+}
+
+void TestAdding::filesLeftOutAreNamedInOneBox()
+{
+    QFETCH(bool, video);
+    QFETCH(QStringList, chosen);
+    QFETCH(QStringList, listed);
+    QFETCH(QString, message);
+    QFETCH(QStringList, named);
+    QFETCH(bool, othersAdded);
+    if (video)
+        d->OnMenuTabVideo();
+    runAdding(video ? &AppDelegate::OnActionVideoAddFiles : &AppDelegate::OnActionAudioAddFiles, files(chosen));
+    QCOMPARE(listedNames(), listed);
+    QCOMPARE(alerts.size(), 1);
+    const ShownAlert& box = alerts.first();
+    QVERIFY2(!box.sheetUp, "the sheet closes before the box comes up");
+    QCOMPARE(box.listed, listed);  // the files that could be read are listed already
+    QCOMPARE(box.request.message, message);
+    QCOMPARE(box.request.style, AlertStyle::Warning);
+    QCOMPARE(box.request.buttons, QStringList{"Close"});
+    QVERIFY(box.request.informative.contains("ffmpeg cannot tell how long"));
+    for (const QString& name : named)
+        QVERIFY2(box.request.informative.contains("\n" + name), qPrintable(name));
+    QCOMPARE(box.request.informative.contains(QRegularExpression("The other files? (was|were) added.")), othersAdded);
+    QCOMPARE((video ? d->tableviewVideoFiles() : d->tableviewAudioFiles())->model()->rowCount(), listed.size());
+}
+
+void TestAdding::missingConverterIsNamed_data()
+{
+    QTest::addColumn<bool>("goneSinceStartUp");
+    QTest::newRow("no ffmpeg at start-up") << false;
+    QTest::newRow("ffmpeg gone since start-up") << true;
+}
+
+void TestAdding::missingConverterIsNamed()
+{
+    QFETCH(bool, goneSinceStartUp);
+    const auto restore = qScopeGuard([this] {
+        setResourceFolder(buildResources());
+        d->setSffmpegPath(ffmpegResourcePath());
+    });
+    // The resource folder as an installation without ffmpeg leaves it: the link is there, its
+    // target is not (or no longer).
+    const QString resources = makeDir(goneSinceStartUp ? "resources-gone" : "resources-none");
+    const QString target = writeFile(home() + "/uninstalled-ffmpeg", "#!/bin/sh\n");
+    QFile::setPermissions(target, QFile::permissions(target) | QFile::ExeUser);
+    QVERIFY(QFile::link(target, resources + "/ffmpeg"));
+    if (!goneSinceStartUp)
+        QVERIFY(QFile::remove(target));
+    setResourceFolder(resources);
+    d->setSffmpegPath(ffmpegResourcePath());  // what start-up reads
+    if (goneSinceStartUp)
+        QVERIFY(QFile::remove(target));
+    QCOMPARE(d->sffmpegPath().isEmpty(), !goneSinceStartUp);
+
+    d->OnActionAudioClear();
+    runAdding(&AppDelegate::OnActionAudioAddFiles, files({media + "/three.mp3", media + "/five.wav"}));
+    QVERIFY(d->arrayMediaFiles().isEmpty());
+    QCOMPARE(alerts.size(), 1);
+    const ShownAlert& box = alerts.first();
+    QVERIFY(!box.sheetUp);
+    QCOMPARE(box.request.message, QString("The converter ffmpeg was not found."));
+    QCOMPARE(box.request.style, AlertStyle::Critical);
+    QVERIFY2(box.request.informative.contains(resources + "/ffmpeg"), qPrintable(box.request.informative));
+    QVERIFY(box.request.informative.contains("Not added:\nthree.mp3\nfive.wav"));
+    QVERIFY(!box.request.informative.contains("other"));
+}
+
+void TestAdding::leftOutNoticeTexts_data()
+{
+    QTest::addColumn<QList<LeftOutFile>>("leftOut");
+    QTest::addColumn<int>("added");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("informativeHolds");
+    QTest::addColumn<QStringList>("informativeLacks");
+    QList<LeftOutFile> twelve;
+    for (int i = 0; i < 12; ++i)
+        twelve << LeftOutFile{QString("f%1.mp3").arg(i, 2, 10, QChar('0')), LeftOutReason::NoDuration};
+    // The box stays on the screen: ten names, then a count.
+    QTest::newRow("twelve without a length")
+        << twelve << 0 << "12 files were not added." << QStringList{"\nf00.mp3\n", "\nf09.mp3\nand 2 more"}
+        << QStringList{"f10.mp3", "other"};
+    QTest::newRow("converter gone during the job")
+        << QList<LeftOutFile>{{"a.mp3", LeftOutReason::NoDuration}, {"b.mp3", LeftOutReason::NoTranscoder}} << 1
+        << "The converter ffmpeg was not found."
+        << QStringList{"looks for it at /opt/Resources/ffmpeg", "Not added:\nb.mp3",
+                       "how long this file plays, so it cannot be measured for the disc:\na.mp3",
+                       "The other file was added."}
+        << QStringList{};
+}
+
+void TestAdding::leftOutNoticeTexts()
+{
+    QFETCH(QList<LeftOutFile>, leftOut);
+    QFETCH(int, added);
+    QFETCH(QString, message);
+    QFETCH(QStringList, informativeHolds);
+    QFETCH(QStringList, informativeLacks);
+    const LeftOutNotice notice = leftOutNotice(leftOut, added, "/opt/Resources/ffmpeg");
+    QCOMPARE(notice.message, message);
+    for (const QString& text : informativeHolds)
+        QVERIFY2(notice.informative.contains(text), qPrintable(notice.informative));
+    for (const QString& text : informativeLacks)
+        QVERIFY2(!notice.informative.contains(text), qPrintable(notice.informative));
 }
 
 void TestAdding::extensionOfName_data()

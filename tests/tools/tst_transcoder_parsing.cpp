@@ -3,6 +3,8 @@
 
 #include "app/IntegerValue.h"
 #include "support/TestHome.h"
+#include "tools/CommandLines.h"
+#include "tools/ToolRunner.h"
 #include "tools/TranscoderParsing.h"
 
 #include <QDir>
@@ -85,27 +87,65 @@ void TranscoderParsingTest::integerValueReading()
 
 void TranscoderParsingTest::durationText_data()
 {
+    QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("probeOutput");
     QTest::addColumn<QString>("text");
-    QTest::newRow("probe line") << "Input #0, wav\n  Duration: 01:02:03.45, start: 0.000000, bitrate: 1411 kb/s\n"
+    const QString path = "/music/song.mp3";
+    const QString header = "Input #0, mp3, from '/music/song.mp3':\n";
+    const QString own = "  Duration: 00:00:01.04, start: 0.025057, bitrate: 66 kb/s\n"
+                        "  Stream #0:0: Audio: mp3, 44100 Hz, mono, fltp, 64 kb/s\n"
+                        "At least one output file must be specified\n";
+    QTest::newRow("probe line") << path << header + "  Duration: 01:02:03.45, start: 0.000000, bitrate: 1411 kb/s\n"
                                 << " 01:02:03.4";
-    QTest::newRow("first of two") << "  Duration: 00:00:05.00, start\n  Duration: 00:09:09.00, start\n"
+    QTest::newRow("first of two") << path << header + "  Duration: 00:00:05.00, start\n  Duration: 00:09:09.00, start\n"
                                   << " 00:00:05.0";
-    QTest::newRow("not available") << "  Duration: N/A, start: 0.000000\n" << " N/A, start";
-    QTest::newRow("exactly eleven after") << "Duration: 00:00:07.1" << " 00:00:07.1";
-    QTest::newRow("ten after") << "Duration: 00:00:07." << "";
-    QTest::newRow("cut off") << "Duration: 00:0" << "";
-    QTest::newRow("marker at the end") << "Duration:" << "";
-    QTest::newRow("no marker") << "/tmp/x.txt: Invalid data found when processing input\n" << "";
-    QTest::newRow("lower case marker") << "duration: 00:00:07.10, start" << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("format names with commas")
+        << "/v/clip.mp4" << "Input #0, mov,mp4,m4a,3gp,3g2,mj2, from '/v/clip.mp4':\n  Duration: 00:00:02.00, start"
+        << " 00:00:02.0";
+
+    // What the file's name and its metadata hold is never taken for its length.
+    QTest::newRow("name holds a duration")
+        << "/m/Duration: 09:59:59.9.mp3" << "Input #0, mp3, from '/m/Duration: 09:59:59.9.mp3':\n" + own
+        << " 00:00:01.0";
+    QTest::newRow("name holds a duration line")
+        << "/m/a\n  Duration: 07:00:00.00, start: 0.0\nb.mp3"
+        << "Input #0, mp3, from '/m/a\n  Duration: 07:00:00.00, start: 0.0\nb.mp3':\n" + own << " 00:00:01.0";
+    QTest::newRow("name of a missing file holds a duration line")
+        << "/m/a\n  Duration: 07:00:00.00, start: 0.0\nb.mp3"
+        << "/m/a\n  Duration: 07:00:00.00, start: 0.0\nb.mp3: No such file or directory\n" << "";
+    QTest::newRow("metadata value")
+        << path << header + "  Metadata:\n    title           : Duration: 09:59:59.9\n" + own << " 00:00:01.0";
+    QTest::newRow("metadata value on a continuation line")
+        << path
+        << header + "  Metadata:\n    comment         : line1\n"
+                    "                    :   Duration: 08:00:00.00, start: 0.000000, bitrate: 64 kb/s\n" + own
+        << " 00:00:01.0";
+    QTest::newRow("before the header") << path << "  Duration: 05:00:00.00, start: 0\n" + header + own
+                                       << " 00:00:01.0";
+    QTest::newRow("control character in the name")
+        << QString("/m/a\x01z.mp3") << "Input #0, mp3, from '/m/a?z.mp3':\n" + own << " 00:00:01.0";
+    QTest::newRow("header of another file") << path << "Input #0, mp3, from '/music/other.mp3':\n" + own << "";
+
+    // No length: N/A, too short, not there.
+    QTest::newRow("not available") << path << header + "  Duration: N/A, bitrate: N/A\n" << "";
+    QTest::newRow("not available with start") << path << header + "  Duration: N/A, start: 0.000000, bitrate: N/A\n"
+                                              << "";
+    QTest::newRow("exactly eleven after") << path << header + "  Duration: 00:00:07.1" << " 00:00:07.1";
+    QTest::newRow("ten after") << path << header + "  Duration: 00:00:07." << "";
+    QTest::newRow("cut off") << path << header + "  Duration: 00:0\n  Stream #0:0: Audio: mp3, 44100 Hz" << "";
+    QTest::newRow("marker at the end") << path << header + "  Duration:" << "";
+    QTest::newRow("header only") << path << header << "";
+    QTest::newRow("no header") << "/tmp/x.txt" << "/tmp/x.txt: Invalid data found when processing input\n" << "";
+    QTest::newRow("lower case marker") << path << header + "  duration: 00:00:07.10, start" << "";
+    QTest::newRow("empty") << path << "" << "";
 }
 
 void TranscoderParsingTest::durationText()
 {
+    QFETCH(QString, path);
     QFETCH(QString, probeOutput);
     QFETCH(QString, text);
-    QCOMPARE(durationTextFromProbe(probeOutput), text);
+    QCOMPARE(durationTextFromProbe(probeOutput, path), text);
 }
 
 void TranscoderParsingTest::durationSeconds_data()
@@ -254,6 +294,17 @@ void TranscoderParsingTest::durationOfGeneratedFiles_data()
                                     << QStringList{"-f", "lavfi", "-i", "testsrc=duration=2:size=160x120:rate=25",
                                                    "-c:v", "mpeg2video"}
                                     << QString() << quint64(2);
+    // A name and a title that read like a length of ten hours; the tone plays one second.
+    const QStringList spoofedTitle = tone(1) + QStringList{"-metadata", "title=Duration: 09:59:59.9"};
+    QTest::newRow("name and title hold a duration") << "Duration: 09:59:59.9.mp3" << spoofedTitle << QString()
+                                                    << quint64(1);
+    QTest::newRow("name holds a duration line")
+        << "a\n  Duration: 09:59:59.90, start: 0.000000, bitrate: 64 kb/s\nb.mp3" << spoofedTitle << QString()
+        << quint64(1);
+    QTest::newRow("comment holds a duration line")
+        << "comment.mp3"
+        << tone(1) + QStringList{"-metadata", "comment=x\n  Duration: 09:59:59.90, start: 0.000000, bitrate: 64 kb/s"}
+        << QString() << quint64(1);
 }
 
 void TranscoderParsingTest::durationOfGeneratedFiles()
@@ -279,6 +330,11 @@ void TranscoderParsingTest::durationWithoutTranscoder()
     QCOMPARE(Return_Seconds_From_Duration_Str(fromNotMedia), quint64(0));
     QCOMPARE(GetMediaFileDuration(home() + "/no-such-ffmpeg", notMedia), QString());
     QCOMPARE(GetMediaFileDuration(QString(), notMedia), QString());
+    // An MPEG-2 elementary stream has no length ffmpeg can tell: "N/A" is no length either.
+    const QString stream = makeMedia("stream.m2v", {"-f", "lavfi", "-i", "testsrc=duration=1:size=160x120:rate=25",
+                                                    "-c:v", "mpeg2video", "-f", "mpeg2video"});
+    QVERIFY(ToolRunner::query(Transcoder::probe(ffmpegProgram(), stream)).contains("Duration: N/A"));
+    QCOMPARE(GetMediaFileDuration(ffmpegProgram(), stream), QString());
 }
 
 void TranscoderParsingTest::progressMarksOfRealTranscode()

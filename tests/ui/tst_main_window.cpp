@@ -6,12 +6,14 @@
 #include "compilation/SpaceOccupiedView.h"
 #include "compilation/TableSorting.h"
 #include "tools/ResourcePaths.h"
+#include "ui/AVSPDocument.h"
 #include "ui/Alert.h"
 #include "ui/MainWindow.h"
 #include "ui_MainWindow.h"
 
 #include "support/TestHome.h"
 
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QHeaderView>
 #include <QtTest>
@@ -19,6 +21,22 @@
 using namespace testsupport;
 
 namespace {
+QList<int> selectedRowsOf(const QTableView* table)
+{
+    QList<int> rows;
+    for (const QModelIndex& i : table->selectionModel()->selectedRows())
+        rows << i.row();
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+// A click on a row as the user makes it, with Ctrl held to add the row to the selection.
+void clickRow(QTableView* table, int row, Qt::KeyboardModifiers modifiers = {})
+{
+    const QRect cell = table->visualRect(table->model()->index(row, 0));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, modifiers, cell.center());
+}
+
 NodeMediaFile media(const QString& name, qint64 seconds, const QString& size, const QString& folder = "/music")
 {
     NodeMediaFile f;
@@ -58,10 +76,14 @@ private slots:
     void naturalComparison_data();
     void naturalComparison();
     void deletingSelectedRowsInOneStep();
+    void selectionSurvivesTheKindButtons_data();
+    void selectionSurvivesTheKindButtons();
+    void selectionFollowsTheRecords();
     void clearOnAudioEmptiesWhatVideoShows();
     void cellsShowTheFieldsAndTheTextColour();
     void newDiscWindow();
     void newDiscCancelKeepsEverything();
+    void newDiscRadiosAreOneGroup();
     void busyIndicatorTurnsFromTheFirstDrawing();
     void helpPagesOpenUnderTheConfiguredHost();
     void screenshotsOfEveryTab();
@@ -69,6 +91,24 @@ private slots:
 private:
     std::unique_ptr<AppDelegate> d;
     QList<AlertRequest> alerts;
+    // Presses a Play button; returns the file the player window opened (empty if none), and
+    // closes that window.
+    QUrl pressPlay(QAbstractButton* play)
+    {
+        QUrl played;
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (auto* doc = qobject_cast<AVSPDocument*>(QApplication::activeModalWidget())) {
+                poll.stop();
+                played = doc->s_File_URL();
+                doc->close();
+            }
+        });
+        poll.start();
+        QTest::mouseClick(play, Qt::LeftButton);
+        return played;
+    }
     void fillAudio()
     {
         d->st.arrayMediaFiles = {media("b.mp3", 30, "3.25 MB"), media("a.wav", 200, "980.00 KB"), media("c.m4a", 100, "1.20 MB")};
@@ -272,6 +312,98 @@ void TestMainWindow::deletingSelectedRowsInOneStep()
     QCOMPARE(d->i_Audio_Total_Duration_in_Seconds(), quint64(6));
 }
 
+void TestMainWindow::selectionSurvivesTheKindButtons_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("kindButton");
+    QTest::addColumn<QString>("playButton");  // empty: the tab has none
+    QTest::addColumn<QString>("deleteButton");
+    QTest::newRow("MP3 CD") << 0 << "btnMP3CD" << "toolbar_btn_Audio_Play" << "toolbar_btn_Audio_Delete";
+    QTest::newRow("Audio CD again") << 0 << "btnAudioCD" << "toolbar_btn_Audio_Play" << "toolbar_btn_Audio_Delete";
+    QTest::newRow("Video Blu-ray") << 1 << "btnVideoBluray" << "toolbar_btn_Video_Play" << "toolbar_btn_Video_Delete";
+    QTest::newRow("Data DVD") << 2 << "btnDataDVD" << "" << "toolbar_btn_Data_Delete";
+}
+
+void TestMainWindow::selectionSurvivesTheKindButtons()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, kindButton);
+    QFETCH(QString, playButton);
+    QFETCH(QString, deleteButton);
+    d->tabviewMain()->setCurrentIndex(tab);
+    QTableView* table = tab == 0 ? d->tableviewAudioFiles() : tab == 1 ? d->tableviewVideoFiles() : d->tableviewDataFolders();
+    if (tab == 2) {
+        d->st.arrayDataFolders = {{"/photos", 1, "1.00 KB"}, {"/music", 2, "2.00 KB"}, {"/films", 3, "3.00 KB"}};
+        d->refreshTableDataFolders();
+    } else {
+        fillAudio();  // b.mp3, a.wav, c.m4a
+        d->refreshTableVideoFiles();
+    }
+    clickRow(table, 0);
+    clickRow(table, 2, Qt::ControlModifier);
+    QCOMPARE(selectedRowsOf(table), (QList<int>{0, 2}));
+
+    QTest::mouseClick(d->window()->findChild<QPushButton*>(kindButton), Qt::LeftButton);
+    QVERIFY(!d->window()->findChild<QPushButton*>(kindButton)->isFlat());
+    QCOMPARE(selectedRowsOf(table), (QList<int>{0, 2}));
+
+    if (!playButton.isEmpty()) {
+        // The row clicked last is the one played.
+        QCOMPARE(pressPlay(d->window()->findChild<QToolButton*>(playButton)), QUrl::fromLocalFile("/music/c.m4a"));
+        alerts.clear();  // the player may say that the made-up file cannot be played
+    }
+    QTest::mouseClick(d->window()->findChild<QToolButton*>(deleteButton), Qt::LeftButton);
+    if (tab == 2) {
+        QCOMPARE(d->arrayDataFolders().size(), 1);
+        QCOMPARE(d->arrayDataFolders()[0].s_Path, QString("/music"));
+    } else {
+        QCOMPARE(d->arrayMediaFiles().size(), 1);
+        QCOMPARE(d->arrayMediaFiles()[0].s_File_Name_With_Extension, QString("a.wav"));
+    }
+    QCOMPARE(table->model()->rowCount(), 1);
+    QVERIFY(selectedRowsOf(table).isEmpty());
+    if (!playButton.isEmpty()) {
+        QCOMPARE(pressPlay(d->window()->findChild<QToolButton*>(playButton)), QUrl());
+        QCOMPARE(alerts.size(), 1);
+        QCOMPARE(alerts.last().message, QString("There is no file selected."));
+    }
+}
+
+void TestMainWindow::selectionFollowsTheRecords()
+{
+    QTableView* table = d->tableviewAudioFiles();
+    fillAudio();  // b.mp3, a.wav, c.m4a
+    clickRow(table, 1);
+
+    // Records added at the end, as an adding job does: the row still shows a.wav, selected.
+    d->st.arrayMediaFiles << media("d.mp3", 4, "1");
+    d->refreshTableAudioFiles();
+    QCOMPARE(table->model()->rowCount(), 4);
+    QCOMPARE(selectedRowsOf(table), QList<int>{1});
+    QCOMPARE(table->currentIndex().row(), 1);
+
+    // Sorting by a header click: the rows show other records, so nothing stays selected.
+    d->setM_b_Col1_Ascenging(true);
+    QHeaderView* header = table->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(0) + 5, 5));
+    QCOMPARE(d->arrayMediaFiles()[0].s_File_Name_With_Extension, QString("a.wav"));
+    QVERIFY(selectedRowsOf(table).isEmpty());
+
+    // The list replaced by as many other records: nothing stays selected either.
+    clickRow(table, 1);
+    d->st.arrayMediaFiles = {media("w.mp3", 1, "1"), media("x.mp3", 1, "1"), media("y.mp3", 1, "1"), media("z.mp3", 1, "1")};
+    d->refreshTableAudioFiles();
+    QVERIFY(selectedRowsOf(table).isEmpty());
+
+    // The same file listed twice: deleting the first leaves the second unselected.
+    d->st.arrayMediaFiles = {media("twice.mp3", 1, "1"), media("twice.mp3", 1, "1"), media("once.mp3", 1, "1")};
+    d->refreshTableAudioFiles();
+    clickRow(table, 0);
+    QTest::mouseClick(d->window()->findChild<QToolButton*>("toolbar_btn_Audio_Delete"), Qt::LeftButton);
+    QCOMPARE(d->arrayMediaFiles().size(), 2);
+    QVERIFY(selectedRowsOf(table).isEmpty());
+}
+
 void TestMainWindow::clearOnAudioEmptiesWhatVideoShows()
 {
     fillAudio();
@@ -362,6 +494,60 @@ void TestMainWindow::newDiscCancelKeepsEverything()
     d->windowNewDisc()->reject();  // Escape cancels
     QVERIFY(!d->windowNewDisc());
     QCOMPARE(d->arrayMediaFiles().size(), 3);
+}
+
+void TestMainWindow::newDiscRadiosAreOneGroup()
+{
+    d->setI_Type_of_New_Disc(1);
+    QTest::mouseClick(d->toolbar_btn_Audio_New_Disc(), Qt::LeftButton);
+    Window_New_Disc* w = d->windowNewDisc().get();
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const QList<QRadioButton*> radios{w->radio1, w->radio2, w->radio3, w->radio4,
+                                      w->radio5, w->radio6, w->radio7, w->radio8};
+    auto onlyOn = [&radios](QRadioButton* on) {
+        for (QRadioButton* r : radios)
+            if (r->isChecked() != (r == on))
+                return false;
+        return true;
+    };
+    for (QRadioButton* r : radios) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(r);
+        QVERIFY(a);
+        QCOMPARE(a->role(), QAccessible::RadioButton);
+        QCOMPARE(a->state().checked, r == w->radio1);
+    }
+    QDir().mkpath(SCREENSHOT_DIR);
+    QVERIFY(w->grab().save(SCREENSHOT_DIR "/new-disc.png"));  // for looking at it without a desktop
+
+    // A click on the radio that is on keeps it on; a click on another moves the choice.
+    QTest::mouseClick(w->radio1, Qt::LeftButton);
+    QVERIFY(onlyOn(w->radio1));
+    QTest::mouseClick(w->radio6, Qt::LeftButton);
+    QVERIFY(onlyOn(w->radio6));
+    QTest::mouseClick(w->radio1, Qt::LeftButton);
+    QVERIFY(onlyOn(w->radio1));
+
+    // The arrow keys go from radio to radio, across the three boxes, and choose as they go.
+    w->radio1->setFocus();
+    const std::pair<Qt::Key, QRadioButton*> moves[] = {
+        {Qt::Key_Down, w->radio2}, {Qt::Key_Down, w->radio3}, {Qt::Key_Up, w->radio2}, {Qt::Key_Right, w->radio5},
+        {Qt::Key_Right, w->radio7}, {Qt::Key_Down, w->radio8}, {Qt::Key_Left, w->radio3}, {Qt::Key_Up, w->radio2},
+        {Qt::Key_Up, w->radio1}, {Qt::Key_Right, w->radio4}, {Qt::Key_Right, w->radio6}, {Qt::Key_Down, w->radio7}};
+    for (const auto& [key, next] : moves) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QCOMPARE(QApplication::focusWidget(), next);
+        QVERIFY(onlyOn(next));
+    }
+    // Return presses OK: the kind reached with the keys is the one confirmed.
+    d->st.arrayMediaFiles = {media("kept.mp3", 1, "1")};
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!d->windowNewDisc());
+    QCOMPARE(d->i_Type_of_New_Disc(), qint64(7));
+    QCOMPARE(d->tabviewMain()->currentIndex(), 2);
+    QVERIFY(d->arrayMediaFiles().isEmpty());
+    d->setI_Type_of_New_Disc(1);
+    d->OnActionDataCD();
 }
 
 void TestMainWindow::busyIndicatorTurnsFromTheFirstDrawing()
