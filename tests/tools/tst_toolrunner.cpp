@@ -169,6 +169,8 @@ void TestToolRunner::commandLines_data()
     QTest::newRow("list") << listDrives() << d << QStringList{"list"};
     QTest::newRow("status") << mediumStatus("2") << d << QStringList{"status", "-drive", "2"};
     QTest::newRow("burn folder") << burnFolder("/d/TarnovixData", "1") << d << QStringList{"burn", "/d/TarnovixData", "-drive", "1"};
+    QTest::newRow("burn listed folders") << burnFolders({"/h/Photos", "/k/Photos"}, "2") << d
+                                         << QStringList{"burn", "-folders", "/h/Photos", "/k/Photos", "-drive", "2"};
     QTest::newRow("burn audio") << burnAudio("/d/TarnovixAudio", "3") << d << QStringList{"burn", "-audio", "/d/TarnovixAudio", "-drive", "3"};
     QTest::newRow("erase full") << erase(EraseMode::Full, "1") << d << QStringList{"erase", "full", "-drive", "1"};
     QTest::newRow("erase quick") << erase(EraseMode::Quick, "1") << d << QStringList{"erase", "quick", "-drive", "1"};
