@@ -1,6 +1,8 @@
 #pragma once
 // The four small sheets that say work is under way or finished. Each is created anew for
-// every showing, window-modal on the main window, opened without blocking the caller.
+// every showing, window-modal on the main window, opened without blocking the caller. None
+// offers a way to cancel the work, so none can be dismissed while it runs: Escape and the
+// window manager's close (both reach QDialog::reject) do nothing; the controller closes them.
 
 #include <QDialog>
 #include <QPointer>
@@ -19,6 +21,7 @@ class Window_Progress : public QDialog {
 public:
     explicit Window_Progress(QWidget* parent);
     ~Window_Progress() override;
+    void reject() override {}
     QPointer<QLabel> labelDescription;
     QPointer<QProgressBar> progressBar;     // the current file
     QPointer<QProgressBar> progressOverall; // the whole job
@@ -32,6 +35,7 @@ class Window_Unique_Progress : public QDialog {
 public:
     explicit Window_Unique_Progress(QWidget* parent);
     ~Window_Unique_Progress() override;
+    void reject() override {}
     QPointer<QProgressBar> progressBar;
 private:
     void windowDidLoad();
@@ -43,6 +47,7 @@ class Window_Performing_Operation : public QDialog {
 public:
     explicit Window_Performing_Operation(QWidget* parent);
     ~Window_Performing_Operation() override;
+    void reject() override {}
     QPointer<QProgressBar> pgAnimation;  // turning from the first drawing on
 private:
     void windowDidLoad();

@@ -26,6 +26,7 @@ public:
     double i_Last_Size = 0.0;
 
     void TimerCloseWindow();
+    // Its work cannot be cancelled: Escape and the window manager's close do nothing.
     void reject() override {}
 
 private:

@@ -1,0 +1,231 @@
+// The windows over the main window while work runs, through the real controller offscreen with
+// the real ffmpeg and the project's drive utility on virtual drives: a sheet of running work stays
+// up whatever keys the user presses on it, so the main window takes no input until the work is
+// done.
+
+#include "app/AppDelegate.h"
+#include "compilation/FolderSize.h"
+#include "compilation/MediaFiles.h"
+#include "compilation/SizeText.h"
+#include "tools/ResourcePaths.h"
+#include "ui/Alert.h"
+#include "ui/Panel.h"
+
+#include "platform/PlatformTest.h"
+#include "support/TestHome.h"
+
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QtTest>
+
+using namespace testsupport;
+
+namespace {
+
+enum class Work { AudioCD, Adding, DataDisc };
+
+// Calls `act` once, on the next turn of the event loop after the first widget of the class
+// `className` has been shown: the user reacts to the sheet as soon as it is up.
+class SheetWatch : public QObject {
+public:
+    SheetWatch(const QString& className, std::function<void(QWidget*)> act) : m_className(className), m_act(std::move(act))
+    {
+        qApp->installEventFilter(this);
+    }
+    bool seen() const { return m_seen; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!m_seen && event->type() == QEvent::Show && watched->isWidgetType() &&
+            QLatin1String(watched->metaObject()->className()) == m_className) {
+            m_seen = true;
+            QPointer<QWidget> sheet = static_cast<QWidget*>(watched);
+            QMetaObject::invokeMethod(this, [this, sheet] {
+                if (sheet)
+                    m_act(sheet);
+            }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QString m_className;
+    std::function<void(QWidget*)> m_act;
+    bool m_seen = false;
+};
+
+// The TRACK lines of a CUE sheet.
+int cueTracks(const QString& cueFile)
+{
+    return int(QString::fromUtf8(readFile(cueFile)).count(QRegularExpression("^\\s*TRACK ", QRegularExpression::MultilineOption)));
+}
+
+}  // namespace
+
+class TestSheets : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void escapeLeavesTheSheetAndItsWork_data();
+    void escapeLeavesTheSheetAndItsWork();
+    void cleanupTestCase();
+
+private:
+    // The sheet of the given class that the controller holds now, if any.
+    QWidget* heldSheet(const QString& className) const;
+    // Clicks a tab of the main window as the window system delivers a click: to the window.
+    void clickTab(int index);
+
+    std::unique_ptr<AppDelegate> d;
+    QList<AlertRequest> alerts;
+    PanelResult nextPanel;
+    QString cd, dvd;
+    QStringList tones;
+};
+
+void TestSheets::initTestCase()
+{
+    cd = platformtest::makeVirtualDrive("cd", "CD-R blank");
+    dvd = platformtest::makeVirtualDrive("dvd", "DVD+R blank");
+    qputenv("TARNOVIX_VIRTUAL_DRIVES", (cd + ":" + dvd).toUtf8());
+    setResourceFolder(buildResources());
+    setAlertHandler([this](const AlertRequest& r) {
+        alerts << r;
+        return 0;
+    });
+    setPanelHandler([this](const PanelRequest&) { return nextPanel; });
+    for (int i = 1; i <= 6; ++i)
+        tones << makeTone(QString("media/tone%1.wav").arg(i), 1.0 + i / 2.0);
+    d = std::make_unique<AppDelegate>();
+    d->applicationDidFinishLaunching();
+    d->window()->resize(980, 640);
+    QVERIFY(QTest::qWaitForWindowExposed(d->window()));
+}
+
+void TestSheets::cleanupTestCase() { d.reset(); }
+
+void TestSheets::init()
+{
+    alerts.clear();
+    for (const QString& drive : {cd, dvd})
+        for (const char* written : {"disc.iso", "disc.bin", "disc.cue"})
+            QFile::remove(drive + "/" + QLatin1String(written));
+    writeFile(cd + "/medium", "CD-R blank\n");
+    writeFile(dvd + "/medium", "DVD+R blank\n");
+}
+
+void TestSheets::cleanup()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!d->isBurnInProgress() && !d->isJobRunning() && !d->windowUniqueProgress(), 120000);
+    d->Close_Window_Operation_Complete();
+}
+
+QWidget* TestSheets::heldSheet(const QString& className) const
+{
+    QWidget* held[] = {d->windowProgress().get(), d->windowUniqueProgress().get(), d->windowPerformingOperation().get(),
+                       d->windowDataCopyFolders().get()};
+    for (QWidget* w : held)
+        if (w && QLatin1String(w->metaObject()->className()) == className)
+            return w;
+    return nullptr;
+}
+
+void TestSheets::clickTab(int index)
+{
+    QTabBar* bar = d->tabviewMain()->tabBar();
+    const QPoint at = bar->mapTo(d->window(), bar->tabRect(index).center());
+    QTest::mouseClick(d->window()->windowHandle(), Qt::LeftButton, {}, at);
+}
+
+void TestSheets::escapeLeavesTheSheetAndItsWork_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<Work>("work");
+    // Escape on the converting sheet, then a click on another tab: had the sheet gone, the tab
+    // change would empty the list and the disc would be burnt with a track missing.
+    QTest::newRow("converting") << "Window_Progress" << Work::AudioCD;
+    QTest::newRow("busy window of the burn") << "Window_Performing_Operation" << Work::AudioCD;
+    // Had the sheet gone, the files still to come would land in the list under another tab.
+    QTest::newRow("adding") << "Window_Unique_Progress" << Work::Adding;
+    QTest::newRow("copying the folders of a data disc") << "Window_Data_Copy_Folders" << Work::DataDisc;
+}
+
+void TestSheets::escapeLeavesTheSheetAndItsWork()
+{
+    QFETCH(QString, sheet);
+    QFETCH(Work, work);
+    const int tab = work == Work::DataDisc ? 2 : 0;
+    const int otherTab = work == Work::DataDisc ? 0 : 1;
+    tab == 0 ? d->OnMenuTabAudio() : d->OnMenuTabData();
+    d->OnMenuDriveSlot1();
+
+    bool stayed = false, heldStill = false;
+    SheetWatch watch(sheet, [&](QWidget* shown) {
+        QTest::keyClick(shown->windowHandle(), Qt::Key_Escape);
+        stayed = shown->isVisible();
+        heldStill = heldSheet(sheet) == shown;
+        clickTab(otherTab);
+    });
+
+    const QString folder = makeDir("sources/Holiday");
+    writeFile(folder + "/beach.jpg", QByteArray(300000, 'b'));
+    switch (work) {
+    case Work::AudioCD:
+        d->OnActionAudioCD();
+        d->st.arrayMediaFiles.clear();
+        for (const QString& t : tones.mid(0, 3))
+            d->st.arrayMediaFiles << *examineMediaFile(QUrl::fromLocalFile(t), buildResources() + "/ffmpeg");
+        d->refreshTableAudioFiles();
+        d->btnBurn()->click();
+        break;
+    case Work::Adding:
+        d->OnActionAudioClear();
+        nextPanel = {true, {}};
+        for (const QString& t : tones)
+            nextPanel.urls << QUrl::fromLocalFile(t);
+        d->OnActionAudioAddFiles();
+        break;
+    case Work::DataDisc: {
+        d->OnActionDataCD();
+        const quint64 bytes = folderSize(folder);
+        d->st.arrayDataFolders = {{folder, kilobytesOf(bytes), sizeText(bytes)}};
+        d->refreshTableDataFolders();
+        d->btnBurn()->click();
+        break;
+    }
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(d->windowOperationCompleted() || !alerts.isEmpty() ||
+                                 (work == Work::Adding && watch.seen() && !d->windowUniqueProgress()),
+                             120000);
+    QVERIFY2(watch.seen(), "the sheet never came up");
+    QVERIFY2(alerts.isEmpty(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + " " + alerts[0].informative));
+    QVERIFY(stayed);
+    QVERIFY(heldStill);
+    // The main window took no click while the sheet was up.
+    QCOMPARE(d->tabviewMain()->currentIndex(), tab);
+
+    switch (work) {
+    case Work::AudioCD:
+        QCOMPARE(d->arrayMediaFiles().size(), 3);
+        QCOMPARE(cueTracks(cd + "/disc.cue"), 3);
+        break;
+    case Work::Adding: {
+        QCOMPARE(d->arrayMediaFiles().size(), tones.size());
+        for (qsizetype i = 0; i < tones.size(); ++i)
+            QCOMPARE(d->arrayMediaFiles()[i].s_File_Path, tones[i]);
+        QCOMPARE(d->tableviewAudioFiles()->model()->rowCount(), int(tones.size()));
+        break;
+    }
+    case Work::DataDisc:
+        QCOMPARE(d->arrayDataFolders().size(), 1);
+        QVERIFY(platformtest::isoPaths(cd + "/disc.iso", false).contains("/Holiday/beach.jpg"));
+        break;
+    }
+}
+
+QTEST_MAIN(TestSheets)
+#include "tst_sheets.moc"
