@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
@@ -12,10 +13,11 @@ AlertHandler& handler()
     return h;
 }
 
+// The box's parent: the main window, which lives as long as the program. Never the active
+// window: a sheet or the completion window can be deleted while the box is open, and would
+// take the box with it.
 QWidget* mainWindow()
 {
-    if (QWidget* w = QApplication::activeWindow())
-        return w;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && w->inherits("QMainWindow"))
             return w;
@@ -30,15 +32,16 @@ int runAlert(const AlertRequest& request)
     if (handler())
         return handler()(request);
 
-    QMessageBox box(mainWindow());
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setWindowTitle(QApplication::applicationDisplayName());
-    box.setText(request.message);
-    box.setInformativeText(request.informative);
+    // On the heap and watched: should its parent go all the same, the box goes with it once.
+    QPointer<QMessageBox> box = new QMessageBox(mainWindow());
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setWindowTitle(QApplication::applicationDisplayName());
+    box->setText(request.message);
+    box->setInformativeText(request.informative);
     switch (request.style) {
-    case AlertStyle::Informational: box.setIcon(QMessageBox::Information); break;
-    case AlertStyle::Warning: box.setIcon(QMessageBox::Warning); break;
-    case AlertStyle::Critical: box.setIcon(QMessageBox::Critical); break;
+    case AlertStyle::Informational: box->setIcon(QMessageBox::Information); break;
+    case AlertStyle::Warning: box->setIcon(QMessageBox::Warning); break;
+    case AlertStyle::Critical: box->setIcon(QMessageBox::Critical); break;
     }
     QList<QPushButton*> buttons;
     const QStringList titles = request.buttons.isEmpty() ? QStringList{QStringLiteral("Close")} : request.buttons;
@@ -48,11 +51,13 @@ int runAlert(const AlertRequest& request)
         const QMessageBox::ButtonRole role = i == 0 ? QMessageBox::AcceptRole
                                              : titles[i] == QLatin1String("Cancel") ? QMessageBox::RejectRole
                                                                                      : QMessageBox::ActionRole;
-        buttons << box.addButton(titles[i], role);
+        buttons << box->addButton(titles[i], role);
     }
-    box.setDefaultButton(buttons.first());
-    box.exec();
-    const int index = int(buttons.indexOf(qobject_cast<QPushButton*>(box.clickedButton())));
-    // Closing the box with Escape or the title bar answers like its last button.
+    box->setDefaultButton(buttons.first());
+    box->exec();
+    // Closing the box with Escape or the title bar answers like its last button; so does a box
+    // that went with its parent.
+    const int index = box ? int(buttons.indexOf(qobject_cast<QPushButton*>(box->clickedButton()))) : -1;
+    delete box.data();
     return index >= 0 ? index : int(buttons.size()) - 1;
 }

@@ -1,7 +1,7 @@
 // The windows over the main window while work runs, through the real controller offscreen with
 // the real ffmpeg and the project's drive utility on virtual drives: a sheet of running work stays
 // up whatever keys the user presses on it, so the main window takes no input until the work is
-// done.
+// done; and a message box outlives whatever window was active when it opened.
 
 #include "app/AppDelegate.h"
 #include "compilation/FolderSize.h"
@@ -14,6 +14,7 @@
 #include "platform/PlatformTest.h"
 #include "support/TestHome.h"
 
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
@@ -72,6 +73,7 @@ private slots:
     void cleanup();
     void escapeLeavesTheSheetAndItsWork_data();
     void escapeLeavesTheSheetAndItsWork();
+    void boxOutlivesTheWindowItWasOpenedOver();
     void cleanupTestCase();
 
 private:
@@ -103,7 +105,7 @@ void TestSheets::initTestCase()
     d = std::make_unique<AppDelegate>();
     d->applicationDidFinishLaunching();
     d->window()->resize(980, 640);
-    QVERIFY(QTest::qWaitForWindowExposed(d->window()));
+    QVERIFY(QTest::qWaitForWindowActive(d->window()));
 }
 
 void TestSheets::cleanupTestCase() { d.reset(); }
@@ -225,6 +227,56 @@ void TestSheets::escapeLeavesTheSheetAndItsWork()
         QVERIFY(platformtest::isoPaths(cd + "/disc.iso", false).contains("/Holiday/beach.jpg"));
         break;
     }
+}
+
+void TestSheets::boxOutlivesTheWindowItWasOpenedOver()
+{
+    // A real box this time, not the test's answers.
+    setAlertHandler({});
+    const auto restore = qScopeGuard([this] {
+        setAlertHandler([this](const AlertRequest& r) {
+            alerts << r;
+            return 0;
+        });
+    });
+    writeFile(cd + "/medium", "CD-RW closed\n");
+    d->OnMenuDriveSlot1();
+    d->OnMenuTabTools();
+
+    // The completion window of a job is up and active.
+    d->Show_Window_Operation_Complete();
+    QWidget* completion = d->windowOperationCompleted().get();
+    completion->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), completion);
+
+    // Disc Information opens its box; while it is open the completion window goes, as its own
+    // button closes it, and the event loop turns on. Then the user answers the box with Return.
+    QPointer<QWidget> boxParent;
+    QString boxText;
+    bool boxSurvived = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll.stop();
+        boxParent = box->parentWidget();
+        boxText = box->text();
+        d->Close_Window_Operation_Complete();
+        QTimer::singleShot(300, this, [&, guard = QPointer<QMessageBox>(box)] {
+            boxSurvived = guard && guard->isVisible();
+            if (guard)
+                QTest::keyClick(guard->windowHandle(), Qt::Key_Return);
+        });
+    });
+    poll.start(20);
+    d->OnToolsDiscInfo();
+    QVERIFY(!poll.isActive());
+    QCOMPARE(boxText, QString("Disc Information"));
+    QVERIFY(boxSurvived);
+    QCOMPARE(boxParent.data(), static_cast<QWidget*>(d->window()));
+    QVERIFY(!d->windowOperationCompleted());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
 QTEST_MAIN(TestSheets)
