@@ -4,10 +4,12 @@
 
 #include "app/WorkingFolders.h"
 #include "compilation/SpaceOccupiedView.h"
+#include "ui/EndRequests.h"
 #include "ui/MainWindow.h"
 #include "ui_MainWindow.h"
 
 #include <QApplication>
+#include <QKeySequence>
 
 #include <cstdio>
 #include <unistd.h>
@@ -44,6 +46,7 @@ AppDelegate::~AppDelegate()
     st.windowNewDisc.reset();
     st.windowColors.reset();
     m_runner.removeAllRegistrations();
+    m_endRequests.reset();
     m_mainWindow.reset();
     if (theDelegate == this)
         theDelegate = nullptr;
@@ -128,6 +131,8 @@ void AppDelegate::loadMainWindow()
     st.spaceoccupiedviewControl->setBarColorSource([this] { return toQColor(st.colorSpaceOccupiedBar); });
 
     m_mainWindow->onClose = [this] { windowWillClose(); };
+    // While a sheet is up Qt drops the main window's close and keeps its menu from the keys.
+    m_endRequests = std::make_unique<EndRequests>(st.window, [this] { windowWillClose(); }, [this] { OnMenuQuit(); });
     setUpTables();
     setUpToolbarIcons();
     connectCommands();
@@ -199,6 +204,7 @@ void AppDelegate::connectCommands()
     };
     for (const auto& [action, command] : actions)
         connect(action, &QAction::triggered, this, command);
+    ui->menuItemQuit->setShortcuts(QKeySequence::Quit);
     connect(ui->menuItemQuit, &QAction::triggered, this, [this] { Terminate_App(); });
 
     connect(st.tabviewMain, &QTabWidget::currentChanged, this, &D::tabView_didSelectTabViewItem);

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+class EndRequests;
 class MainWindow;
 class MediaFilesModel;
 class DataFoldersModel;
@@ -285,6 +286,7 @@ private:
     void readTheme();
 
     std::unique_ptr<MainWindow> m_mainWindow;
+    std::unique_ptr<EndRequests> m_endRequests;
     MediaFilesModel* m_audioModel = nullptr;
     MediaFilesModel* m_videoModel = nullptr;
     DataFoldersModel* m_dataModel = nullptr;

@@ -11,6 +11,8 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav
   adwaita-icon-theme
   xvfb xdotool  # running the application on a virtual screen, with clicks and keys from a script
+  xauth         # xvfb-run's display authority
+  libxcb1-dev   # the window system's close requests, seen before Qt's modality drops them
 )
 
 missing=()

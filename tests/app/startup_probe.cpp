@@ -1,6 +1,9 @@
 // Runs the real start-up in a process of its own and prints what came of it, one "key=value"
 // a line, so that a test can run it as a first, second or failing start in a HOME it prepared.
-// Every message box is answered with its first button and printed as an ALERT line.
+// Every message box is answered with its first button and printed as an ALERT line. With
+// --sheet it goes on to a request made while a sheet is up (SheetRequests.h).
+
+#include "SheetRequests.h"
 
 #include "app/AppDelegate.h"
 #include "app/Appearance.h"
@@ -84,16 +87,10 @@ int main(int argc, char* argv[])
     print("colorSpaceOccupiedBar=" + colour(d.colorSpaceOccupiedBar()));
     print(QString("drives=%1").arg(d.array_Optical_Media_Drives().size()));
 
-    if (args.contains("--close-while-busy")) {
-        // A job's busy window is up; closing the main window still ends the process at once.
-        d.startJob({"/bin/sleep", {"5"}}, &AppDelegate::taskTerminated);
-        QTimer::singleShot(200, [&d] {
-            print(QString("busyShown=%1").arg(d.windowPerformingOperation() && d.windowPerformingOperation()->isVisible()));
-            d.mainWindow()->close();
-        });
-        app.exec();
-        print("STILL RUNNING");
-        return 3;
+    if (const qsizetype at = args.indexOf("--sheet"); at > 0) {
+        // What a sheet does with Escape, the Quit keys and the window system's close requests.
+        auto value = [&args](const char* option) { return args.value(args.indexOf(option) + 1); };
+        return runSheetRequest(d, {args.value(at + 1), value("--request"), value("--media"), value("--folder")});
     }
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "app/Settings.h"
 
 #include "support/TestHome.h"
+#include "support/VirtualScreen.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,12 +30,14 @@ QString newCaseHome()
     return makeDir(QString("case-%1").arg(++caseCounter));
 }
 
-Start start(const QString& caseHome, const QStringList& args = {})
+// `extra` is added to the environment last.
+Start start(const QString& caseHome, const QStringList& args = {}, const QProcessEnvironment& extra = {})
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", caseHome);
     env.remove("XDG_CONFIG_HOME");
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert(extra);
     const ToolResult r = run(STARTUP_PROBE, args, env, 60000);
     Start s;
     s.exitCode = r.exitCode;
@@ -88,6 +91,7 @@ const char* const colourFields[] = {"colorTableBackground", "colorTableForegroun
 class TestStartup : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void firstRun();
     void secondRunRecreatesAFolderAndSeedsNothing();
     void leftoversAtAnyDepthAreRemoved();
@@ -101,8 +105,24 @@ private slots:
     void formatSettingsAreReadAsTheyStand();
     void storedColoursComeBackExactly();
     void markerWithoutAReadableColourGivesTheDefault();
-    void closingWhileABusyWindowIsUpEndsAtOnce();
+    void endRequestsWhileASheetIsUp_data();
+    void endRequestsWhileASheetIsUp();
+
+private:
+    std::unique_ptr<VirtualScreen> screen;
+    QString media;
+    QString dataFolder;
 };
+
+void TestStartup::initTestCase()
+{
+    screen = std::make_unique<VirtualScreen>();
+    media = makeDir("media");
+    for (int i = 1; i <= 4; ++i)
+        makeTone(QString("%1/tone%2.wav").arg(media).arg(i), 1.0 + i / 2.0);
+    dataFolder = makeDir("sources/Holiday");
+    writeFile(dataFolder + "/beach.jpg", QByteArray(300000, 'b'));
+}
 
 void TestStartup::firstRun()
 {
@@ -331,13 +351,50 @@ void TestStartup::markerWithoutAReadableColourGivesTheDefault()
     QCOMPARE(s.values["colorSpaceOccupiedBar"], colourText(ThemeDefaults::spaceOccupiedBar));
 }
 
-void TestStartup::closingWhileABusyWindowIsUpEndsAtOnce()
+void TestStartup::endRequestsWhileASheetIsUp_data()
 {
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QString>("request");
+    for (const char* sheet : {"converting", "adding", "busy", "data"})
+        for (const char* request : {"escape", "close-sheet", "close-main", "quit-key"})
+            QTest::addRow("%s sheet, %s", sheet, request) << QString(sheet) << QString(request);
+}
+
+// On a real X server, with the close requests sent as a window manager sends them: closing the
+// main window or Quit ends the program at once with status 0, whichever sheet is up; Escape and
+// a close request to the sheet leave the sheet up and its work going to its end.
+void TestStartup::endRequestsWhileASheetIsUp()
+{
+    QFETCH(QString, sheet);
+    QFETCH(QString, request);
+    QVERIFY2(!screen->display().isEmpty(), qPrintable(screen->failure()));
     const QString h = newCaseHome();
-    const Start s = start(h, {"--close-while-busy"});
+    const QString drive = makeDir(h + "/drives/cd");
+    writeFile(drive + "/medium", "CD-R blank\n");
+    QProcessEnvironment env;
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("DISPLAY", screen->display());
+    env.insert("TARNOVIX_VIRTUAL_DRIVES", drive);
+    const Start s = start(h, {"--sheet", sheet, "--request", request, "--media", media, "--folder", dataFolder}, env);
+    QVERIFY2(s.output.contains("SHEET UP"), qPrintable(s.output));
     QCOMPARE(s.exitCode, 0);
-    QVERIFY(s.output.contains("busyShown=1"));
     QVERIFY(!s.output.contains("STILL RUNNING"));
+    if (request == "close-main" || request == "quit-key") {
+        // At once: the work under way never came to its end.
+        QVERIFY2(!s.output.contains("workDone="), qPrintable(s.output));
+        return;
+    }
+    QCOMPARE(s.values["sheetStayed"], QString("1"));
+    QCOMPARE(s.values["workDone"], QString("1"));
+    if (sheet == "converting") {
+        QCOMPARE(s.values["listed"], QString("4"));
+        QCOMPARE(QString::fromUtf8(readFile(drive + "/disc.cue")).count("TRACK "), 4);
+    } else if (sheet == "adding") {
+        QCOMPARE(s.values["listed"], QString("4"));
+    } else if (sheet == "data") {
+        QCOMPARE(s.values["listed"], QString("1"));
+        QVERIFY(QFileInfo(drive + "/disc.iso").size() > 300000);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

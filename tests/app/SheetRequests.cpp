@@ -1,0 +1,200 @@
+// The requests, once the sheet is up:
+//   escape       Escape pressed on the sheet
+//   quit-key     the Quit keys (Ctrl+Q) pressed on the sheet
+//   close-sheet  the window system's close request (WM_DELETE_WINDOW) sent to the sheet
+//   close-main   the same request sent to the main window
+// The close requests come from a connection of their own to the X server, as a window manager
+// sends them when its close button or Alt+F4 is used. Printed: "SHEET UP" when the request is
+// made; for the requests that must leave the program running, "sheetStayed=0|1" once the request
+// has been handled, then "workDone=1|0" and what the work left ("listed=N").
+
+#include "SheetRequests.h"
+
+#include "app/AppDelegate.h"
+#include "compilation/FolderSize.h"
+#include "compilation/MediaFiles.h"
+#include "compilation/SizeText.h"
+#include "ui/MainWindow.h"
+#include "ui/Panel.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QSemaphore>
+#include <QTest>
+#include <QTimer>
+
+#include <xcb/xcb.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+
+namespace {
+
+void say(const QString& line)
+{
+    std::printf("%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name)
+{
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return a;
+}
+
+void sendCloseRequest(WId window)
+{
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        say("no connection to the X server");
+        xcb_disconnect(c);
+        return;
+    }
+    xcb_client_message_event_t e;
+    std::memset(&e, 0, sizeof e);
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = xcb_window_t(window);
+    e.type = atom(c, "WM_PROTOCOLS");
+    e.data.data32[0] = atom(c, "WM_DELETE_WINDOW");
+    e.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(c, 0, e.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
+    // A round trip: the server has handled the request before the connection goes.
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    xcb_disconnect(c);
+}
+
+// Runs the event loop until `done` holds, or for `ms` at most.
+bool turnUntil(const std::function<bool()>& done, int ms)
+{
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    poll.start(10);
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    if (!done())
+        loop.exec();
+    return done();
+}
+
+// Notes the close event that reaches a widget.
+class CloseSeen : public QObject {
+public:
+    explicit CloseSeen(QWidget* w) { w->installEventFilter(this); }
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close)
+            seen = true;
+        return false;
+    }
+};
+
+QStringList audioFiles(const QString& folder)
+{
+    QStringList paths;
+    for (const QString& name : QDir(folder).entryList({"*.wav"}, QDir::Files, QDir::Name))
+        paths << folder + "/" + name;
+    return paths;
+}
+
+}  // namespace
+
+int runSheetRequest(AppDelegate& d, const SheetRequest& r)
+{
+    const QStringList files = audioFiles(r.media);
+    std::function<QWidget*()> sheet;
+    std::function<bool()> workDone = [&d] { return d.windowOperationCompleted() != nullptr; };
+    // The adding and the data sheet wait for the controller's worker; it is kept busy until the
+    // request has been handled, so that the sheet is certainly up when the request arrives.
+    QSemaphore workerFree;
+    const bool holdWorker = r.sheet == "adding" || r.sheet == "data";
+    if (holdWorker)
+        d.workers().start([&workerFree] { workerFree.acquire(); });
+
+    bool requested = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget* up = sheet ? sheet() : nullptr;
+        if (requested || !up || !up->isVisible() || !up->windowHandle() || !up->windowHandle()->isExposed())
+            return;
+        requested = true;
+        say("SHEET UP");
+        if (r.request == "escape") {
+            QTest::keyClick(up->windowHandle(), Qt::Key_Escape);
+        } else if (r.request == "quit-key") {
+            QTest::keyClick(up->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+        } else if (r.request == "close-sheet") {
+            CloseSeen close(up);
+            sendCloseRequest(up->winId());
+            if (!turnUntil([&close] { return close.seen; }, 10000))
+                say("the close request never reached the sheet");
+        } else if (r.request == "close-main") {
+            sendCloseRequest(d.window()->winId());
+        }
+        if (r.request == "close-main" || r.request == "quit-key") {
+            // The program ends at once; this is reached only if it did not.
+            turnUntil([] { return false; }, 5000);
+            say("STILL RUNNING");
+            std::_Exit(3);
+        }
+        say(QString("sheetStayed=%1").arg(up->isVisible() && sheet() == up));
+        if (holdWorker)
+            workerFree.release();
+    });
+    watch.start(20);
+
+    d.OnMenuDriveSlot1();
+    if (r.sheet == "busy") {
+        sheet = [&d] { return d.windowPerformingOperation().get(); };
+        d.startJob({"/bin/sleep", {"3"}}, &AppDelegate::taskTerminated);
+    } else if (r.sheet == "converting") {
+        sheet = [&d] { return d.windowProgress().get(); };
+        d.OnMenuTabAudio();
+        d.OnActionAudioCD();
+        for (const QString& f : files)
+            d.st.arrayMediaFiles << *examineMediaFile(QUrl::fromLocalFile(f), d.sffmpegPath());
+        d.refreshTableAudioFiles();
+        d.Burn_Audio_CD();  // returns once every file is converted
+    } else if (r.sheet == "adding") {
+        sheet = [&d] { return d.windowUniqueProgress().get(); };
+        workDone = [&d, &files, &requested] {
+            return requested && !d.windowUniqueProgress() && d.arrayMediaFiles().size() == files.size();
+        };
+        setPanelHandler([&files](const PanelRequest&) {
+            PanelResult chosen{true, {}};
+            for (const QString& f : files)
+                chosen.urls << QUrl::fromLocalFile(f);
+            return chosen;
+        });
+        d.OnMenuTabAudio();
+        d.OnActionAudioAddFiles();
+    } else if (r.sheet == "data") {
+        sheet = [&d] { return d.windowDataCopyFolders().get(); };
+        d.OnMenuTabData();
+        d.OnActionDataCD();
+        const quint64 bytes = folderSize(r.folder);
+        d.st.arrayDataFolders = {{r.folder, kilobytesOf(bytes), sizeText(bytes)}};
+        d.refreshTableDataFolders();
+        d.Burn_Data_CD();
+    } else {
+        say("no such sheet: " + r.sheet);
+        return 2;
+    }
+
+    const bool done = turnUntil(workDone, 120000);
+    say(QString("workDone=%1").arg(done));
+    say(QString("listed=%1").arg(r.sheet == "data" ? d.arrayDataFolders().size() : d.arrayMediaFiles().size()));
+    if (!requested && holdWorker)
+        workerFree.release();
+    return 0;
+}
