@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QAudioDevice>
 #include <QAudioOutput>
+#include <QMessageBox>
+#include <QTabBar>
 #include <QMediaDevices>
 #include <QVideoFrame>
 #include <QVideoSink>
@@ -39,6 +41,13 @@ NodeMediaFile record(const QString& path)
 }
 
 bool isShown(const QWidget* w) { return w && w->isVisible(); }
+
+// Clicks a widget of the main window as the window system delivers a click: to its window, where
+// a modal window still up would stop it.
+void clickThroughWindow(QWidget* w)
+{
+    QTest::mouseClick(w->window()->windowHandle(), Qt::LeftButton, {}, w->mapTo(w->window(), w->rect().center()));
+}
 }  // namespace
 
 class TestPreviewPlayer : public QObject {
@@ -65,6 +74,7 @@ private slots:
     void timeSliderFollowsAndSeeks();
     void volumeControl();
     void closingWhilePlayingStopsThePlayer();
+    void everyWindowOpensAfterEscapeOnThePlayer();
 
 private:
     std::unique_ptr<AppDelegate> d;
@@ -525,6 +535,63 @@ void TestPreviewPlayer::closingWhilePlayingStopsThePlayer()
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY(d->window()->isEnabled());
     QVERIFY(alerts.isEmpty());
+}
+
+void TestPreviewPlayer::everyWindowOpensAfterEscapeOnThePlayer()
+{
+    list({tone20s}, false);
+    d->tableviewAudioFiles()->selectRow(0);
+    bool closedByEscape = false;
+    runPlayCommand(false, [&](AVSPDocument* doc) {
+        QVERIFY(waitReady(*doc));
+        doc->playPauseButton->click();
+        QTest::keyClick(doc->windowHandle(), Qt::Key_Escape);
+        closedByEscape = !doc->isVisible();
+    });
+    QVERIFY(closedByEscape);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+
+    // Each window is opened as the user opens it, with a click on the main window, and closed
+    // with Escape.
+    clickThroughWindow(d->toolbar_btn_Audio_New_Disc());
+    QVERIFY(isShown(d->windowNewDisc().get()));
+    QVERIFY(QTest::qWaitForWindowExposed(d->windowNewDisc().get()));
+    QTest::keyClick(d->windowNewDisc()->windowHandle(), Qt::Key_Escape);
+    QVERIFY(!d->windowNewDisc());
+
+    QTabBar* tabs = d->tabviewMain()->tabBar();
+    QTest::mouseClick(d->window()->windowHandle(), Qt::LeftButton, {}, tabs->mapTo(d->window(), tabs->tabRect(4).center()));
+    QCOMPARE(d->tabviewMain()->currentIndex(), 4);
+    clickThroughWindow(d->toolbar_btn_Tools_Colors());
+    QVERIFY(isShown(d->windowColors().get()));
+    QVERIFY(QTest::qWaitForWindowExposed(d->windowColors().get()));
+    QTest::keyClick(d->windowColors()->windowHandle(), Qt::Key_Escape);
+    QVERIFY(!d->windowColors());
+
+    // Disc Information's box, a real one, for a disc in the drive.
+    const QString drive = home() + "/drives/none";
+    writeFile(drive + "/medium", "CD-RW closed\n");
+    setAlertHandler({});
+    QString boxText;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->windowHandle() || !box->windowHandle()->isExposed())
+            return;
+        poll.stop();
+        boxText = box->text();
+        QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+    });
+    poll.start(20);
+    clickThroughWindow(d->toolbar_btn_Tools_Disc_Info());
+    poll.stop();
+    setAlertHandler([this](const AlertRequest& r) {
+        alerts << r;
+        return 0;
+    });
+    QFile::remove(drive + "/medium");
+    QCOMPARE(boxText, QString("Disc Information"));
+    d->OnMenuTabAudio();
 }
 
 QTEST_MAIN(TestPreviewPlayer)
