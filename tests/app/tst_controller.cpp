@@ -158,7 +158,7 @@ void TestController::completionWindowClosesOnlyThroughItsButton()
     d->Show_Window_Operation_Complete();
     QPointer<Window_Operation_Terminated> w = d->windowOperationCompleted().get();
     QVERIFY(w && w->isVisible());
-    w->reject();  // Escape
+    QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
     QTest::qWait(50);
     QVERIFY(w->isVisible());
     QVERIFY(d->windowOperationCompleted());
