@@ -16,9 +16,11 @@
 #include "compilation/SizeText.h"
 #include "ui/MainWindow.h"
 #include "ui/Panel.h"
+#include "workflows/Window_Data_Copy_Folders.h"
 
 #include <QDir>
 #include <QEventLoop>
+#include <QPointer>
 #include <QSemaphore>
 #include <QTest>
 #include <QTimer>
@@ -99,6 +101,33 @@ protected:
     }
 };
 
+// The data sheet's work starts from the sheet's own timer, armed when it loads; this holds the
+// timer from the moment the sheet shows until release().
+class DataSheetHold : public QObject {
+public:
+    DataSheetHold() { qApp->installEventFilter(this); }
+    void release()
+    {
+        if (m_held)
+            m_held->start();
+        m_held = nullptr;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto* sheet = qobject_cast<Window_Data_Copy_Folders*>(watched); sheet && sheet->timerCloseWindow) {
+                m_held = sheet->timerCloseWindow;
+                m_held->stop();
+            }
+        return false;
+    }
+
+private:
+    QPointer<QTimer> m_held;
+};
+
 QStringList audioFiles(const QString& folder)
 {
     QStringList paths;
@@ -114,12 +143,14 @@ int runSheetRequest(AppDelegate& d, const SheetRequest& r)
     const QStringList files = audioFiles(r.media);
     std::function<QWidget*()> sheet;
     std::function<bool()> workDone = [&d] { return d.windowOperationCompleted() != nullptr; };
-    // The adding and the data sheet wait for the controller's worker; it is kept busy until the
-    // request has been handled, so that the sheet is certainly up when the request arrives.
+    // The work of the adding and the data sheet is held back until the request has been handled,
+    // so that the sheet is certainly up when the request arrives: the adding waits for the
+    // controller's worker, which is kept busy, the data sheet for its own timer.
     QSemaphore workerFree;
-    const bool holdWorker = r.sheet == "adding" || r.sheet == "data";
+    const bool holdWorker = r.sheet == "adding";
     if (holdWorker)
         d.workers().start([&workerFree] { workerFree.acquire(); });
+    DataSheetHold dataSheetHold;
 
     bool requested = false;
     QTimer watch;
@@ -150,6 +181,7 @@ int runSheetRequest(AppDelegate& d, const SheetRequest& r)
         say(QString("sheetStayed=%1").arg(up->isVisible() && sheet() == up));
         if (holdWorker)
             workerFree.release();
+        dataSheetHold.release();
     });
     watch.start(20);
 
