@@ -153,7 +153,7 @@ void TestSheets::escapeLeavesTheSheetAndItsWork_data()
     QTest::newRow("busy window of the burn") << "Window_Performing_Operation" << Work::AudioCD;
     // Had the sheet gone, the files still to come would land in the list under another tab.
     QTest::newRow("adding") << "Window_Unique_Progress" << Work::Adding;
-    QTest::newRow("copying the folders of a data disc") << "Window_Data_Copy_Folders" << Work::DataDisc;
+    QTest::newRow("data disc sheet") << "Window_Data_Copy_Folders" << Work::DataDisc;
 }
 
 void TestSheets::escapeLeavesTheSheetAndItsWork()
