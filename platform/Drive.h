@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarnovix::platform {
@@ -28,7 +29,7 @@ struct DriveEntry {
     std::string product;
     std::string revision;
     std::string bus;
-    std::string address;  // the device file, or the virtual drive's folder
+    std::string address;  // the device file, "stdio:/path", or the virtual drive's folder
 };
 
 // The application reads one character as the drive number, so the listing stops at 9.
@@ -42,8 +43,14 @@ std::string listingText(const std::vector<DriveEntry>& drives);
 DriveEntry findDrive(const std::string& numberText);
 
 // The folders of the virtual drives: $TARNOVIX_VIRTUAL_DRIVES (':'-separated) when set,
-// else the lines of ~/.config/Quillanbrook/virtual-drives.
+// else the lines of ~/.config/Quillanbrook/virtual-drives. An entry "stdio:/path" names a
+// libburn pseudo-drive on a file or block device instead of a folder.
 std::vector<std::filesystem::path> virtualDriveFolders();
+
+inline constexpr std::string_view kStdioPrefix = "stdio:";
+// A libburn pseudo-drive's address ("stdio:/path"); such a drive is served by the code of the
+// real drives, only libburn's device layer differs.
+bool isPseudoDriveAddress(const std::string& address);
 
 enum class DriveUse { Inspect, Write, Tray };
 
@@ -69,6 +76,8 @@ public:
                                 const MediumInfo& medium) = 0;
     virtual void erase(bool full, const MediumInfo& medium) = 0;
     virtual void setTray(bool open) = 0;
+    // A pseudo-drive on a file has none.
+    virtual bool hasTray() const { return true; }
 
 private:
     DriveEntry entry_;

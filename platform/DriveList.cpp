@@ -39,6 +39,20 @@ std::string trim(const std::string& s)
 
 }  // namespace
 
+namespace {
+
+// "stdio:~/x.iso" and "stdio:x.iso" as for folders; the prefix stays.
+fs::path expandEntry(const std::string& text)
+{
+    if (isPseudoDriveAddress(text))
+        return fs::path(std::string(kStdioPrefix) + expandHome(text.substr(kStdioPrefix.size())).string());
+    return expandHome(text);
+}
+
+}  // namespace
+
+bool isPseudoDriveAddress(const std::string& address) { return address.rfind(kStdioPrefix, 0) == 0; }
+
 std::vector<fs::path> virtualDriveFolders()
 {
     std::vector<fs::path> folders;
@@ -46,10 +60,13 @@ std::vector<fs::path> virtualDriveFolders()
         const std::string list(env);
         std::size_t start = 0;
         while (start <= list.size()) {
-            const std::size_t colon = std::min(list.find(':', start), list.size());
+            std::size_t colon = std::min(list.find(':', start), list.size());
+            // "stdio:/path" is one entry: its own colon does not separate.
+            if (list.compare(start, colon - start, "stdio") == 0 && colon < list.size())
+                colon = std::min(list.find(':', colon + 1), list.size());
             const std::string item = trim(list.substr(start, colon - start));
             if (!item.empty())
-                folders.push_back(expandHome(item));
+                folders.push_back(expandEntry(item));
             start = colon + 1;
         }
         return folders;
@@ -63,7 +80,7 @@ std::vector<fs::path> virtualDriveFolders()
     while (std::getline(in, line)) {
         line = trim(line);
         if (!line.empty() && line[0] != '#')
-            folders.push_back(expandHome(line));
+            folders.push_back(expandEntry(line));
     }
     return folders;
 }
@@ -73,6 +90,17 @@ std::vector<DriveEntry> listDrives()
     std::vector<DriveEntry> drives = scanRealDrives();
     for (const fs::path& folder : virtualDriveFolders()) {
         DriveEntry e;
+        if (isPseudoDriveAddress(folder.string())) {
+            // libburn's pseudo-drive on a file or block device: served by the real-drive code.
+            const fs::path target = folder.string().substr(kStdioPrefix.size());
+            e.vendor = "stdio";
+            e.product = target.filename().string();
+            e.revision = "1.0";
+            e.bus = "stdio";
+            e.address = folder.string();
+            drives.push_back(e);
+            continue;
+        }
         e.isVirtual = true;
         // Virtual drives show vendor "Virtual" and their folder's name as product, so that
         // two of them are told apart in the application's drive menu.

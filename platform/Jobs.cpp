@@ -113,7 +113,10 @@ void burnDataCommand(const DataPlan& plan, const std::string& driveText)
     });
     say("Burnt " + count(written.added.files, "file") + " to " + mediumIn(m, *drive) + ": " +
         humanSize(written.bytes) + " written at block " + std::to_string(written.startBlock) + ", volume " +
-        written.volumeId + (plan.leaveOpen ? ", the disc stays open for more sessions." : ", the disc is closed."));
+        written.volumeId +
+        (m.kind->recording == Recording::Overwritable ? ", the disc takes more sessions."
+         : plan.leaveOpen                             ? ", the disc stays open for more sessions."
+                                                      : ", the disc is closed."));
 }
 
 void burnAudioCommand(const fs::path& folder, const std::string& driveText)
@@ -164,6 +167,10 @@ void trayCommand(bool open, const std::string& driveText)
 {
     const DriveEntry entry = findDrive(driveText);
     const auto drive = openDrive(entry, DriveUse::Tray);
+    if (!drive->hasTray()) {
+        say(drive->name() + " is a pseudo-drive on " + entry.address + ": it has no tray, nothing was moved.");
+        return;
+    }
     drive->setTray(open);
     say(std::string(open ? "Opened" : "Closed") + " the tray of " + drive->name() + ".");
 }

@@ -32,12 +32,17 @@ struct ProfileKind {
     std::string_view kind;
 };
 
+constexpr int kStdioProfile = 0xffff;
+
 // MMC profile numbers to our kinds; double-layer discs are named as their single-layer kind.
 constexpr ProfileKind kProfiles[] = {
     {0x08, "CD-ROM"}, {0x09, "CD-R"},   {0x0a, "CD-RW"},  {0x10, "DVD-ROM"}, {0x11, "DVD-R"},
     {0x12, "DVD-RAM"}, {0x13, "DVD-RW"}, {0x14, "DVD-RW"}, {0x15, "DVD-R"},   {0x16, "DVD-R"},
     {0x1a, "DVD+RW"}, {0x1b, "DVD+R"},  {0x2a, "DVD+RW"}, {0x2b, "DVD+R"},   {0x40, "BD-ROM"},
     {0x41, "BD-R"},   {0x42, "BD-R"},   {0x43, "BD-RE"},
+    // libburn's own profile of a pseudo-drive on a file or block device (not an MMC one):
+    // random access, overwritable, erasable, which libburn likens to DVD-RAM.
+    {kStdioProfile, "DVD-RAM"},
 };
 
 constexpr int kDvdRwRestrictedOverwrite = 0x13;
@@ -79,9 +84,11 @@ bool addressBefore(const std::string& a, const std::string& b)
 
 class RealDrive final : public Drive {
 public:
-    RealDrive(const DriveEntry& entry, DriveUse use) : Drive(entry), address_(entry.address)
+    RealDrive(const DriveEntry& entry, DriveUse use)
+        : Drive(entry), address_(entry.address), pseudo_(isPseudoDriveAddress(entry.address))
     {
-        probeDevice();
+        if (!pseudo_)
+            probeDevice();
         if (use != DriveUse::Tray)
             grab(use == DriveUse::Write);
     }
@@ -92,7 +99,9 @@ public:
     {
         MediumInfo m;
         burn::burn_drive* d = drive();
-        const burn::burn_disc_status status = burn::burn_disc_get_status(d);
+        // libisoburn's view: on overwritable media and pseudo-drives it tells a medium that
+        // holds sessions (appendable) from an empty one, which libburn cannot.
+        const burn::burn_disc_status status = isoburn_disc_get_status(d);
         if (status == burn::BURN_DISC_EMPTY || status == burn::BURN_DISC_UNREADY)
             return m;
         m.present = true;
@@ -120,7 +129,13 @@ public:
             if (burn::burn_disc_get_formats(d, &formatStatus, &formatSize, &blockLength, &formats) > 0)
                 m.formatted = formatStatus != BURN_FORMAT_IS_UNFORMATTED;
         }
-        if (burn::burn_disc* disc = burn::burn_drive_get_disc(d)) {
+        if (isoburn_needs_emulation(d) == 1) {
+            // Overwritable media and pseudo-drives keep no table of contents of their own:
+            // libisoburn reads the sessions it lays out on them.
+            const IsoSessions iso = isoSessionsOf(d);
+            m.sessions = iso.sessions;
+            m.tracks = iso.sessions;
+        } else if (burn::burn_disc* disc = burn::burn_drive_get_disc(d)) {
             int sessions = 0;
             burn::burn_session** list = burn::burn_disc_get_sessions(disc, &sessions);
             m.sessions = sessions;
@@ -142,6 +157,13 @@ public:
         }
         if (m.writableNow())
             m.freeBlocks = static_cast<std::uint64_t>(burn::burn_disc_available_space(d, nullptr)) / kBlockBytes;
+        if (profile == kStdioProfile) {
+            // libburn offers a file all the space of its file system: the disc it stands for
+            // holds what the disc it is shown as holds.
+            const std::uint64_t room =
+                m.kind->nominalBlocks > m.usedBlocks ? m.kind->nominalBlocks - m.usedBlocks : 0;
+            m.freeBlocks = std::min(m.freeBlocks, room);
+        }
         return m;
     }
 
@@ -208,6 +230,8 @@ public:
     }
 
     void erase(bool full, const MediumInfo& medium) override { eraseMedium(drive(), medium, full); }
+
+    bool hasTray() const override { return !pseudo_; }
 
     void setTray(bool open) override
     {
@@ -310,6 +334,7 @@ private:
     }
 
     std::string address_;
+    bool pseudo_ = false;  // libburn's stdio pseudo-drive: no device of ours to probe, no tray
     burn::burn_drive_info* infos_ = nullptr;
     int profile_ = 0;
 };

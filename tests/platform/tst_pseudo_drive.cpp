@@ -1,0 +1,149 @@
+// A "stdio:/path" entry of the drive list is libburn's pseudo-drive on a file: it is listed,
+// queried, written, appended to and erased by the code that serves a real drive. What it
+// holds is read back with xorriso and cmp.
+
+#include "PlatformTest.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QtTest>
+
+using namespace platformtest;
+using testsupport::makeDir;
+using testsupport::readFile;
+using testsupport::writeFile;
+
+class TestPseudoDrive : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void listedAndQueriedAsARealDrive();
+    void sessionsAreAppended();
+    void anImageIsWrittenWhole();
+    void erasesLeaveNothingReadable_data();
+    void erasesLeaveNothingReadable();
+    void whatItCannotDoIsRefused_data();
+    void whatItCannotDoIsRefused();
+
+private:
+    QString entry(const QString& name) const { return "stdio:" + files_ + "/" + name; }
+    QString files_;
+    QString folderA_;
+    QString folderB_;
+};
+
+static QString status(const QString& drive) { return runDrutil({"status"}, {drive}).output; }
+
+static int sessionsOnImage(const QString& image)
+{
+    const auto r = testsupport::run(qEnvironmentVariable("TARNOVIX_XORRISO"), {"-indev", image, "-toc"});
+    return int(r.output.count(QRegularExpression("ISO session\\s*:")));
+}
+
+void TestPseudoDrive::initTestCase()
+{
+    files_ = makeDir("pseudo");
+    folderA_ = makeDir("sources/Alpha");
+    writeFile(folderA_ + "/a.bin", QByteArray(300000, 'a'));
+    folderB_ = makeDir("sources/Beta");
+    writeFile(folderB_ + "/b.txt", "beta\n");
+}
+
+void TestPseudoDrive::listedAndQueriedAsARealDrive()
+{
+    // Listed after the real drives (none here) in the list's order, beside a folder drive.
+    const QString folderDrive = makeVirtualDrive("beside", "CD-R blank");
+    const auto list = runDrutil({"list"}, {entry("listed.iso"), folderDrive});
+    QVERIFY2(list.exitCode == 0, qPrintable(list.output));
+    QVERIFY2(list.output.contains("1  stdio    listed.iso") && list.output.contains("(" + entry("listed.iso") + ")"),
+             qPrintable(list.output));
+    QVERIFY2(list.output.contains("2  Virtual  beside"), qPrintable(list.output));
+    // A file that is not there yet is a blank medium, shown as libburn likens its pseudo-drives:
+    // a DVD-RAM, which the application's medium tests see as a writable, erasable DVD.
+    const QString text = status(entry("listed.iso"));
+    QVERIFY2(text.contains("Type:        DVD-RAM") && text.contains("Disc:        blank"), qPrintable(text));
+    const AppView view = appView(text);
+    QVERIFY(!view.empty && view.oneTimeWritable && view.reWritable);
+    QCOMPARE(view.kind, QString("DVD"));
+    QVERIFY(!QFile::exists(files_ + "/listed.iso"));  // looking writes nothing
+}
+
+void TestPseudoDrive::sessionsAreAppended()
+{
+    const QString drive = entry("sessions.iso");
+    auto r = runDrutil({"burn", "-folders", folderA_}, {drive});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+    QVERIFY2(status(drive).contains("Sessions:    1"), qPrintable(status(drive)));
+    r = runDrutil({"burn", "-folders", folderB_, folderA_}, {drive});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+    const QString text = status(drive);
+    QVERIFY2(text.contains("Disc:        appendable") && text.contains("Sessions:    2"), qPrintable(text));
+    const QString image = files_ + "/sessions.iso";
+    QCOMPARE(sessionsOnImage(image), 2);
+    QCOMPARE(isoPaths(image, false), QStringList({"/Alpha", "/Alpha 1", "/Alpha 1/Alpha", "/Alpha 1/Alpha/a.bin",
+                                                  "/Alpha/a.bin", "/Beta", "/Beta/b.txt"}));
+    const QString out = makeDir("extracted-sessions");
+    QVERIFY(isoExtract(image, out, false));
+    QCOMPARE(readFile(out + "/Alpha 1/Alpha/a.bin"), readFile(folderA_ + "/a.bin"));
+}
+
+void TestPseudoDrive::anImageIsWrittenWhole()
+{
+    const QString image = testsupport::home() + "/made.iso";
+    auto r = runHdiutil({"makehybrid", "-o", image, folderA_, "-iso", "-joliet"});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+    const QString drive = entry("image.iso");
+    r = runHdiutil({"burn", image, "-drive", "1"}, {drive});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+    // What was written is the image, block for block, from the start of the medium.
+    const QByteArray written = readFile(files_ + "/image.iso");
+    QVERIFY(written.size() >= QFileInfo(image).size());
+    QCOMPARE(written.left(int(QFileInfo(image).size())), readFile(image));
+}
+
+void TestPseudoDrive::erasesLeaveNothingReadable_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("full") << "full";
+    QTest::newRow("quick") << "quick";
+}
+
+void TestPseudoDrive::erasesLeaveNothingReadable()
+{
+    QFETCH(QString, mode);
+    const QString drive = entry("erase-" + mode + ".iso");
+    auto r = runDrutil({"burn", "-folders", folderA_}, {drive});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+    r = runDrutil({"erase", mode}, {drive});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+    const QString text = status(drive);
+    QVERIFY2(text.contains("Disc:        blank") && text.contains("Sessions:    0"), qPrintable(text));
+    QVERIFY(isoPaths(files_ + "/erase-" + mode + ".iso", false).isEmpty());
+}
+
+void TestPseudoDrive::whatItCannotDoIsRefused_data()
+{
+    QTest::addColumn<QStringList>("command");
+    QTest::addColumn<QString>("says");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("an Audio CD") << QStringList{"burn", "-audio", "WAVS"} << "needs a CD-R or CD-RW" << 1;
+    QTest::newRow("the tray") << QStringList{"tray", "eject"} << "has no tray" << 0;
+}
+
+void TestPseudoDrive::whatItCannotDoIsRefused()
+{
+    QFETCH(QStringList, command);
+    QFETCH(QString, says);
+    QFETCH(int, exitCode);
+    const QString wavs = makeDir("wavs");
+    testsupport::makeTone(wavs + "/01.wav", 1.0);
+    command.replaceInStrings("WAVS", wavs);
+    const auto r = runDrutil(command, {entry("refusing.iso")});
+    QCOMPARE(r.exitCode, exitCode);
+    QVERIFY2(!lineWith(r.output, says).isEmpty(), qPrintable(r.output));
+    QVERIFY(!QFile::exists(files_ + "/refusing.iso"));
+}
+
+QTEST_GUILESS_MAIN(TestPseudoDrive)
+#include "tst_pseudo_drive.moc"
