@@ -16,9 +16,6 @@ namespace tarnovix::platform {
 namespace {
 
 constexpr std::uint64_t kFourGiB = 4ull << 30;
-// The ring buffer between the image generator and the drive: large enough that neither waits
-// on the other for long.
-constexpr int kGeneratorFifoBytes = 32 << 20;
 
 std::string orLibraryMessage(const std::string& fallback)
 {
@@ -71,6 +68,16 @@ DataSession::DataSession(burn::burn_drive* drive, const DataPlan& plan, const Se
     if (!target.fromScratch && isoburn_disc_get_status(drive_) == burn::BURN_DISC_FULL)
         throw Failure(target.mediumName + " takes no more sessions: what it holds is closed, or is not an "
                                           "ISO 9660 file system that a session could be added to; nothing was written");
+    // A sequential disc takes a session at its next writable address, which the drive must
+    // tell; without it libburn would start at block 0, over the disc's first session.
+    if (!target.fromScratch && isoburn_disc_get_status(drive_) == burn::BURN_DISC_APPENDABLE &&
+        isoburn_needs_emulation(drive_) != 1) {
+        int lba = 0;
+        int nwa = 0;
+        if (isoburn_disc_track_lba_nwa(drive_, nullptr, 0, &lba, &nwa) != 1 || nwa <= 0)
+            throw Failure(target.mediumName + " is appendable, but the drive does not tell where its next session "
+                                              "would start; nothing was written");
+    }
     ReadOptions read;
     if (!read.o)
         throw Failure("cannot start libisoburn");
@@ -127,13 +134,17 @@ DataSession::DataSession(burn::burn_drive* drive, const DataPlan& plan, const Se
     isoburn_igopt_set_over_mode(gen.o, 1, 1, 0, 0);
     isoburn_igopt_set_over_ugid(gen.o, 1, 1, 0, 0);
     isoburn_igopt_set_out_charset(gen.o, const_cast<char*>("UTF-8"));
-    isoburn_igopt_set_fifo_size(gen.o, kGeneratorFifoBytes);
+    // The ring buffer between the image generator and the drive, sized by the drive's pace.
+    isoburn_igopt_set_fifo_size(gen.o, int(fifoBytesFor(drive_)));
 
     if (isoburn_prepare_disc(drive_, &disc_, gen.o) <= 0 || !disc_) {
         disc_ = nullptr;
         throw Failure("cannot prepare the session: " + orLibraryMessage("libisoburn refused it"));
     }
     isoburn_igopt_get_effective_lba(gen.o, &info_.startBlock);
+    if (info_.keepsEarlierSessions && info_.startBlock <= 0)
+        throw Failure("the new session of " + target.mediumName + " would start at block 0, over its earlier ones; "
+                      "nothing was written");
     const int sectors = burn::burn_disc_get_sectors(disc_);
     info_.bytes = static_cast<std::uint64_t>(sectors > 0 ? sectors : 0) * kBlockBytes;
     drainIsoMessages();
@@ -169,18 +180,21 @@ void DataSession::write()
     // Media that libisoburn grows by emulation (overwritable discs, files) have no sessions of
     // their own to leave open: they always take another one.
     const bool multiSession = leaveOpen_ && isoburn_needs_emulation(drive_) != 1;
-    burn::burn_write_opts* opts = newWriteOptions(drive_, multiSession);
+    burn::burn_write_opts* opts = newWriteOptions(drive_, multiSession, target_.simulate);
     try {
         chooseWriteType(opts, disc_, false);
     } catch (...) {
         burn::burn_write_opts_free(opts);
         throw;
     }
-    burn::burn_drive_set_speed(drive_, 0, 0);  // the fastest the drive and medium allow
+    setWriteSpeed(drive_, target_.speedX, target_.bytesPerX);
     interrupt::DeferSignals defer;
     isoburn_disc_write(opts, disc_);
     burn::burn_write_opts_free(opts);
-    watchWrite(drive_, info_.bytes, {false, multiSession, target_.bytesPerX, "Writing"}, image_);
+    watchWrite(drive_, info_.bytes,
+               {false, multiSession, target_.bytesPerX, target_.simulate ? "Test writing" : "Writing", target_.speedX,
+                target_.simulate},
+               image_);
 
     // A file that could not be read while the image was made fails the job rather than
     // leaving zeros on the disc.
@@ -190,7 +204,8 @@ void DataSession::write()
     const int fifo = isoburn_get_fifo_status(drive_, &size, &freeBytes, &statusText);
     if (fifo == 3 || fifo == 7)
         throw Failure("the image could not be made: " + orLibraryMessage("libisofs reported an error"));
-    if (isoburn_activate_session(drive_) <= 0)
+    // A test write leaves the disc as it was: its earlier session stays the current one.
+    if (!target_.simulate && isoburn_activate_session(drive_) <= 0)
         throw Failure("the new session could not be made the disc's current one: " +
                       orLibraryMessage("libisoburn reported a failure"));
     interrupt::throwIfRequested();

@@ -37,6 +37,8 @@ struct SessionTarget {
     double bytesPerX = 0;                 // the medium's 1x speed, for progress
     std::uint64_t endLimitBlocks = 0;     // the session must end by this block (0: the drive's own space)
     bool fromScratch = false;             // ignore what the medium holds (a medium written from its start)
+    double speedX = 0;                    // 0: the fastest the drive and medium allow
+    bool simulate = false;                // a test write: nothing reaches the medium, nothing is made current
 };
 
 struct SessionInfo {

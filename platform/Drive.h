@@ -54,6 +54,15 @@ bool isPseudoDriveAddress(const std::string& address);
 
 enum class DriveUse { Inspect, Write, Tray };
 
+// How a write goes, as the command line asks (drutil burn -speed N -dummy).
+struct WriteSettings {
+    double speedX = 0;      // in x of the medium's family; 0: the fastest the drive and medium allow
+    bool simulate = false;  // a test write: the drive goes through the burn, the medium stays as it was
+};
+
+// "-speed" on a command line: a number of x (8, 2.4) or "max" (0). Throws UsageError.
+double parseSpeed(const std::string& text);
+
 // One drive opened for one command. Checks that need no device (is there a medium, does
 // the data fit) are made by the commands; the drive does the device's part.
 class Drive {
@@ -68,6 +77,11 @@ public:
 
     virtual MediumInfo medium() = 0;
 
+    void setWriteSettings(const WriteSettings& settings) { settings_ = settings; }
+    const WriteSettings& writeSettings() const { return settings_; }
+    // Test writes: CD-R, CD-RW, DVD-R and DVD-RW take them; a real drive must offer them too.
+    virtual bool canSimulate(const MediumInfo& medium) const;
+
     // Each writes one session; progress on standard output. A data session keeps what the
     // disc holds and closes the disc unless the plan leaves it open; the others close it.
     virtual void writeData(const DataPlan& plan, const MediumInfo& medium, const SessionAnnouncer& announce) = 0;
@@ -81,6 +95,7 @@ public:
 
 private:
     DriveEntry entry_;
+    WriteSettings settings_;
 };
 
 std::unique_ptr<Drive> openDrive(const DriveEntry& entry, DriveUse use);

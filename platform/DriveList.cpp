@@ -153,6 +153,27 @@ std::unique_ptr<Drive> openDrive(const DriveEntry& entry, DriveUse use)
     return entry.isVirtual ? openVirtualDrive(entry, use) : openRealDrive(entry, use);
 }
 
+double parseSpeed(const std::string& text)
+{
+    if (text == "max")
+        return 0;
+    char* end = nullptr;
+    const double x = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !(x > 0) || x > 100)
+        throw UsageError("-speed takes a speed in x of the medium (8, 2.4) or max, not " + text);
+    return x;
+}
+
+bool Drive::canSimulate(const MediumInfo& medium) const
+{
+    if (!medium.kind)
+        return false;
+    for (std::string_view name : {"CD-R", "CD-RW", "DVD-R", "DVD-RW"})
+        if (medium.kind->name == name)
+            return true;
+    return false;
+}
+
 double bytesPerX(Family family)
 {
     switch (family) {

@@ -39,6 +39,46 @@ extern "C" void onTerminationSignal(int sig)
     ::raise(sig);
 }
 
+}  // namespace
+
+int onLibburnSignal(void*, int sig, int)
+{
+    switch (sig) {
+    case SIGINT:
+    case SIGTERM:
+    case SIGHUP:
+        if (g_deferring.load() > 0 && g_requested == 0) {
+            g_requested = sig;
+            return -2;  // the write loop cancels the drive and the owners undo what they changed
+        }
+        removeRegistered();
+        ::signal(sig, SIG_DFL);
+        ::raise(sig);
+        return 1;
+    case SIGXFSZ:
+    case SIGPIPE:
+        // The write that ran into them fails and says so, as with the signal ignored.
+        return -2;
+    case SIGTSTP:
+    case SIGTTIN:
+    case SIGTTOU:
+    case SIGUSR1:
+    case SIGUSR2:
+    case SIGALRM:
+    case SIGCHLD:
+    case SIGWINCH:
+    case SIGURG:
+    case SIGCONT:
+        return -2;
+    default:
+        // A fault: nothing of ours is left behind, then libburn ends the program.
+        removeRegistered();
+        return 1;
+    }
+}
+
+namespace {
+
 const char* signalName(int sig)
 {
     switch (sig) {

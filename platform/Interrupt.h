@@ -13,6 +13,12 @@ namespace tarnovix::platform::interrupt {
 // Once per process, before any work.
 void install();
 
+// libburn takes the process's signals once it starts (burn_set_signal_handling) and hands
+// each to this, which keeps the rules above: a termination signal during a write is noted for
+// the write loop to cancel the drive (burn_drive_cancel), the drive is then released as the
+// stack unwinds; SIGPIPE and SIGXFSZ only fail the write that met them.
+int onLibburnSignal(void* handle, int signum, int flag);
+
 // A termination signal arrived while signals were deferred.
 bool requested();
 int requestedSignal();

@@ -66,6 +66,27 @@ std::string count(std::size_t n, const std::string& what)
     return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
 }
 
+// The speed and test-write wishes of the command line, checked against what the drive can do.
+void applyWriteSettings(Drive& drive, const MediumInfo& m, const WriteSettings& settings)
+{
+    if (settings.simulate && !drive.canSimulate(m))
+        throw Failure("a test write (-dummy) needs a CD-R, CD-RW, DVD-R or DVD-RW in a drive that offers test "
+                      "writes: " + mediumIn(m, drive) + " cannot take one; nothing was written");
+    drive.setWriteSettings(settings);
+    if (settings.speedX > 0)
+        say("Asking for " + speedText(settings.speedX) + " (the drive takes the nearest speed it offers)");
+}
+
+// The last line of a write: what happened to the disc.
+std::string ending(const MediumInfo& m, const WriteSettings& settings, bool leaveOpen)
+{
+    if (settings.simulate)
+        return ", as a test write: nothing was written, the disc is as it was.";
+    if (m.kind->recording == Recording::Overwritable)
+        return ", the disc takes more sessions.";
+    return leaveOpen ? ", the disc stays open for more sessions." : ", the disc is closed.";
+}
+
 void requireFolder(const fs::path& folder)
 {
     std::error_code ec;
@@ -86,7 +107,7 @@ std::string statusCommand(const std::string& driveText)
     return statusText(drive->medium());
 }
 
-void burnDataCommand(const DataPlan& plan, const std::string& driveText)
+void burnDataCommand(const DataPlan& plan, const std::string& driveText, const WriteSettings& settings)
 {
     // Every folder is looked at before a drive is touched: a missing one fails the job with
     // the disc as it was.
@@ -98,6 +119,7 @@ void burnDataCommand(const DataPlan& plan, const std::string& driveText)
     const auto drive = openDrive(entry, DriveUse::Write);
     const MediumInfo m = drive->medium();
     requireWritable(m, *drive);
+    applyWriteSettings(*drive, m, settings);
 
     SessionInfo written;
     drive->writeData(plan, m, [&](const SessionInfo& info) {
@@ -112,14 +134,11 @@ void burnDataCommand(const DataPlan& plan, const std::string& driveText)
             say("  " + plan.folders[i].string() + " as /" + info.placed[i]);
     });
     say("Burnt " + count(written.added.files, "file") + " to " + mediumIn(m, *drive) + ": " +
-        humanSize(written.bytes) + " written at block " + std::to_string(written.startBlock) + ", volume " +
-        written.volumeId +
-        (m.kind->recording == Recording::Overwritable ? ", the disc takes more sessions."
-         : plan.leaveOpen                             ? ", the disc stays open for more sessions."
-                                                      : ", the disc is closed."));
+        humanSize(written.bytes) + " at block " + std::to_string(written.startBlock) + ", volume " +
+        written.volumeId + ending(m, settings, plan.leaveOpen));
 }
 
-void burnAudioCommand(const fs::path& folder, const std::string& driveText)
+void burnAudioCommand(const fs::path& folder, const std::string& driveText, const WriteSettings& settings)
 {
     requireFolder(folder);
     const DriveEntry entry = findDrive(driveText);
@@ -130,6 +149,7 @@ void burnAudioCommand(const fs::path& folder, const std::string& driveText)
     if (!m.isCD())
         throw Failure("an Audio CD needs a CD-R or CD-RW: " + mediumIn(m, *drive) + " is not a CD");
     requireWholeMedium(m, *drive, "an Audio CD");
+    applyWriteSettings(*drive, m, settings);
 
     std::uint64_t sectors = 0;
     for (const AudioTrack& t : tracks)
@@ -146,7 +166,7 @@ void burnAudioCommand(const fs::path& folder, const std::string& driveText)
             duration(tracks[i].sectors()) + ")");
     drive->writeAudio(tracks, m);
     say("Burnt " + count(tracks.size(), "audio track") + " (" + duration(sectors) + ") to " +
-        mediumIn(m, *drive) + ", the disc is closed.");
+        mediumIn(m, *drive) + ending(m, settings, false));
 }
 
 void eraseCommand(bool full, const std::string& driveText)
@@ -175,7 +195,8 @@ void trayCommand(bool open, const std::string& driveText)
     say(std::string(open ? "Opened" : "Closed") + " the tray of " + drive->name() + ".");
 }
 
-void burnImageCommand(const fs::path& image, const std::optional<std::string>& driveText)
+void burnImageCommand(const fs::path& image, const std::optional<std::string>& driveText,
+                      const WriteSettings& settings)
 {
     std::error_code ec;
     if (!fs::is_regular_file(image, ec))
@@ -209,6 +230,7 @@ void burnImageCommand(const fs::path& image, const std::optional<std::string>& d
             throw Failure("no drive holds a blank or overwritable disc: insert one and try again");
     }
     requireWholeMedium(m, *drive, "an image");
+    applyWriteSettings(*drive, m, settings);
     const std::uint64_t blocks = (bytes + kBlockBytes - 1) / kBlockBytes;
     if (blocks > m.freeBlocks)
         throw Failure("the image does not fit: it takes " + humanSize(bytes) + ", " + mediumIn(m, *drive) + " has " +
@@ -216,7 +238,7 @@ void burnImageCommand(const fs::path& image, const std::optional<std::string>& d
     say("Burning " + image.string() + " (" + humanSize(bytes) + ") to " + mediumIn(m, *drive));
     drive->writeImageFile(image, bytes, m);
     say("Burnt " + image.filename().string() + " to " + mediumIn(m, *drive) + ": " + humanSize(bytes) +
-        " written, the disc is closed.");
+        ending(m, settings, false));
 }
 
 }  // namespace tarnovix::platform

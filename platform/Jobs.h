@@ -9,15 +9,17 @@
 namespace tarnovix::platform {
 
 struct DataPlan;
+struct WriteSettings;
 
 std::string listCommand();
 std::string statusCommand(const std::string& drive);
 // One data session: the plan's folders added to what the disc holds.
-void burnDataCommand(const DataPlan& plan, const std::string& drive);
-void burnAudioCommand(const std::filesystem::path& folder, const std::string& drive);
+void burnDataCommand(const DataPlan& plan, const std::string& drive, const WriteSettings& settings);
+void burnAudioCommand(const std::filesystem::path& folder, const std::string& drive, const WriteSettings& settings);
 void eraseCommand(bool full, const std::string& drive);
 void trayCommand(bool open, const std::string& drive);
 // Without a drive: the first listed drive whose medium can take an image.
-void burnImageCommand(const std::filesystem::path& image, const std::optional<std::string>& drive);
+void burnImageCommand(const std::filesystem::path& image, const std::optional<std::string>& drive,
+                      const WriteSettings& settings);
 
 }  // namespace tarnovix::platform

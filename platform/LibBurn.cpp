@@ -6,6 +6,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 
@@ -22,10 +24,23 @@ int severityRank(const std::string& severity)
     return rank;
 }
 
-// A file source gets a libburn fifo, which reads it in large pieces ahead of the drive.
-constexpr int kFifoBytes = 16 << 20;
+constexpr std::size_t kMinFifoBytes = 16 << 20;
+constexpr std::size_t kMaxFifoBytes = 128 << 20;
+constexpr int kRealDriveRole = 1;
 
 }  // namespace
+
+std::size_t fifoBytesFor(burn::burn_drive* drive)
+{
+    // A pseudo-drive writes to a disk or a file as fast as the kernel takes it: only the
+    // largest buffer keeps it from waiting on the reader.
+    if (burn::burn_drive_get_drive_role(drive) != kRealDriveRole)
+        return kMaxFifoBytes;
+    // A real drive: at least a second of its top speed for this medium (kB/s of 1000 bytes).
+    const int kilobytesPerSecond = burn::burn_drive_get_write_speed(drive);
+    const std::size_t second = kilobytesPerSecond > 0 ? std::size_t(kilobytesPerSecond) * 1000 : 0;
+    return std::clamp(second, kMinFifoBytes, kMaxFifoBytes);
+}
 
 void ensureLibburn()
 {
@@ -41,6 +56,10 @@ void ensureLibburn()
     // Exclusive, non-blocking opening: a drive that another program holds is reported
     // busy at once instead of being waited for.
     burn::burn_preset_device_open(1, 0, 0);
+    // libburn's signal wrapper, with our handler, and SIGPIPE left ignored as the program set it.
+    burn::burn_set_signal_handling(nullptr, &interrupt::onLibburnSignal, 0x100);
+    // A file size limit only fails the write that meets it, which says so; no signal line.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::atexit(finishLibraries);
     started = true;
 }
@@ -65,12 +84,20 @@ std::string takeLibburnMessages()
     return worst;
 }
 
-burn::burn_write_opts* newWriteOptions(burn::burn_drive* drive, bool leaveOpen)
+void setWriteSpeed(burn::burn_drive* drive, double speedX, double bytesPerX)
+{
+    // libburn counts in kB/s of 1000 bytes; 0 asks for the fastest the drive and medium allow,
+    // and a speed the drive does not offer becomes the nearest one it does.
+    const int kilobytesPerSecond = speedX > 0 ? int(speedX * bytesPerX / 1000.0 + 0.5) : 0;
+    burn::burn_drive_set_speed(drive, 0, kilobytesPerSecond);
+}
+
+burn::burn_write_opts* newWriteOptions(burn::burn_drive* drive, bool leaveOpen, bool simulate)
 {
     burn::burn_write_opts* opts = burn::burn_write_opts_new(drive);
     burn::burn_write_opts_set_multi(opts, leaveOpen ? 1 : 0);
     burn::burn_write_opts_set_underrun_proof(opts, 1);
-    burn::burn_write_opts_set_simulate(opts, 0);
+    burn::burn_write_opts_set_simulate(opts, simulate ? 1 : 0);
     burn::burn_write_opts_set_stdio_fsync(opts, -1);  // pseudo-drives: the kernel flushes, as for images
     return opts;
 }
@@ -107,7 +134,7 @@ void watchWrite(burn::burn_drive* drive, std::uint64_t total, const SessionOptio
             usleep(20000);
             continue;
         }
-        if (!cancelled && interrupt::requested()) {
+        if (!cancelled && (interrupt::requested() || burn::burn_is_aborting(0))) {
             burn::burn_drive_cancel(drive);
             cancelled = true;
         }
@@ -143,7 +170,8 @@ void writeSession(burn::burn_drive* drive, const std::vector<TrackToWrite>& trac
         burn::burn_track_define_data(track, 0, 0, 1, t.mode);
         // A fifo decouples reading the file from the drive's pace.
         const int chunk = t.mode == BURN_AUDIO ? 2352 : 2048;
-        burn::burn_source* source = burn::burn_fifo_source_new(t.source, chunk, kFifoBytes / chunk, 1);
+        const int chunks = int(fifoBytesFor(drive) / std::size_t(chunk));
+        burn::burn_source* source = burn::burn_fifo_source_new(t.source, chunk, chunks, 1);
         if (source)
             fifos.push_back(source);
         if (!source || burn::burn_track_set_source(track, source) != burn::BURN_SOURCE_OK) {
@@ -158,10 +186,10 @@ void writeSession(burn::burn_drive* drive, const std::vector<TrackToWrite>& trac
     }
     burn::burn_session_free(session);  // the disc holds its own reference
 
-    opts = newWriteOptions(drive, options.leaveOpen);
+    opts = newWriteOptions(drive, options.leaveOpen, options.simulate);
     try {
         chooseWriteType(opts, disc, options.sessionAtOnce);
-        burn::burn_drive_set_speed(drive, 0, 0);  // the fastest the drive and medium allow
+        setWriteSpeed(drive, options.speedX, options.bytesPerX);
         interrupt::DeferSignals defer;
         burn::burn_disc_write(opts, disc);
         watchWrite(drive, total, options);

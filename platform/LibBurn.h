@@ -28,13 +28,23 @@ struct TrackToWrite {
 struct SessionOptions {
     bool sessionAtOnce = false;  // required for audio; data lets libburn choose
     bool leaveOpen = false;      // a data disc stays appendable after this session
-    double bytesPerX = 0;        // 1x speed of the medium, for the progress lines
+    double bytesPerX = 0;        // 1x speed of the medium, for the progress lines and -speed
     std::string action = "Writing";
+    double speedX = 0;           // 0: the fastest the drive and medium allow
+    bool simulate = false;       // a test write: nothing reaches the medium
 };
 
+// Asks the drive for the write speed (in x of bytesPerX; 0 for its fastest).
+void setWriteSpeed(burn::burn_drive* drive, double speedX, double bytesPerX);
+
+// The buffer between what is read and the drive: at least a second of the drive's top speed
+// for the medium, 128 MB at most; pseudo-drives (files, block devices) get the most.
+std::size_t fifoBytesFor(burn::burn_drive* drive);
+
 // Write options for one session on the drive: the disc is closed unless leaveOpen, buffer
-// underruns are survived, pseudo-drives are left to the kernel to flush.
-burn::burn_write_opts* newWriteOptions(burn::burn_drive* drive, bool leaveOpen);
+// underruns are survived, pseudo-drives are left to the kernel to flush; simulate makes it a
+// test write.
+burn::burn_write_opts* newWriteOptions(burn::burn_drive* drive, bool leaveOpen, bool simulate = false);
 
 // Lets libburn pick the write type for the disc (session at once when asked for); throws
 // Failure with libburn's reasons when the medium cannot be written that way.

@@ -3,6 +3,8 @@
 #include "Text.h"
 
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace tarnovix::platform {
@@ -15,19 +17,29 @@ constexpr std::uint64_t kCdBlocks = 360000;
 constexpr std::uint64_t kDvdBlocks = 2295104;
 constexpr std::uint64_t kBdBlocks = 12219392;
 
+// The write speeds that drives of our time commonly offer for each kind.
+constexpr double kCdRSpeeds[] = {4, 8, 16, 24, 32, 40, 48};
+constexpr double kCdRwSpeeds[] = {4, 10, 16, 24};
+constexpr double kDvdRSpeeds[] = {4, 8, 16};
+constexpr double kDvdRwSpeeds[] = {2, 4, 6};
+constexpr double kDvdPlusRwSpeeds[] = {2.4, 4, 8};
+constexpr double kDvdRamSpeeds[] = {2, 3, 5};
+constexpr double kBdRSpeeds[] = {2, 4, 6, 8};
+constexpr double kBdReSpeeds[] = {2};
+
 constexpr std::array<MediumKind, 12> kKinds{{
-    {"CD-R", Family::CD, Recording::WriteOnce, kCdBlocks},
-    {"CD-RW", Family::CD, Recording::Rewritable, kCdBlocks},
-    {"DVD-R", Family::DVD, Recording::WriteOnce, kDvdBlocks},
-    {"DVD+R", Family::DVD, Recording::WriteOnce, kDvdBlocks},
-    {"DVD-RW", Family::DVD, Recording::Rewritable, kDvdBlocks},
-    {"DVD+RW", Family::DVD, Recording::Overwritable, kDvdBlocks},
-    {"DVD-RAM", Family::DVD, Recording::Overwritable, kDvdBlocks},
-    {"BD-R", Family::BD, Recording::WriteOnce, kBdBlocks},
-    {"BD-RE", Family::BD, Recording::Overwritable, kBdBlocks},
-    {"CD-ROM", Family::CD, Recording::ReadOnly, kCdBlocks},
-    {"DVD-ROM", Family::DVD, Recording::ReadOnly, kDvdBlocks},
-    {"BD-ROM", Family::BD, Recording::ReadOnly, kBdBlocks},
+    {"CD-R", Family::CD, Recording::WriteOnce, kCdBlocks, kCdRSpeeds},
+    {"CD-RW", Family::CD, Recording::Rewritable, kCdBlocks, kCdRwSpeeds},
+    {"DVD-R", Family::DVD, Recording::WriteOnce, kDvdBlocks, kDvdRSpeeds},
+    {"DVD+R", Family::DVD, Recording::WriteOnce, kDvdBlocks, kDvdRSpeeds},
+    {"DVD-RW", Family::DVD, Recording::Rewritable, kDvdBlocks, kDvdRwSpeeds},
+    {"DVD+RW", Family::DVD, Recording::Overwritable, kDvdBlocks, kDvdPlusRwSpeeds},
+    {"DVD-RAM", Family::DVD, Recording::Overwritable, kDvdBlocks, kDvdRamSpeeds},
+    {"BD-R", Family::BD, Recording::WriteOnce, kBdBlocks, kBdRSpeeds},
+    {"BD-RE", Family::BD, Recording::Overwritable, kBdBlocks, kBdReSpeeds},
+    {"CD-ROM", Family::CD, Recording::ReadOnly, kCdBlocks, {}},
+    {"DVD-ROM", Family::DVD, Recording::ReadOnly, kDvdBlocks, {}},
+    {"BD-ROM", Family::BD, Recording::ReadOnly, kBdBlocks, {}},
 }};
 
 std::string field(std::string_view label, const std::string& value)
@@ -94,6 +106,17 @@ bool MediumInfo::writableFromStart() const
     return kind->recording == Recording::Overwritable || state == DiscState::Blank;
 }
 
+std::string speedText(double x)
+{
+    char buf[32];
+    const double rounded = std::round(x * 10.0) / 10.0;
+    if (rounded == std::floor(rounded))
+        std::snprintf(buf, sizeof buf, "%.0fx", rounded);
+    else
+        std::snprintf(buf, sizeof buf, "%.1fx", rounded);
+    return buf;
+}
+
 std::string statusText(const MediumInfo& medium)
 {
     if (!medium.present)
@@ -133,6 +156,13 @@ std::string statusText(const MediumInfo& medium)
                           ? "read-only (a pressed disc)"
                           : "read-only (the disc is closed)";
     text += field("Writability:", writability);
+    // The speeds a burn may ask for (drutil burn -speed N); only where something can be written.
+    if (medium.writableNow() && !medium.speeds.empty()) {
+        std::string speeds;
+        for (double x : medium.speeds)
+            speeds += (speeds.empty() ? "" : ", ") + speedText(x);
+        text += field("Speeds:", speeds);
+    }
     return text;
 }
 

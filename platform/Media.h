@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarnovix::platform {
 
@@ -26,6 +27,7 @@ struct MediumKind {
     Family family;
     Recording recording;
     std::uint64_t nominalBlocks;  // capacity of the common single-layer disc
+    std::span<const double> usualSpeeds;  // write speeds (x) that drives commonly offer for it
 };
 
 std::span<const MediumKind> mediumKinds();
@@ -47,6 +49,7 @@ struct MediumInfo {
     std::uint64_t usedBlocks = 0;
     std::uint64_t freeBlocks = 0;
     std::uint64_t nextWritableBlock = 0;  // where a new session starts (appendable media)
+    std::vector<double> speeds;           // write speeds the drive offers for it, in x, ascending
 
     // Data can be written now: blank or appendable, or an overwritable kind.
     bool writableNow() const;
@@ -56,6 +59,9 @@ struct MediumInfo {
     bool writableFromStart() const;
     bool isCD() const { return kind && kind->family == Family::CD; }
 };
+
+// "2.4x" and "16x": a speed as the status text and the messages write it.
+std::string speedText(double x);
 
 // The status text: "No Media Inserted", or lines naming the medium. It never names the
 // drive, and says "overwritable" exactly when writableNow() and "erasable" exactly when

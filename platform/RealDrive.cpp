@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -157,6 +158,8 @@ public:
         }
         if (m.writableNow())
             m.freeBlocks = static_cast<std::uint64_t>(burn::burn_disc_available_space(d, nullptr)) / kBlockBytes;
+        if (m.writableNow())
+            m.speeds = writeSpeeds(d, profile, m);
         if (profile == kStdioProfile) {
             // libburn offers a file all the space of its file system: the disc it stands for
             // holds what the disc it is shown as holds.
@@ -171,7 +174,11 @@ public:
     {
         formatIfNeeded(medium);
         const SessionTarget target{"the " + std::string(medium.kind->name) + " in " + name(),
-                                   bytesPerX(medium.kind->family), 0, false};
+                                   bytesPerX(medium.kind->family),
+                                   0,
+                                   false,
+                                   writeSettings().speedX,
+                                   writeSettings().simulate};
         DataSession session(drive(), plan, target);
         announce(session.info());
         session.write();
@@ -184,8 +191,7 @@ public:
         if (!source)
             throw Failure("cannot read " + file.string() + ": " + takeLibburnMessages());
         try {
-            writeSession(drive(), {{source, BURN_MODE1, bytes}},
-                         {false, false, bytesPerX(medium.kind->family), "Writing"});
+            writeSession(drive(), {{source, BURN_MODE1, bytes}}, sessionOptions(medium, false, "Writing"));
         } catch (...) {
             burn::burn_source_free(source);
             throw;
@@ -193,7 +199,7 @@ public:
         burn::burn_source_free(source);
     }
 
-    void writeAudio(const std::vector<AudioTrack>& tracks, const MediumInfo&) override
+    void writeAudio(const std::vector<AudioTrack>& tracks, const MediumInfo& medium) override
     {
         std::vector<TrackToWrite> toWrite;
         std::vector<burn::burn_source*> sources;
@@ -221,7 +227,7 @@ public:
             toWrite.push_back({s, BURN_AUDIO, t.sectors() * kAudioSectorBytes});
         }
         try {
-            writeSession(drive(), toWrite, {true, false, bytesPerX(Family::CD), "Writing audio"});
+            writeSession(drive(), toWrite, sessionOptions(medium, true, "Writing audio"));
         } catch (...) {
             freeSources();
             throw;
@@ -232,6 +238,19 @@ public:
     void erase(bool full, const MediumInfo& medium) override { eraseMedium(drive(), medium, full); }
 
     bool hasTray() const override { return !pseudo_; }
+
+    bool canSimulate(const MediumInfo& medium) const override
+    {
+        if (!Drive::canSimulate(medium) || !infos_)
+            return false;
+        // The drive must offer test writes for this medium too.
+        burn::burn_multi_caps* caps = nullptr;
+        const bool can = burn::burn_disc_get_multi_caps(infos_[0].drive, burn::BURN_WRITE_NONE, &caps, 0) > 0 &&
+                         caps && caps->might_simulate;
+        if (caps)
+            burn::burn_disc_free_multi_caps(&caps);
+        return can;
+    }
 
     void setTray(bool open) override
     {
@@ -254,6 +273,40 @@ public:
     }
 
 private:
+    SessionOptions sessionOptions(const MediumInfo& medium, bool audio, const std::string& action) const
+    {
+        SessionOptions o;
+        o.sessionAtOnce = audio;
+        o.bytesPerX = bytesPerX(medium.kind->family);
+        o.action = writeSettings().simulate ? "Test writing" : action;
+        o.speedX = writeSettings().speedX;
+        o.simulate = writeSettings().simulate;
+        return o;
+    }
+
+    // The write speeds the drive offers for the medium it holds, in x; a pseudo-drive offers
+    // none of its own and lists the usual ones of the kind it shows as.
+    static std::vector<double> writeSpeeds(burn::burn_drive* d, int profile, const MediumInfo& m)
+    {
+        std::vector<double> speeds;
+        burn::burn_speed_descriptor* list = nullptr;
+        if (profile != kStdioProfile && burn::burn_drive_get_speedlist(d, &list) > 0) {
+            const double perX = bytesPerX(m.kind->family);
+            for (burn::burn_speed_descriptor* s = list; s; s = s->next) {
+                if (s->write_speed <= 0 || (s->profile_loaded > 0 && s->profile_loaded != profile))
+                    continue;
+                const double x = std::round(s->write_speed * 1000.0 / perX * 10.0) / 10.0;
+                if (std::find(speeds.begin(), speeds.end(), x) == speeds.end())
+                    speeds.push_back(x);
+            }
+            burn::burn_drive_free_speedlist(&list);
+        }
+        if (speeds.empty())
+            speeds.assign(m.kind->usualSpeeds.begin(), m.kind->usualSpeeds.end());
+        std::sort(speeds.begin(), speeds.end());
+        return speeds;
+    }
+
     static std::string nonEmpty(const std::string& text, const std::string& fallback)
     {
         return text.empty() ? fallback : text;
@@ -290,7 +343,6 @@ private:
             throw Failure(name() + " (" + address_ + ") is busy or cannot be used: " +
                           nonEmpty(takeLibburnMessages(), "libburn could not grab it"));
         }
-        burn::burn_set_signal_handling(const_cast<char*>("drutil : "), nullptr, 0x30);
         // A freshly loaded disc takes a moment to be recognised.
         for (int i = 0; i < 300 && burn::burn_disc_get_status(infos_[0].drive) == burn::BURN_DISC_UNREADY; ++i)
             usleep(100000);

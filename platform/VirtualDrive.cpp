@@ -131,6 +131,8 @@ public:
             m.kind->recording == Recording::Overwritable ? 0 : std::min(m.usedBlocks, m.kind->nominalBlocks);
         m.freeBlocks = m.kind->nominalBlocks - used;
         m.nextWritableBlock = used;
+        if (m.writableNow())
+            m.speeds.assign(m.kind->usualSpeeds.begin(), m.kind->usualSpeeds.end());
         return m;
     }
 
@@ -141,8 +143,13 @@ public:
         for (const char* f : {"disc.iso", "disc.bin", ".disc.iso.part", ".disc.bin.part"})
             plan.exclude.push_back(folder_ / f);
         const fs::path image = folder_ / "disc.iso";
-        const SessionTarget target{mediumName(medium), bytesPerX(medium.kind->family), medium.kind->nominalBlocks,
-                                   false};
+        const SessionTarget target{mediumName(medium),
+                                   bytesPerX(medium.kind->family),
+                                   medium.kind->nominalBlocks,
+                                   false,
+                                   writeSettings().speedX,
+                                   writeSettings().simulate};
+        const bool simulate = writeSettings().simulate;
         const DiscState after = plan.leaveOpen ? DiscState::Appendable : DiscState::Closed;
 
         if (medium.state != DiscState::Blank && entryExists(image)) {
@@ -156,6 +163,8 @@ public:
                 announce(session.info());
                 session.write();
             }
+            if (simulate)
+                return;  // the image is put back as it was; nothing had been written to it
             PreparedTextFile state(folder_ / "medium", mediumText(medium.kind->name, after));
             interrupt::throwIfRequested();
             state.commit();
@@ -170,6 +179,8 @@ public:
             announce(session.info());
             session.write();
         }
+        if (simulate)
+            return;  // the temporary image goes
         PreparedTextFile state(folder_ / "medium", mediumText(medium.kind->name, after));
         interrupt::throwIfRequested();
         commitImage(temp, image, state, medium.state == DiscState::Blank);
@@ -184,14 +195,20 @@ public:
             if (!source)
                 throw Failure("cannot read " + file.string() + ": " + takeLibburnMessages());
             try {
-                writeSession(stdio.drive(), {{source, BURN_MODE1, bytes}},
-                             {false, false, bytesPerX(medium.kind->family), "Writing"});
+                SessionOptions options;
+                options.bytesPerX = bytesPerX(medium.kind->family);
+                options.action = writeSettings().simulate ? "Test writing" : "Writing";
+                options.speedX = writeSettings().speedX;
+                options.simulate = writeSettings().simulate;
+                writeSession(stdio.drive(), {{source, BURN_MODE1, bytes}}, options);
             } catch (...) {
                 burn::burn_source_free(source);
                 throw;
             }
             burn::burn_source_free(source);
         }
+        if (writeSettings().simulate)
+            return;
         PreparedTextFile state(folder_ / "medium", mediumText(medium.kind->name, DiscState::Closed));
         interrupt::throwIfRequested();
         commitImage(temp, folder_ / "disc.iso", state, true);
@@ -205,7 +222,7 @@ public:
         for (const AudioTrack& t : tracks)
             total += t.sectors() * kAudioSectorBytes;
         interrupt::DeferSignals defer;
-        Progress progress("Writing audio", total, bytesPerX(Family::CD));
+        Progress progress(writeSettings().simulate ? "Test writing audio" : "Writing audio", total, bytesPerX(Family::CD));
         std::vector<char> buffer(kAudioSectorBytes * 512);
         std::uint64_t done = 0;
         for (const AudioTrack& t : tracks) {
@@ -249,6 +266,10 @@ public:
                 progress.update(done);
                 interrupt::throwIfRequested();
             }
+        }
+        if (writeSettings().simulate) {
+            progress.finish();
+            return;  // a test write: what was written goes with the temporary file
         }
         PreparedTextFile cue(folder_ / "disc.cue", cueSheet("disc.bin", tracks));
         PreparedTextFile state(folder_ / "medium", mediumText(medium.kind->name, DiscState::Closed));

@@ -2,6 +2,7 @@
 // as a data disc or its WAV files as an Audio CD, erases rewritable media, moves the tray.
 
 #include "DataSession.h"
+#include "Drive.h"
 #include "Failure.h"
 #include "Jobs.h"
 #include "ProgramMain.h"
@@ -17,9 +18,10 @@ namespace {
 const char* const kUsage =
     "usage: drutil list\n"
     "       drutil status [-drive n]\n"
-    "       drutil burn [-appendable] folder [-drive n]\n"
-    "       drutil burn [-appendable] -folders folder... [-drive n]\n"
-    "       drutil burn -audio folder [-drive n]\n"
+    "       drutil burn [-appendable] [write options] folder [-drive n]\n"
+    "       drutil burn [-appendable] [write options] -folders folder... [-drive n]\n"
+    "       drutil burn -audio [write options] folder [-drive n]\n"
+    "         write options: -speed N|max (N in x of the medium), -dummy (a test write)\n"
     "       drutil erase full|quick [-drive n]\n"
     "       drutil tray eject|close [-drive n]\n";
 
@@ -28,6 +30,7 @@ struct Arguments {
     bool audio = false;
     bool folders = false;     // each folder goes on the disc under its own name
     bool appendable = false;  // the data disc stays open for more sessions
+    WriteSettings write;
     std::vector<std::string> words;  // everything that is not an option
 };
 
@@ -45,6 +48,12 @@ Arguments parse(const std::vector<std::string>& args)
             a.folders = true;
         } else if (args[i] == "-appendable") {
             a.appendable = true;
+        } else if (args[i] == "-speed") {
+            if (++i >= args.size())
+                throw UsageError("-speed needs a speed (8, 2.4) or max");
+            a.write.speedX = parseSpeed(args[i]);
+        } else if (args[i] == "-dummy") {
+            a.write.simulate = true;
         } else if (args[i].size() > 1 && args[i][0] == '-') {
             throw UsageError("unknown option " + args[i]);
         } else {
@@ -82,9 +91,9 @@ int run(const std::string& command, const Arguments& a)
             plan.contentsOf = a.words[0];
         }
         if (a.audio)
-            burnAudioCommand(a.words[0], a.drive);
+            burnAudioCommand(a.words[0], a.drive, a.write);
         else
-            burnDataCommand(plan, a.drive);
+            burnDataCommand(plan, a.drive, a.write);
     } else if (command == "erase") {
         expectWords(a, 1, "erase needs full or quick");
         if (a.words[0] != "full" && a.words[0] != "quick")

@@ -2,6 +2,7 @@
 // image with Joliet and Rock Ridge names of a folder; `burn image [-drive n]` writes an
 // image file to a medium.
 
+#include "Drive.h"
 #include "Failure.h"
 #include "ImageFile.h"
 #include "Jobs.h"
@@ -18,7 +19,7 @@ namespace {
 
 const char* const kUsage =
     "usage: hdiutil makehybrid -o image folder [-iso] [-joliet]\n"
-    "       hdiutil burn image [-drive n]\n";
+    "       hdiutil burn image [-drive n] [-speed N|max] [-dummy]\n";
 
 int makehybrid(const std::vector<std::string>& args)
 {
@@ -50,11 +51,18 @@ int burn(const std::vector<std::string>& args)
 {
     std::string image;
     std::optional<std::string> drive;
+    WriteSettings write;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "-drive") {
             if (++i >= args.size())
                 throw UsageError("-drive needs a drive number");
             drive = args[i];
+        } else if (args[i] == "-speed") {
+            if (++i >= args.size())
+                throw UsageError("-speed needs a speed (8, 2.4) or max");
+            write.speedX = parseSpeed(args[i]);
+        } else if (args[i] == "-dummy") {
+            write.simulate = true;
         } else if (!args[i].empty() && args[i][0] == '-') {
             throw UsageError("unknown option " + args[i]);
         } else if (image.empty()) {
@@ -65,7 +73,7 @@ int burn(const std::vector<std::string>& args)
     }
     if (image.empty())
         throw UsageError("burn needs an image");
-    burnImageCommand(image, drive);
+    burnImageCommand(image, drive, write);
     return 0;
 }
 

@@ -30,6 +30,7 @@ private slots:
     void stoppedWritesLeaveTheDriveAsItWas();
     void aFailingLastStepUndoesTheWrite_data();
     void aFailingLastStepUndoesTheWrite();
+    void aReaderThatGoesAwayDoesNotStopTheBurn();
 
 private:
     QString wavFolder_;
@@ -187,6 +188,28 @@ void TestBurnSafety::aFailingLastStepUndoesTheWrite()
     QCOMPARE(runDrutil({"status"}, {drive}).output, statusBefore);
     QCOMPARE(digest(drive + "/disc.iso"), imageBefore);
     QVERIFY(!QFile::exists(drive + "/.disc.iso.part"));
+}
+
+void TestBurnSafety::aReaderThatGoesAwayDoesNotStopTheBurn()
+{
+    // The application may stop reading (it quits); the burn goes on to its end, since the
+    // program keeps SIGPIPE ignored while libburn handles the other signals. A pseudo-drive
+    // takes the path of a real drive, where libburn's signal handling is set up.
+    const QString big = makeDir("reader-gone/Data");
+    writeFile(big + "/data.bin", QByteArray(40 << 20, 'd'));
+    const QString image = makeDir("reader-gone/pseudo") + "/disc.iso";
+    const QString drive = "stdio:" + image;
+    QProcess p;
+    p.setProcessEnvironment(cLocaleEnv({drive}));
+    p.start(drutil(), {"burn", "-folders", big, "-drive", "1"});
+    QVERIFY(p.waitForStarted());
+    QVERIFY(p.waitForReadyRead(60000));
+    p.closeReadChannel(QProcess::StandardOutput);
+    p.closeReadChannel(QProcess::StandardError);
+    QVERIFY(p.waitForFinished(120000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 0);
+    QCOMPARE(isoPaths(image, false), QStringList({"/Data", "/Data/data.bin"}));
 }
 
 QTEST_GUILESS_MAIN(TestBurnSafety)
