@@ -53,9 +53,10 @@ void ensureLibburn()
     // Messages go to our queue and into our one failure line, not straight to stderr.
     burn::burn_msgs_set_severities(const_cast<char*>("SORRY"), const_cast<char*>("NEVER"),
                                    const_cast<char*>("libburn: "));
-    // Exclusive, non-blocking opening: a drive that another program holds is reported
-    // busy at once instead of being waited for.
-    burn::burn_preset_device_open(1, 0, 0);
+    // Shared, non-blocking opening for the scan and for looking at a disc, which the desktop
+    // may have mounted. A drive grabbed to be used alone asks for exclusive opening as it
+    // grabs (RealDrive), so that one another program holds is reported busy at once.
+    burn::burn_preset_device_open(0, 0, 0);
     // libburn's signal wrapper, with our handler, and SIGPIPE left ignored as the program set it.
     burn::burn_set_signal_handling(nullptr, &interrupt::onLibburnSignal, 0x100);
     // A file size limit only fails the write that meets it, which says so; no signal line.

@@ -9,6 +9,7 @@
 #include "Failure.h"
 #include "LibBurn.h"
 #include "Output.h"
+#include "Unmount.h"
 
 #include <fcntl.h>
 #include <linux/cdrom.h>
@@ -86,10 +87,10 @@ bool addressBefore(const std::string& a, const std::string& b)
 class RealDrive final : public Drive {
 public:
     RealDrive(const DriveEntry& entry, DriveUse use)
-        : Drive(entry), address_(entry.address), pseudo_(isPseudoDriveAddress(entry.address))
+        : Drive(entry), address_(entry.address), pseudo_(isPseudoDriveAddress(entry.address)), use_(use)
     {
         if (!pseudo_)
-            probeDevice();
+            probeDevice(false);
         if (use != DriveUse::Tray)
             grab(use == DriveUse::Write);
     }
@@ -312,10 +313,12 @@ private:
         return text.empty() ? fallback : text;
     }
 
-    void probeDevice()
+    // Said before libburn tries, because libburn would only report "no drive". Only a drive
+    // about to be used alone is opened exclusively, once its disc is unmounted: a drive that
+    // is only looked at may hold a mounted disc, which must read as what it is, not as busy.
+    void probeDevice(bool exclusive)
     {
-        // Said before libburn tries, because libburn would only report "no drive".
-        const int fd = ::open(address_.c_str(), O_RDONLY | O_NONBLOCK | O_EXCL | O_CLOEXEC);
+        const int fd = ::open(address_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (exclusive ? O_EXCL : 0));
         if (fd >= 0) {
             close(fd);
             return;
@@ -326,7 +329,7 @@ private:
             throw Failure("permission denied on " + who +
                           ": join the group cdrom (sudo usermod -aG cdrom $USER), then log out and in again");
         if (err == EBUSY)
-            throw Failure(who + " is busy: another program is using it, or its disc is mounted (unmount it)");
+            throw Failure(who + " is busy: another program is using it");
         throw Failure(who + " cannot be opened: " + std::strerror(err));
     }
 
@@ -334,7 +337,17 @@ private:
     {
         if (infos_)
             return;
+        // Burning, erasing, reading a whole disc and ejecting need the medium alone: what the
+        // desktop mounted from it is unmounted, and libburn opens the device exclusively.
+        // Looking at a disc takes it as it is, mounted or not.
+        const bool alone = use_ != DriveUse::Inspect;
+        if (alone) {
+            unmountWhatIsMountedFrom(pseudo_ ? address_.substr(kStdioPrefix.size()) : address_);
+            if (!pseudo_)
+                probeDevice(true);
+        }
         ensureLibburn();
+        burn::burn_preset_device_open(alone ? 1 : 0, 0, 0);
         std::string adr = address_;
         // Through libisoburn, which adds what data sessions need (the tree of the last
         // session, multi-session emulation on overwritable media) to libburn's drive.
@@ -387,6 +400,7 @@ private:
 
     std::string address_;
     bool pseudo_ = false;  // libburn's stdio pseudo-drive: no device of ours to probe, no tray
+    DriveUse use_ = DriveUse::Inspect;
     burn::burn_drive_info* infos_ = nullptr;
     int profile_ = 0;
 };

@@ -13,6 +13,8 @@ packages=(
   xvfb xdotool  # running the application on a virtual screen, with clicks and keys from a script
   xauth         # xvfb-run's display authority
   libxcb1-dev   # the window system's close requests, seen before Qt's modality drops them
+  libdbus-1-dev # UDisks2 on the system bus, which unmounts a user's disc before a burn
+  dbus-daemon e2fsprogs mount  # tests of mounted discs: a bus of their own, ext4 on a loop device
 )
 
 missing=()
