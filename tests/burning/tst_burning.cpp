@@ -41,6 +41,7 @@ private slots:
     void dataDiscsTakeTheListedFoldersAsTheyAre();
     void dataDVDOntoADiscThatHoldsASession();
     void linksAndSpecialFilesInAListedFolder();
+    void dataDVDsOntoAPseudoDrive();
     void cleanupTestCase();
 private:
     // Selects the drive of that slot and puts the medium into it.
@@ -52,6 +53,7 @@ private:
     QString extractDisc(int slot);
     std::unique_ptr<AppDelegate> d;
     QStringList drives;
+    QString pseudoImage;
     QList<AlertRequest> alerts;
     QString media;
     int overallMax = -1, overallValue = -1;
@@ -61,7 +63,9 @@ private:
 void TestBurning::initTestCase()
 {
     drives = {makeDir("drives/cd"), makeDir("drives/dvd"), makeDir("drives/bd")};
-    qputenv("TARNOVIX_VIRTUAL_DRIVES", drives.join(':').toUtf8());
+    // Drive 4: libburn's pseudo-drive on a file, served by the real-drive code.
+    pseudoImage = makeDir("drives/pseudo") + "/disc.iso";
+    qputenv("TARNOVIX_VIRTUAL_DRIVES", (drives.join(':') + ":stdio:" + pseudoImage).toUtf8());
     setResourceFolder(buildResources());
     setAlertHandler([this](const AlertRequest& r) { alerts << r; return 0; });
     d = std::make_unique<AppDelegate>();
@@ -548,6 +552,37 @@ void TestBurning::linksAndSpecialFilesInAListedFolder()
     QCOMPARE(QDir(disc + "/Odd").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({"real.txt"}));
     QVERIFY(!QFileInfo::exists(disc + "/Odd/root/etc"));
+}
+
+void TestBurning::dataDVDsOntoAPseudoDrive()
+{
+    // The pseudo-drive shows as a DVD-RAM: the medium tests take it for a writable DVD, and two
+    // Data DVDs in a row make two sessions of one image.
+    d->submenuItemDriveSlot4()->trigger();
+    QCOMPARE(d->s_Current_Drive_Number(), QString("4"));
+    QVERIFY(!d->IsDriveEmpty());
+    QVERIFY(d->IsMediaOneTimeWritable() && d->IsMediaReWritable());
+    QCOMPARE(d->TypeOfMediaInTheDrive(), QString("DVD"));
+    const QString first = makeDir("pseudo/first/Letters"), second = makeDir("pseudo/second/Songs");
+    writeFile(first + "/letter.txt", "dear");
+    writeFile(second + "/song.txt", "la");
+    for (const QString& folder : {first, second}) {
+        d->OnMenuTabData();
+        d->OnActionDataDVD();
+        d->st.arrayDataFolders = {folderRecord(folder)};
+        burn("Burn Data DVD");
+        QVERIFY2(d->windowOperationCompleted(), alerts.isEmpty() ? "" : qPrintable(alerts[0].informative));
+        d->Close_Window_Operation_Complete();
+    }
+    const ToolResult toc = run(qEnvironmentVariable("TARNOVIX_XORRISO"), {"-indev", pseudoImage, "-toc"});
+    QCOMPARE(toc.output.count(QRegularExpression("ISO session\\s*:")), 2);
+    const QString out = makeDir("pseudo/extracted");
+    const ToolResult x = run(qEnvironmentVariable("TARNOVIX_XORRISO"),
+                             {"-osirrox", "on", "-indev", pseudoImage, "-extract", "/", out});
+    QCOMPARE(x.exitCode, 0);
+    QCOMPARE(readFile(out + "/Letters/letter.txt"), QByteArray("dear"));
+    QCOMPARE(readFile(out + "/Songs/song.txt"), QByteArray("la"));
+    d->submenuItemDriveSlot2()->trigger();
 }
 
 QTEST_MAIN(TestBurning)
