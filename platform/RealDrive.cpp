@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 
@@ -290,9 +291,24 @@ private:
                           nonEmpty(takeLibburnMessages(), "libburn could not grab it"));
         }
         burn::burn_set_signal_handling(const_cast<char*>("drutil : "), nullptr, 0x30);
-        // A freshly loaded disc takes a moment to be recognised.
-        for (int i = 0; i < 300 && burn::burn_disc_get_status(infos_[0].drive) == burn::BURN_DISC_UNREADY; ++i)
+        // A freshly loaded disc takes a moment to be recognised. The status read at the grab
+        // stays as it was until the drive is asked again, so ask it, for up to 30 s.
+        burn::burn_drive* d = infos_[0].drive;
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        bool asked = false;
+        while (burn::burn_disc_get_status(d) == burn::BURN_DISC_UNREADY &&
+               std::chrono::steady_clock::now() < giveUp) {
             usleep(100000);
+            burn::burn_drive_re_assess(d, 0);
+            asked = true;
+        }
+        // libisoburn took its view of the medium (sessions, where the next one goes) at the
+        // grab, from a disc not yet ready: it looks again, once (bit 8: the grabbed drive).
+        if (asked && isoburn_drive_aquire(&infos_, adr.data(), 256) != 1) {
+            const std::string why = nonEmpty(takeLibburnMessages(), "libburn could not read its medium");
+            release(false);
+            throw Failure(name() + " (" + address_ + ") cannot be used: " + why);
+        }
     }
 
     void release(bool eject)
