@@ -100,9 +100,14 @@ private:
 
 std::unique_ptr<Drive> openDrive(const DriveEntry& entry, DriveUse use);
 
-// Real drives, as found by libburn's scan plus optical devices it could not open (busy,
-// or no permission), so that numbering stays stable. In RealDrive.cpp.
-std::vector<DriveEntry> scanRealDrives();
+// Real drives, numbered alike by the listing and by a lookup of one drive: first the kernel's
+// optical devices (also those libburn cannot open, busy or forbidden), by their numbers, then
+// the drives libburn's bus scan finds beyond them. The scan opens every drive, so a lookup
+// runs it only for a number past the kernel's devices. In RealDrive.cpp.
+std::vector<DriveEntry> kernelOpticalDrives();  // opens no device
+std::vector<DriveEntry> scanRealDrives();       // libburn's bus scan
+// The kernel's devices keep their places, with what the scan read from them; the rest follow.
+std::vector<DriveEntry> orderRealDrives(std::vector<DriveEntry> kernelDrives, const std::vector<DriveEntry>& scanned);
 std::unique_ptr<Drive> openRealDrive(const DriveEntry& entry, DriveUse use);
 std::unique_ptr<Drive> openVirtualDrive(const DriveEntry& entry, DriveUse use);
 

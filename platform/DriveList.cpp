@@ -85,9 +85,11 @@ std::vector<fs::path> virtualDriveFolders()
     return folders;
 }
 
-std::vector<DriveEntry> listDrives()
+namespace {
+
+// Virtual drives follow the real ones, in the order of their list.
+std::vector<DriveEntry> numbered(std::vector<DriveEntry> drives)
 {
-    std::vector<DriveEntry> drives = scanRealDrives();
     for (const fs::path& folder : virtualDriveFolders()) {
         DriveEntry e;
         if (isPseudoDriveAddress(folder.string())) {
@@ -119,6 +121,10 @@ std::vector<DriveEntry> listDrives()
     return drives;
 }
 
+}  // namespace
+
+std::vector<DriveEntry> listDrives() { return numbered(orderRealDrives(kernelOpticalDrives(), scanRealDrives())); }
+
 std::string listingText(const std::vector<DriveEntry>& drives)
 {
     std::string text = "#  Vendor   Product            Rev  Bus\n";
@@ -132,13 +138,18 @@ std::string listingText(const std::vector<DriveEntry>& drives)
 
 DriveEntry findDrive(const std::string& numberText)
 {
-    const std::vector<DriveEntry> drives = listDrives();
     int number = 0;
     bool digits = !numberText.empty() && numberText.size() < 4;
     for (char c : numberText)
         digits = digits && c >= '0' && c <= '9';
     if (digits)
         number = std::atoi(numberText.c_str());
+    // The kernel's drives are numbered first whatever the scan finds, so one of them is named
+    // without the bus scan, which opens every drive and makes every medium test slow.
+    std::vector<DriveEntry> kernel = kernelOpticalDrives();
+    const bool pastKernel = number < 1 || static_cast<std::size_t>(number) > kernel.size();
+    const std::vector<DriveEntry> drives =
+        numbered(orderRealDrives(std::move(kernel), pastKernel ? scanRealDrives() : std::vector<DriveEntry>{}));
     for (const DriveEntry& d : drives)
         if (d.number == number)
             return d;

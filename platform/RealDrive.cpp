@@ -19,9 +19,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fstream>
-#include <map>
 
 namespace fs = std::filesystem;
 
@@ -356,9 +356,24 @@ private:
             throw Failure(name() + " (" + address_ + ") is busy or cannot be used: " +
                           nonEmpty(takeLibburnMessages(), "libburn could not grab it"));
         }
-        // A freshly loaded disc takes a moment to be recognised.
-        for (int i = 0; i < 300 && burn::burn_disc_get_status(infos_[0].drive) == burn::BURN_DISC_UNREADY; ++i)
+        // A freshly loaded disc takes a moment to be recognised. The status read at the grab
+        // stays as it was until the drive is asked again, so ask it, for up to 30 s.
+        burn::burn_drive* d = infos_[0].drive;
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        bool asked = false;
+        while (burn::burn_disc_get_status(d) == burn::BURN_DISC_UNREADY &&
+               std::chrono::steady_clock::now() < giveUp) {
             usleep(100000);
+            burn::burn_drive_re_assess(d, 0);
+            asked = true;
+        }
+        // libisoburn took its view of the medium (sessions, where the next one goes) at the
+        // grab, from a disc not yet ready: it looks again, once (bit 8: the grabbed drive).
+        if (asked && isoburn_drive_aquire(&infos_, adr.data(), 256) != 1) {
+            const std::string why = nonEmpty(takeLibburnMessages(), "libburn could not read its medium");
+            release(false);
+            throw Failure(name() + " (" + address_ + ") cannot be used: " + why);
+        }
     }
 
     void release(bool eject)
@@ -407,10 +422,9 @@ private:
 
 }  // namespace
 
-std::vector<DriveEntry> scanRealDrives()
+std::vector<DriveEntry> kernelOpticalDrives()
 {
-    std::map<std::string, DriveEntry> byAddress;
-    // Optical devices the kernel knows, also those libburn cannot open (busy, no permission).
+    std::vector<DriveEntry> drives;
     std::error_code ec;
     for (const fs::directory_entry& e : fs::directory_iterator("/sys/class/block", ec)) {
         const std::string base = e.path().filename().string();
@@ -423,9 +437,15 @@ std::vector<DriveEntry> scanRealDrives()
         d.revision = sysfsText(e.path() / "device" / "rev");
         d.bus = busOf(d.address);
         if (fs::exists(d.address, ec))
-            byAddress[d.address] = d;
+            drives.push_back(d);
     }
-    if (byAddress.empty() && !fs::exists("/dev/sg0", ec))
+    return orderRealDrives(std::move(drives), {});
+}
+
+std::vector<DriveEntry> scanRealDrives()
+{
+    std::error_code ec;
+    if (kernelOpticalDrives().empty() && !fs::exists("/dev/sg0", ec))
         return {};  // no optical device at all: spare the bus scan
 
     ensureLibburn();
@@ -433,6 +453,7 @@ std::vector<DriveEntry> scanRealDrives()
     unsigned int count = 0;
     while (burn::burn_drive_scan(&infos, &count) == 0)
         usleep(1000);
+    std::vector<DriveEntry> drives;
     for (unsigned int i = 0; i < count; ++i) {
         char adr[BURN_DRIVE_ADR_LEN] = {0};
         if (burn::burn_drive_d_get_adr(infos[i].drive, adr) <= 0)
@@ -443,7 +464,7 @@ std::vector<DriveEntry> scanRealDrives()
         d.product = infos[i].product;
         d.revision = infos[i].revision;
         d.bus = busOf(d.address);
-        byAddress[d.address] = d;
+        drives.push_back(d);
     }
     // Let go of every drive the scan opened, for the command that follows and for others.
     for (unsigned int i = 0; i < count; ++i)
@@ -451,13 +472,26 @@ std::vector<DriveEntry> scanRealDrives()
     if (infos)
         burn::burn_drive_info_free(infos);
     takeLibburnMessages();
-
-    std::vector<DriveEntry> drives;
-    for (auto& [address, d] : byAddress)
-        drives.push_back(d);
-    std::sort(drives.begin(), drives.end(),
-              [](const DriveEntry& a, const DriveEntry& b) { return addressBefore(a.address, b.address); });
     return drives;
+}
+
+std::vector<DriveEntry> orderRealDrives(std::vector<DriveEntry> kernelDrives, const std::vector<DriveEntry>& scanned)
+{
+    const auto byAddress = [](const DriveEntry& a, const DriveEntry& b) { return addressBefore(a.address, b.address); };
+    std::sort(kernelDrives.begin(), kernelDrives.end(), byAddress);
+    std::vector<DriveEntry> beyond;
+    for (const DriveEntry& s : scanned) {
+        const auto known = std::find_if(kernelDrives.begin(), kernelDrives.end(),
+                                        [&](const DriveEntry& k) { return k.address == s.address; });
+        // What libburn read from the drive itself names it; the place stays the kernel's.
+        if (known != kernelDrives.end())
+            *known = s;
+        else if (std::none_of(beyond.begin(), beyond.end(), [&](const DriveEntry& b) { return b.address == s.address; }))
+            beyond.push_back(s);
+    }
+    std::sort(beyond.begin(), beyond.end(), byAddress);
+    kernelDrives.insert(kernelDrives.end(), beyond.begin(), beyond.end());
+    return kernelDrives;
 }
 
 std::unique_ptr<Drive> openRealDrive(const DriveEntry& entry, DriveUse use)

@@ -3,7 +3,14 @@
 #include <QEventLoop>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QtDebug>
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <limits>
 #include <memory>
 
 QString ToolOutcome::lastLines(int count) const
@@ -34,15 +41,41 @@ ToolRunner::ToolRunner(QObject* parent) : QObject(parent) {}
 
 ToolRunner::~ToolRunner() { removeAllRegistrations(); }
 
+namespace {
+
+std::atomic<qint64> queryLimitMs{ToolRunner::defaultQueryTimeLimit.count()};
+
+// How long a killed child may take to be gone; one stuck in the kernel takes longer.
+constexpr int killedChildGraceMs = 5000;
+
+}  // namespace
+
+void ToolRunner::setQueryTimeLimit(std::chrono::milliseconds limit) { queryLimitMs = limit.count(); }
+
+std::chrono::milliseconds ToolRunner::queryTimeLimit() { return std::chrono::milliseconds(queryLimitMs.load()); }
+
 QString ToolRunner::query(const ToolCommand& command)
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.setStandardInputFile(QProcess::nullDevice());
+    // A process group of its own, so that ending it also ends what it started: a program
+    // left behind would hold the pipe open.
+    p.setChildProcessModifier([] { ::setpgid(0, 0); });
     p.start(command.program, command.arguments);
     if (!p.waitForStarted(-1))
         return {};
-    p.waitForFinished(-1);
+    const qint64 limit = queryLimitMs.load();
+    if (!p.waitForFinished(int(std::min<qint64>(limit, std::numeric_limits<int>::max()))) &&
+        p.state() != QProcess::NotRunning) {
+        qWarning().noquote() << QStringLiteral("%1 %2 did not answer within %3 s; it was ended.")
+                                    .arg(command.program, command.arguments.join(' '))
+                                    .arg(double(limit) / 1000.0);
+        ::kill(-pid_t(p.processId()), SIGKILL);
+        p.kill();
+        p.waitForFinished(killedChildGraceMs);
+        return {};
+    }
     return QString::fromUtf8(p.readAll());
 }
 

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QProcess>
 
+#include <chrono>
 #include <functional>
 
 // How a child ended. Kept for every job and transcoder run, so that a failed tool can be
@@ -39,10 +40,16 @@ public:
     explicit ToolRunner(QObject* parent = nullptr);
     ~ToolRunner() override;
 
-    // Blocks the calling thread (any thread) until the child has closed its output. A program
-    // that cannot be started gives an empty text; output that is not valid UTF-8 is decoded as
-    // far as it can be.
+    // Blocks the calling thread (any thread) until the child has ended. A program that cannot
+    // be started gives an empty text; output that is not valid UTF-8 is decoded as far as it
+    // can be. A child that has not ended within the time limit is killed, with whatever it
+    // started, and the query gives an empty text, as if it had said nothing.
     static QString query(const ToolCommand& command);
+
+    // Longer than the drive utility's own wait for a disc that is still spinning up (30 s).
+    static constexpr std::chrono::milliseconds defaultQueryTimeLimit{60000};
+    static void setQueryTimeLimit(std::chrono::milliseconds limit);
+    static std::chrono::milliseconds queryTimeLimit();
 
     struct JobCallbacks {
         std::function<void(const QByteArray& output)> dataReady;  // the child closed its output

@@ -1,0 +1,136 @@
+// Figures, not a test. The burn checks of one Data DVD burn (the medium tests the burn button
+// runs before anything is written: three or four status queries of the drive utility) through
+// the real controller, on a folder drive and on a libburn stdio: pseudo-drive, each holding one
+// session, beside one `xorriso -indev <target> -toc` of the same target. Medians of the rounds.
+// Run: cmake --build build --target bench_checks && build/bench/drives/bench_checks [rounds]
+
+#include "app/AppDelegate.h"
+#include "compilation/FolderSize.h"
+#include "compilation/SizeText.h"
+#include "tools/ResourcePaths.h"
+#include "ui/Alert.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+struct Run {
+    double seconds = 0;
+    int exitCode = -1;
+    QString output;
+};
+
+Run run(const QString& program, const QStringList& args)
+{
+    QElapsedTimer t;
+    t.start();
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.start(program, args);
+    p.waitForFinished(-1);
+    Run r;
+    r.output = QString::fromUtf8(p.readAll());
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.seconds = t.nsecsElapsed() / 1e9;
+    return r;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void writeText(const QString& path, const QByteArray& text)
+{
+    QFile f(path);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(text);
+}
+
+struct Target {
+    QString name;      // what the figures line calls it
+    QString image;     // the file that holds what was written, for xorriso
+    void (AppDelegate::*slot)();
+};
+
+void benchTarget(AppDelegate& d, const Target& target, int rounds)
+{
+    (d.*target.slot)();
+    const QString status = run(drutilPath(), {"status", "-drive", d.s_Current_Drive_Number()}).output;
+    // The tests the Data DVD checks evaluate: the disc, then writable (a second question only
+    // when the first says no), then the kind.
+    const int queries = status.contains("overwritable") ? 3 : 4;
+    std::vector<double> checks, toc;
+    bool passed = true;
+    for (int i = 0; i < rounds; ++i) {
+        QElapsedTimer t;
+        t.start();
+        passed = d.passesMediumChecks(Caller::Burn_Data_DVD) && passed;
+        checks.push_back(t.nsecsElapsed() / 1e9);
+        const Run x = run("xorriso", {"-indev", target.image, "-toc"});
+        if (x.exitCode != 0)
+            std::printf("xorriso failed on %s:\n%s\n", qPrintable(target.image), qPrintable(x.output));
+        toc.push_back(x.seconds);
+    }
+    const double ours = median(checks), theirs = median(toc);
+    std::printf("checks: %s: %s; %d status queries in %.1f ms (%.1f ms a query), median of %d; "
+                "xorriso -indev -toc %.1f ms; ratio %.2f\n",
+                qPrintable(target.name), passed ? "passed" : "REFUSED", queries, ours * 1e3, ours * 1e3 / queries,
+                rounds, theirs * 1e3, ours / theirs);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    const QString folderDrive = home.path() + "/drive";
+    const QString pseudoFile = home.path() + "/pseudo.iso";
+    QDir().mkpath(folderDrive);
+    writeText(folderDrive + "/medium", "DVD+R blank\n");
+    qputenv("TARNOVIX_VIRTUAL_DRIVES", (folderDrive + ":stdio:" + pseudoFile).toUtf8());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int rounds = std::max(1, argc > 1 ? QString(argv[1]).toInt() : 11);
+    setResourceFolder(QString(TARNOVIX_BUILD_RESOURCES));
+    setAlertHandler([](const AlertRequest& r) {
+        std::printf("box: %s %s\n", qPrintable(r.message), qPrintable(r.informative));
+        return 0;
+    });
+
+    // One session on each, as a disc that was written once holds.
+    const QString source = home.path() + "/source";
+    QDir().mkpath(source + "/sub");
+    for (int i = 0; i < 50; ++i)
+        writeText(QString("%1/sub/file%2.txt").arg(source).arg(i), QByteArray(20000 + i, 'x'));
+    for (const QStringList& burn : {QStringList{"burn", "-appendable", "-folders", source, "-drive", "1"},
+                                    QStringList{"burn", "-folders", source, "-drive", "2"}}) {
+        const Run r = run(drutilPath(), burn);
+        if (r.exitCode != 0) {
+            std::printf("drutil %s failed:\n%s\n", qPrintable(burn.join(' ')), qPrintable(r.output));
+            return 1;
+        }
+    }
+
+    AppDelegate d;
+    d.applicationDidFinishLaunching();
+    const quint64 bytes = folderSize(source);
+    d.st.arrayDataFolders = {{source, bytes >> 10, sizeText(bytes)}};
+    benchTarget(d, {"folder drive (DVD+R, appendable)", folderDrive + "/disc.iso", &AppDelegate::OnMenuDriveSlot1},
+                rounds);
+    benchTarget(d, {"stdio: pseudo-drive (DVD-RAM, one session)", pseudoFile, &AppDelegate::OnMenuDriveSlot2},
+                rounds);
+    return 0;
+}

@@ -1,0 +1,138 @@
+// A drive utility that never answers (a stand-in that sleeps, in a resource folder of the
+// test's own): every query of the controller ends after the time limit, and each caller goes
+// on as with an empty answer.
+
+#include "app/AppDelegate.h"
+#include "app/Settings.h"
+#include "drives/Refusals.h"
+#include "tools/ResourcePaths.h"
+#include "tools/ToolRunner.h"
+#include "ui/Alert.h"
+
+#include "support/TestHome.h"
+
+#include <QFile>
+#include <QtTest>
+
+#include <chrono>
+
+using namespace testsupport;
+using namespace std::chrono_literals;
+
+class TestUnansweredQueries : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void startUpListsNoDrive();
+    void mediumTestsRefuse_data();
+    void mediumTestsRefuse();
+    void discInformationShowsWhatWasSaid();
+    void trayCommandsSayNothing();
+    void cleanupTestCase();
+
+private:
+    // The command lines the stand-in was run with, one a line.
+    QStringList asked() const
+    {
+        return QString::fromUtf8(readFile(m_resources + "/asked")).split('\n', Qt::SkipEmptyParts);
+    }
+    QString m_resources;
+    std::unique_ptr<AppDelegate> d;
+    QList<AlertRequest> alerts;
+};
+
+void TestUnansweredQueries::initTestCase()
+{
+    m_resources = makeDir("Resources");
+    const QString standIn =
+        writeFile(m_resources + "/drutil", "#!/bin/sh\necho \"$*\" >> \"$(dirname \"$0\")/asked\"\nsleep 600\n");
+    QVERIFY(QFile::setPermissions(standIn, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    // A drive that would answer, were the utility the real one.
+    const QString drive = writeFile("drives/DVD/medium", "DVD+R blank");
+    qputenv("TARNOVIX_VIRTUAL_DRIVES", QFileInfo(drive).absolutePath().toUtf8());
+    setResourceFolder(m_resources);
+    ToolRunner::setQueryTimeLimit(500ms);
+    setAlertHandler([this](const AlertRequest& r) {
+        alerts << r;
+        return 0;
+    });
+    d = std::make_unique<AppDelegate>();
+    d->applicationDidFinishLaunching();
+}
+
+void TestUnansweredQueries::init()
+{
+    alerts.clear();
+    QFile::remove(m_resources + "/asked");
+}
+
+void TestUnansweredQueries::cleanupTestCase() { d.reset(); }
+
+void TestUnansweredQueries::startUpListsNoDrive()
+{
+    // Checked against what start-up did in initTestCase: no drive, as with a header only.
+    QVERIFY(d->array_Optical_Media_Drives().isEmpty());
+    QCOMPARE(d->s_Current_Drive_Number(), QString("1"));
+    QVERIFY(!Settings::readText(SettingsKeys::LastSelectedDrive));
+    QVERIFY(!d->submenuItemDriveSlot1()->isChecked());
+    QVERIFY(!d->submenuItemDriveSlot1()->isEnabled());
+    QVERIFY(!d->submenuItemDriveSlot2()->isVisible());
+    QVERIFY(!d->submenuItemDriveSlot6()->isVisible());
+}
+
+void TestUnansweredQueries::mediumTestsRefuse_data()
+{
+    QTest::addColumn<Caller>("caller");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("informative");
+    QTest::addColumn<int>("queries");
+    // An empty text holds no "No Media Inserted": the disc test passes and the next refuses.
+    const QString notWritable = refusal_text::notWritable, notWritableInfo = refusal_text::notWritableInfo;
+    QTest::newRow("Data DVD") << Caller::Burn_Data_DVD << notWritable << notWritableInfo << 3;
+    QTest::newRow("Audio CD") << Caller::Burn_Audio_CD << notWritable << notWritableInfo << 3;
+    QTest::newRow("image burn") << Caller::OnActionISOBurn << notWritable << notWritableInfo << 3;
+    QTest::newRow("blank for a copy") << Caller::TimerDuplicateMediaCopy << notWritable << notWritableInfo << 3;
+    QTest::newRow("quick erase") << Caller::OnToolsFormatQuick << QString(refusal_text::notReWritable)
+                                 << QString(refusal_text::notReWritableInfo) << 2;
+}
+
+void TestUnansweredQueries::mediumTestsRefuse()
+{
+    QFETCH(Caller, caller);
+    QFETCH(QString, message);
+    QFETCH(QString, informative);
+    QFETCH(int, queries);
+    d->st.arrayDataFolders = {{"/x", 1, "1.00 KB"}};
+    d->st.arrayMediaFiles = {NodeMediaFile{}};
+
+    QVERIFY(!d->passesMediumChecks(caller));
+
+    QCOMPARE(alerts.size(), 1);
+    QCOMPARE(alerts[0].message, message);
+    QCOMPARE(alerts[0].informative, informative);
+    // Each test asked once and took the silence as its answer.
+    QCOMPARE(asked(), QStringList(queries, "status -drive 1"));
+    d->st.arrayDataFolders.clear();
+    d->st.arrayMediaFiles.clear();
+}
+
+void TestUnansweredQueries::discInformationShowsWhatWasSaid()
+{
+    d->OnToolsDiscInfo();
+    QCOMPARE(alerts.size(), 1);
+    QCOMPARE(alerts[0].message, QString("Disc Information"));
+    QCOMPARE(alerts[0].informative, QString());
+    QCOMPARE(asked(), QStringList(2, "status -drive 1"));
+}
+
+void TestUnansweredQueries::trayCommandsSayNothing()
+{
+    d->OnToolsEjectDisc();
+    d->OnToolsLoadDisc();
+    QVERIFY(alerts.isEmpty());
+    QCOMPARE(asked(), (QStringList{"tray eject -drive 1", "tray close -drive 1"}));
+}
+
+QTEST_MAIN(TestUnansweredQueries)
+#include "tst_unanswered_queries.moc"
