@@ -1,6 +1,8 @@
 #include "Jobs.h"
 
 #include "Audio.h"
+#include "CdLayout.h"
+#include "CueSheet.h"
 #include "DataSession.h"
 #include "Drive.h"
 #include "Failure.h"
@@ -119,11 +121,11 @@ void burnDataCommand(const DataPlan& plan, const std::string& driveText)
                                                       : ", the disc is closed."));
 }
 
-void burnAudioCommand(const fs::path& folder, const std::string& driveText)
+namespace {
+
+// The tracks as an Audio CD on the drive's blank CD, laid out as CdLayout says.
+void burnAudioTracks(const std::vector<AudioTrack>& tracks, const DriveEntry& entry)
 {
-    requireFolder(folder);
-    const DriveEntry entry = findDrive(driveText);
-    const std::vector<AudioTrack> tracks = collectAudioTracks(folder);
     const auto drive = openDrive(entry, DriveUse::Write);
     const MediumInfo m = drive->medium();
     requirePresent(m, *drive, "a blank CD-R or CD-RW");
@@ -131,22 +133,38 @@ void burnAudioCommand(const fs::path& folder, const std::string& driveText)
         throw Failure("an Audio CD needs a CD-R or CD-RW: " + mediumIn(m, *drive) + " is not a CD");
     requireWholeMedium(m, *drive, "an Audio CD");
 
-    std::uint64_t sectors = 0;
-    for (const AudioTrack& t : tracks)
-        sectors += t.sectors();
-    // The first track's two-second pregap is on the disc too.
-    constexpr std::uint64_t kPregap = 150;
-    if (sectors + kPregap > m.freeBlocks)
+    const CdLayout layout = layOutAudioCd(tracks);
+    const std::uint64_t sectors = layout.programSectors();
+    // The first track's pregap is on the disc too.
+    if (layout.discSectors() > m.freeBlocks) {
+        const std::uint64_t pregap = layout.discSectors() - sectors;
         throw Failure("the tracks do not fit: they play " + duration(sectors) + ", " + mediumIn(m, *drive) +
-                      " holds " + duration(m.freeBlocks > kPregap ? m.freeBlocks - kPregap : 0));
+                      " holds " + duration(m.freeBlocks > pregap ? m.freeBlocks - pregap : 0));
+    }
     say("Burning " + count(tracks.size(), "audio track") + " (" + duration(sectors) + ") to " +
         mediumIn(m, *drive));
-    for (std::size_t i = 0; i < tracks.size(); ++i)
-        say("  Track " + std::to_string(i + 1) + ": " + tracks[i].file.filename().string() + " (" +
-            duration(tracks[i].sectors()) + ")");
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        const std::string name = tracks[i].title.empty() ? tracks[i].file.filename().string() : tracks[i].title;
+        say("  Track " + std::to_string(i + 1) + ": " + name + " (" + duration(layout.tracks[i].sectors) + ")");
+    }
     drive->writeAudio(tracks, m);
     say("Burnt " + count(tracks.size(), "audio track") + " (" + duration(sectors) + ") to " +
         mediumIn(m, *drive) + ", the disc is closed.");
+}
+
+}  // namespace
+
+void burnAudioCommand(const fs::path& folder, const std::string& driveText)
+{
+    requireFolder(folder);
+    const DriveEntry entry = findDrive(driveText);
+    burnAudioTracks(collectAudioTracks(folder), entry);
+}
+
+void burnCueSheetCommand(const fs::path& cue, const std::string& driveText)
+{
+    const DriveEntry entry = findDrive(driveText);
+    burnAudioTracks(audioTracksOfCueSheet(cue), entry);
 }
 
 void eraseCommand(bool full, const std::string& driveText)

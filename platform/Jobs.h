@@ -15,6 +15,8 @@ std::string statusCommand(const std::string& drive);
 // One data session: the plan's folders added to what the disc holds.
 void burnDataCommand(const DataPlan& plan, const std::string& drive);
 void burnAudioCommand(const std::filesystem::path& folder, const std::string& drive);
+// The tracks of a CUE sheet's raw image (a copied Audio CD) as an Audio CD.
+void burnCueSheetCommand(const std::filesystem::path& cue, const std::string& drive);
 void eraseCommand(bool full, const std::string& drive);
 void trayCommand(bool open, const std::string& drive);
 // Without a drive: the first listed drive whose medium can take an image.

@@ -3,6 +3,7 @@
 // libburn for every command.
 
 #include "Audio.h"
+#include "AudioSession.h"
 #include "DataSession.h"
 #include "Drive.h"
 #include "Erase.h"
@@ -195,38 +196,7 @@ public:
 
     void writeAudio(const std::vector<AudioTrack>& tracks, const MediumInfo&) override
     {
-        std::vector<TrackToWrite> toWrite;
-        std::vector<burn::burn_source*> sources;
-        auto freeSources = [&] {
-            for (burn::burn_source* s : sources)
-                burn::burn_source_free(s);
-        };
-        for (const AudioTrack& t : tracks) {
-            const int fd = open(t.file.c_str(), O_RDONLY | O_CLOEXEC);
-            if (fd < 0 || lseek(fd, static_cast<off_t>(t.format.dataOffset), SEEK_SET) < 0) {
-                const std::string why = std::strerror(errno);
-                if (fd >= 0)
-                    close(fd);
-                freeSources();
-                throw Failure("cannot read " + t.file.string() + ": " + why);
-            }
-            // The source reads the samples from the fd's position and closes it when freed.
-            burn::burn_source* s = burn::burn_fd_source_new(fd, -1, static_cast<off_t>(t.format.dataBytes));
-            if (!s) {
-                close(fd);
-                freeSources();
-                throw Failure("cannot read " + t.file.string() + ": " + takeLibburnMessages());
-            }
-            sources.push_back(s);
-            toWrite.push_back({s, BURN_AUDIO, t.sectors() * kAudioSectorBytes});
-        }
-        try {
-            writeSession(drive(), toWrite, {true, false, bytesPerX(Family::CD), "Writing audio"});
-        } catch (...) {
-            freeSources();
-            throw;
-        }
-        freeSources();
+        writeAudioSession(drive(), tracks);
     }
 
     void erase(bool full, const MediumInfo& medium) override { eraseMedium(drive(), medium, full); }

@@ -3,13 +3,16 @@
 // through libburn's stdio pseudo-drive, the same session code a real drive runs: disc.iso
 // keeps every session, as libisoburn lays them out on overwritable media (the table of
 // contents is read back from it). Erases run through it too (Erase.cpp); libburn refuses
-// audio there, so that step is done here.
+// audio there, so that step is done here, with the tracks laid out as on a real disc
+// (CdLayout.h).
 //
 // Others may write in the folder too: every file we write is made fresh and exclusively, an
 // image is opened without following links, and nothing is replaced but by a rename. A write
 // that fails or is stopped leaves the drive as it was; the medium file is rewritten last.
 
 #include "Audio.h"
+#include "CdLayout.h"
+#include "CueSheet.h"
 #include "DataSession.h"
 #include "Drive.h"
 #include "Erase.h"
@@ -199,16 +202,20 @@ public:
 
     void writeAudio(const std::vector<AudioTrack>& tracks, const MediumInfo& medium) override
     {
+        // disc.bin begins at block 0, after the first track's pregap; the tracks lie in it as
+        // they lie on a real disc, which the CUE sheet says.
+        const CdLayout layout = layOutAudioCd(tracks);
         ExclusiveTemporary bin(folder_ / ".disc.bin.part");
         const int out = bin.fd();
-        std::uint64_t total = 0;
-        for (const AudioTrack& t : tracks)
-            total += t.sectors() * kAudioSectorBytes;
         interrupt::DeferSignals defer;
-        Progress progress("Writing audio", total, bytesPerX(Family::CD));
+        Progress progress("Writing audio", layout.programSectors() * kAudioSectorBytes, bytesPerX(Family::CD));
         std::vector<char> buffer(kAudioSectorBytes * 512);
+        std::vector<CueTrack> cueTracks;
         std::uint64_t done = 0;
-        for (const AudioTrack& t : tracks) {
+        for (std::size_t i = 0; i < tracks.size(); ++i) {
+            const AudioTrack& t = tracks[i];
+            const CdTrackPlace& place = layout.tracks[i];
+            cueTracks.push_back({t.title, place.startSector});
             const int in = open(t.file.c_str(), O_RDONLY | O_CLOEXEC);
             if (in < 0)
                 throw Failure("cannot read " + t.file.string() + ": " + std::strerror(errno));
@@ -216,12 +223,12 @@ public:
                 close(*fd);
                 delete fd;
             });
-            std::uint64_t left = t.format.dataBytes;
+            std::uint64_t left = place.sampleBytes;
             off_t at = static_cast<off_t>(t.format.dataOffset);
-            const std::uint64_t padded = t.sectors() * kAudioSectorBytes;
+            const std::uint64_t length = place.sectors * kAudioSectorBytes;
             std::uint64_t written = 0;
-            while (written < padded) {
-                std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), padded - written));
+            while (written < length) {
+                std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), length - written));
                 std::size_t fromFile = static_cast<std::size_t>(std::min<std::uint64_t>(n, left));
                 std::size_t got = 0;
                 while (got < fromFile) {
@@ -233,7 +240,7 @@ public:
                                       (r < 0 ? std::strerror(errno) : "the file is shorter than it says"));
                     got += static_cast<std::size_t>(r);
                 }
-                std::memset(buffer.data() + fromFile, 0, n - fromFile);  // the last sector's padding
+                std::memset(buffer.data() + fromFile, 0, n - fromFile);  // the silence after the samples
                 at += static_cast<off_t>(fromFile);
                 left -= fromFile;
                 for (std::size_t off = 0; off < n;) {
@@ -250,7 +257,7 @@ public:
                 interrupt::throwIfRequested();
             }
         }
-        PreparedTextFile cue(folder_ / "disc.cue", cueSheet("disc.bin", tracks));
+        PreparedTextFile cue(folder_ / "disc.cue", cueSheetText("disc.bin", cueTracks));
         PreparedTextFile state(folder_ / "medium", mediumText(medium.kind->name, DiscState::Closed));
         interrupt::throwIfRequested();
         // An Audio CD takes the whole disc: an image of an earlier life goes.

@@ -1,5 +1,6 @@
 // drutil: the drive utility. Lists drives, tells what medium a drive holds, burns a folder
-// as a data disc or its WAV files as an Audio CD, erases rewritable media, moves the tray.
+// as a data disc or its WAV files (or a copied Audio CD's CUE sheet) as an Audio CD, erases
+// rewritable media, moves the tray.
 
 #include "DataSession.h"
 #include "Failure.h"
@@ -20,12 +21,14 @@ const char* const kUsage =
     "       drutil burn [-appendable] folder [-drive n]\n"
     "       drutil burn [-appendable] -folders folder... [-drive n]\n"
     "       drutil burn -audio folder [-drive n]\n"
+    "       drutil burn -cue image.cue [-drive n]\n"
     "       drutil erase full|quick [-drive n]\n"
     "       drutil tray eject|close [-drive n]\n";
 
 struct Arguments {
     std::string drive = "1";
     bool audio = false;
+    bool cue = false;         // the one word is a CUE sheet of a raw Audio CD image
     bool folders = false;     // each folder goes on the disc under its own name
     bool appendable = false;  // the data disc stays open for more sessions
     std::vector<std::string> words;  // everything that is not an option
@@ -41,6 +44,8 @@ Arguments parse(const std::vector<std::string>& args)
             a.drive = args[i];
         } else if (args[i] == "-audio") {
             a.audio = true;
+        } else if (args[i] == "-cue") {
+            a.cue = true;
         } else if (args[i] == "-folders") {
             a.folders = true;
         } else if (args[i] == "-appendable") {
@@ -69,8 +74,15 @@ int run(const std::string& command, const Arguments& a)
         expectWords(a, 0, "status takes only -drive n");
         std::fputs(statusCommand(a.drive).c_str(), stdout);
     } else if (command == "burn") {
-        if (a.audio && (a.folders || a.appendable))
+        if (a.audio && (a.folders || a.appendable || a.cue))
             throw UsageError("-audio takes one folder and closes the disc");
+        if (a.cue) {
+            if (a.folders || a.appendable)
+                throw UsageError("-cue takes one CUE sheet and closes the disc");
+            expectWords(a, 1, "burn -cue needs one CUE sheet");
+            burnCueSheetCommand(a.words[0], a.drive);
+            return 0;
+        }
         DataPlan plan;
         plan.leaveOpen = a.appendable;
         if (a.folders) {
