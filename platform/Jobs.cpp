@@ -4,6 +4,7 @@
 #include "CdLayout.h"
 #include "CueSheet.h"
 #include "DataSession.h"
+#include "DiscRead.h"
 #include "Drive.h"
 #include "Failure.h"
 #include "ImageCheck.h"
@@ -165,6 +166,55 @@ void burnCueSheetCommand(const fs::path& cue, const std::string& driveText)
 {
     const DriveEntry entry = findDrive(driveText);
     burnAudioTracks(audioTracksOfCueSheet(cue), entry);
+}
+
+namespace {
+
+// The medium to copy, and what a copy of it reads.
+CopyPlan planCopy(Drive& drive, const MediumInfo& m)
+{
+    requirePresent(m, drive, "the disc to copy");
+    if (m.state == DiscState::Blank) {
+        CopyPlan plan;
+        plan.whyNot = "is blank";
+        return plan;
+    }
+    return drive.copyPlan(m);
+}
+
+}  // namespace
+
+std::string readCheckCommand(const std::string& driveText)
+{
+    const DriveEntry entry = findDrive(driveText);
+    const auto drive = openDrive(entry, DriveUse::Read);
+    const MediumInfo m = drive->medium();
+    const CopyPlan plan = planCopy(*drive, m);
+    if (plan.kind == CopyPlan::Kind::Unreadable)
+        return "Not readable sector by sector: " + mediumIn(m, *drive) + " " + plan.whyNot + ".\n";
+    return "Readable sector by sector: " + mediumIn(m, *drive) + " holds " + plan.describe() + ".\n";
+}
+
+void readCommand(const fs::path& image, const std::string& driveText)
+{
+    const fs::path folder = image.has_parent_path() ? image.parent_path() : fs::path(".");
+    requireFolder(folder);
+    if (!image.has_filename())
+        throw Failure(image.string() + " names a folder, not an image file");
+    const DriveEntry entry = findDrive(driveText);
+    const auto drive = openDrive(entry, DriveUse::Read);
+    const MediumInfo m = drive->medium();
+    const CopyPlan plan = planCopy(*drive, m);
+    if (plan.kind == CopyPlan::Kind::Unreadable)
+        throw Failure(mediumIn(m, *drive) + " cannot be read sector by sector: it " + plan.whyNot);
+    const CopyImage files(image);
+    say("Reading " + plan.describe() + " from " + mediumIn(m, *drive) + ", sector by sector");
+    drive->readCopy(plan, files, m);
+    if (plan.kind == CopyPlan::Kind::Audio)
+        say("Read " + plan.describe() + " from " + mediumIn(m, *drive) + " into " + files.cue.string() + " and " +
+            files.bin.filename().string() + ".");
+    else
+        say("Read " + plan.describe() + " from " + mediumIn(m, *drive) + " into " + files.iso.string() + ".");
 }
 
 void eraseCommand(bool full, const std::string& driveText)

@@ -5,6 +5,7 @@
 #include "Audio.h"
 #include "AudioSession.h"
 #include "DataSession.h"
+#include "DiscRead.h"
 #include "Drive.h"
 #include "Erase.h"
 #include "Failure.h"
@@ -197,6 +198,16 @@ public:
     void writeAudio(const std::vector<AudioTrack>& tracks, const MediumInfo&) override
     {
         writeAudioSession(drive(), tracks);
+    }
+
+    CopyPlan copyPlan(const MediumInfo&) override { return planCopyFromToc(drive()); }
+
+    void readCopy(const CopyPlan& plan, const CopyImage& image, const MediumInfo& medium) override
+    {
+        if (plan.kind == CopyPlan::Kind::Audio)
+            readAudioCopy(plan, libburnAudioReader(drive()), image);
+        else
+            readDataCopy(drive(), plan, image, bytesPerX(medium.kind->family));
     }
 
     void erase(bool full, const MediumInfo& medium) override { eraseMedium(drive(), medium, full); }

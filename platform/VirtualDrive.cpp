@@ -2,9 +2,9 @@
 // what was written lands in disc.iso (data) or disc.bin + disc.cue (audio). Data goes
 // through libburn's stdio pseudo-drive, the same session code a real drive runs: disc.iso
 // keeps every session, as libisoburn lays them out on overwritable media (the table of
-// contents is read back from it). Erases run through it too (Erase.cpp); libburn refuses
-// audio there, so that step is done here, with the tracks laid out as on a real disc
-// (CdLayout.h).
+// contents is read back from it). Erases and the reads of a copy run through it too (Erase.cpp,
+// DiscRead.cpp); libburn neither writes nor reads audio there, so those steps are done here,
+// with the tracks laid out as on a real disc (CdLayout.h).
 //
 // Others may write in the folder too: every file we write is made fresh and exclusively, an
 // image is opened without following links, and nothing is replaced but by a rename. A write
@@ -14,6 +14,7 @@
 #include "CdLayout.h"
 #include "CueSheet.h"
 #include "DataSession.h"
+#include "DiscRead.h"
 #include "Drive.h"
 #include "Erase.h"
 #include "Failure.h"
@@ -84,7 +85,8 @@ public:
         }
         // Like a real drive, a virtual one serves one writer at a time and is reported busy
         // instead of being waited for.
-        if (flock(lockFd_, (use == DriveUse::Inspect ? LOCK_SH : LOCK_EX) | LOCK_NB) != 0)
+        const bool reads = use == DriveUse::Inspect || use == DriveUse::Read;
+        if (flock(lockFd_, (reads ? LOCK_SH : LOCK_EX) | LOCK_NB) != 0)
             throw Failure(name() + " is busy: another program is using it");
     }
 
@@ -268,6 +270,53 @@ public:
         progress.finish();
     }
 
+    CopyPlan copyPlan(const MediumInfo&) override
+    {
+        const bool data = entryExists(folder_ / "disc.iso");
+        const bool audio = entryExists(folder_ / "disc.bin");
+        CopyPlan plan;
+        if (data && audio) {
+            plan.whyNot = "holds both audio and data tracks, which cannot be copied into one image";
+        } else if (audio) {
+            plan = audioPlan();
+        } else if (data) {
+            const PlainFile file = openImage(folder_ / "disc.iso", O_RDONLY);
+            const PseudoDrive stdio(file, PseudoDrive::Through::Isoburn);
+            plan = planCopyFromToc(stdio.drive());
+        } else {
+            plan.whyNot = "holds nothing that was written";
+        }
+        return plan;
+    }
+
+    void readCopy(const CopyPlan& plan, const CopyImage& image, const MediumInfo& medium) override
+    {
+        if (plan.kind == CopyPlan::Kind::Audio) {
+            // libburn reads audio from real drives only: the samples come from disc.bin.
+            const PlainFile bin = openImage(folder_ / "disc.bin", O_RDONLY);
+            readAudioCopy(plan, [&bin](std::uint64_t sector, std::uint64_t count, char* into, bool) {
+                const std::size_t bytes = static_cast<std::size_t>(count * kAudioSectorBytes);
+                std::size_t got = 0;
+                while (got < bytes) {
+                    const ssize_t r = pread(bin.fd(), into + got, bytes - got,
+                                            static_cast<off_t>(sector * kAudioSectorBytes + got));
+                    if (r < 0 && errno == EINTR)
+                        continue;
+                    if (r < 0)
+                        throw Failure("cannot read " + bin.path().string() + ": " + std::strerror(errno));
+                    if (r == 0)
+                        break;
+                    got += static_cast<std::size_t>(r);
+                }
+                std::memset(into + got, 0, bytes - got);  // the last sector of a file not made of whole ones
+            }, image);
+            return;
+        }
+        const PlainFile file = openImage(folder_ / "disc.iso", O_RDONLY);
+        const PseudoDrive stdio(file, PseudoDrive::Through::Isoburn);
+        readDataCopy(stdio.drive(), plan, image, bytesPerX(medium.kind->family));
+    }
+
     void erase(bool full, const MediumInfo& medium) override
     {
         // Nothing is changed unless all that was written is plain files of this folder.
@@ -311,6 +360,37 @@ private:
         } catch (const Failure& f) {
             throw Failure(name() + ": " + f.what());
         }
+    }
+
+    // The tracks of disc.bin as disc.cue lists them.
+    CopyPlan audioPlan() const
+    {
+        const PlainFile cueFile = openImage(folder_ / "disc.cue", O_RDONLY);
+        std::string text;
+        char chunk[4096];
+        for (ssize_t r; (r = ::read(cueFile.fd(), chunk, sizeof chunk)) != 0;) {
+            if (r < 0 && errno == EINTR)
+                continue;
+            if (r < 0 || text.size() > (1u << 20))
+                throw Failure(name() + ": cannot read " + cueFile.path().string() +
+                              (r < 0 ? std::string(": ") + std::strerror(errno) : std::string(": too large")));
+            text.append(chunk, static_cast<std::size_t>(r));
+        }
+        const PlainFile bin = openImage(folder_ / "disc.bin", O_RDONLY);
+        struct stat st {};
+        if (::fstat(bin.fd(), &st) != 0)
+            throw Failure(name() + ": cannot read " + bin.path().string() + ": " + std::strerror(errno));
+        const std::string shown = name() + "'s disc.cue";
+        const CueSheet sheet = parseCueSheet(text, shown);
+        CopyPlan plan;
+        plan.kind = CopyPlan::Kind::Audio;
+        plan.sessions = 1;
+        const std::vector<ByteExtent> extents = trackExtents(sheet, static_cast<std::uint64_t>(st.st_size), shown);
+        for (std::size_t i = 0; i < extents.size(); ++i)
+            plan.extents.push_back({extents[i].offset / kAudioSectorBytes,
+                                    (extents[i].bytes + kAudioSectorBytes - 1) / kAudioSectorBytes,
+                                    sheet.tracks[i].title});
+        return plan;
     }
 
     // The sessions in disc.iso, as libisoburn's table of contents of the image lists them.
