@@ -26,24 +26,6 @@ std::uint16_t le16(const unsigned char* p) { return static_cast<std::uint16_t>(p
 const unsigned char kGuidTail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
                                      0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
 
-std::string msf(std::uint64_t sector)
-{
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%02llu:%02llu:%02llu",
-                  static_cast<unsigned long long>(sector / 75 / 60),
-                  static_cast<unsigned long long>(sector / 75 % 60),
-                  static_cast<unsigned long long>(sector % 75));
-    return buf;
-}
-
-std::string cueQuoted(const std::string& text)
-{
-    std::string out;
-    for (char c : text)
-        out.push_back(c == '"' ? '\'' : (static_cast<unsigned char>(c) < 0x20 ? ' ' : c));
-    return "\"" + out + "\"";
-}
-
 }  // namespace
 
 std::string WavFormat::describe() const
@@ -148,21 +130,6 @@ std::vector<AudioTrack> collectAudioTracks(const fs::path& folder)
     if (tracks.size() > 99)
         throw Failure("an Audio CD holds at most 99 tracks; the folder has " + std::to_string(tracks.size()));
     return tracks;
-}
-
-std::string cueSheet(const std::string& binFileName, const std::vector<AudioTrack>& tracks)
-{
-    std::string cue = "FILE " + cueQuoted(binFileName) + " BINARY\n";
-    std::uint64_t start = 0;
-    for (std::size_t i = 0; i < tracks.size(); ++i) {
-        char number[24];
-        std::snprintf(number, sizeof number, "%02zu", i + 1);
-        cue += std::string("  TRACK ") + number + " AUDIO\n";
-        cue += "    TITLE " + cueQuoted(tracks[i].title) + "\n";
-        cue += "    INDEX 01 " + msf(start) + "\n";
-        start += tracks[i].sectors();
-    }
-    return cue;
 }
 
 }  // namespace tarnovix::platform

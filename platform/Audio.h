@@ -1,6 +1,6 @@
 #pragma once
-// The tracks of an Audio CD: the WAV files of a folder, checked and ordered, and the
-// CUE sheet that describes their raw image.
+// The tracks of an Audio CD: the WAV files of a folder, checked and ordered. Where they lie
+// on the disc is decided by CdLayout.h.
 
 #include <cstdint>
 #include <filesystem>
@@ -30,18 +30,13 @@ WavFormat readWavFormat(const std::filesystem::path& file);
 
 struct AudioTrack {
     std::filesystem::path file;
-    std::string title;  // the file name without its extension
-    WavFormat format;
-    std::uint64_t sectors() const { return (format.dataBytes + 2351) / 2352; }
+    std::string title;  // the file name without its extension (a CUE sheet's TITLE, if any)
+    WavFormat format;   // where the samples are in the file, and how many bytes of them
 };
 
 // The folder's WAV files as tracks, in the order they were written (modification time,
 // then name), each checked to be 16-bit 44100 Hz stereo PCM. Throws Failure otherwise,
 // and when the folder holds no WAV file.
 std::vector<AudioTrack> collectAudioTracks(const std::filesystem::path& folder);
-
-// The CUE sheet of a raw image (binFileName) that holds the tracks back to back, each
-// padded to whole sectors.
-std::string cueSheet(const std::string& binFileName, const std::vector<AudioTrack>& tracks);
 
 }  // namespace tarnovix::platform

@@ -182,7 +182,7 @@ void DataSession::write()
     const bool multiSession = leaveOpen_ && isoburn_needs_emulation(drive_) != 1;
     burn::burn_write_opts* opts = newWriteOptions(drive_, multiSession, target_.simulate);
     try {
-        chooseWriteType(opts, disc_, false);
+        chooseWriteType(opts, disc_);
     } catch (...) {
         burn::burn_write_opts_free(opts);
         throw;
@@ -192,7 +192,7 @@ void DataSession::write()
     isoburn_disc_write(opts, disc_);
     burn::burn_write_opts_free(opts);
     watchWrite(drive_, info_.bytes,
-               {false, multiSession, target_.bytesPerX, target_.simulate ? "Test writing" : "Writing", target_.speedX,
+               {multiSession, target_.bytesPerX, target_.simulate ? "Test writing" : "Writing", target_.speedX,
                 target_.simulate},
                image_);
 

@@ -16,6 +16,8 @@
 namespace tarnovix::platform {
 
 struct AudioTrack;
+struct CopyImage;
+struct CopyPlan;
 struct DataPlan;
 struct SessionInfo;
 
@@ -52,7 +54,8 @@ inline constexpr std::string_view kStdioPrefix = "stdio:";
 // real drives, only libburn's device layer differs.
 bool isPseudoDriveAddress(const std::string& address);
 
-enum class DriveUse { Inspect, Write, Tray };
+// Read: the disc is read whole for a copy (what is mounted from it may have to go first).
+enum class DriveUse { Inspect, Read, Write, Tray };
 
 // How a write goes, as the command line asks (drutil burn -speed N -dummy).
 struct WriteSettings {
@@ -89,6 +92,11 @@ public:
     virtual void writeImageFile(const std::filesystem::path& file, std::uint64_t bytes,
                                 const MediumInfo& medium) = 0;
     virtual void erase(bool full, const MediumInfo& medium) = 0;
+
+    // What a sector-by-sector copy of the disc reads, or why it cannot read it (DiscRead.h).
+    virtual CopyPlan copyPlan(const MediumInfo& medium) = 0;
+    // Reads the disc as planned into the copy's image; progress on standard output.
+    virtual void readCopy(const CopyPlan& plan, const CopyImage& image, const MediumInfo& medium) = 0;
     virtual void setTray(bool open) = 0;
     // A pseudo-drive on a file has none.
     virtual bool hasTray() const { return true; }

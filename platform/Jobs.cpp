@@ -1,7 +1,10 @@
 #include "Jobs.h"
 
 #include "Audio.h"
+#include "CdLayout.h"
+#include "CueSheet.h"
 #include "DataSession.h"
+#include "DiscRead.h"
 #include "Drive.h"
 #include "Failure.h"
 #include "ImageCheck.h"
@@ -138,11 +141,11 @@ void burnDataCommand(const DataPlan& plan, const std::string& driveText, const W
         written.volumeId + ending(m, settings, plan.leaveOpen));
 }
 
-void burnAudioCommand(const fs::path& folder, const std::string& driveText, const WriteSettings& settings)
+namespace {
+
+// The tracks as an Audio CD on the drive's blank CD, laid out as CdLayout says.
+void burnAudioTracks(const std::vector<AudioTrack>& tracks, const DriveEntry& entry, const WriteSettings& settings)
 {
-    requireFolder(folder);
-    const DriveEntry entry = findDrive(driveText);
-    const std::vector<AudioTrack> tracks = collectAudioTracks(folder);
     const auto drive = openDrive(entry, DriveUse::Write);
     const MediumInfo m = drive->medium();
     requirePresent(m, *drive, "a blank CD-R or CD-RW");
@@ -151,22 +154,87 @@ void burnAudioCommand(const fs::path& folder, const std::string& driveText, cons
     requireWholeMedium(m, *drive, "an Audio CD");
     applyWriteSettings(*drive, m, settings);
 
-    std::uint64_t sectors = 0;
-    for (const AudioTrack& t : tracks)
-        sectors += t.sectors();
-    // The first track's two-second pregap is on the disc too.
-    constexpr std::uint64_t kPregap = 150;
-    if (sectors + kPregap > m.freeBlocks)
+    const CdLayout layout = layOutAudioCd(tracks);
+    const std::uint64_t sectors = layout.programSectors();
+    // The first track's pregap is on the disc too.
+    if (layout.discSectors() > m.freeBlocks) {
+        const std::uint64_t pregap = layout.discSectors() - sectors;
         throw Failure("the tracks do not fit: they play " + duration(sectors) + ", " + mediumIn(m, *drive) +
-                      " holds " + duration(m.freeBlocks > kPregap ? m.freeBlocks - kPregap : 0));
+                      " holds " + duration(m.freeBlocks > pregap ? m.freeBlocks - pregap : 0));
+    }
     say("Burning " + count(tracks.size(), "audio track") + " (" + duration(sectors) + ") to " +
         mediumIn(m, *drive));
-    for (std::size_t i = 0; i < tracks.size(); ++i)
-        say("  Track " + std::to_string(i + 1) + ": " + tracks[i].file.filename().string() + " (" +
-            duration(tracks[i].sectors()) + ")");
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        const std::string name = tracks[i].title.empty() ? tracks[i].file.filename().string() : tracks[i].title;
+        say("  Track " + std::to_string(i + 1) + ": " + name + " (" + duration(layout.tracks[i].sectors) + ")");
+    }
     drive->writeAudio(tracks, m);
     say("Burnt " + count(tracks.size(), "audio track") + " (" + duration(sectors) + ") to " +
         mediumIn(m, *drive) + ending(m, settings, false));
+}
+
+}  // namespace
+
+void burnAudioCommand(const fs::path& folder, const std::string& driveText, const WriteSettings& settings)
+{
+    requireFolder(folder);
+    const DriveEntry entry = findDrive(driveText);
+    burnAudioTracks(collectAudioTracks(folder), entry, settings);
+}
+
+void burnCueSheetCommand(const fs::path& cue, const std::string& driveText, const WriteSettings& settings)
+{
+    const DriveEntry entry = findDrive(driveText);
+    burnAudioTracks(audioTracksOfCueSheet(cue), entry, settings);
+}
+
+namespace {
+
+// The medium to copy, and what a copy of it reads.
+CopyPlan planCopy(Drive& drive, const MediumInfo& m)
+{
+    requirePresent(m, drive, "the disc to copy");
+    if (m.state == DiscState::Blank) {
+        CopyPlan plan;
+        plan.whyNot = "is blank";
+        return plan;
+    }
+    return drive.copyPlan(m);
+}
+
+}  // namespace
+
+std::string readCheckCommand(const std::string& driveText)
+{
+    const DriveEntry entry = findDrive(driveText);
+    const auto drive = openDrive(entry, DriveUse::Read);
+    const MediumInfo m = drive->medium();
+    const CopyPlan plan = planCopy(*drive, m);
+    if (plan.kind == CopyPlan::Kind::Unreadable)
+        return "Not readable sector by sector: " + mediumIn(m, *drive) + " " + plan.whyNot + ".\n";
+    return "Readable sector by sector: " + mediumIn(m, *drive) + " holds " + plan.describe() + ".\n";
+}
+
+void readCommand(const fs::path& image, const std::string& driveText)
+{
+    const fs::path folder = image.has_parent_path() ? image.parent_path() : fs::path(".");
+    requireFolder(folder);
+    if (!image.has_filename())
+        throw Failure(image.string() + " names a folder, not an image file");
+    const DriveEntry entry = findDrive(driveText);
+    const auto drive = openDrive(entry, DriveUse::Read);
+    const MediumInfo m = drive->medium();
+    const CopyPlan plan = planCopy(*drive, m);
+    if (plan.kind == CopyPlan::Kind::Unreadable)
+        throw Failure(mediumIn(m, *drive) + " cannot be read sector by sector: it " + plan.whyNot);
+    const CopyImage files(image);
+    say("Reading " + plan.describe() + " from " + mediumIn(m, *drive) + ", sector by sector");
+    drive->readCopy(plan, files, m);
+    if (plan.kind == CopyPlan::Kind::Audio)
+        say("Read " + plan.describe() + " from " + mediumIn(m, *drive) + " into " + files.cue.string() + " and " +
+            files.bin.filename().string() + ".");
+    else
+        say("Read " + plan.describe() + " from " + mediumIn(m, *drive) + " into " + files.iso.string() + ".");
 }
 
 void eraseCommand(bool full, const std::string& driveText)

@@ -16,6 +16,14 @@ std::string statusCommand(const std::string& drive);
 // One data session: the plan's folders added to what the disc holds.
 void burnDataCommand(const DataPlan& plan, const std::string& drive, const WriteSettings& settings);
 void burnAudioCommand(const std::filesystem::path& folder, const std::string& drive, const WriteSettings& settings);
+// The tracks of a CUE sheet's raw image (a copied Audio CD) as an Audio CD.
+void burnCueSheetCommand(const std::filesystem::path& cue, const std::string& drive, const WriteSettings& settings);
+// One line: "Readable sector by sector: ..." with what a copy would read, or "Not readable
+// sector by sector: ..." with why not.
+std::string readCheckCommand(const std::string& drive);
+// Reads the disc for a copy: a data disc into image, an Audio CD into the CUE sheet and raw
+// samples named after it (image.cue, image.bin).
+void readCommand(const std::filesystem::path& image, const std::string& drive);
 void eraseCommand(bool full, const std::string& drive);
 void trayCommand(bool open, const std::string& drive);
 // Without a drive: the first listed drive whose medium can take an image.

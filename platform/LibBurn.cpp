@@ -103,16 +103,10 @@ burn::burn_write_opts* newWriteOptions(burn::burn_drive* drive, bool leaveOpen, 
     return opts;
 }
 
-void chooseWriteType(burn::burn_write_opts* opts, burn::burn_disc* disc, bool sessionAtOnce)
+void chooseWriteType(burn::burn_write_opts* opts, burn::burn_disc* disc)
 {
     char reasons[BURN_REASONS_LEN] = {0};
-    bool ok = true;
-    if (sessionAtOnce)
-        ok = burn::burn_write_opts_set_write_type(opts, burn::BURN_WRITE_SAO, burn::BURN_BLOCK_SAO) == 1 &&
-             burn::burn_write_opts_auto_write_type(opts, disc, reasons, 1) != burn::BURN_WRITE_NONE;
-    else
-        ok = burn::burn_write_opts_auto_write_type(opts, disc, reasons, 0) != burn::BURN_WRITE_NONE;
-    if (!ok) {
+    if (burn::burn_write_opts_auto_write_type(opts, disc, reasons, 0) == burn::BURN_WRITE_NONE) {
         const std::string libMessage = takeLibburnMessages();
         throw Failure("the medium cannot be written this way: " +
                       std::string(reasons[0] ? reasons : libMessage.c_str()));
@@ -189,7 +183,7 @@ void writeSession(burn::burn_drive* drive, const std::vector<TrackToWrite>& trac
 
     opts = newWriteOptions(drive, options.leaveOpen, options.simulate);
     try {
-        chooseWriteType(opts, disc, options.sessionAtOnce);
+        chooseWriteType(opts, disc);
         setWriteSpeed(drive, options.speedX, options.bytesPerX);
         interrupt::DeferSignals defer;
         burn::burn_disc_write(opts, disc);

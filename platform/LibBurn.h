@@ -26,7 +26,6 @@ struct TrackToWrite {
 };
 
 struct SessionOptions {
-    bool sessionAtOnce = false;  // required for audio; data lets libburn choose
     bool leaveOpen = false;      // a data disc stays appendable after this session
     double bytesPerX = 0;        // 1x speed of the medium, for the progress lines and -speed
     std::string action = "Writing";
@@ -46,9 +45,9 @@ std::size_t fifoBytesFor(burn::burn_drive* drive);
 // test write.
 burn::burn_write_opts* newWriteOptions(burn::burn_drive* drive, bool leaveOpen, bool simulate = false);
 
-// Lets libburn pick the write type for the disc (session at once when asked for); throws
-// Failure with libburn's reasons when the medium cannot be written that way.
-void chooseWriteType(burn::burn_write_opts* opts, burn::burn_disc* disc, bool sessionAtOnce);
+// Lets libburn pick the write type for a data disc; throws Failure with libburn's reasons when
+// the medium cannot be written that way. (Audio CDs choose theirs in AudioSession.)
+void chooseWriteType(burn::burn_write_opts* opts, burn::burn_disc* disc);
 
 // Watches a write that has been started to its end, printing progress. A termination signal
 // (see Interrupt.h) cancels the drive. Throws Failure when the drive did not write well or
@@ -56,7 +55,7 @@ void chooseWriteType(burn::burn_write_opts* opts, burn::burn_disc* disc, bool se
 void watchWrite(burn::burn_drive* drive, std::uint64_t total, const SessionOptions& options,
                 IsoImage* generator = nullptr);
 
-// Writes the tracks (files, audio) as one session. Prints progress; throws Failure with
+// Writes the tracks (files) as one session. Prints progress; throws Failure with
 // libburn's message when the drive did not write well.
 void writeSession(burn::burn_drive* drive, const std::vector<TrackToWrite>& tracks,
                   const SessionOptions& options);

@@ -3,7 +3,9 @@
 // libburn for every command.
 
 #include "Audio.h"
+#include "AudioSession.h"
 #include "DataSession.h"
+#include "DiscRead.h"
 #include "Drive.h"
 #include "Erase.h"
 #include "Failure.h"
@@ -192,7 +194,7 @@ public:
         if (!source)
             throw Failure("cannot read " + file.string() + ": " + takeLibburnMessages());
         try {
-            writeSession(drive(), {{source, BURN_MODE1, bytes}}, sessionOptions(medium, false, "Writing"));
+            writeSession(drive(), {{source, BURN_MODE1, bytes}}, sessionOptions(medium, "Writing"));
         } catch (...) {
             burn::burn_source_free(source);
             throw;
@@ -202,38 +204,17 @@ public:
 
     void writeAudio(const std::vector<AudioTrack>& tracks, const MediumInfo& medium) override
     {
-        std::vector<TrackToWrite> toWrite;
-        std::vector<burn::burn_source*> sources;
-        auto freeSources = [&] {
-            for (burn::burn_source* s : sources)
-                burn::burn_source_free(s);
-        };
-        for (const AudioTrack& t : tracks) {
-            const int fd = open(t.file.c_str(), O_RDONLY | O_CLOEXEC);
-            if (fd < 0 || lseek(fd, static_cast<off_t>(t.format.dataOffset), SEEK_SET) < 0) {
-                const std::string why = std::strerror(errno);
-                if (fd >= 0)
-                    close(fd);
-                freeSources();
-                throw Failure("cannot read " + t.file.string() + ": " + why);
-            }
-            // The source reads the samples from the fd's position and closes it when freed.
-            burn::burn_source* s = burn::burn_fd_source_new(fd, -1, static_cast<off_t>(t.format.dataBytes));
-            if (!s) {
-                close(fd);
-                freeSources();
-                throw Failure("cannot read " + t.file.string() + ": " + takeLibburnMessages());
-            }
-            sources.push_back(s);
-            toWrite.push_back({s, BURN_AUDIO, t.sectors() * kAudioSectorBytes});
-        }
-        try {
-            writeSession(drive(), toWrite, sessionOptions(medium, true, "Writing audio"));
-        } catch (...) {
-            freeSources();
-            throw;
-        }
-        freeSources();
+        writeAudioSession(drive(), tracks, sessionOptions(medium, "Writing audio"));
+    }
+
+    CopyPlan copyPlan(const MediumInfo&) override { return planCopyFromToc(drive()); }
+
+    void readCopy(const CopyPlan& plan, const CopyImage& image, const MediumInfo& medium) override
+    {
+        if (plan.kind == CopyPlan::Kind::Audio)
+            readAudioCopy(plan, libburnAudioReader(drive()), image);
+        else
+            readDataCopy(drive(), plan, image, bytesPerX(medium.kind->family));
     }
 
     void erase(bool full, const MediumInfo& medium) override { eraseMedium(drive(), medium, full); }
@@ -274,10 +255,9 @@ public:
     }
 
 private:
-    SessionOptions sessionOptions(const MediumInfo& medium, bool audio, const std::string& action) const
+    SessionOptions sessionOptions(const MediumInfo& medium, const std::string& action) const
     {
         SessionOptions o;
-        o.sessionAtOnce = audio;
         o.bytesPerX = bytesPerX(medium.kind->family);
         o.action = writeSettings().simulate ? "Test writing" : action;
         o.speedX = writeSettings().speedX;

@@ -2,15 +2,19 @@
 // what was written lands in disc.iso (data) or disc.bin + disc.cue (audio). Data goes
 // through libburn's stdio pseudo-drive, the same session code a real drive runs: disc.iso
 // keeps every session, as libisoburn lays them out on overwritable media (the table of
-// contents is read back from it). Erases run through it too (Erase.cpp); libburn refuses
-// audio there, so that step is done here.
+// contents is read back from it). Erases and the reads of a copy run through it too (Erase.cpp,
+// DiscRead.cpp); libburn neither writes nor reads audio there, so those steps are done here,
+// with the tracks laid out as on a real disc (CdLayout.h).
 //
 // Others may write in the folder too: every file we write is made fresh and exclusively, an
 // image is opened without following links, and nothing is replaced but by a rename. A write
 // that fails or is stopped leaves the drive as it was; the medium file is rewritten last.
 
 #include "Audio.h"
+#include "CdLayout.h"
+#include "CueSheet.h"
 #include "DataSession.h"
+#include "DiscRead.h"
 #include "Drive.h"
 #include "Erase.h"
 #include "Failure.h"
@@ -81,7 +85,8 @@ public:
         }
         // Like a real drive, a virtual one serves one writer at a time and is reported busy
         // instead of being waited for.
-        if (flock(lockFd_, (use == DriveUse::Inspect ? LOCK_SH : LOCK_EX) | LOCK_NB) != 0)
+        const bool reads = use == DriveUse::Inspect || use == DriveUse::Read;
+        if (flock(lockFd_, (reads ? LOCK_SH : LOCK_EX) | LOCK_NB) != 0)
             throw Failure(name() + " is busy: another program is using it");
     }
 
@@ -216,16 +221,21 @@ public:
 
     void writeAudio(const std::vector<AudioTrack>& tracks, const MediumInfo& medium) override
     {
+        // disc.bin begins at block 0, after the first track's pregap; the tracks lie in it as
+        // they lie on a real disc, which the CUE sheet says.
+        const CdLayout layout = layOutAudioCd(tracks);
         ExclusiveTemporary bin(folder_ / ".disc.bin.part");
         const int out = bin.fd();
-        std::uint64_t total = 0;
-        for (const AudioTrack& t : tracks)
-            total += t.sectors() * kAudioSectorBytes;
         interrupt::DeferSignals defer;
-        Progress progress(writeSettings().simulate ? "Test writing audio" : "Writing audio", total, bytesPerX(Family::CD));
+        Progress progress(writeSettings().simulate ? "Test writing audio" : "Writing audio",
+                          layout.programSectors() * kAudioSectorBytes, bytesPerX(Family::CD));
         std::vector<char> buffer(kAudioSectorBytes * 512);
+        std::vector<CueTrack> cueTracks;
         std::uint64_t done = 0;
-        for (const AudioTrack& t : tracks) {
+        for (std::size_t i = 0; i < tracks.size(); ++i) {
+            const AudioTrack& t = tracks[i];
+            const CdTrackPlace& place = layout.tracks[i];
+            cueTracks.push_back({t.title, place.startSector});
             const int in = open(t.file.c_str(), O_RDONLY | O_CLOEXEC);
             if (in < 0)
                 throw Failure("cannot read " + t.file.string() + ": " + std::strerror(errno));
@@ -233,12 +243,12 @@ public:
                 close(*fd);
                 delete fd;
             });
-            std::uint64_t left = t.format.dataBytes;
+            std::uint64_t left = place.sampleBytes;
             off_t at = static_cast<off_t>(t.format.dataOffset);
-            const std::uint64_t padded = t.sectors() * kAudioSectorBytes;
+            const std::uint64_t length = place.sectors * kAudioSectorBytes;
             std::uint64_t written = 0;
-            while (written < padded) {
-                std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), padded - written));
+            while (written < length) {
+                std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), length - written));
                 std::size_t fromFile = static_cast<std::size_t>(std::min<std::uint64_t>(n, left));
                 std::size_t got = 0;
                 while (got < fromFile) {
@@ -250,7 +260,7 @@ public:
                                       (r < 0 ? std::strerror(errno) : "the file is shorter than it says"));
                     got += static_cast<std::size_t>(r);
                 }
-                std::memset(buffer.data() + fromFile, 0, n - fromFile);  // the last sector's padding
+                std::memset(buffer.data() + fromFile, 0, n - fromFile);  // the silence after the samples
                 at += static_cast<off_t>(fromFile);
                 left -= fromFile;
                 for (std::size_t off = 0; off < n;) {
@@ -271,7 +281,7 @@ public:
             progress.finish();
             return;  // a test write: what was written goes with the temporary file
         }
-        PreparedTextFile cue(folder_ / "disc.cue", cueSheet("disc.bin", tracks));
+        PreparedTextFile cue(folder_ / "disc.cue", cueSheetText("disc.bin", cueTracks));
         PreparedTextFile state(folder_ / "medium", mediumText(medium.kind->name, DiscState::Closed));
         interrupt::throwIfRequested();
         // An Audio CD takes the whole disc: an image of an earlier life goes.
@@ -280,6 +290,53 @@ public:
         cue.commit();
         state.commit();
         progress.finish();
+    }
+
+    CopyPlan copyPlan(const MediumInfo&) override
+    {
+        const bool data = entryExists(folder_ / "disc.iso");
+        const bool audio = entryExists(folder_ / "disc.bin");
+        CopyPlan plan;
+        if (data && audio) {
+            plan.whyNot = "holds both audio and data tracks, which cannot be copied into one image";
+        } else if (audio) {
+            plan = audioPlan();
+        } else if (data) {
+            const PlainFile file = openImage(folder_ / "disc.iso", O_RDONLY);
+            const PseudoDrive stdio(file, PseudoDrive::Through::Isoburn);
+            plan = planCopyFromToc(stdio.drive());
+        } else {
+            plan.whyNot = "holds nothing that was written";
+        }
+        return plan;
+    }
+
+    void readCopy(const CopyPlan& plan, const CopyImage& image, const MediumInfo& medium) override
+    {
+        if (plan.kind == CopyPlan::Kind::Audio) {
+            // libburn reads audio from real drives only: the samples come from disc.bin.
+            const PlainFile bin = openImage(folder_ / "disc.bin", O_RDONLY);
+            readAudioCopy(plan, [&bin](std::uint64_t sector, std::uint64_t count, char* into, bool) {
+                const std::size_t bytes = static_cast<std::size_t>(count * kAudioSectorBytes);
+                std::size_t got = 0;
+                while (got < bytes) {
+                    const ssize_t r = pread(bin.fd(), into + got, bytes - got,
+                                            static_cast<off_t>(sector * kAudioSectorBytes + got));
+                    if (r < 0 && errno == EINTR)
+                        continue;
+                    if (r < 0)
+                        throw Failure("cannot read " + bin.path().string() + ": " + std::strerror(errno));
+                    if (r == 0)
+                        break;
+                    got += static_cast<std::size_t>(r);
+                }
+                std::memset(into + got, 0, bytes - got);  // the last sector of a file not made of whole ones
+            }, image);
+            return;
+        }
+        const PlainFile file = openImage(folder_ / "disc.iso", O_RDONLY);
+        const PseudoDrive stdio(file, PseudoDrive::Through::Isoburn);
+        readDataCopy(stdio.drive(), plan, image, bytesPerX(medium.kind->family));
     }
 
     void erase(bool full, const MediumInfo& medium) override
@@ -325,6 +382,37 @@ private:
         } catch (const Failure& f) {
             throw Failure(name() + ": " + f.what());
         }
+    }
+
+    // The tracks of disc.bin as disc.cue lists them.
+    CopyPlan audioPlan() const
+    {
+        const PlainFile cueFile = openImage(folder_ / "disc.cue", O_RDONLY);
+        std::string text;
+        char chunk[4096];
+        for (ssize_t r; (r = ::read(cueFile.fd(), chunk, sizeof chunk)) != 0;) {
+            if (r < 0 && errno == EINTR)
+                continue;
+            if (r < 0 || text.size() > (1u << 20))
+                throw Failure(name() + ": cannot read " + cueFile.path().string() +
+                              (r < 0 ? std::string(": ") + std::strerror(errno) : std::string(": too large")));
+            text.append(chunk, static_cast<std::size_t>(r));
+        }
+        const PlainFile bin = openImage(folder_ / "disc.bin", O_RDONLY);
+        struct stat st {};
+        if (::fstat(bin.fd(), &st) != 0)
+            throw Failure(name() + ": cannot read " + bin.path().string() + ": " + std::strerror(errno));
+        const std::string shown = name() + "'s disc.cue";
+        const CueSheet sheet = parseCueSheet(text, shown);
+        CopyPlan plan;
+        plan.kind = CopyPlan::Kind::Audio;
+        plan.sessions = 1;
+        const std::vector<ByteExtent> extents = trackExtents(sheet, static_cast<std::uint64_t>(st.st_size), shown);
+        for (std::size_t i = 0; i < extents.size(); ++i)
+            plan.extents.push_back({extents[i].offset / kAudioSectorBytes,
+                                    (extents[i].bytes + kAudioSectorBytes - 1) / kAudioSectorBytes,
+                                    sheet.tracks[i].title});
+        return plan;
     }
 
     // The sessions in disc.iso, as libisoburn's table of contents of the image lists them.

@@ -1,5 +1,6 @@
 // drutil: the drive utility. Lists drives, tells what medium a drive holds, burns a folder
-// as a data disc or its WAV files as an Audio CD, erases rewritable media, moves the tray.
+// as a data disc or its WAV files (or a copied Audio CD's CUE sheet) as an Audio CD, reads a
+// disc sector by sector for a copy, erases rewritable media, moves the tray.
 
 #include "DataSession.h"
 #include "Drive.h"
@@ -21,13 +22,18 @@ const char* const kUsage =
     "       drutil burn [-appendable] [write options] folder [-drive n]\n"
     "       drutil burn [-appendable] [write options] -folders folder... [-drive n]\n"
     "       drutil burn -audio [write options] folder [-drive n]\n"
+    "       drutil burn -cue [write options] image.cue [-drive n]\n"
     "         write options: -speed N|max (N in x of the medium), -dummy (a test write)\n"
+    "       drutil read image [-drive n]     (an Audio CD: image.cue and image.bin)\n"
+    "       drutil read -check [-drive n]\n"
     "       drutil erase full|quick [-drive n]\n"
     "       drutil tray eject|close [-drive n]\n";
 
 struct Arguments {
     std::string drive = "1";
     bool audio = false;
+    bool cue = false;         // the one word is a CUE sheet of a raw Audio CD image
+    bool check = false;       // read: only tell whether the disc can be read sector by sector
     bool folders = false;     // each folder goes on the disc under its own name
     bool appendable = false;  // the data disc stays open for more sessions
     WriteSettings write;
@@ -44,6 +50,10 @@ Arguments parse(const std::vector<std::string>& args)
             a.drive = args[i];
         } else if (args[i] == "-audio") {
             a.audio = true;
+        } else if (args[i] == "-cue") {
+            a.cue = true;
+        } else if (args[i] == "-check") {
+            a.check = true;
         } else if (args[i] == "-folders") {
             a.folders = true;
         } else if (args[i] == "-appendable") {
@@ -78,8 +88,17 @@ int run(const std::string& command, const Arguments& a)
         expectWords(a, 0, "status takes only -drive n");
         std::fputs(statusCommand(a.drive).c_str(), stdout);
     } else if (command == "burn") {
-        if (a.audio && (a.folders || a.appendable))
+        if (a.check)
+            throw UsageError("-check goes with read");
+        if (a.audio && (a.folders || a.appendable || a.cue))
             throw UsageError("-audio takes one folder and closes the disc");
+        if (a.cue) {
+            if (a.folders || a.appendable)
+                throw UsageError("-cue takes one CUE sheet and closes the disc");
+            expectWords(a, 1, "burn -cue needs one CUE sheet");
+            burnCueSheetCommand(a.words[0], a.drive, a.write);
+            return 0;
+        }
         DataPlan plan;
         plan.leaveOpen = a.appendable;
         if (a.folders) {
@@ -94,6 +113,16 @@ int run(const std::string& command, const Arguments& a)
             burnAudioCommand(a.words[0], a.drive, a.write);
         else
             burnDataCommand(plan, a.drive, a.write);
+    } else if (command == "read") {
+        if (a.audio || a.cue || a.folders || a.appendable)
+            throw UsageError("read takes an image, or -check");
+        if (a.check) {
+            expectWords(a, 0, "read -check takes only -drive n");
+            std::fputs(readCheckCommand(a.drive).c_str(), stdout);
+        } else {
+            expectWords(a, 1, "read needs the image to read the disc into");
+            readCommand(a.words[0], a.drive);
+        }
     } else if (command == "erase") {
         expectWords(a, 1, "erase needs full or quick");
         if (a.words[0] != "full" && a.words[0] != "quick")

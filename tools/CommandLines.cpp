@@ -36,6 +36,18 @@ ToolCommand tray(TrayAction action, const QString& driveNumber)
     return {drutilPath(), {"tray", action == TrayAction::Eject ? "eject" : "close", "-drive", driveNumber}};
 }
 
+ToolCommand checkDiscRead(const QString& driveNumber) { return {drutilPath(), {"read", "-check", "-drive", driveNumber}}; }
+
+ToolCommand readDisc(const QString& image, const QString& driveNumber)
+{
+    return {drutilPath(), {"read", image, "-drive", driveNumber}};
+}
+
+ToolCommand burnCueSheet(const QString& cue, const QString& driveNumber)
+{
+    return {drutilPath(), {"burn", "-cue", cue, "-drive", driveNumber}};
+}
+
 }  // namespace DriveUtility
 
 namespace ImageUtility {

@@ -18,6 +18,14 @@ enum class EraseMode { Full, Quick };
 ToolCommand erase(EraseMode mode, const QString& driveNumber);
 enum class TrayAction { Eject, Close };
 ToolCommand tray(TrayAction action, const QString& driveNumber);
+// Whether the disc can be copied sector by sector: a line "Readable sector by sector: ...", or
+// "Not readable sector by sector: ..." with the reason.
+ToolCommand checkDiscRead(const QString& driveNumber);
+// Reads the disc sector by sector: a data disc into image, an Audio CD into the CUE sheet and
+// raw samples named after it (image.cue, image.bin).
+ToolCommand readDisc(const QString& image, const QString& driveNumber);
+// Burns such a CUE sheet's tracks as an Audio CD.
+ToolCommand burnCueSheet(const QString& cue, const QString& driveNumber);
 }  // namespace DriveUtility
 
 namespace ImageUtility {

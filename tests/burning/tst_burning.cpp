@@ -190,13 +190,14 @@ void TestBurning::audioCD()
     QCOMPARE(cue.count("TRACK"), 3);
     const qint64 binFrames = QFileInfo(drives[0] + "/disc.bin").size() / 2352;
     const QList<qint64> lengths{starts[1] - starts[0], starts[2] - starts[1], binFrames - starts[2]};
-    // In the list's order: 3 s, 5 s, 2 s, each within a frame of its source. ffmpeg decodes the
-    // AAC of an M4A with its 1024 samples of encoder priming (23 ms), so that track may be one
-    // frame longer still.
+    // In the list's order: 3 s, 5 s, 2 s, each within a frame of its source, and at least the
+    // four seconds of the shortest track a drive writes (shorter ones are padded with silence).
+    // ffmpeg decodes the AAC of an M4A with its 1024 samples of encoder priming (23 ms), so that
+    // track may be one frame longer still.
     const QList<double> sources{3.0, 5.0, 2.0};
     const QList<double> tolerance{1.0, 1.0, 2.0};
     for (int i = 0; i < 3; ++i)
-        QVERIFY2(std::abs(lengths[i] - sources[i] * 75) <= tolerance[i],
+        QVERIFY2(std::abs(lengths[i] - std::max(sources[i] * 75, 300.0)) <= (sources[i] < 4 ? 0 : tolerance[i]),
                  qPrintable(QString("track %1: %2 frames").arg(i + 1).arg(lengths[i])));
     QVERIFY(readFile(drives[0] + "/medium").startsWith("CD-R closed"));
 }

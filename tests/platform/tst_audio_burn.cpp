@@ -24,6 +24,8 @@ private slots:
     void refusals();
     void wavLayouts_data();
     void wavLayouts();
+    void cueSheetRefusals_data();
+    void cueSheetRefusals();
 };
 
 // A RIFF/WAVE file from chunks given as (id, body); odd bodies get their pad byte.
@@ -107,7 +109,8 @@ void TestAudioBurn::tracksInTheOrderTheyWereWritten()
     QCOMPARE(readMedium(drive), QString("CD-R closed"));
 
     // The CUE sheet: three tracks, in the order written, each starting where the one
-    // before ends in whole 2352-byte sectors.
+    // before ends in whole 2352-byte sectors. Each lasts at least four seconds (300 sectors),
+    // the shortest track a drive writes: libburn pads a shorter one with silence.
     const QString cue = QString::fromUtf8(readFile(drive + "/disc.cue"));
     QVERIFY2(cue.startsWith("FILE \"disc.bin\" BINARY"), qPrintable(cue));
     const auto tracks = QRegularExpression(
@@ -126,8 +129,9 @@ void TestAudioBurn::tracksInTheOrderTheyWereWritten()
         starts << at * 2352;
         const qint64 bytes = pcmBytes(folder + "/" + tones[n].first + ".wav");
         QVERIFY(bytes > 0);
-        sector += (bytes + 2351) / 2352;
-        binBytes += (bytes + 2351) / 2352 * 2352;
+        const qint64 sectors = std::max<qint64>((bytes + 2351) / 2352, 300);
+        sector += sectors;
+        binBytes += sectors * 2352;
         ++n;
     }
     QCOMPARE(n, 3);
@@ -242,13 +246,59 @@ void TestAudioBurn::wavLayouts()
         QVERIFY2(r.exitCode == 0, qPrintable(r.output));
         const qint64 samples = 44100 * 4 / 3;
         const QByteArray bin = readFile(drive + "/disc.bin");
-        QCOMPARE(bin.size(), (samples + 2351) / 2352 * 2352);
+        // A third of a second becomes the shortest track a drive writes: four seconds.
+        QCOMPARE(bin.size(), 300 * 2352);
         QCOMPARE(bin.left(samples), QByteArray(samples, '\x11'));
+        QCOMPARE(bin.mid(samples), QByteArray(bin.size() - samples, '\0'));
     } else {
         QVERIFY(r.exitCode != 0);
         QVERIFY2(!lineWith(r.output, complaint).isEmpty(), qPrintable(r.output));
         QCOMPARE(readMedium(drive), QString("CD-RW blank"));
     }
+}
+
+void TestAudioBurn::cueSheetRefusals_data()
+{
+    // A CUE sheet (of a copied Audio CD) describes a raw image of 2352-byte sectors; what such
+    // an image cannot be is refused before the disc is touched.
+    QTest::addColumn<QString>("cue");
+    QTest::addColumn<QString>("complaint");
+    const QString track1 = "  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n";
+    QTest::newRow("a data track") << "FILE \"image.bin\" BINARY\n  TRACK 01 MODE1/2352\n    INDEX 01 00:00:00\n"
+                                  << "line 2: track 01 is MODE1/2352";
+    QTest::newRow("silence the file does not hold")
+        << "FILE \"image.bin\" BINARY\n" + track1 + "  TRACK 02 AUDIO\n    PREGAP 00:02:00\n    INDEX 01 00:04:00\n"
+        << "line 5: PREGAP asks for silence";
+    QTest::newRow("two files") << "FILE \"image.bin\" BINARY\n" + track1 + "FILE \"other.bin\" BINARY\n"
+                               << "line 4: a second FILE";
+    QTest::newRow("a WAVE file") << "FILE \"image.wav\" WAVE\n" + track1 << "only raw BINARY images";
+    QTest::newRow("big-endian samples") << "FILE \"image.bin\" MOTOROLA\n" + track1 << "big-endian";
+    QTest::newRow("a first track that does not start the file")
+        << "FILE \"image.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:02:00\n" << "must start at 00:00:00";
+    QTest::newRow("tracks out of order")
+        << "FILE \"image.bin\" BINARY\n" + track1 + "  TRACK 03 AUDIO\n    INDEX 01 00:04:00\n"
+        << "track 03 should be track 2";
+    QTest::newRow("a track without its start") << "FILE \"image.bin\" BINARY\n  TRACK 01 AUDIO\n" << "no INDEX 01";
+    QTest::newRow("a track beyond the file")
+        << "FILE \"image.bin\" BINARY\n" + track1 + "  TRACK 02 AUDIO\n    INDEX 01 00:09:00\n"
+        << "track 2 starts beyond the end of image.bin";
+    QTest::newRow("no samples") << "FILE \"missing.bin\" BINARY\n" + track1 << "missing.bin: No such file";
+    QTest::newRow("no track") << "FILE \"image.bin\" BINARY\n" << "lists no track";
+}
+
+void TestAudioBurn::cueSheetRefusals()
+{
+    QFETCH(QString, cue);
+    QFETCH(QString, complaint);
+    const QString folder = makeDir(QString("cue-") + QTest::currentDataTag());
+    writeFile(folder + "/image.bin", QByteArray(2352 * 600, '\x22'));  // 8 seconds
+    writeFile(folder + "/image.cue", cue.toUtf8());
+    const QString drive = makeVirtualDrive(QString("cue-") + QTest::currentDataTag(), "CD-R blank");
+    const auto r = runDrutil({"burn", "-cue", folder + "/image.cue"}, {drive});
+    QVERIFY(r.exitCode != 0);
+    QVERIFY2(!lineWith(r.output, complaint).isEmpty(), qPrintable(r.output));
+    QCOMPARE(readMedium(drive), QString("CD-R blank"));
+    QCOMPARE(QDir(drive).entryList(QDir::Files | QDir::Hidden), QStringList({"medium"}));
 }
 
 QTEST_GUILESS_MAIN(TestAudioBurn)

@@ -128,6 +128,7 @@ void TestPseudoDrive::whatItCannotDoIsRefused_data()
     QTest::addColumn<QString>("says");
     QTest::addColumn<int>("exitCode");
     QTest::newRow("an Audio CD") << QStringList{"burn", "-audio", "WAVS"} << "needs a CD-R or CD-RW" << 1;
+    QTest::newRow("a copied Audio CD") << QStringList{"burn", "-cue", "CUE"} << "needs a CD-R or CD-RW" << 1;
     QTest::newRow("the tray") << QStringList{"tray", "eject"} << "has no tray" << 0;
 }
 
@@ -138,7 +139,9 @@ void TestPseudoDrive::whatItCannotDoIsRefused()
     QFETCH(int, exitCode);
     const QString wavs = makeDir("wavs");
     testsupport::makeTone(wavs + "/01.wav", 1.0);
-    command.replaceInStrings("WAVS", wavs);
+    const QString cue = writeFile("copied/image.cue", "FILE \"image.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n");
+    writeFile("copied/image.bin", QByteArray(2352 * 300, '\0'));
+    command.replaceInStrings("WAVS", wavs).replaceInStrings("CUE", cue);
     const auto r = runDrutil(command, {entry("refusing.iso")});
     QCOMPARE(r.exitCode, exitCode);
     QVERIFY2(!lineWith(r.output, says).isEmpty(), qPrintable(r.output));

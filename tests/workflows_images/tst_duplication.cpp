@@ -1,8 +1,9 @@
 // Copying a disc with one drive, through the real controller and the project's utilities on
-// virtual drives: a generated folder stands in for the mounted disc, the prompt for a blank
-// is answered by a script that changes the drive's medium between answers, and the copy is
-// read back with xorriso. Drive 2 is the current one; drive 1 holds a blank that an image
-// burn sent to the wrong drive would take.
+// virtual drives: the disc itself is read when it can be (a data disc of two sessions, an Audio
+// CD), else a generated folder stands in for the mounted disc; the prompt for a blank is
+// answered by a script that changes the drive's medium between answers, and the copy is
+// compared with the disc it was made from and read back with xorriso. Drive 2 is the current
+// one; drive 1 holds a blank that an image burn sent to the wrong drive would take.
 
 #include "UserScript.h"
 
@@ -39,6 +40,11 @@ private slots:
     void promptLoop_data();
     void promptLoop();
     void failedReadStopsWithoutAPrompt();
+    void copiesTheDiscItself_data();
+    void copiesTheDiscItself();
+    void aDiscThatCannotBeReadRawIsCopiedFromAVolume_data();
+    void aDiscThatCannotBeReadRawIsCopiedFromAVolume();
+    void aTrayThatDoesNotOpenIsSaidBeforeThePrompt();
     void cleanupTestCase();
 
 private:
@@ -70,8 +76,10 @@ void TestDuplication::initTestCase()
 void TestDuplication::init()
 {
     user->clear();
+    QDir(copier + "/tray").removeRecursively();
     setDisc("DVD-ROM closed");
-    QFile::remove(copier + "/disc.iso");
+    for (const char* written : {"disc.iso", "disc.bin", "disc.cue"})
+        QFile::remove(copier + "/" + written);
     // A test that failed on drive 1 does not fail the next one too.
     writeFile(other + "/medium", "DVD+R blank\n");
     QFile::remove(other + "/disc.iso");
@@ -256,6 +264,182 @@ void TestDuplication::failedReadStopsWithoutAPrompt()
     // The disc that was to be copied stays in the closed drive.
     QVERIFY(!QFileInfo::exists(copier + "/tray"));
     QCOMPARE(platformtest::readMedium(copier), QString("DVD-ROM closed"));
+}
+
+void TestDuplication::copiesTheDiscItself_data()
+{
+    // The answers to the prompt, as in promptLoop: the user takes the disc that was read out
+    // and leaves the given medium in the drive.
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("source");  // "sessions": two data sessions; "audio": an Audio CD
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QStringList>("boxes");
+    const QString P = prompt;
+    QTest::newRow("two data sessions") << 2 << "sessions" << QStringList{"OK|DVD+R blank|closed"} << QStringList{P};
+    QTest::newRow("an Audio CD, a DVD offered first")
+        << 0 << "audio" << QStringList{"OK|DVD+R blank|closed", "OK|CD-RW blank|closed"}
+        << QStringList{P, "Media not CD", P};
+}
+
+void TestDuplication::copiesTheDiscItself()
+{
+    QFETCH(int, action);
+    QFETCH(QString, source);
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, boxes);
+    const QString tag = QTest::currentDataTag();
+    // The disc to copy, made in the copier as a user makes one.
+    QStringList written;
+    QStringList volumes;
+    if (source == "sessions") {
+        setDisc("DVD+R blank");
+        for (quint32 seed : {3u, 4u}) {
+            volumes << makeDir(QString("sources/%1/Part %2").arg(tag).arg(seed));
+            makeTree(volumes.last(), seed);
+            const auto r = platformtest::runDrutil({"burn", "-appendable", "-folders", volumes.last()}, {copier});
+            QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+        }
+        written = QStringList{"disc.iso"};
+    } else {
+        setDisc("CD-R blank");
+        const QString wavs = makeDir(QString("sources/%1/wavs").arg(tag));
+        testsupport::makeTone(wavs + "/01 Intro.wav", 1.0);
+        testsupport::makeTone(wavs + "/02 Song.wav", 5.5);
+        testsupport::makeTone(wavs + "/03 Coda.wav", 2.5);
+        const auto r = platformtest::runDrutil({"burn", "-audio", wavs}, {copier});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+        written = QStringList{"disc.bin", "disc.cue"};
+    }
+    QMap<QString, QByteArray> original;
+    for (const QString& f : written)
+        original[f] = readFile(copier + "/" + f);
+    const QString kind = platformtest::readMedium(copier).section(' ', 0, 0);
+
+    // What the first prompt finds: the disc read into the working folder, the busy window down,
+    // the tray open.
+    QString trayAtPrompt;
+    bool busyAtPrompt = true;
+    QStringList entriesAtPrompt;
+    bool imageIsTheDisc = false;
+    QList<AlertStep> steps;
+    for (const QString& answer : answers) {
+        steps << [&, answer](const AlertRequest&) {
+            if (trayAtPrompt.isEmpty()) {
+                trayAtPrompt = tray();
+                busyAtPrompt = bool(d->windowPerformingOperation());
+                entriesAtPrompt = folderEntries(dataFolder());
+                imageIsTheDisc = source == "audio" ? readFile(dataFolder() + "/image.bin") == original["disc.bin"]
+                                                   : readFile(dataFolder() + "/image.iso") == original["disc.iso"];
+            }
+            for (const QString& f : written)
+                QFile::remove(copier + "/" + f);
+            const QStringList parts = answer.split('|');
+            setDisc(parts[1], parts[2]);
+            return 0;
+        };
+    }
+    user->answerBoxes(prompt, steps);
+    QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^Duplication: the disc is read sector by sector\\. "
+                                                       "Readable sector by sector: the " +
+                                                       QRegularExpression::escape(kind) + " in drive 2"));
+
+    (d.get()->*copyActions[action])();
+    // No volume is asked for: the disc itself is read, under the busy window.
+    QVERIFY(user->panels.isEmpty());
+    QVERIFY(d->isJobRunning());
+    QVERIFY(d->windowPerformingOperation());
+    QTRY_VERIFY_WITH_TIMEOUT(d->windowOperationCompleted() || user->alerts.size() > boxes.size(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(jobIsOver(*d), 60000);
+
+    QCOMPARE(user->boxMessages(), boxes);
+    if (source == "audio") {
+        QCOMPARE(user->alerts[1].informative, QString(refusal_text::notCDInfo));
+        QCOMPARE(user->alerts[1].buttons, QStringList{"Close"});
+    }
+    QCOMPARE(trayAtPrompt, QString("open"));
+    QVERIFY(!busyAtPrompt);
+    QCOMPARE(entriesAtPrompt, source == "audio" ? QStringList({"image.bin", "image.cue"}) : QStringList{"image.iso"});
+    QVERIFY(imageIsTheDisc);
+    QVERIFY(d->windowOperationCompleted());
+    QCOMPARE(folderEntries(dataFolder()), QStringList());
+    // The copy is the disc it was made from, byte for byte.
+    for (const QString& f : written)
+        QVERIFY2(readFile(copier + "/" + f) == original[f], qPrintable(f));
+    QCOMPARE(platformtest::readMedium(copier).section(' ', 1), QString("closed"));
+    if (source == "sessions") {
+        const auto toc = testsupport::run(qEnvironmentVariable("TARNOVIX_XORRISO"), {"-indev", copier + "/disc.iso", "-toc"});
+        QCOMPARE(toc.output.count(QRegularExpression("ISO session\\s*:")), 2);
+        const QStringList paths = platformtest::isoPaths(copier + "/disc.iso", true);
+        for (const QString& volume : volumes)
+            QVERIFY2(paths.contains("/" + QFileInfo(volume).fileName()), qPrintable(paths.join(' ')));
+    }
+}
+
+void TestDuplication::aDiscThatCannotBeReadRawIsCopiedFromAVolume_data()
+{
+    QTest::addColumn<QString>("medium");
+    QTest::addColumn<QStringList>("written");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("a pressed disc of which nothing is known") << "DVD-ROM closed" << QStringList() << "holds nothing";
+    QTest::newRow("audio and data on one CD") << "CD-R closed" << QStringList{"disc.iso", "disc.bin", "disc.cue"}
+                                              << "holds both audio and data tracks";
+}
+
+void TestDuplication::aDiscThatCannotBeReadRawIsCopiedFromAVolume()
+{
+    QFETCH(QString, medium);
+    QFETCH(QStringList, written);
+    QFETCH(QString, why);
+    setDisc(medium);
+    for (const QString& f : written)
+        writeFile(copier + "/" + f, QByteArray(2352 * 300, '\0'));
+    if (written.contains("disc.cue"))
+        writeFile(copier + "/disc.cue", "FILE \"disc.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n");
+    const QString volume = makeDir(QString("volumes/fallback ") + QTest::currentDataTag());
+    makeTree(volume, 17);
+    user->answerPanels({choose(volume)});
+    user->answerBoxes(prompt, {[](const AlertRequest&) { return 1; }});
+    QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^Duplication: the disc cannot be read sector by sector; the "
+                                                       "files of a volume are copied instead\\. .*" + why));
+
+    d->DuplicateMedia();
+    // The described way: the volume is asked for at once, then mastered into the image.
+    QCOMPARE(user->panels.size(), 1);
+    QCOMPARE(user->panels.first().message, volumePanel);
+    QTRY_VERIFY_WITH_TIMEOUT(!user->alerts.isEmpty(), 60000);
+    QTRY_VERIFY(jobIsOver(*d));
+    QCOMPARE(user->boxMessages(), QStringList{prompt});
+    QCOMPARE(folderEntries(dataFolder()), QStringList());
+}
+
+void TestDuplication::aTrayThatDoesNotOpenIsSaidBeforeThePrompt()
+{
+    // A tray file the drive cannot replace: the tray stays closed on the disc that was read.
+    const QString volume = makeDir("volumes/stuck");
+    makeTree(volume, 23);
+    setDisc("DVD-ROM closed");
+    QVERIFY(QDir().mkpath(copier + "/tray"));
+    user->answerPanels({choose(volume)});
+    QStringList seenBeforePrompt;
+    user->answerBoxes(prompt, {[&](const AlertRequest&) {
+                          seenBeforePrompt = user->boxMessages();
+                          QDir(copier + "/tray").removeRecursively();
+                          setDisc("DVD+R blank", "closed");
+                          return 0;
+                      }});
+
+    d->DuplicateMedia();
+    QTRY_VERIFY_WITH_TIMEOUT(d->windowOperationCompleted() || user->alerts.size() > 2, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(jobIsOver(*d), 60000);
+    QCOMPARE(user->boxMessages(), (QStringList{"The tray did not open.", prompt}));
+    QCOMPARE(seenBeforePrompt, (QStringList{"The tray did not open.", prompt}));
+    const AlertRequest& box = user->alerts.first();
+    QVERIFY2(box.informative.contains("cannot write " + copier + "/tray"), qPrintable(box.informative));
+    QCOMPARE(box.buttons, QStringList{"OK"});
+    QCOMPARE(box.style, AlertStyle::Warning);
+    // The prompt still came, and the copy was burnt.
+    QVERIFY(d->windowOperationCompleted());
+    QCOMPARE(platformtest::isoPaths(copier + "/disc.iso", true), treeEntries(volume));
 }
 
 QTEST_MAIN(TestDuplication)

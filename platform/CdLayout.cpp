@@ -1,0 +1,36 @@
+#include "CdLayout.h"
+
+#include "Audio.h"
+
+#include <algorithm>
+
+namespace tarnovix::platform {
+
+std::uint64_t CdLayout::programSectors() const
+{
+    return tracks.empty() ? 0 : tracks.back().startSector + tracks.back().sectors;
+}
+
+std::uint64_t CdLayout::discSectors() const
+{
+    return tracks.empty() ? 0 : tracks.front().pregapSectors + programSectors();
+}
+
+CdLayout layOutAudioCd(const std::vector<AudioTrack>& tracks)
+{
+    CdLayout layout;
+    std::uint64_t start = 0;
+    for (const AudioTrack& t : tracks) {
+        CdTrackPlace place;
+        place.pregapSectors = layout.tracks.empty() ? kFirstPregapSectors : 0;
+        place.startSector = start;
+        place.sampleBytes = t.format.dataBytes;
+        const std::uint64_t whole = (t.format.dataBytes + kAudioSectorBytes - 1) / kAudioSectorBytes;
+        place.sectors = std::max(whole, kShortestTrackSectors);
+        start += place.sectors;
+        layout.tracks.push_back(place);
+    }
+    return layout;
+}
+
+}  // namespace tarnovix::platform
