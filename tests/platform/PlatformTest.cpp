@@ -1,10 +1,14 @@
 #include "PlatformTest.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QProcess>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QtTest>
+
+#include <signal.h>
 
 namespace platformtest {
 
@@ -116,6 +120,38 @@ QMap<QString, QByteArray> filesBelow(const QString& folder)
         files.insert(QDir(folder).relativeFilePath(path), testsupport::readFile(path));
     }
     return files;
+}
+
+QByteArray sha256Of(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    h.addData(&f);
+    return h.result().toHex();
+}
+
+StoppedRun stopOnceUnderWay(const QStringList& args, const QStringList& drives, const QByteArray& marker)
+{
+    StoppedRun run;
+    QProcess p;
+    p.setProcessEnvironment(cLocaleEnv(drives));
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(drutil(), args);
+    if (!p.waitForStarted())
+        return run;
+    (void)QTest::qWaitFor([&] {
+        run.output += p.readAll();
+        return run.output.contains(marker) || p.state() == QProcess::NotRunning;
+    }, 60000);
+    run.stoppedWhileRunning = p.state() == QProcess::Running;
+    if (run.stoppedWhileRunning)
+        ::kill(pid_t(p.processId()), SIGTERM);
+    p.waitForFinished(60000);
+    run.output += p.readAll();
+    run.endedInFailure = p.exitStatus() == QProcess::CrashExit || p.exitCode() != 0;
+    return run;
 }
 
 QString lineWith(const QString& output, const QString& needle)

@@ -45,6 +45,17 @@ bool isoExtract(const QString& image, const QString& destination, bool joliet);
 // Relative path -> contents of every regular file below folder (following links).
 QMap<QString, QByteArray> filesBelow(const QString& folder);
 
+// SHA-256 of a file's bytes in hex; empty when it cannot be read (there is none).
+QByteArray sha256Of(const QString& file);
+
+// Runs drutil and sends it SIGTERM once its output shows marker (its work is under way).
+struct StoppedRun {
+    bool stoppedWhileRunning = false;  // the signal came while the work went on
+    bool endedInFailure = false;       // by the signal, or with a non-zero status
+    QByteArray output;                 // standard output and error, merged
+};
+StoppedRun stopOnceUnderWay(const QStringList& args, const QStringList& drives, const QByteArray& marker);
+
 // The first line of output that contains needle, for failure messages.
 QString lineWith(const QString& output, const QString& needle);
 

@@ -5,7 +5,6 @@
 
 #include "PlatformTest.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,16 +35,6 @@ private:
     QString wavFolder_;
     QString dataFolder_;
 };
-
-static QByteArray digest(const QString& file)
-{
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QCryptographicHash h(QCryptographicHash::Sha256);
-    h.addData(&f);
-    return h.result().toHex();
-}
 
 // A drive holding one open session of data, made the way a user's first burn makes it.
 static QString driveWithOneSession(const QString& name, const QString& kind, const QString& folder)
@@ -100,13 +89,13 @@ void TestBurnSafety::anImageThatIsALinkIsRefused()
     // An appendable disc whose image has been swapped for a link to an image elsewhere: the
     // session would be appended to that file.
     const QString other = driveWithOneSession("elsewhere", "DVD+R", dataFolder_);
-    const QByteArray before = digest(other + "/disc.iso");
+    const QByteArray before = sha256Of(other + "/disc.iso");
     const QString drive = makeVirtualDrive("linked-image", "DVD+R appendable");
     QVERIFY(QFile::link(other + "/disc.iso", drive + "/disc.iso"));
     const auto r = runDrutil({"burn", "-folders", dataFolder_, "-drive", "1"}, {drive});
     QVERIFY(r.exitCode != 0);
     QVERIFY2(!lineWith(r.output, "not a plain file").isEmpty(), qPrintable(r.output));
-    QCOMPARE(digest(other + "/disc.iso"), before);
+    QCOMPARE(sha256Of(other + "/disc.iso"), before);
     QCOMPARE(readMedium(drive), QString("DVD+R appendable"));
 }
 
@@ -131,30 +120,17 @@ void TestBurnSafety::stoppedWritesLeaveTheDriveAsItWas()
                                  : makeVirtualDrive("stopped-" + tag, "BD-R blank");
     const QString mediumBefore = readMedium(drive);
     const QString statusBefore = runDrutil({"status"}, {drive}).output;
-    const QByteArray imageBefore = digest(drive + "/disc.iso");
+    const QByteArray imageBefore = sha256Of(drive + "/disc.iso");
 
-    QProcess p;
-    p.setProcessEnvironment(cLocaleEnv({drive}));
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(drutil(), {"burn", "-folders", big, "-drive", "1"});
-    QVERIFY(p.waitForStarted());
-    QByteArray output;
     // Stopped once the image is being written.
-    QVERIFY2(QTest::qWaitFor([&] {
-                 output += p.readAll();
-                 return output.contains("Writing: ") || p.state() == QProcess::NotRunning;
-             }, 60000),
-             output.constData());
-    QVERIFY2(p.state() == QProcess::Running, output.constData());
-    ::kill(pid_t(p.processId()), SIGTERM);
-    QVERIFY(p.waitForFinished(60000));
-    output += p.readAll();
-    QVERIFY2(p.exitStatus() == QProcess::CrashExit || p.exitCode() != 0, output.constData());
-    QVERIFY2(output.contains("SIGTERM"), output.constData());
+    const StoppedRun run = stopOnceUnderWay({"burn", "-folders", big, "-drive", "1"}, {drive}, "Writing: ");
+    QVERIFY2(run.stoppedWhileRunning, run.output.constData());
+    QVERIFY2(run.endedInFailure, run.output.constData());
+    QVERIFY2(run.output.contains("SIGTERM"), run.output.constData());
 
     QCOMPARE(readMedium(drive), mediumBefore);
     QCOMPARE(runDrutil({"status"}, {drive}).output, statusBefore);
-    QCOMPARE(digest(drive + "/disc.iso"), imageBefore);
+    QCOMPARE(sha256Of(drive + "/disc.iso"), imageBefore);
     const QStringList expected = append ? QStringList{"disc.iso", "medium"} : QStringList{"medium"};
     QCOMPARE(QDir(drive).entryList(QDir::Files | QDir::Hidden), expected);
 }
@@ -177,7 +153,7 @@ void TestBurnSafety::aFailingLastStepUndoesTheWrite()
                                  : makeVirtualDrive("last-step-" + tag, "DVD+R blank");
     const QString mediumBefore = readMedium(drive);
     const QString statusBefore = runDrutil({"status"}, {drive}).output;
-    const QByteArray imageBefore = digest(drive + "/disc.iso");
+    const QByteArray imageBefore = sha256Of(drive + "/disc.iso");
     makeDir(drive.mid(testsupport::home().size() + 1) + "/.medium.new");
     const QString more = makeDir("last-step-" + tag + "/More");
     writeFile(more + "/more.txt", "more");
@@ -186,7 +162,7 @@ void TestBurnSafety::aFailingLastStepUndoesTheWrite()
     QVERIFY2(!lineWith(r.output, "cannot write").isEmpty(), qPrintable(r.output));
     QCOMPARE(readMedium(drive), mediumBefore);
     QCOMPARE(runDrutil({"status"}, {drive}).output, statusBefore);
-    QCOMPARE(digest(drive + "/disc.iso"), imageBefore);
+    QCOMPARE(sha256Of(drive + "/disc.iso"), imageBefore);
     QVERIFY(!QFile::exists(drive + "/.disc.iso.part"));
 }
 

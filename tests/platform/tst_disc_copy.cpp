@@ -256,23 +256,10 @@ void TestDiscCopy::aStoppedReadKeepsNothing()
         entry = "stdio:" + image;
     }
     const QString out = makeDir("copies/stopped-" + drive);
-    QProcess p;
-    p.setProcessEnvironment(cLocaleEnv({entry}));
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(drutil(), {"read", out + "/image.iso"});
-    QVERIFY(p.waitForStarted());
-    QByteArray output;
-    QVERIFY2(QTest::qWaitFor([&] {
-                 output += p.readAll();
-                 return output.contains("Reading: ") || p.state() == QProcess::NotRunning;
-             }, 60000),
-             output.constData());
-    QVERIFY2(p.state() == QProcess::Running, output.constData());
-    ::kill(pid_t(p.processId()), SIGTERM);
-    QVERIFY(p.waitForFinished(60000));
-    output += p.readAll();
-    QVERIFY2(p.exitStatus() == QProcess::CrashExit || p.exitCode() != 0, output.constData());
-    QVERIFY2(output.contains("stopped by"), output.constData());
+    const StoppedRun run = stopOnceUnderWay({"read", out + "/image.iso"}, {entry}, "Reading: ");
+    QVERIFY2(run.stoppedWhileRunning, run.output.constData());
+    QVERIFY2(run.endedInFailure, run.output.constData());
+    QVERIFY2(run.output.contains("stopped by"), run.output.constData());
     QCOMPARE(entries(out), QStringList());
 }
 

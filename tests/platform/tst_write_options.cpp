@@ -3,7 +3,6 @@
 
 #include "PlatformTest.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QtTest>
@@ -30,16 +29,6 @@ private:
     QString folder_;
     QString wavs_;
 };
-
-static QByteArray digest(const QString& file)
-{
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QCryptographicHash h(QCryptographicHash::Sha256);
-    h.addData(&f);
-    return h.result().toHex();
-}
 
 void TestWriteOptions::initTestCase()
 {
@@ -135,7 +124,7 @@ void TestWriteOptions::testWritesLeaveTheDiscAsItWas()
     QVERIFY(runHdiutil({"makehybrid", "-o", image, folder_, "-iso", "-joliet"}).exitCode == 0);
     const QString mediumBefore = readMedium(drive);
     const QString statusBefore = runDrutil({"status"}, {drive}).output;
-    const QByteArray imageBefore = digest(drive + "/disc.iso");
+    const QByteArray imageBefore = sha256Of(drive + "/disc.iso");
     const QStringList filesBefore = QDir(drive).entryList(QDir::Files | QDir::Hidden);
 
     command.replaceInStrings("FOLDER", folder_).replaceInStrings("WAVS", wavs_).replaceInStrings("IMAGE", image);
@@ -146,7 +135,7 @@ void TestWriteOptions::testWritesLeaveTheDiscAsItWas()
     QVERIFY2(!lineWith(r.output, "Test writing").isEmpty(), qPrintable(r.output));
     QCOMPARE(readMedium(drive), mediumBefore);
     QCOMPARE(runDrutil({"status"}, {drive}).output, statusBefore);
-    QCOMPARE(digest(drive + "/disc.iso"), imageBefore);
+    QCOMPARE(sha256Of(drive + "/disc.iso"), imageBefore);
     QCOMPARE(QDir(drive).entryList(QDir::Files | QDir::Hidden), filesBefore);
 }
 
