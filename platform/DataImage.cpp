@@ -73,12 +73,11 @@ struct DataImage::Impl {
     std::string volumeId;
     ImageContents contents;
     std::uint64_t size = 0;
-    bool cancelled = false;
 
     ~Impl()
     {
         if (source) {
-            if (!cancelled && source->cancel)
+            if (source->cancel)
                 source->cancel(source);
             burn::burn_source_free(source);
         }
@@ -141,7 +140,6 @@ DataImage::~DataImage() = default;
 const std::string& DataImage::volumeId() const { return d_->volumeId; }
 const ImageContents& DataImage::contents() const { return d_->contents; }
 std::uint64_t DataImage::sizeBytes() const { return d_->size; }
-burn::burn_source* DataImage::source() { return d_->source; }
 
 std::size_t DataImage::read(unsigned char* buffer, std::size_t size)
 {
@@ -154,14 +152,6 @@ std::size_t DataImage::read(unsigned char* buffer, std::size_t size)
                       (why.empty() ? std::string("libisofs reported an error") : why));
     }
     return static_cast<std::size_t>(n);
-}
-
-void DataImage::cancel()
-{
-    if (d_->source && !d_->cancelled && d_->source->cancel) {
-        d_->source->cancel(d_->source);
-        d_->cancelled = true;
-    }
 }
 
 void DataImage::checkGeneratorOutcome()

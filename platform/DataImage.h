@@ -11,10 +11,6 @@
 #include <string>
 #include <vector>
 
-namespace burn {
-struct burn_source;  // the stream, as libburn declares it; see BurnApi.h
-}
-
 namespace tarnovix::platform {
 
 struct ImageOptions {
@@ -35,12 +31,8 @@ public:
     const ImageContents& contents() const;
     std::uint64_t sizeBytes() const;
 
-    // The stream; reads deliver whole buffers until the end. Owned by this object.
-    burn::burn_source* source();
     // Reads up to `size` bytes (a multiple of 2048); returns 0 at the end. Throws Failure.
     std::size_t read(unsigned char* buffer, std::size_t size);
-    // Ends the generator early (a refused or failed write).
-    void cancel();
     // After the consumer is done: throws Failure when the generator reported an error.
     void checkGeneratorOutcome();
 

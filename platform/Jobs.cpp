@@ -13,8 +13,6 @@
 #include "Text.h"
 
 #include <cstdio>
-#include <cstring>
-#include <fstream>
 
 namespace fs = std::filesystem;
 

@@ -112,7 +112,6 @@ public:
         int profile = 0;
         char profileName[80] = {0};
         burn::burn_disc_get_profile(d, &profile, profileName);
-        profile_ = profile;
         for (const ProfileKind& p : kProfiles)
             if (p.profile == profile)
                 m.kind = findMediumKind(p.kind);
@@ -397,7 +396,6 @@ private:
     bool pseudo_ = false;  // libburn's stdio pseudo-drive: no device of ours to probe, no tray
     DriveUse use_ = DriveUse::Inspect;
     burn::burn_drive_info* infos_ = nullptr;
-    int profile_ = 0;
 };
 
 }  // namespace

@@ -23,6 +23,8 @@
 #include <QThread>
 #include <QFileInfo>
 
+#include "bench/support/TimedRun.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -31,18 +33,7 @@ namespace {
 
 QString g_resources;
 
-double runSeconds(const QString& program, const QStringList& args)
-{
-    QElapsedTimer t;
-    t.start();
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.setStandardInputFile(QProcess::nullDevice());
-    p.start(program, args);
-    p.waitForFinished(-1);
-    p.readAll();
-    return t.nsecsElapsed() / 1e9;
-}
+double runSeconds(const QString& program, const QStringList& args) { return bench::timedRun(program, args).seconds; }
 
 QString makeTone(const QString& path, double seconds)
 {

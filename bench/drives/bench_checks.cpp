@@ -17,33 +17,18 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "bench/support/TimedRun.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 namespace {
 
-struct Run {
-    double seconds = 0;
-    int exitCode = -1;
-    QString output;
-};
+using bench::timedRun;
+using Run = bench::TimedRun;
 
-Run run(const QString& program, const QStringList& args)
-{
-    QElapsedTimer t;
-    t.start();
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.setStandardInputFile(QProcess::nullDevice());
-    p.start(program, args);
-    p.waitForFinished(-1);
-    Run r;
-    r.output = QString::fromUtf8(p.readAll());
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.seconds = t.nsecsElapsed() / 1e9;
-    return r;
-}
+Run run(const QString& program, const QStringList& args) { return timedRun(program, args); }
 
 double median(std::vector<double> v)
 {
