@@ -6,6 +6,8 @@
 #include "app/AppState.h"
 #include "drives/Refusals.h"
 #include "tools/ToolRunner.h"
+#include "workflows/BurnChoices.h"
+#include "workflows/JobProgress.h"
 
 #include <QObject>
 #include <QThreadPool>
@@ -14,8 +16,14 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
+class DiscJob;
+class JobQuestions;
 class EndRequests;
+class Window_Burn_Options;
+struct BurnOptionsRequest;
+struct JobDrive;
 class MainWindow;
 class MediaFilesModel;
 class DataFoldersModel;
@@ -144,13 +152,7 @@ public:
     void Burn_Data_CD();
     void Burn_Data_DVD();
     void Burn_Data_Bluray();
-    void TimerBurnAudioCD();
-    void TimerBurnMP3();
-    void TimerBurnVideoRoutine();
     void TimerBurnDataFolder();
-    void AudioBurnTerminated(const ToolOutcome& outcome);
-    void VideoBurnTerminated(const ToolOutcome& outcome);
-    void dataBurnTerminated(const ToolOutcome& outcome);
     void OnActionVideoSettings();
     void Show_Window_Video_Settings();
     void Close_Window_Video_Settings();
@@ -176,10 +178,6 @@ public:
     void OnActionDataCopyDisc() { DuplicateMedia(); }
     void TimerCreateISOStep1Routine();
     void TimerCreateISOStep2Routine();
-    void TimerCreateISOStep3Routine();
-    void CreateISOfromDriveTerminated(const ToolOutcome& outcome);
-    void TimerDuplicateMediaCopy();
-    void MediaDuplicationTerminated(const ToolOutcome& outcome);
 
     // Preview and colours.
     void OnActionAudioPlay();
@@ -216,7 +214,36 @@ public:
     ToolOutcome runTranscoderChild(const ToolCommand& command);
     ToolRunner& runner() { return m_runner; }
     // True from a job's launch until its end has been delivered.
-    bool isJobRunning() const { return m_jobRunning; }
+    bool isJobRunning() const { return m_jobRunning || m_job; }
+
+    // The jobs (workflows/): the controller builds one, connects it to the windows and runs it.
+    // The options sheet before a burn goes through one function, so that tests can answer it:
+    // nothing is Cancel, a value is Start with those choices.
+    using BurnOptionsHandler = std::function<std::optional<BurnChoices>(const BurnOptionsRequest&)>;
+    static void setBurnOptionsHandler(BurnOptionsHandler handler);
+    struct BurnOptionsAsk {
+        QString summary;          // "Audio CD, 12 tracks, 58:21, on Virtual CD-R (drive 2)"
+        bool dataDisc = false;    // may stay open for more sessions
+        QString defaultDiscName;  // empty: the disc takes no name (Audio CD, images, copies)
+    };
+    void askBurnOptions(const BurnOptionsAsk& ask, std::function<void(const BurnChoices&)> then);
+    // The volume name a disc gets from a folder's name when the user leaves it as it is.
+    static QString defaultDiscName(const QString& folder);
+    JobDrive currentJobDrive();
+    // Runs the job, which the controller then owns; folderToEmpty is emptied at its end.
+    void runDiscJob(DiscJob* job, Caller caller, const QString& folderToEmpty = QString());
+    DiscJob* currentJob() const { return m_job; }
+    // The Cancel buttons of the busy window and the converting sheet: a write is cancelled only
+    // after the user has said yes to what it costs the disc.
+    void cancelRunningJob();
+    void OnEjectAfterJob();
+    Window_Burn_Options* burnOptionsSheet() const { return m_burnOptionsSheet; }
+
+signals:
+    // Every job's end, before its end window comes up (tests and benchmarks read it).
+    void jobEnded(const JobResult& result);
+
+public:
 
     // Callbacks of the runner.
     void terminated(const ToolOutcome& outcome);
@@ -242,6 +269,14 @@ public:
 
 private:
     class Checks;
+    class JobAnswers;
+    void showJobPhase(const QString& phase);
+    void showJobProgress(const JobProgress& progress);
+    void jobFinished(DiscJob* job, const JobResult& result);
+    // The checks before a burn that the medium checks do not make: a list the gauge shows
+    // above 100 % is refused with its figures.
+    bool listFitsOnDisc(Caller caller);
+    QString burnSummary(Caller caller);
     void applyDiscKind(const DiscKind& kind);
     void chooseKindButton(int code);
     QPushButton* kindButton(const char* name) const;
@@ -259,20 +294,15 @@ private:
     void tellLeftOutFiles(const QList<LeftOutFile>& leftOut, qsizetype addedCount);
     // One transcoding burn job: which refusals, folder, output extension, progress kind,
     // command and burner timer.
+    // One converting burn: which refusals, which working folder, what the files become.
+    enum class Conversion { Wav, Mp3, Mpeg2 };
     struct TranscodeKind {
         Caller caller;
         QString AppState::*folder;
-        const char* extension;
-        quint64 typeProgress;
-        ToolCommand (AppDelegate::*command)(const QString& in, const QString& out);
-        QPointer<QTimer> AppState::*timer;
-        void (AppDelegate::*routine)();
+        Conversion conversion;
     };
     void transcodeAndBurn(const TranscodeKind& kind);
     void closeProgressSheet();
-    ToolCommand wavCommand(const QString& in, const QString& out);
-    ToolCommand mp3Command(const QString& in, const QString& out);
-    ToolCommand mpeg2Command(const QString& in, const QString& out);
     void burnDataFolders(Caller caller);
     void listedFolderUnusable(const QString& folder, const QString& why);
     void applyToolbarPalette();
@@ -296,4 +326,11 @@ private:
     QByteArray m_transcoderErrors;  // the running transcoder's last words, for its failure box
     bool m_jobRunning = false;
     QString m_jobFailureMessage;
+    QPointer<DiscJob> m_job;
+    Caller m_jobCaller = Caller::Burn_Audio_CD;
+    QString m_jobFolder;
+    double m_filePercent = 0;
+    BurnChoices m_choices;  // of the data burn whose folders are being looked at
+    std::shared_ptr<JobQuestions> m_jobAnswers;  // answers the jobs' questions with the window
+    QPointer<Window_Burn_Options> m_burnOptionsSheet;
 };

@@ -1,111 +1,109 @@
-// The burn jobs: each checks the compilation and the medium, prepares what the burner takes
-// (transcodes into the working folder; a data disc takes the listed folders themselves), then
-// burns it as a job.
+// The burn commands: each checks the compilation and the medium, asks for the burn's options,
+// then builds its job (workflows/) and runs it. A converting job converts into the working
+// folder first; a data disc takes the listed folders themselves.
 
 #include "app/AppDelegate.h"
 
-#include "compilation/FolderSize.h"
-#include "compilation/MediaFiles.h"
-#include "tools/CommandLines.h"
+#include "compilation/DiscKinds.h"
+#include "compilation/SizeText.h"
 #include "ui/Alert.h"
+#include "workflows/ConvertingJob.h"
+#include "workflows/DataDiscJob.h"
+#include "workflows/ProgressText.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSet>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <time.h>
 
 namespace {
 
-constexpr char discNotWritten[] = "The disc was not written.";
-
-// The output file's name: the source's last component without its extension. A name already
-// used in this job gets a number, "Base 1", "Base 2", ..., so that no file overwrites another.
-QString uniqueBase(const QString& sourcePath, QSet<QString>& used)
+const DiscKind* kindOf(Caller caller)
 {
-    const QString name = sourcePath.mid(sourcePath.lastIndexOf('/') + 1);
-    const QString extension = extensionOfName(name);
-    const QString base = extension.isEmpty() ? name : name.left(name.size() - extension.size() - 1);
-    QString candidate = base;
-    for (qint64 k = 1; used.contains(candidate); ++k)
-        candidate = QStringLiteral("%1 %2").arg(base).arg(k);
-    used.insert(candidate);
-    return candidate;
+    for (const CallerChecks& c : refusalTable)
+        if (c.caller == caller)
+            return discKindByJob(QLatin1String(c.name));
+    return nullptr;
 }
 
-// The drive utility writes an audio folder's tracks in the order the files were written. Two
-// files finished within one tick of the file system's clock would look simultaneous, so each
-// output is given its list position as a time of its own.
-void stampListPosition(const QString& path, const struct timespec& jobStart, qsizetype position)
+QString count(qsizetype n, const char* one, const char* many)
 {
-    struct timespec t = jobStart;
-    t.tv_sec += time_t(position);
-    const struct timespec times[2] = {t, t};
-    ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0);
+    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
 }
 
 }  // namespace
+
+bool AppDelegate::listFitsOnDisc(Caller caller)
+{
+    const DiscKind* kind = kindOf(caller);
+    if (!kind)
+        return true;
+    quint64 total = 0;
+    switch (kind->typeField) {
+    case DiscTypeField::Audio: total = st.i_Audio_Total_Duration_in_Seconds; break;
+    case DiscTypeField::Video: total = st.i_Video_Total_Duration_in_Seconds; break;
+    case DiscTypeField::Data: total = st.i_Data_Total_Size_in_KBytes; break;
+    }
+    const std::optional<QString> why = overCapacityText(*kind, total);
+    if (!why)
+        return true;
+    showAlert(QStringLiteral("The list does not fit on the disc."),
+              *why + QStringLiteral("\n\nRemove some of it, or choose a larger disc. Nothing was burnt."),
+              {QStringLiteral("Close")}, AlertStyle::Warning);
+    return false;
+}
+
+QString AppDelegate::burnSummary(Caller caller)
+{
+    const DiscKind* kind = kindOf(caller);
+    const QString name = kind ? QString::fromLatin1(kind->name) : QStringLiteral("Disc");
+    QString what;
+    if (kind && kind->typeField == DiscTypeField::Data) {
+        what = count(st.arrayDataFolders.size(), "folder", "folders") + ", " +
+               sizeText(st.i_Data_Total_Size_in_KBytes * 1024);
+    } else {
+        const bool audioCD = caller == Caller::Burn_Audio_CD;
+        const quint64 seconds = kind && kind->typeField == DiscTypeField::Video ? st.i_Video_Total_Duration_in_Seconds
+                                                                                : st.i_Audio_Total_Duration_in_Seconds;
+        what = (audioCD ? count(st.arrayMediaFiles.size(), "track", "tracks")
+                        : count(st.arrayMediaFiles.size(), "file", "files")) +
+               ", " + durationText(double(seconds));
+    }
+    return QStringLiteral("%1, %2, on %3").arg(name, what, currentJobDrive().title);
+}
 
 void AppDelegate::transcodeAndBurn(const TranscodeKind& kind)
 {
     if (m_burnInProgress)
         return;
-    if (!passesMediumChecks(kind.caller))
+    if (!passesMediumChecks(kind.caller) || !listFitsOnDisc(kind.caller))
         return;
     m_burnInProgress = true;
     const QString folder = st.*kind.folder;
-    RemoveAllContentInFolder(folder);
-
-    st.windowProgress.reset(new Window_Progress(st.window));
-    QProgressBar* overall = st.windowProgress->progressOverall;
-    overall->setRange(0, int(st.arrayMediaFiles.size()));
-    overall->setValue(0);
-    overall->update();
-    st.windowProgress->open();
-
-    QSet<QString> used;
-    struct timespec jobStart;
-    ::clock_gettime(CLOCK_REALTIME, &jobStart);
-    // The list's length is read again after every file.
-    for (qsizetype i = 0; i < st.arrayMediaFiles.size(); ++i) {
-        const NodeMediaFile record = st.arrayMediaFiles[i];
-        st.i_Orig_Duration_in_Seconds = quint64(std::max<qint64>(0, record.i_Duration_in_Seconds));
-        QProgressBar* bar = st.windowProgress->progressBar;
-        bar->setRange(0, 100);
-        const QString out = folder + "/" + uniqueBase(record.s_File_Path, used) + "." + kind.extension;
-        const ToolCommand command = (this->*kind.command)(record.s_File_Path, out);
-        bar->setValue(0);
-        bar->update();
-        st.u_Type_Progress = kind.typeProgress;
-        m_transcoderErrors.clear();
-        ToolOutcome outcome = runTranscoderChild(command);
-        if (!outcome.succeeded() || !QFileInfo(out).isFile() || QFileInfo(out).size() == 0) {
-            // Nothing is burnt with a track missing.
-            outcome.output = m_transcoderErrors;
-            closeProgressSheet();
-            RemoveAllContentInFolder(folder);
-            m_burnInProgress = false;
-            QString why = outcome.failureSummary();
-            if (why.isEmpty())
-                why = QStringLiteral("The converter wrote no file.");
-            const QString last = outcome.lastLines(4);
-            showAlert(QStringLiteral("The file %1 could not be converted.").arg(record.s_File_Name_With_Extension),
-                      record.s_File_Path + "\n\n" + why + (last.isEmpty() ? QString() : "\n\n" + last) +
-                          "\n\nNothing was burnt.",
-                      {QStringLiteral("Close")}, AlertStyle::Critical);
-            return;
+    BurnOptionsAsk ask;
+    ask.summary = burnSummary(kind.caller);
+    // MP3 and video discs are data discs of the converted files; they take a name.
+    if (kind.conversion != Conversion::Wav)
+        ask.defaultDiscName = defaultDiscName(folder);
+    askBurnOptions(ask, [this, kind, folder](const BurnChoices& choices) {
+        RemoveAllContentInFolder(folder);
+        const DiscKind* disc = kindOf(kind.caller);
+        const QString what = disc ? QString::fromLatin1(disc->name) : QStringLiteral("disc");
+        // The list as it is now: the job keeps its own copy.
+        const QList<NodeMediaFile> files = st.arrayMediaFiles;
+        DiscJob* job = nullptr;
+        switch (kind.conversion) {
+        case Conversion::Wav:
+            job = new AudioCdJob(what, currentJobDrive(), choices, files, folder, st.sffmpegPath);
+            break;
+        case Conversion::Mp3:
+            job = new Mp3DiscJob(what, currentJobDrive(), choices, files, folder, st.sffmpegPath);
+            break;
+        case Conversion::Mpeg2:
+            job = new VideoDiscJob(what, currentJobDrive(), choices, files, folder, st.sffmpegPath,
+                                   st.s_Video_Output_Format, st.s_Audio_Output_Format);
+            break;
         }
-        stampListPosition(out, jobStart, i);
-        if (st.windowProgress) {
-            st.windowProgress->progressOverall->setValue(int(i + 1));
-            st.windowProgress->progressOverall->update();
-        }
-    }
-    closeProgressSheet();
-    armTimer(st.*kind.timer, kind.routine);
+        runDiscJob(job, kind.caller, folder);
+    });
 }
 
 void AppDelegate::closeProgressSheet()
@@ -116,71 +114,23 @@ void AppDelegate::closeProgressSheet()
     st.windowProgress.reset();
 }
 
-ToolCommand AppDelegate::wavCommand(const QString& in, const QString& out) { return Transcoder::toWav(st.sffmpegPath, in, out); }
-ToolCommand AppDelegate::mp3Command(const QString& in, const QString& out) { return Transcoder::toMp3(st.sffmpegPath, in, out); }
-ToolCommand AppDelegate::mpeg2Command(const QString& in, const QString& out)
-{
-    return Transcoder::toDvdMpeg2(st.sffmpegPath, in, out, st.s_Video_Output_Format, st.s_Audio_Output_Format);
-}
-
-void AppDelegate::Burn_Audio_CD()
-{
-    transcodeAndBurn({Caller::Burn_Audio_CD, &AppState::s_Audio_Folder, "wav", 1, &AppDelegate::wavCommand,
-                      &AppState::timerBurnAudioCD, &AppDelegate::TimerBurnAudioCD});
-}
+void AppDelegate::Burn_Audio_CD() { transcodeAndBurn({Caller::Burn_Audio_CD, &AppState::s_Audio_Folder, Conversion::Wav}); }
 
 void AppDelegate::Burn_Audio_MP3_CD()
 {
-    transcodeAndBurn({Caller::Burn_Audio_MP3_CD, &AppState::s_Audio_Folder, "mp3", 1, &AppDelegate::mp3Command,
-                      &AppState::timerBurnMP3, &AppDelegate::TimerBurnMP3});
+    transcodeAndBurn({Caller::Burn_Audio_MP3_CD, &AppState::s_Audio_Folder, Conversion::Mp3});
 }
 
 void AppDelegate::Burn_Audio_MP3_DVD()
 {
-    transcodeAndBurn({Caller::Burn_Audio_MP3_DVD, &AppState::s_Audio_Folder, "mp3", 1, &AppDelegate::mp3Command,
-                      &AppState::timerBurnMP3, &AppDelegate::TimerBurnMP3});
+    transcodeAndBurn({Caller::Burn_Audio_MP3_DVD, &AppState::s_Audio_Folder, Conversion::Mp3});
 }
 
-void AppDelegate::Burn_Video_DVD()
-{
-    transcodeAndBurn({Caller::Burn_Video_DVD, &AppState::s_Video_Folder, "mpg", 0, &AppDelegate::mpeg2Command,
-                      &AppState::timerBurnVideo, &AppDelegate::TimerBurnVideoRoutine});
-}
+void AppDelegate::Burn_Video_DVD() { transcodeAndBurn({Caller::Burn_Video_DVD, &AppState::s_Video_Folder, Conversion::Mpeg2}); }
 
 void AppDelegate::Burn_Video_Bluray()
 {
-    transcodeAndBurn({Caller::Burn_Video_Bluray, &AppState::s_Video_Folder, "mpg", 0, &AppDelegate::mpeg2Command,
-                      &AppState::timerBurnVideo, &AppDelegate::TimerBurnVideoRoutine});
-}
-
-void AppDelegate::TimerBurnAudioCD()
-{
-    startJob(DriveUtility::burnAudio(st.s_Audio_Folder, st.s_Current_Drive_Number), &AppDelegate::AudioBurnTerminated,
-             {.failureMessage = discNotWritten});
-}
-
-void AppDelegate::TimerBurnMP3()
-{
-    startJob(DriveUtility::burnFolder(st.s_Audio_Folder, st.s_Current_Drive_Number), &AppDelegate::AudioBurnTerminated,
-             {.failureMessage = discNotWritten});
-}
-
-void AppDelegate::TimerBurnVideoRoutine()
-{
-    startJob(DriveUtility::burnFolder(st.s_Video_Folder, st.s_Current_Drive_Number), &AppDelegate::VideoBurnTerminated,
-             {.failureMessage = discNotWritten});
-}
-
-void AppDelegate::AudioBurnTerminated(const ToolOutcome& outcome)
-{
-    m_burnInProgress = false;
-    finishJob(outcome, st.s_Audio_Folder);
-}
-
-void AppDelegate::VideoBurnTerminated(const ToolOutcome& outcome)
-{
-    m_burnInProgress = false;
-    finishJob(outcome, st.s_Video_Folder);
+    transcodeAndBurn({Caller::Burn_Video_Bluray, &AppState::s_Video_Folder, Conversion::Mpeg2});
 }
 
 // Video settings.
@@ -207,13 +157,21 @@ void AppDelegate::burnDataFolders(Caller caller)
 {
     if (m_burnInProgress)
         return;
-    if (!passesMediumChecks(caller))
+    if (!passesMediumChecks(caller) || !listFitsOnDisc(caller))
         return;
     m_burnInProgress = true;
-    RemoveAllContentInFolder(st.s_Data_Folder);
-    // Loading the sheet arms its timer, which looks at the listed folders; the burn is armed
-    // only once every one of them can be read.
-    Show_Window_Data_Copy_Folders();
+    BurnOptionsAsk ask;
+    ask.summary = burnSummary(caller);
+    ask.dataDisc = true;
+    ask.defaultDiscName = st.arrayDataFolders.isEmpty() ? QString() : defaultDiscName(st.arrayDataFolders.first().s_Path);
+    askBurnOptions(ask, [this, caller](const BurnChoices& choices) {
+        m_choices = choices;
+        m_jobCaller = caller;
+        RemoveAllContentInFolder(st.s_Data_Folder);
+        // Loading the sheet arms its timer, which looks at the listed folders; the burn is
+        // armed only once every one of them can be read.
+        Show_Window_Data_Copy_Folders();
+    });
 }
 
 void AppDelegate::Burn_Data_CD() { burnDataFolders(Caller::Burn_Data_CD); }
@@ -279,14 +237,9 @@ void AppDelegate::TimerBurnDataFolder()
     QStringList folders;
     for (const NodeDataFolder& f : st.arrayDataFolders)
         folders << f.s_Path;
-    startJob(DriveUtility::burnFolders(folders, st.s_Current_Drive_Number), &AppDelegate::dataBurnTerminated,
-             {.showBusyWindow = false, .failureMessage = discNotWritten});
+    const DiscKind* disc = kindOf(m_jobCaller);
     Close_Window_Data_Copy_Folders();
-    Show_Window_Performing_Operation();
-}
-
-void AppDelegate::dataBurnTerminated(const ToolOutcome& outcome)
-{
-    m_burnInProgress = false;
-    finishJob(outcome, st.s_Data_Folder);
+    runDiscJob(new DataDiscJob(disc ? QString::fromLatin1(disc->name) : QStringLiteral("Data disc"), currentJobDrive(),
+                               m_choices, folders),
+               m_jobCaller, st.s_Data_Folder);
 }

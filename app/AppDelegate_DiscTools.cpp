@@ -4,21 +4,18 @@
 
 #include "tools/CommandLines.h"
 #include "ui/Alert.h"
+#include "workflows/ImageJobs.h"
 
 #include <QCursor>
 
 namespace {
 
-// Both erases ask the same questions first and end like any other job; no confirmation is
-// asked before the disc is erased.
-void eraseMedium(AppDelegate& d, Caller caller, DriveUtility::EraseMode mode)
+// Both erases ask the same questions first and end like any other job.
+void eraseMedium(AppDelegate& d, Caller caller, bool full)
 {
-    if (!d.passesMediumChecks(caller))
+    if (d.isBurnInProgress() || d.isJobRunning() || !d.passesMediumChecks(caller))
         return;
-    d.startJob(DriveUtility::erase(mode, d.s_Current_Drive_Number()), &AppDelegate::taskTerminated,
-               AppDelegate::JobOptions{.withOutputHandlers = true,
-                                       .showBusyWindow = true,
-                                       .failureMessage = QStringLiteral("The disc was not erased.")});
+    d.runDiscJob(new EraseJob(d.currentJobDrive(), full), caller);
 }
 
 }  // namespace
@@ -29,11 +26,11 @@ void AppDelegate::OnToolsFormatRWMedia()
         st.popupmenuErase->popup(QCursor::pos());
 }
 
-void AppDelegate::OnToolsFormatFull() { eraseMedium(*this, Caller::OnToolsFormatFull, DriveUtility::EraseMode::Full); }
+void AppDelegate::OnToolsFormatFull() { eraseMedium(*this, Caller::OnToolsFormatFull, true); }
 
 void AppDelegate::OnToolsFormatQuick()
 {
-    eraseMedium(*this, Caller::OnToolsFormatQuick, DriveUtility::EraseMode::Quick);
+    eraseMedium(*this, Caller::OnToolsFormatQuick, false);
 }
 
 // The tray commands test nothing and say nothing: the drive's own tray shows what happened.

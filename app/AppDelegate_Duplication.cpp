@@ -11,18 +11,14 @@
 #include "tools/CommandLines.h"
 #include "ui/Alert.h"
 #include "ui/Panel.h"
+#include "workflows/DiscCopyJob.h"
 
 #include <QFileInfo>
 #include <QtDebug>
 
 namespace {
 
-const QString readFailure = QStringLiteral("The disc could not be read.");
 const QString readableSectorBySector = QStringLiteral("Readable sector by sector:");
-
-QString duplicationImage(const AppState& st) { return st.s_Data_Folder + QStringLiteral("/image.iso"); }
-// Where the read puts an Audio CD: the sheet, beside the samples in image.bin.
-QString audioCopySheet(const AppState& st) { return st.s_Data_Folder + QStringLiteral("/image.cue"); }
 
 // The drive utility's answer to whether the disc can be read sector by sector.
 bool readsSectorBySector(const QString& answer)
@@ -37,84 +33,39 @@ bool readsSectorBySector(const QString& answer)
 
 void AppDelegate::DuplicateMedia()
 {
+    if (m_burnInProgress)
+        return;
     if (!passesMediumChecks(Caller::DuplicateMedia))
         return;
     const QString answer = runQuery(DriveUtility::checkDiscRead(st.s_Current_Drive_Number)).trimmed();
+    DiscCopyJob::Source source = DiscCopyJob::Source::ReadDisc;
+    QString volume;
     if (readsSectorBySector(answer)) {
         qInfo().noquote() << "Duplication: the disc is read sector by sector." << answer;
-        RemoveAllContentInFolder(st.s_Data_Folder);
-        startJob(DriveUtility::readDisc(duplicationImage(st), st.s_Current_Drive_Number),
-                 &AppDelegate::CreateISOfromDriveTerminated,
-                 JobOptions{.withOutputHandlers = true, .showBusyWindow = true, .failureMessage = readFailure});
-        return;
-    }
-    qInfo().noquote() << "Duplication: the disc cannot be read sector by sector; the files of a volume are copied"
-                         " instead."
-                      << answer;
-    PanelRequest request;
-    request.canChooseFiles = false;
-    request.canChooseDirectories = true;
-    request.allowsMultipleSelection = false;
-    request.message = QStringLiteral("Select a volume to duplicate.");
-    const PanelResult chosen = runOpenPanel(request);
-    if (!chosen.ok || chosen.urls.isEmpty())
-        return;
-    // Any folder is accepted: it stands for the mounted disc, which is not compared with the
-    // disc in the drive.
-    const QString volume = chosen.urls.first().toLocalFile();
-    RemoveAllContentInFolder(st.s_Data_Folder);
-    startJob(ImageUtility::makeHybrid(duplicationImage(st), volume), &AppDelegate::CreateISOfromDriveTerminated,
-             JobOptions{.withOutputHandlers = false, .showBusyWindow = true, .failureMessage = readFailure});
-}
-
-void AppDelegate::CreateISOfromDriveTerminated(const ToolOutcome& outcome)
-{
-    Close_Window_Performing_Operation();
-    // A half-read image is never burnt: say why, and leave nothing behind.
-    if (!outcome.succeeded()) {
-        RemoveAllContentInFolder(st.s_Data_Folder);
-        showToolFailure(readFailure, outcome);
-        return;
-    }
-    // The tray opens for the blank. One that does not is said before the prompt comes, so that
-    // the prompt is never left waiting for a disc that cannot be taken out.
-    const QString tray = runQuery(DriveUtility::tray(DriveUtility::TrayAction::Eject, st.s_Current_Drive_Number)).trimmed();
-    if (!tray.contains(QStringLiteral("Opened the tray")))
-        showAlert(QStringLiteral("The tray did not open."),
-                  tray.isEmpty() ? QStringLiteral("The drive utility gave no answer.") : tray,
-                  {QStringLiteral("OK")}, AlertStyle::Warning);
-    armTimer(st.timerDuplicateMediaCopy, &AppDelegate::TimerDuplicateMediaCopy);
-}
-
-void AppDelegate::TimerDuplicateMediaCopy()
-{
-    const QString prompt =
-        QStringLiteral("Insert a writable media and click OK or click Cancel to stop the media duplication.");
-    const bool audioCD = QFileInfo::exists(audioCopySheet(st));
-    // The prompt comes back after every refusal, until a writable medium is in or the user
-    // gives up.
-    for (;;) {
-        const int answer = showAlert(prompt, prompt, {QStringLiteral("OK"), QStringLiteral("Cancel")}, AlertStyle::Warning);
-        if (answer != 0) {
-            RemoveAllContentInFolder(st.s_Data_Folder);
+    } else {
+        qInfo().noquote() << "Duplication: the disc cannot be read sector by sector; the files of a volume are copied"
+                             " instead."
+                          << answer;
+        PanelRequest request;
+        request.canChooseFiles = false;
+        request.canChooseDirectories = true;
+        request.allowsMultipleSelection = false;
+        request.message = QStringLiteral("Select a volume to duplicate.");
+        const PanelResult chosen = runOpenPanel(request);
+        if (!chosen.ok || chosen.urls.isEmpty())
             return;
-        }
-        if (!passesMediumChecks(Caller::TimerDuplicateMediaCopy))
-            continue;
-        // The copy of an Audio CD is an Audio CD.
-        if (audioCD && TypeOfMediaInTheDrive() != QLatin1String(mediumKindCD)) {
-            showAlert(QString::fromLatin1(refusal_text::notCD), QString::fromLatin1(refusal_text::notCDInfo));
-            continue;
-        }
-        break;
+        // Any folder is accepted: it stands for the mounted disc, which is not compared with
+        // the disc in the drive.
+        source = DiscCopyJob::Source::VolumeFiles;
+        volume = chosen.urls.first().toLocalFile();
     }
-    // The drive whose blank was just checked is the one that gets the copy.
-    const ToolCommand burn = audioCD ? DriveUtility::burnCueSheet(audioCopySheet(st), st.s_Current_Drive_Number)
-                                     : ImageUtility::burnImage(duplicationImage(st), st.s_Current_Drive_Number);
-    startJob(burn, &AppDelegate::MediaDuplicationTerminated,
-             JobOptions{.withOutputHandlers = true,
-                        .showBusyWindow = true,
-                        .failureMessage = QStringLiteral("The copy was not burnt.")});
+    m_burnInProgress = true;
+    BurnOptionsAsk ask;
+    ask.summary = QStringLiteral("Copy of the disc in %1").arg(currentJobDrive().title);
+    askBurnOptions(ask, [this, source, volume](const BurnChoices& choices) {
+        RemoveAllContentInFolder(st.s_Data_Folder);
+        // The drive whose blank is checked at the prompt is the one that gets the copy.
+        runDiscJob(new DiscCopyJob(currentJobDrive(), choices, source, st.s_Data_Folder, volume),
+                   Caller::TimerDuplicateMediaCopy, st.s_Data_Folder);
+    });
 }
-
-void AppDelegate::MediaDuplicationTerminated(const ToolOutcome& outcome) { finishJob(outcome, st.s_Data_Folder); }

@@ -5,6 +5,10 @@
 #include "app/WorkingFolders.h"
 #include "tools/CommandLines.h"
 #include "ui/Panel.h"
+#include "workflows/ImageJobs.h"
+#include "workflows/ProgressText.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -56,19 +60,13 @@ void AppDelegate::TimerCreateISOStep1Routine()
 
 void AppDelegate::TimerCreateISOStep2Routine()
 {
-    startJob(ImageUtility::makeHybrid(st.DestPathISO, st.SourcePath), &AppDelegate::taskTerminated,
-             JobOptions{.withOutputHandlers = false,
-                        .showBusyWindow = false,
-                        .failureMessage = QStringLiteral("The image was not made.")});
-    armTimer(st.timerCreateISOStep3, &AppDelegate::TimerCreateISOStep3Routine);
+    runDiscJob(new ImageCreationJob(st.DestPathISO, st.SourcePath), Caller::OnActionISOBurn);
 }
-
-// The busy window of image creation comes 0.1 second after the tool's start; it does not
-// open at all for a tool that has already ended.
-void AppDelegate::TimerCreateISOStep3Routine() { Show_Window_Performing_Operation(); }
 
 void AppDelegate::OnActionISOBurn()
 {
+    if (m_burnInProgress)
+        return;
     PanelRequest request;
     request.canChooseFiles = true;
     request.canChooseDirectories = false;
@@ -80,9 +78,13 @@ void AppDelegate::OnActionISOBurn()
         return;
     if (!passesMediumChecks(Caller::OnActionISOBurn))
         return;
-    // The drive whose medium was just checked is the one that gets the image.
-    startJob(ImageUtility::burnImage(image, st.s_Current_Drive_Number), &AppDelegate::taskTerminated,
-             JobOptions{.withOutputHandlers = false,
-                        .showBusyWindow = true,
-                        .failureMessage = QStringLiteral("The image was not burnt.")});
+    m_burnInProgress = true;
+    BurnOptionsAsk ask;
+    const JobDrive drive = currentJobDrive();
+    ask.summary = QStringLiteral("Image %1, %2, on %3")
+                      .arg(QFileInfo(image).fileName(), bytesText(QFileInfo(image).size()), drive.title);
+    askBurnOptions(ask, [this, image](const BurnChoices& choices) {
+        // The drive whose medium was just checked is the one that gets the image.
+        runDiscJob(new ImageBurnJob(currentJobDrive(), choices, image), Caller::OnActionISOBurn);
+    });
 }

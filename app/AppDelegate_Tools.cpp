@@ -97,9 +97,13 @@ void AppDelegate::Show_Window_Performing_Operation()
 {
     // A tool that has already ended (it may end before a delayed busy window is due) must not
     // leave a busy window up.
-    if (!m_jobRunning)
+    if (!isJobRunning())
         return;
     st.windowPerformingOperation.reset(new Window_Performing_Operation(st.window));
+    connect(st.windowPerformingOperation.get(), &Window_Performing_Operation::cancelRequested, this,
+            &AppDelegate::cancelRunningJob);
+    // A tool run without a job of its own cannot be cancelled.
+    st.windowPerformingOperation->setCancelEnabled(m_job != nullptr);
     st.windowPerformingOperation->open();
 }
 
@@ -114,6 +118,8 @@ void AppDelegate::Close_Window_Performing_Operation()
 void AppDelegate::Show_Window_Operation_Complete()
 {
     st.windowOperationCompleted.reset(new Window_Operation_Terminated(st.window));
+    connect(st.windowOperationCompleted.get(), &Window_Operation_Terminated::ejectRequested, this,
+            &AppDelegate::OnEjectAfterJob);
     st.windowOperationCompleted->open();
 }
 

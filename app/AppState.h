@@ -95,14 +95,9 @@ using Owned = std::unique_ptr<T, DeleteLater>;
     X(Owned<Window_New_Disc>, windowNewDisc, setWindowNewDisc, )                                 \
     X(Owned<Window_Colors>, windowColors, setWindowColors, )                                     \
     /* one-shot timers, weak: the event loop owns a timer while it is scheduled */               \
-    X(QPointer<QTimer>, timerBurnAudioCD, setTimerBurnAudioCD, )                                 \
-    X(QPointer<QTimer>, timerBurnMP3, setTimerBurnMP3, )                                         \
-    X(QPointer<QTimer>, timerBurnVideo, setTimerBurnVideo, )                                     \
     X(QPointer<QTimer>, timerBurnDataFolder, setTimerBurnDataFolder, )                           \
     X(QPointer<QTimer>, timerCreateISOStep1, setTimerCreateISOStep1, )                           \
     X(QPointer<QTimer>, timerCreateISOStep2, setTimerCreateISOStep2, )                           \
-    X(QPointer<QTimer>, timerCreateISOStep3, setTimerCreateISOStep3, )                           \
-    X(QPointer<QTimer>, timerDuplicateMediaCopy, setTimerDuplicateMediaCopy, )                   \
     X(QPointer<QTimer>, timerSetAlternatingRows, setTimerSetAlternatingRows, )                   \
     X(QPointer<QTimer>, timerForceColorsAtStartup, setTimerForceColorsAtStartup, )               \
     /* image job paths */                                                                        \

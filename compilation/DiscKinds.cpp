@@ -1,5 +1,7 @@
 #include "compilation/DiscKinds.h"
 
+#include "compilation/SizeText.h"
+
 const DiscKind* discKindByCode(qint64 code)
 {
     for (const DiscKind& kind : discKinds) {
@@ -49,4 +51,48 @@ qint64 spaceOccupiedPercentage(const QString& tabIdentifier, qint64 audioType, q
     if (!kind)
         return 0;
     return qint64(total * 100u / kind->capacity);
+}
+
+const DiscKind* discKindByJob(QStringView job)
+{
+    for (const DiscKind& kind : discKinds)
+        if (job == QLatin1String(kind.job))
+            return &kind;
+    return nullptr;
+}
+
+namespace {
+
+QString playingTime(quint64 seconds)
+{
+    if (seconds >= 3600)
+        return QStringLiteral("%1:%2:%3")
+            .arg(seconds / 3600)
+            .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+            .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+// "a CD", "an MP3 DVD"... the medium the kind is burnt on.
+QString mediumOf(const DiscKind& kind)
+{
+    const QString name = QString::fromLatin1(kind.name);
+    if (name.endsWith(QLatin1String("Blu-ray")))
+        return QStringLiteral("a Blu-ray disc");
+    if (name.endsWith(QLatin1String("DVD")))
+        return QStringLiteral("a DVD");
+    return QStringLiteral("a CD");
+}
+
+}  // namespace
+
+std::optional<QString> overCapacityText(const DiscKind& kind, quint64 total)
+{
+    if (total <= kind.capacity)
+        return std::nullopt;
+    if (kind.unit == CapacityUnit::Seconds)
+        return QStringLiteral("The list plays %1; %2 holds %3.")
+            .arg(playingTime(total), mediumOf(kind), playingTime(kind.capacity));
+    return QStringLiteral("The list holds %1; %2 holds %3.")
+        .arg(sizeText(total * 1024), mediumOf(kind), sizeText(kind.capacity * 1024));
 }

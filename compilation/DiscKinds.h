@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <optional>
 
 // Which of AppDelegate's type fields a kind sets: i_Audio_Type, i_Video_Type or i_Data_Type.
 enum class DiscTypeField { Audio, Video, Data };
@@ -60,3 +61,9 @@ const DiscKind* discKindByBurnTitle(QStringView burnTitle);
 // down and not capped. Another tab, or a type value outside the table, gives 0.
 qint64 spaceOccupiedPercentage(const QString& tabIdentifier, qint64 audioType, qint64 videoType, qint64 dataType,
                                quint64 audioTotalSeconds, quint64 videoTotalSeconds, quint64 dataTotalKBytes);
+
+// The row whose job is the given burn command's name ("Burn_Data_DVD"); nullptr when none is.
+const DiscKind* discKindByJob(QStringView job);
+// Why a list does not fit on its disc, with the figures ("The list plays 90:00; a CD holds
+// 74:00."), or nothing when it fits. total is in the kind's unit.
+std::optional<QString> overCapacityText(const DiscKind& kind, quint64 total);

@@ -105,7 +105,12 @@ std::string statusCommand(const std::string& driveText)
 {
     const DriveEntry entry = findDrive(driveText);
     const auto drive = openDrive(entry, DriveUse::Inspect);
-    return statusText(drive->medium());
+    const MediumInfo& medium = drive->medium();
+    std::string text = statusText(medium);
+    // Whether drutil burn -dummy would be taken: the medium and the drive must both allow it.
+    if (medium.present && medium.kind && medium.writableNow() && drive->canSimulate(medium))
+        text += "Test Write:  offered\n";
+    return text;
 }
 
 void burnDataCommand(const DataPlan& plan, const std::string& driveText, const WriteSettings& settings)

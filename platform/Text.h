@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "VolumeId.h"
+
 namespace tarnovix::platform {
 
 // The application decodes our output as UTF-8 and counts UTF-16 code units, so a column
@@ -17,10 +19,6 @@ std::string humanSize(std::uint64_t bytes);
 
 // "12.3 MB/s" from bytes per second.
 std::string humanRate(double bytesPerSecond);
-
-// A folder name as an ISO 9660 volume identifier: d-characters only (A-Z, 0-9, _),
-// at most 32 of them; "DISC" when nothing usable is left.
-std::string isoVolumeId(std::string_view folderName);
 
 // Lower-case copy of an ASCII text (extensions, keywords).
 std::string asciiLower(std::string_view text);

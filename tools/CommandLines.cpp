@@ -2,6 +2,22 @@
 
 #include "tools/ResourcePaths.h"
 
+QStringList writeArguments(const WriteOptions& o)
+{
+    QStringList a;
+    if (o.speedX)
+        a << "-speed" << QString::number(*o.speedX, 'g', 4);
+    if (o.simulate)
+        a << "-dummy";
+    if (o.leaveOpen)
+        a << "-appendable";
+    if (!o.volumeId.isEmpty())
+        a << "-volid" << o.volumeId;
+    if (!o.checksumsFile.isEmpty())
+        a << "-checksums" << o.checksumsFile;
+    return a;
+}
+
 namespace DriveUtility {
 
 ToolCommand listDrives() { return {drutilPath(), {"list"}}; }
@@ -11,19 +27,23 @@ ToolCommand mediumStatus(const QString& driveNumber)
     return {drutilPath(), {"status", "-drive", driveNumber}};
 }
 
-ToolCommand burnFolder(const QString& folder, const QString& driveNumber)
+ToolCommand burnFolder(const QString& folder, const QString& driveNumber, const WriteOptions& options)
 {
-    return {drutilPath(), {"burn", folder, "-drive", driveNumber}};
+    return {drutilPath(), QStringList{"burn"} + writeArguments(options) + QStringList{folder, "-drive", driveNumber}};
 }
 
-ToolCommand burnFolders(const QStringList& folders, const QString& driveNumber)
+ToolCommand burnFolders(const QStringList& folders, const QString& driveNumber, const WriteOptions& options)
 {
-    return {drutilPath(), QStringList{"burn", "-folders"} + folders + QStringList{"-drive", driveNumber}};
+    return {drutilPath(),
+            QStringList{"burn"} + writeArguments(options) + QStringList{"-folders"} + folders + QStringList{"-drive", driveNumber}};
 }
 
-ToolCommand burnAudio(const QString& folder, const QString& driveNumber)
+ToolCommand burnAudio(const QString& folder, const QString& driveNumber, const WriteOptions& options)
 {
-    return {drutilPath(), {"burn", "-audio", folder, "-drive", driveNumber}};
+    WriteOptions audio = options;
+    audio.leaveOpen = false;  // an Audio CD is closed; it has no volume name
+    audio.volumeId.clear();
+    return {drutilPath(), QStringList{"burn", "-audio"} + writeArguments(audio) + QStringList{folder, "-drive", driveNumber}};
 }
 
 ToolCommand erase(EraseMode mode, const QString& driveNumber)
@@ -43,9 +63,27 @@ ToolCommand readDisc(const QString& image, const QString& driveNumber)
     return {drutilPath(), {"read", image, "-drive", driveNumber}};
 }
 
-ToolCommand burnCueSheet(const QString& cue, const QString& driveNumber)
+ToolCommand burnCueSheet(const QString& cue, const QString& driveNumber, const WriteOptions& options)
 {
-    return {drutilPath(), {"burn", "-cue", cue, "-drive", driveNumber}};
+    WriteOptions audio = options;
+    audio.leaveOpen = false;
+    audio.volumeId.clear();
+    return {drutilPath(), QStringList{"burn", "-cue"} + writeArguments(audio) + QStringList{cue, "-drive", driveNumber}};
+}
+
+ToolCommand verify(const QString& checksumsFile, const QString& driveNumber)
+{
+    return {drutilPath(), {"verify", "-checksums", checksumsFile, "-drive", driveNumber}};
+}
+
+ToolCommand verifyAudio(const QString& folder, const QString& driveNumber)
+{
+    return {drutilPath(), {"verify", "-audio", folder, "-drive", driveNumber}};
+}
+
+ToolCommand verifyCueSheet(const QString& cue, const QString& driveNumber)
+{
+    return {drutilPath(), {"verify", "-cue", cue, "-drive", driveNumber}};
 }
 
 }  // namespace DriveUtility
@@ -57,9 +95,12 @@ ToolCommand makeHybrid(const QString& image, const QString& folder)
     return {hdiutilPath(), {"makehybrid", "-o", image, folder, "-iso", "-joliet"}};
 }
 
-ToolCommand burnImage(const QString& image, const std::optional<QString>& driveNumber)
+ToolCommand burnImage(const QString& image, const std::optional<QString>& driveNumber, const WriteOptions& options)
 {
-    ToolCommand c{hdiutilPath(), {"burn", image}};
+    WriteOptions written = options;  // an image carries its own sessions and name
+    written.leaveOpen = false;
+    written.volumeId.clear();
+    ToolCommand c{hdiutilPath(), QStringList{"burn", image} + writeArguments(written)};
     if (driveNumber)
         c.arguments << "-drive" << *driveNumber;
     return c;

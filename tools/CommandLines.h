@@ -4,16 +4,29 @@
 
 #include "tools/ToolCommand.h"
 
+#include <QStringList>
+
 #include <optional>
+
+// The choices of a write, as the utilities take them: "-speed 8", "-dummy", "-appendable",
+// "-volid NAME", "-checksums FILE". Nothing set gives no option at all.
+struct WriteOptions {
+    std::optional<double> speedX;  // nullopt: the drive's fastest
+    bool simulate = false;
+    bool leaveOpen = false;        // data discs only
+    QString volumeId;              // data discs only; empty: the utility's own rule
+    QString checksumsFile;         // where the checksums of what is written go, for a verify
+};
+QStringList writeArguments(const WriteOptions& options);
 
 namespace DriveUtility {
 ToolCommand listDrives();
 ToolCommand mediumStatus(const QString& driveNumber);
-ToolCommand burnFolder(const QString& folder, const QString& driveNumber);
+ToolCommand burnFolder(const QString& folder, const QString& driveNumber, const WriteOptions& options = {});
 // Each folder goes on the disc under its own name, numbered apart from names already taken
 // (Photos, Photos 1/Photos); what the disc holds stays.
-ToolCommand burnFolders(const QStringList& folders, const QString& driveNumber);
-ToolCommand burnAudio(const QString& folder, const QString& driveNumber);
+ToolCommand burnFolders(const QStringList& folders, const QString& driveNumber, const WriteOptions& options = {});
+ToolCommand burnAudio(const QString& folder, const QString& driveNumber, const WriteOptions& options = {});
 enum class EraseMode { Full, Quick };
 ToolCommand erase(EraseMode mode, const QString& driveNumber);
 enum class TrayAction { Eject, Close };
@@ -25,14 +38,20 @@ ToolCommand checkDiscRead(const QString& driveNumber);
 // raw samples named after it (image.cue, image.bin).
 ToolCommand readDisc(const QString& image, const QString& driveNumber);
 // Burns such a CUE sheet's tracks as an Audio CD.
-ToolCommand burnCueSheet(const QString& cue, const QString& driveNumber);
+ToolCommand burnCueSheet(const QString& cue, const QString& driveNumber, const WriteOptions& options = {});
+// Reads back what a write put on the disc and compares it: a data session with the checksums
+// its write left, an Audio CD with the WAV folder or the CUE sheet it was written from.
+ToolCommand verify(const QString& checksumsFile, const QString& driveNumber);
+ToolCommand verifyAudio(const QString& folder, const QString& driveNumber);
+ToolCommand verifyCueSheet(const QString& cue, const QString& driveNumber);
 }  // namespace DriveUtility
 
 namespace ImageUtility {
 ToolCommand makeHybrid(const QString& image, const QString& folder);
 // Without a drive the utility picks the first drive holding a writable medium; the
 // application always names the drive whose medium it has just checked.
-ToolCommand burnImage(const QString& image, const std::optional<QString>& driveNumber = std::nullopt);
+ToolCommand burnImage(const QString& image, const std::optional<QString>& driveNumber = std::nullopt,
+                      const WriteOptions& options = {});
 }  // namespace ImageUtility
 
 namespace Transcoder {

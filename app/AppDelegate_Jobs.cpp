@@ -1,0 +1,273 @@
+// How the controller runs a job: the options sheet before a burn, the windows that follow the
+// job's reports, the question before a write is cancelled, the blank asked for between copies,
+// and the job's end.
+
+#include "app/AppDelegate.h"
+
+#include "drives/MediumStatus.h"
+#include "tools/CommandLines.h"
+#include "ui/Alert.h"
+#include "ui/OperationWindows.h"
+#include "ui/Window_Burn_Options.h"
+#include "workflows/ConvertingJob.h"
+#include "workflows/DiscJob.h"
+
+#include <QtDebug>
+
+#include <string>
+
+#include "VolumeId.h"
+
+namespace {
+
+AppDelegate::BurnOptionsHandler& burnOptionsHandler()
+{
+    static AppDelegate::BurnOptionsHandler handler;
+    return handler;
+}
+
+// The x figures of the status's "Speeds:" line ("4x, 8x, 16x").
+QList<double> listedSpeeds(const QString& status)
+{
+    QList<double> speeds;
+    for (const QString& line : status.split('\n')) {
+        const QString l = line.trimmed();
+        if (!l.startsWith(QLatin1String("Speeds:")))
+            continue;
+        for (QString word : l.mid(7).split(',', Qt::SkipEmptyParts)) {
+            word = word.trimmed();
+            if (word.endsWith('x'))
+                word.chop(1);
+            bool ok = false;
+            const double x = word.toDouble(&ok);
+            if (ok && x > 0)
+                speeds << x;
+        }
+    }
+    std::sort(speeds.begin(), speeds.end(), std::greater<>());
+    return speeds;
+}
+
+bool offersTestWrite(const QString& status)
+{
+    for (const QString& line : status.split('\n'))
+        if (line.trimmed().startsWith(QLatin1String("Test Write:")))
+            return true;
+    return false;
+}
+
+// CD-R, DVD-R, DVD+R, BD-R: media that take each block once.
+bool isWriteOnceKind(const QString& kind) { return kind.endsWith(QLatin1String("-R")) || kind.endsWith(QLatin1String("+R")); }
+
+}  // namespace
+
+void AppDelegate::setBurnOptionsHandler(BurnOptionsHandler handler) { burnOptionsHandler() = std::move(handler); }
+
+QString AppDelegate::defaultDiscName(const QString& folder)
+{
+    const QString name = folder.mid(folder.lastIndexOf('/') + 1);
+    return QString::fromStdString(tarnovix::platform::isoVolumeId(name.toStdString()));
+}
+
+JobDrive AppDelegate::currentJobDrive()
+{
+    JobDrive drive;
+    drive.number = st.s_Current_Drive_Number;
+    QString name;
+    for (const Object_Optical_Drive& d : std::as_const(st.array_Optical_Media_Drives))
+        if (d.s_Drive_Number == drive.number)
+            name = d.sModel.isEmpty() ? d.sManufacturer : (d.sManufacturer + " " + d.sModel).trimmed();
+    if (name.isEmpty())
+        name = QStringLiteral("the drive");
+    drive.title = QStringLiteral("%1 (drive %2)").arg(name, drive.number);
+    drive.mediumKind = TypeOfMediaInTheDrive();
+    drive.writeOnce = isWriteOnceKind(drive.mediumKind);
+    return drive;
+}
+
+void AppDelegate::askBurnOptions(const BurnOptionsAsk& ask, std::function<void(const BurnChoices&)> then)
+{
+    const QString status = mediumStatusText();
+    const QString kind = mediumKind(status);
+    BurnOptionsRequest request;
+    request.summary = ask.summary;
+    request.speeds = listedSpeeds(status);
+    request.canSimulate = offersTestWrite(status);
+    request.canLeaveOpen = ask.dataDisc && isWriteOnceKind(kind);
+    request.hasDiscName = !ask.defaultDiscName.isEmpty();
+    request.defaultDiscName = ask.defaultDiscName;
+    request.initial = loadBurnChoices();
+
+    auto answer = [this, then = std::move(then), request](std::optional<BurnChoices> choices) {
+        if (!choices) {
+            m_burnInProgress = false;
+            return;
+        }
+        BurnChoices c = *choices;
+        if (!request.canSimulate)
+            c.simulate = false;
+        if (!request.canLeaveOpen)
+            c.leaveOpen = false;
+        if (!request.hasDiscName || c.discName == request.defaultDiscName)
+            c.discName.clear();
+        storeBurnChoices(c);
+        then(c);
+    };
+    if (burnOptionsHandler()) {
+        answer(burnOptionsHandler()(request));
+        return;
+    }
+    auto* sheet = new Window_Burn_Options(st.window, request);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    m_burnOptionsSheet = sheet;
+    connect(sheet, &Window_Burn_Options::started, this, [answer](const BurnChoices& c) { answer(c); });
+    connect(sheet, &Window_Burn_Options::cancelled, this, [answer] { answer(std::nullopt); });
+    sheet->open();
+}
+
+class AppDelegate::JobAnswers final : public JobQuestions {
+public:
+    explicit JobAnswers(AppDelegate& d) : d(d) {}
+    bool nextBlankIsIn(const BlankRequest& r) override
+    {
+        // The tray opens for the blank. One that does not is said before the prompt comes, so
+        // that the prompt is never left waiting for a disc that cannot be taken out.
+        if (!r.trayAnswer.contains(QStringLiteral("Opened the tray")))
+            showAlert(QStringLiteral("The tray did not open."),
+                      r.trayAnswer.isEmpty() ? QStringLiteral("The drive utility gave no answer.") : r.trayAnswer,
+                      {QStringLiteral("OK")}, AlertStyle::Warning);
+        const QString prompt =
+            r.copies > 1 ? QStringLiteral("Insert a blank disc for copy %1 of %2 and click OK, or click Cancel to stop.")
+                               .arg(r.copy)
+                               .arg(r.copies)
+                         : QStringLiteral("Insert a writable media and click OK or click Cancel to stop the media duplication.");
+        // The prompt comes back after every refusal, until a writable medium is in or the
+        // user gives up.
+        for (;;) {
+            const int answer =
+                showAlert(prompt, prompt, {QStringLiteral("OK"), QStringLiteral("Cancel")}, AlertStyle::Warning);
+            if (answer != 0)
+                return false;
+            if (!d.passesMediumChecks(d.m_jobCaller))
+                continue;
+            // The copy of an Audio CD is an Audio CD.
+            if (r.audioCD && d.TypeOfMediaInTheDrive() != QLatin1String(mediumKindCD)) {
+                showAlert(QString::fromLatin1(refusal_text::notCD), QString::fromLatin1(refusal_text::notCDInfo));
+                continue;
+            }
+            return true;
+        }
+    }
+
+private:
+    AppDelegate& d;
+};
+
+void AppDelegate::runDiscJob(DiscJob* job, Caller caller, const QString& folderToEmpty)
+{
+    if (!m_jobAnswers)
+        m_jobAnswers = std::make_shared<JobAnswers>(*this);
+    job->setParent(this);
+    job->setQuestions(m_jobAnswers.get());
+    m_job = job;
+    m_jobCaller = caller;
+    m_jobFolder = folderToEmpty;
+    m_filePercent = 0;
+    connect(job, &DiscJob::phaseChanged, this, [this, job](const QString& phase) {
+        if (job == m_job)
+            showJobPhase(phase);
+    });
+    connect(job, &DiscJob::progressed, this, [this, job](const JobProgress& p) {
+        if (job == m_job)
+            showJobProgress(p);
+    });
+    connect(job, &DiscJob::fileProgressed, this, [this, job](double percent) {
+        if (job == m_job)
+            m_filePercent = percent;
+    });
+    connect(job, &DiscJob::logLine, this, [](const QString& line) { qInfo().noquote() << line; });
+    connect(job, &DiscJob::finished, this, [this, job](const JobResult& r) { jobFinished(job, r); });
+    job->start();
+    // A converting job opens with its converting sheet at its first report; any other with
+    // the busy window at once.
+    if (!qobject_cast<ConvertingJob*>(job))
+        showJobPhase(QString());
+}
+
+void AppDelegate::showJobPhase(const QString& phase)
+{
+    if (phase.startsWith(QLatin1String("Converting"))) {
+        if (!st.windowProgress) {
+            Close_Window_Performing_Operation();
+            st.windowProgress.reset(new Window_Progress(st.window));
+            connect(st.windowProgress.get(), &Window_Progress::cancelRequested, this, &AppDelegate::cancelRunningJob);
+            st.windowProgress->open();
+        }
+        return;
+    }
+    if (!st.windowPerformingOperation) {
+        closeProgressSheet();
+        Show_Window_Performing_Operation();
+    }
+}
+
+void AppDelegate::showJobProgress(const JobProgress& p)
+{
+    showJobPhase(p.phase);
+    if (p.phase.startsWith(QLatin1String("Converting"))) {
+        if (st.windowProgress)
+            st.windowProgress->showProgress(p, m_filePercent);
+    } else if (st.windowPerformingOperation) {
+        st.windowPerformingOperation->showProgress(p);
+    }
+}
+
+void AppDelegate::cancelRunningJob()
+{
+    QPointer<DiscJob> job = m_job.data();
+    if (!job || !job->isRunning())
+        return;
+    if (job->isWritingTheDisc()) {
+        const int answer = showAlert(QStringLiteral("Stop writing the disc?"), job->cancelWarning(),
+                                     {QStringLiteral("No"), QStringLiteral("Yes")}, AlertStyle::Warning);
+        if (answer != 1 || !job || !job->isRunning())
+            return;
+    }
+    if (st.windowPerformingOperation)
+        st.windowPerformingOperation->setCancelEnabled(false);
+    job->cancel();
+}
+
+void AppDelegate::jobFinished(DiscJob* job, const JobResult& r)
+{
+    if (job != m_job)
+        return;
+    m_job = nullptr;
+    job->deleteLater();
+    m_burnInProgress = false;
+    closeProgressSheet();
+    Close_Window_Performing_Operation();
+    if (!m_jobFolder.isEmpty())
+        RemoveAllContentInFolder(m_jobFolder);
+    m_jobFolder.clear();
+    emit jobEnded(r);
+    switch (r.kind) {
+    case JobResult::Kind::Done:
+        Show_Window_Operation_Complete();
+        if (st.windowOperationCompleted)
+            st.windowOperationCompleted->setSummary(r.summary);
+        break;
+    case JobResult::Kind::Cancelled:
+        showAlert(r.message, r.informative, {QStringLiteral("OK")}, AlertStyle::Warning);
+        break;
+    case JobResult::Kind::Failed:
+        showAlert(r.message, r.informative, {QStringLiteral("Close")}, AlertStyle::Critical);
+        break;
+    }
+}
+
+void AppDelegate::OnEjectAfterJob()
+{
+    runQuery(DriveUtility::tray(DriveUtility::TrayAction::Eject, st.s_Current_Drive_Number));
+    Close_Window_Operation_Complete();
+}

@@ -1,0 +1,464 @@
+// The jobs without a window: each runs the real ffmpeg, drutil and hdiutil on folder drives and
+// libburn's stdio: drives, reports its progress and ends once; its questions are answered here.
+
+#include "platform/PlatformTest.h"
+#include "support/TestHome.h"
+#include "tools/ResourcePaths.h"
+#include "tools/TranscoderParsing.h"
+#include "workflows/ConvertingJob.h"
+#include "workflows/DataDiscJob.h"
+#include "workflows/DiscCopyJob.h"
+#include "workflows/ImageJobs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <functional>
+
+using namespace platformtest;
+
+namespace {
+
+// What one job said, in order.
+struct Watch {
+    QList<JobProgress> progress;
+    QStringList phases;
+    QStringList log;
+    QList<JobResult> results;
+    QList<BlankRequest> blanks;
+
+    void follow(DiscJob* job)
+    {
+        QObject::connect(job, &DiscJob::progressed, [this](const JobProgress& p) { progress << p; });
+        QObject::connect(job, &DiscJob::phaseChanged, [this](const QString& p) { phases << p; });
+        QObject::connect(job, &DiscJob::logLine, [this](const QString& l) { log << l; });
+        QObject::connect(job, &DiscJob::finished, [this](const JobResult& r) { results << r; });
+    }
+    // The highest percent reported in phases whose name holds word.
+    double highest(const QString& word) const
+    {
+        double best = -1;
+        for (const JobProgress& p : progress)
+            if (p.phase.contains(word) && p.measured)
+                best = std::max(best, p.percent);
+        return best;
+    }
+    QString commandLineWith(const QString& word) const
+    {
+        for (const QString& l : log)
+            if (l.startsWith("Running ") && l.contains(word))
+                return l;
+        return {};
+    }
+};
+
+// Answers the job's questions in code: each answer runs its action (a new blank) first.
+class Answers : public JobQuestions {
+public:
+    std::function<bool(const BlankRequest&)> answer;
+    QList<BlankRequest> asked;
+    bool nextBlankIsIn(const BlankRequest& r) override
+    {
+        asked << r;
+        return answer ? answer(r) : false;
+    }
+};
+
+bool waitForEnd(const Watch& w, int ms = 240000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (w.results.isEmpty() && t.elapsed() < ms)
+        QTest::qWait(20);
+    // A second end would come from the event loop right after the first.
+    QTest::qWait(50);
+    return w.results.size() == 1;
+}
+
+JobDrive virtualDrive(const QString& number, const QString& kind, bool writeOnce)
+{
+    return {number, QStringLiteral("Virtual %1 (drive %2)").arg(kind, number), kind, writeOnce};
+}
+
+BurnChoices choices(bool verify = true)
+{
+    BurnChoices c;
+    c.verify = verify;
+    return c;
+}
+
+QString folderOfFiles(const QString& name, int files, qint64 bytesEach)
+{
+    const QString folder = testsupport::makeDir(name);
+    for (int i = 0; i < files; ++i) {
+        QFile f(QStringLiteral("%1/file%2.bin").arg(folder).arg(i));
+        f.open(QIODevice::WriteOnly);
+        QByteArray chunk(1 << 20, '\0');
+        for (qint64 done = 0; done < bytesEach; done += chunk.size()) {
+            for (int k = 0; k < chunk.size(); k += 4096)
+                chunk[k] = char((i * 7 + done / 4096 + k) & 0xff);
+            f.write(chunk.constData(), std::min<qint64>(chunk.size(), bytesEach - done));
+        }
+    }
+    return folder;
+}
+
+NodeMediaFile mediaFile(const QString& path)
+{
+    NodeMediaFile f;
+    f.s_File_Path = path;
+    f.s_File_Name_With_Extension = QFileInfo(path).fileName();
+    const QString text = GetMediaFileDuration(ffmpegResourcePath(), path);
+    f.i_Duration_in_Seconds = qint64(Return_Seconds_From_Duration_Str(text));
+    return f;
+}
+
+}  // namespace
+
+class JobsTest : public QObject {
+    Q_OBJECT
+private:
+    QStringList m_drives;
+    void useDrives(const QStringList& drives)
+    {
+        m_drives = drives;
+        qputenv("TARNOVIX_VIRTUAL_DRIVES", drives.join(':').toUtf8());
+    }
+
+private slots:
+    void initTestCase() { setResourceFolder(testsupport::buildResources()); }
+
+    // A data disc on each kind of drive: progress rises to 100 in writing and verifying, one
+    // end, the summary names what was written, and the disc holds the folder.
+    void dataDiscWritesAndVerifies_data()
+    {
+        QTest::addColumn<QString>("drive");
+        QTest::newRow("folder drive DVD+R") << "folder";
+        QTest::newRow("stdio drive") << "stdio";
+    }
+    void dataDiscWritesAndVerifies()
+    {
+        QFETCH(QString, drive);
+        const QString source = folderOfFiles("data-" + drive + "/Photos", 4, 3 << 20);
+        QString image;
+        if (drive == "folder") {
+            const QString folder = makeVirtualDrive("dvd-" + drive, "DVD+R blank");
+            useDrives({folder});
+            image = folder + "/disc.iso";
+        } else {
+            image = testsupport::home() + "/pseudo.iso";
+            QFile::remove(image);
+            useDrives({"stdio:" + image});
+        }
+        DataDiscJob job("Data DVD", virtualDrive("1", "DVD+R", true), choices(), {source});
+        Watch w;
+        w.follow(&job);
+        job.start();
+        QVERIFY(waitForEnd(w));
+        const JobResult r = w.results.first();
+        QVERIFY2(r.done(), qPrintable(r.message + "\n" + r.informative + "\n" + w.log.join('\n')));
+        QVERIFY(r.verified);
+        QCOMPARE(w.highest("Writing"), 100.0);
+        QCOMPARE(w.highest("Verifying"), 100.0);
+        QVERIFY2(r.summary.startsWith("Data DVD written to Virtual DVD+R (drive 1): "), qPrintable(r.summary));
+        QVERIFY2(r.summary.endsWith(", verified."), qPrintable(r.summary));
+        QVERIFY(r.bytesWritten >= 12 << 20);
+        QVERIFY(isoPaths(image, false).contains("/Photos/file3.bin"));
+    }
+
+    // The options reach the utility: speed, disc name, left open; a test write writes nothing
+    // and is not verified.
+    void choicesReachTheUtility()
+    {
+        const QString source = folderOfFiles("choices/Holiday", 1, 1 << 20);
+        const QString folder = makeVirtualDrive("dvd-choices", "DVD-R blank");
+        useDrives({folder});
+        BurnChoices c;
+        c.speedX = 8;
+        c.discName = "SUMMER_2026";
+        c.leaveOpen = true;
+        DataDiscJob job("Data DVD", virtualDrive("1", "DVD-R", true), c, {source});
+        Watch w;
+        w.follow(&job);
+        job.start();
+        QVERIFY(waitForEnd(w));
+        QVERIFY2(w.results.first().done(), qPrintable(w.results.first().informative));
+        const QString line = w.commandLineWith("burn");
+        QVERIFY2(line.contains("-speed 8") && line.contains("-volid SUMMER_2026") && line.contains("-appendable"),
+                 qPrintable(line));
+        QCOMPARE(isoVolumeId(folder + "/disc.iso"), QStringLiteral("SUMMER_2026"));
+        QCOMPARE(readMedium(folder), QStringLiteral("DVD-R appendable"));
+
+        const QString blank = makeVirtualDrive("cd-dummy", "CD-R blank");
+        useDrives({blank});
+        BurnChoices test;
+        test.simulate = true;
+        DataDiscJob dummy("Data CD", virtualDrive("1", "CD-R", true), test, {source});
+        Watch d;
+        d.follow(&dummy);
+        dummy.start();
+        QVERIFY(waitForEnd(d));
+        const JobResult r = d.results.first();
+        QVERIFY2(r.done(), qPrintable(r.informative));
+        QVERIFY(d.commandLineWith("burn").contains("-dummy"));
+        QVERIFY(d.commandLineWith("verify").isEmpty());
+        QVERIFY(!r.verified);
+        QVERIFY2(r.summary.contains("simulation"), qPrintable(r.summary));
+        QCOMPARE(readMedium(blank), QStringLiteral("CD-R blank"));
+    }
+
+    // A disc that does not hold what was written fails the job, naming the block and file.
+    void verifyNamesTheBadBlock()
+    {
+        const QString source = folderOfFiles("bad/Scans", 2, 2 << 20);
+        const QString folder = makeVirtualDrive("dvd-bad", "DVD+R blank");
+        useDrives({folder});
+        DataDiscJob job("Data DVD", virtualDrive("1", "DVD+R", true), choices(), {source});
+        Watch w;
+        w.follow(&job);
+        // Between the write and the read-back the disc goes bad: a byte inside file1.bin
+        // changes (its data starts on a block that xorriso tells).
+        QString spoiled;
+        QObject::connect(&job, &DiscJob::phaseChanged, [&](const QString& phase) {
+            if (!phase.contains("Verifying") || !spoiled.isEmpty())
+                return;
+            const auto out = testsupport::run(QString::fromLocal8Bit(qgetenv("TARNOVIX_XORRISO")),
+                                              {"-indev", folder + "/disc.iso", "-find", "/Scans/file1.bin", "-exec",
+                                               "report_lba", "--"});
+            const QRegularExpression re("File data lba:\\s*\\d+\\s*,\\s*(\\d+)");
+            const auto m = re.match(out.output);
+            if (!m.hasMatch())
+                return;
+            const qint64 lba = m.captured(1).toLongLong() + 3;
+            QFile disc(folder + "/disc.iso");
+            disc.open(QIODevice::ReadWrite);
+            disc.seek(lba * 2048 + 100);
+            char b = 0;
+            disc.read(&b, 1);
+            disc.seek(lba * 2048 + 100);
+            b = char(~b);
+            disc.write(&b, 1);
+            spoiled = QString::number(lba);
+        });
+        job.start();
+        QVERIFY(waitForEnd(w));
+        QVERIFY2(!spoiled.isEmpty(), "the verify phase was never reported, or xorriso gave no extent");
+        const JobResult r = w.results.first();
+        QCOMPARE(int(r.kind), int(JobResult::Kind::Failed));
+        QCOMPARE(r.message, QStringLiteral("The disc does not match what was written."));
+        QVERIFY2(r.informative.contains("block " + spoiled) && r.informative.contains("/Scans/file1.bin"),
+                 qPrintable(r.informative));
+    }
+
+    // An Audio CD: the files are converted in list order, written, and compared with the
+    // WAVs; the whole job's progress rises through the conversions.
+    void audioCdConvertsWritesAndVerifies()
+    {
+        const QString media = testsupport::makeDir("tones");
+        QList<NodeMediaFile> files;
+        for (int i = 0; i < 3; ++i)
+            files << mediaFile(testsupport::makeTone(QStringLiteral("%1/tone%2.mp3").arg(media).arg(i), 2.0 + i));
+        const QString work = testsupport::makeDir("work-audio");
+        const QString folder = makeVirtualDrive("cd-audio", "CD-R blank");
+        useDrives({folder});
+        AudioCdJob job("Audio CD", virtualDrive("1", "CD-R", true), choices(), files, work, ffmpegResourcePath());
+        Watch w;
+        w.follow(&job);
+        job.start();
+        QVERIFY(waitForEnd(w));
+        const JobResult r = w.results.first();
+        QVERIFY2(r.done(), qPrintable(r.message + "\n" + r.informative + "\n" + w.log.join('\n')));
+        QVERIFY(w.phases.contains("Converting 1 of 3") && w.phases.contains("Converting 3 of 3"));
+        QCOMPARE(w.highest("Converting"), 100.0);
+        QVERIFY(w.commandLineWith("verify").contains("-audio"));
+        QVERIFY(r.verified);
+        QVERIFY(QFileInfo(folder + "/disc.cue").isFile());
+        // What the conversions made is gone at the end.
+        QVERIFY(QDir(work).entryList(QDir::Files).isEmpty());
+    }
+
+    // Cancelled while converting: the transcoder ends at once, what it made is removed, and
+    // nothing is written.
+    void cancelWhileConverting()
+    {
+        const QString media = testsupport::makeDir("films");
+        const QString film = testsupport::makeMedia(
+            media + "/film.mp4", {"-f", "lavfi", "-i", "testsrc=size=1280x720:rate=25:duration=120", "-f", "lavfi",
+                                  "-i", "sine=duration=120", "-c:v", "libx264", "-preset", "ultrafast", "-c:a", "aac"});
+        const QString work = testsupport::makeDir("work-video");
+        const QString folder = makeVirtualDrive("dvd-video", "DVD-R blank");
+        useDrives({folder});
+        VideoDiscJob job("Video DVD", virtualDrive("1", "DVD-R", true), choices(), {mediaFile(film)}, work,
+                         ffmpegResourcePath(), "1", "1");
+        Watch w;
+        w.follow(&job);
+        QObject::connect(&job, &DiscJob::fileProgressed, &job, [&job](double percent) {
+            if (percent > 0)
+                job.cancel();
+        });
+        job.start();
+        QVERIFY(waitForEnd(w, 60000));
+        const JobResult r = w.results.first();
+        QVERIFY(r.cancelled());
+        QVERIFY(r.informative.contains("Nothing was written"));
+        QVERIFY(w.commandLineWith("burn").isEmpty());
+        QVERIFY(QDir(work).entryList(QDir::Files).isEmpty());
+        QCOMPARE(readMedium(folder), QStringLiteral("DVD-R blank"));
+    }
+
+    // Cancelled while building an image: the image utility stops and leaves nothing.
+    void cancelWhileBuilding()
+    {
+        const QString source = folderOfFiles("build/Archive", 6, 100 << 20);
+        const QString image = testsupport::home() + "/archive.iso";
+        ImageCreationJob job(image, source);
+        Watch w;
+        w.follow(&job);
+        QObject::connect(&job, &DiscJob::progressed, &job, [&job](const JobProgress& p) {
+            if (p.measured && p.percent > 0 && p.percent < 50)
+                job.cancel();
+        });
+        job.start();
+        QVERIFY(waitForEnd(w));
+        const JobResult r = w.results.first();
+        QVERIFY2(r.cancelled(), qPrintable(r.message + r.informative));
+        QVERIFY(!QFileInfo::exists(image));
+        const QStringList left = QDir(testsupport::home()).entryList({"*archive*"}, QDir::Files | QDir::Hidden);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(',')));
+    }
+
+    // Cancelled while writing: the utility ends cleanly, and the end says what the disc holds.
+    void cancelWhileWriting()
+    {
+        const QString source = folderOfFiles("big/Videos", 6, 150 << 20);
+        const QString folder = makeVirtualDrive("dvd-cancel", "DVD+R blank");
+        useDrives({folder});
+        DataDiscJob job("Data DVD", virtualDrive("1", "DVD+R", true), choices(), {source});
+        Watch w;
+        w.follow(&job);
+        bool warned = false;
+        QObject::connect(&job, &DiscJob::progressed, &job, [&](const JobProgress& p) {
+            if (p.phase == "Writing" && p.measured && p.percent < 50 && job.isWritingTheDisc() && !warned) {
+                warned = true;
+                QCOMPARE(job.cancelWarning(), QStringLiteral("A DVD+R that is cancelled while it is written cannot be used again."));
+                job.cancel();
+            }
+        });
+        job.start();
+        QVERIFY(waitForEnd(w));
+        const JobResult r = w.results.first();
+        QVERIFY2(r.cancelled(), qPrintable(r.message + "\n" + r.informative));
+        QVERIFY2(r.informative.contains("The disc in Virtual DVD+R (drive 1) is now: DVD+R, blank."), qPrintable(r.informative));
+        QVERIFY(!QFileInfo::exists(folder + "/disc.iso"));
+        QVERIFY(w.commandLineWith("verify").isEmpty());
+    }
+
+    // Two copies: the second asks for the next blank, which the answer puts in the drive.
+    void copiesAskForTheNextBlank()
+    {
+        const QString source = folderOfFiles("copies/Letters", 1, 1 << 20);
+        const QString folder = makeVirtualDrive("cd-copies", "CD-R blank");
+        useDrives({folder});
+        BurnChoices c;
+        c.copies = 2;
+        DataDiscJob job("Data CD", virtualDrive("1", "CD-R", true), c, {source});
+        Answers answers;
+        QStringList discs;
+        answers.answer = [&](const BlankRequest&) {
+            discs << QString::fromLatin1(sha256Of(folder + "/disc.iso"));
+            QFile::remove(folder + "/disc.iso");
+            testsupport::writeFile(folder + "/medium", "CD-R blank\n");
+            testsupport::writeFile(folder + "/tray", "closed\n");
+            return true;
+        };
+        job.setQuestions(&answers);
+        Watch w;
+        w.follow(&job);
+        job.start();
+        QVERIFY(waitForEnd(w));
+        const JobResult r = w.results.first();
+        QVERIFY2(r.done(), qPrintable(r.informative));
+        QCOMPARE(answers.asked.size(), 1);
+        QCOMPARE(answers.asked.first().copy, 2);
+        QCOMPARE(answers.asked.first().copies, 2);
+        QCOMPARE(r.copiesWritten, 2);
+        QVERIFY(w.phases.contains("Copy 2 of 2: Writing"));
+        QVERIFY2(r.summary.startsWith("2 of 2 copies of the Data CD"), qPrintable(r.summary));
+        QCOMPARE(readMedium(folder), QStringLiteral("CD-R closed"));
+
+        // Stopping at the question keeps the copies already written.
+        Answers no;
+        DataDiscJob again("Data CD", virtualDrive("1", "CD-R", true), c, {source});
+        testsupport::writeFile(folder + "/medium", "CD-R blank\n");
+        QFile::remove(folder + "/disc.iso");
+        again.setQuestions(&no);
+        Watch w2;
+        w2.follow(&again);
+        again.start();
+        QVERIFY(waitForEnd(w2));
+        QVERIFY(w2.results.first().done());
+        QCOMPARE(w2.results.first().copiesWritten, 1);
+    }
+
+    // Erasing, burning an image and copying a disc run as jobs too.
+    void eraseImageBurnAndCopy()
+    {
+        const QString rw = makeVirtualDrive("rw", "DVD+RW blank");
+        const QString source = folderOfFiles("image/Docs", 1, 1 << 20);
+        const QString image = testsupport::home() + "/docs.iso";
+        useDrives({rw});
+        {
+            ImageCreationJob make(image, source);
+            Watch w;
+            w.follow(&make);
+            make.start();
+            QVERIFY(waitForEnd(w));
+            QVERIFY2(w.results.first().done(), qPrintable(w.results.first().informative));
+        }
+        {
+            ImageBurnJob burn(virtualDrive("1", "DVD+RW", false), choices(), image);
+            Watch w;
+            w.follow(&burn);
+            burn.start();
+            QVERIFY(waitForEnd(w));
+            QVERIFY2(w.results.first().done(), qPrintable(w.results.first().informative + w.log.join('\n')));
+            QVERIFY(w.results.first().verified);
+        }
+        {
+            // The disc just burnt is copied onto a fresh blank.
+            const QString work = testsupport::makeDir("work-copy");
+            DiscCopyJob copy(virtualDrive("1", "DVD+RW", false), choices(), DiscCopyJob::Source::ReadDisc, work);
+            Answers answers;
+            answers.answer = [&](const BlankRequest&) {
+                QFile::remove(rw + "/disc.iso");
+                testsupport::writeFile(rw + "/medium", "DVD+RW blank\n");
+                testsupport::writeFile(rw + "/tray", "closed\n");
+                return true;
+            };
+            copy.setQuestions(&answers);
+            Watch w;
+            w.follow(&copy);
+            copy.start();
+            QVERIFY(waitForEnd(w));
+            QVERIFY2(w.results.first().done(), qPrintable(w.results.first().informative + w.log.join('\n')));
+            QCOMPARE(answers.asked.size(), 1);
+            QVERIFY(isoPaths(rw + "/disc.iso", false).contains("/file0.bin"));
+            QVERIFY(QDir(work).entryList(QDir::Files).isEmpty());
+        }
+        {
+            EraseJob erase(virtualDrive("1", "DVD+RW", false), false);
+            Watch w;
+            w.follow(&erase);
+            erase.start();
+            QVERIFY(waitForEnd(w));
+            QVERIFY2(w.results.first().done(), qPrintable(w.results.first().informative));
+            QVERIFY(w.results.first().summary.contains("erased"));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(JobsTest)
+#include "tst_jobs.moc"

@@ -1,0 +1,118 @@
+#include "workflows/ConvertingJob.h"
+
+#include "compilation/MediaFiles.h"
+#include "tools/CommandLines.h"
+
+#include <QFile>
+#include <QSet>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
+
+namespace {
+
+// The output file's name: the source's last component without its extension. A name already
+// used in this job gets a number, "Base 1", "Base 2", ..., so that no file overwrites another.
+QString uniqueBase(const QString& sourcePath, QSet<QString>& used)
+{
+    const QString name = sourcePath.mid(sourcePath.lastIndexOf('/') + 1);
+    const QString extension = extensionOfName(name);
+    const QString base = extension.isEmpty() ? name : name.left(name.size() - extension.size() - 1);
+    QString candidate = base;
+    for (qint64 k = 1; used.contains(candidate); ++k)
+        candidate = QStringLiteral("%1 %2").arg(base).arg(k);
+    used.insert(candidate);
+    return candidate;
+}
+
+// The drive utility writes an audio folder's tracks in the order the files were written. Two
+// files finished within one tick of the file system's clock would look simultaneous, so each
+// output is given its list position as a time of its own.
+void stampListPosition(const QString& path, const struct timespec& jobStart, qsizetype position)
+{
+    struct timespec t = jobStart;
+    t.tv_sec += time_t(position);
+    const struct timespec times[2] = {t, t};
+    ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0);
+}
+
+}  // namespace
+
+ConvertingJob::ConvertingJob(QString what, JobDrive drive, BurnChoices choices, QList<NodeMediaFile> files,
+                             QString folder, QString ffmpegPath, QObject* parent)
+    : BurnJob(std::move(what), std::move(drive), std::move(choices), parent), m_files(std::move(files)),
+      m_folder(std::move(folder)), m_ffmpeg(std::move(ffmpegPath))
+{
+}
+
+void ConvertingJob::prepare(std::function<void()> then)
+{
+    QSet<QString> used;
+    QList<Conversion> conversions;
+    for (const NodeMediaFile& f : std::as_const(m_files)) {
+        const QString out = m_folder + "/" + uniqueBase(f.s_File_Path, used) + "." + outputExtension();
+        conversions << Conversion{f.s_File_Path, out, f.s_File_Name_With_Extension,
+                                  quint64(std::max<qint64>(0, f.i_Duration_in_Seconds)),
+                                  conversionCommand(f.s_File_Path, out)};
+    }
+    struct timespec jobStart;
+    ::clock_gettime(CLOCK_REALTIME, &jobStart);
+    const QList<Conversion> stamped = conversions;
+    convert(conversions, [stamped, jobStart, then = std::move(then)] {
+        for (qsizetype i = 0; i < stamped.size(); ++i)
+            stampListPosition(stamped[i].output, jobStart, i);
+        then();
+    });
+}
+
+ToolCommand AudioCdJob::conversionCommand(const QString& in, const QString& out) const
+{
+    return Transcoder::toWav(ffmpegPath(), in, out);
+}
+
+ToolCommand AudioCdJob::writeCommand(const QString&) const
+{
+    return DriveUtility::burnAudio(folder(), drive().number, writeOptionsOf(choices(), QString()));
+}
+
+ToolCommand AudioCdJob::verifyCommand(const QString&) const { return DriveUtility::verifyAudio(folder(), drive().number); }
+
+ToolCommand Mp3DiscJob::conversionCommand(const QString& in, const QString& out) const
+{
+    return Transcoder::toMp3(ffmpegPath(), in, out);
+}
+
+ToolCommand Mp3DiscJob::writeCommand(const QString& checksums) const
+{
+    return DriveUtility::burnFolder(folder(), drive().number, writeOptionsOf(choices(), checksums));
+}
+
+ToolCommand Mp3DiscJob::verifyCommand(const QString& checksums) const
+{
+    return DriveUtility::verify(checksums, drive().number);
+}
+
+VideoDiscJob::VideoDiscJob(QString what, JobDrive drive, BurnChoices choices, QList<NodeMediaFile> files,
+                           QString folder, QString ffmpegPath, QString videoFormat, QString audioFormat,
+                           QObject* parent)
+    : ConvertingJob(std::move(what), std::move(drive), std::move(choices), std::move(files), std::move(folder),
+                    std::move(ffmpegPath), parent),
+      m_videoFormat(std::move(videoFormat)), m_audioFormat(std::move(audioFormat))
+{
+}
+
+ToolCommand VideoDiscJob::conversionCommand(const QString& in, const QString& out) const
+{
+    return Transcoder::toDvdMpeg2(ffmpegPath(), in, out, m_videoFormat, m_audioFormat);
+}
+
+ToolCommand VideoDiscJob::writeCommand(const QString& checksums) const
+{
+    return DriveUtility::burnFolder(folder(), drive().number, writeOptionsOf(choices(), checksums));
+}
+
+ToolCommand VideoDiscJob::verifyCommand(const QString& checksums) const
+{
+    return DriveUtility::verify(checksums, drive().number);
+}

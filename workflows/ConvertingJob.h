@@ -1,0 +1,72 @@
+#pragma once
+// The jobs that convert the listed files into the working folder before they write them: the
+// Audio CD (WAV), the MP3 disc and the video disc (MPEG-2). The outputs are named after their
+// sources, numbered apart when two share a name, and stamped with their list position so that
+// the drive utility writes them in the list's order.
+
+#include "compilation/NodeMediaFile.h"
+#include "workflows/BurnJob.h"
+
+class ConvertingJob : public BurnJob {
+    Q_OBJECT
+public:
+    ConvertingJob(QString what, JobDrive drive, BurnChoices choices, QList<NodeMediaFile> files, QString folder,
+                  QString ffmpegPath, QObject* parent = nullptr);
+
+    const QString& folder() const { return m_folder; }
+
+protected:
+    void prepare(std::function<void()> then) override;
+    virtual QString outputExtension() const = 0;
+    virtual ToolCommand conversionCommand(const QString& in, const QString& out) const = 0;
+    const QString& ffmpegPath() const { return m_ffmpeg; }
+
+private:
+    QList<NodeMediaFile> m_files;
+    QString m_folder;
+    QString m_ffmpeg;
+};
+
+class AudioCdJob : public ConvertingJob {
+    Q_OBJECT
+public:
+    using ConvertingJob::ConvertingJob;
+
+protected:
+    QString outputExtension() const override { return QStringLiteral("wav"); }
+    ToolCommand conversionCommand(const QString& in, const QString& out) const override;
+    ToolCommand writeCommand(const QString& checksums) const override;
+    ToolCommand verifyCommand(const QString& checksums) const override;
+    // The tracks are compared with the WAV files, allowing for the drive's read offset.
+    bool verifiesWithChecksums() const override { return false; }
+};
+
+class Mp3DiscJob : public ConvertingJob {
+    Q_OBJECT
+public:
+    using ConvertingJob::ConvertingJob;
+
+protected:
+    QString outputExtension() const override { return QStringLiteral("mp3"); }
+    ToolCommand conversionCommand(const QString& in, const QString& out) const override;
+    ToolCommand writeCommand(const QString& checksums) const override;
+    ToolCommand verifyCommand(const QString& checksums) const override;
+};
+
+class VideoDiscJob : public ConvertingJob {
+    Q_OBJECT
+public:
+    // videoFormat and audioFormat as the video settings keep them ("0": NTSC, AC-3).
+    VideoDiscJob(QString what, JobDrive drive, BurnChoices choices, QList<NodeMediaFile> files, QString folder,
+                 QString ffmpegPath, QString videoFormat, QString audioFormat, QObject* parent = nullptr);
+
+protected:
+    QString outputExtension() const override { return QStringLiteral("mpg"); }
+    ToolCommand conversionCommand(const QString& in, const QString& out) const override;
+    ToolCommand writeCommand(const QString& checksums) const override;
+    ToolCommand verifyCommand(const QString& checksums) const override;
+
+private:
+    QString m_videoFormat;
+    QString m_audioFormat;
+};

@@ -1,0 +1,430 @@
+#include "workflows/DiscJob.h"
+
+#include "tools/CommandLines.h"
+#include "tools/ToolRunner.h"
+#include "tools/TranscoderParsing.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QtDebug>
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// How long a transcoder asked to stop may take before it is killed.
+constexpr int transcoderGraceMs = 3000;
+// A utility asked to stop finishes the step it is in (a write's abort can take a while on a
+// real drive); it is killed only when it has not ended after this.
+constexpr int utilityGraceMs = 120000;
+
+QString lastLinesOf(const QStringList& lines, int count)
+{
+    QStringList kept;
+    for (qsizetype i = lines.size() - 1; i >= 0 && kept.size() < count; --i)
+        if (!lines[i].trimmed().isEmpty())
+            kept.prepend(lines[i].trimmed());
+    return kept.join('\n');
+}
+
+}  // namespace
+
+DiscJob::DiscJob(QString what, JobDrive drive, QObject* parent)
+    : QObject(parent), m_what(std::move(what)), m_drive(std::move(drive))
+{
+}
+
+DiscJob::~DiscJob()
+{
+    if (m_process) {
+        m_process->disconnect(this);
+        stopChild();
+        m_process->waitForFinished(utilityGraceMs);
+    }
+}
+
+void DiscJob::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    m_clock.start();
+    // From the event loop, so that whoever started the job has connected to it and put up its
+    // window first.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_ended)
+            run();
+    });
+}
+
+void DiscJob::cancel()
+{
+    if (!isRunning() || m_cancelRequested)
+        return;
+    m_cancelRequested = true;
+    // Between two steps, the next one sees the request before it starts anything.
+    if (m_process)
+        stopChild();
+}
+
+QString DiscJob::cancelWarning() const
+{
+    const QString medium = m_drive.mediumKind.isEmpty() ? QStringLiteral("disc") : m_drive.mediumKind;
+    if (m_drive.writeOnce)
+        return QStringLiteral("A %1 that is cancelled while it is written cannot be used again.").arg(medium);
+    return QStringLiteral("The disc will be left blank or unreadable.");
+}
+
+void DiscJob::stopChild()
+{
+    QProcess* p = m_process;
+    if (!p || p->state() == QProcess::NotRunning)
+        return;
+    const pid_t pid = pid_t(p->processId());
+    if (m_converting) {
+        // The transcoder's half-written file is removed afterwards; it may simply be ended.
+        ::kill(-pid, SIGTERM);
+        QTimer::singleShot(transcoderGraceMs, p, [pid] { ::kill(-pid, SIGKILL); });
+    } else {
+        // The utilities end a write, a read or a build cleanly on SIGTERM: the disc's
+        // write is aborted through libburn, files they were making are removed.
+        ::kill(pid, SIGTERM);
+        QTimer::singleShot(utilityGraceMs, p, [pid] { ::kill(-pid, SIGKILL); });
+    }
+}
+
+QString DiscJob::ask(const ToolCommand& command) { return ToolRunner::query(command); }
+
+QString DiscJob::discStateLine() const
+{
+    const QString status = ask(DriveUtility::mediumStatus(m_drive.number));
+    QString type;
+    QString state;
+    for (const QString& line : status.split('\n')) {
+        const QString l = line.trimmed();
+        if (l.startsWith(QLatin1String("Type:")))
+            type = l.mid(5).trimmed();
+        else if (l.startsWith(QLatin1String("Disc:")))
+            state = l.mid(5).trimmed();
+    }
+    if (status.contains(QLatin1String("No Media Inserted")))
+        return QStringLiteral("no disc");
+    if (type.isEmpty())
+        return {};
+    return state.isEmpty() ? type : type + ", " + state;
+}
+
+void DiscJob::startProcess(const ToolCommand& command)
+{
+    auto* p = new QProcess(this);
+    m_process = p;
+    p->setProcessChannelMode(QProcess::SeparateChannels);
+    p->setStandardInputFile(QProcess::nullDevice());
+    // A group of its own: ending a transcoder ends whatever it started.
+    p->setChildProcessModifier([] { ::setpgid(0, 0); });
+    m_reader = ProgressLineReader();
+    m_stdout.clear();
+    m_toolLines.clear();
+    m_phase.clear();
+    m_phaseClock.start();
+    connect(p, &QProcess::readyReadStandardError, this, &DiscJob::readErrors);
+    connect(p, &QProcess::readyReadStandardOutput, this, [this, p] {
+        const QByteArray bytes = p->readAllStandardOutput();
+        m_stdout += bytes;
+        if (m_converting)
+            return;
+        for (const QString& line : QString::fromUtf8(bytes).split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts)) {
+            m_toolLines << line;
+            m_log << line;
+            emit logLine(line);
+        }
+    });
+    connect(p, &QProcess::finished, this, [this, p](int code, QProcess::ExitStatus status) {
+        if (p != m_process)
+            return;
+        toolEnded(code, status, true, QString());
+    });
+    connect(p, &QProcess::errorOccurred, this, [this, p](QProcess::ProcessError e) {
+        if (e != QProcess::FailedToStart || p != m_process)
+            return;
+        toolEnded(-1, QProcess::NormalExit, false, p->errorString());
+    });
+    p->start(command.program, command.arguments);
+}
+
+void DiscJob::readErrors()
+{
+    if (!m_process)
+        return;
+    const QByteArray bytes = m_process->readAllStandardError();
+    if (m_converting) {
+        m_toolLines << QString::fromUtf8(bytes).split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts);
+        if (m_toolLines.size() > 200)
+            m_toolLines = m_toolLines.mid(m_toolLines.size() - 100);
+        const Conversion& c = m_conversions[m_converted];
+        if (const std::optional<float> percent = progressOfArrival(QString::fromUtf8(bytes), c.seconds))
+            reportConversion(std::clamp(double(*percent), 0.0, 100.0));
+        return;
+    }
+    const ProgressLineReader::Arrival a = m_reader.feed(bytes);
+    for (const QString& line : a.otherLines) {
+        m_toolLines << line;
+        m_log << line;
+        emit logLine(line);
+    }
+    for (const ProgressLine& line : a.progress)
+        report(line);
+}
+
+void DiscJob::report(const ProgressLine& line)
+{
+    if (line.phase != m_phase) {
+        m_phase = line.phase;
+        m_phaseClock.start();
+        emit phaseChanged(m_tool.phasePrefix + phaseTitle(line.phase));
+    }
+    JobProgress p;
+    p.phase = m_tool.phasePrefix + phaseTitle(line.phase);
+    p.measured = line.measured();
+    p.percent = line.percent.value_or(0);
+    p.done = line.done;
+    p.total = line.total;
+    p.bytesPerSecond = line.bytesPerSecond.value_or(0);
+    p.speedX = line.speedX.value_or(0);
+    p.bufferFill = line.bufferFill.value_or(-1);
+    if (p.measured) {
+        if (p.bytesPerSecond > 0 && p.total > 0 && p.done >= 0)
+            p.secondsLeft = double(std::max<qint64>(0, p.total - p.done)) / p.bytesPerSecond;
+        else if (p.percent > 0.5)
+            p.secondsLeft = double(m_phaseClock.elapsed()) / 1000.0 * (100.0 - p.percent) / p.percent;
+        if (m_tool.writes && line.phase == QLatin1String("writing") && p.total > 0)
+            m_bytesWritten = std::max(m_bytesWritten, p.total);
+    }
+    emit progressed(p);
+}
+
+void DiscJob::runTool(const Tool& tool, std::function<void(const QString& output)> then)
+{
+    if (m_ended)
+        return;
+    if (m_cancelRequested) {
+        cancelledDuringTool(tool);
+        return;
+    }
+    m_tool = tool;
+    m_then = std::move(then);
+    m_converting = false;
+    m_stepWrites = tool.writes;
+    const QString line = QStringLiteral("Running %1 %2").arg(tool.command.program, tool.command.arguments.join(' '));
+    m_log << line;
+    emit logLine(line);
+    if (m_cancelRequested) {
+        m_stepWrites = false;
+        cancelledDuringTool(Tool{});
+        return;
+    }
+    startProcess(tool.command);
+}
+
+void DiscJob::toolEnded(int exitCode, QProcess::ExitStatus status, bool started, const QString& errorText)
+{
+    QProcess* p = m_process;
+    m_process = nullptr;
+    if (p) {
+        if (started) {
+            const QByteArray rest = p->readAllStandardError();
+            if (!rest.isEmpty()) {
+                const ProgressLineReader::Arrival a = m_reader.feed(rest);
+                for (const QString& l : a.otherLines)
+                    m_toolLines << l, m_log << l;
+            }
+            const ProgressLineReader::Arrival a = m_reader.finish();
+            for (const QString& l : a.otherLines)
+                m_toolLines << l, m_log << l;
+            m_stdout += p->readAllStandardOutput();
+        }
+        p->deleteLater();
+    }
+    if (m_ended)
+        return;
+    const bool converting = m_converting;
+    m_converting = false;
+    m_stepWrites = false;
+
+    if (converting) {
+        Conversion& c = m_conversions[m_converted];
+        if (m_cancelRequested) {
+            endCancelled(QStringLiteral("The %1 was cancelled.").arg(m_what),
+                         QStringLiteral("Nothing was written; the files made for it were removed."));
+            return;
+        }
+        ToolOutcome o;
+        o.started = started;
+        o.errorText = errorText;
+        o.crashed = status == QProcess::CrashExit;
+        o.exitCode = o.crashed ? -1 : exitCode;
+        const QFileInfo made(c.output);
+        if (!o.succeeded() || !made.isFile() || made.size() == 0) {
+            QString why = o.failureSummary();
+            if (why.isEmpty())
+                why = QStringLiteral("The converter wrote no file.");
+            const QString last = lastLinesOf(m_toolLines, 4);
+            fail(QStringLiteral("The file %1 could not be converted.").arg(c.name),
+                 c.input + "\n\n" + why + (last.isEmpty() ? QString() : "\n\n" + last) + "\n\nNothing was burnt.");
+            return;
+        }
+        m_secondsDone += c.seconds;
+        ++m_converted;
+        reportConversion(0);
+        convertNext();
+        return;
+    }
+
+    if (m_cancelRequested) {
+        cancelledDuringTool(m_tool);
+        return;
+    }
+    ToolOutcome o;
+    o.started = started;
+    o.errorText = errorText;
+    o.crashed = status == QProcess::CrashExit;
+    o.exitCode = o.crashed ? -1 : exitCode;
+    if (!started)
+        qWarning().noquote() << "The tool could not be started:" << errorText;
+    if (!o.succeeded()) {
+        QString informative = o.failureSummary();
+        const QString last = lastLinesOf(m_toolLines, 6);
+        if (!last.isEmpty())
+            informative += "\n\n" + last;
+        fail(m_tool.failureMessage, informative);
+        return;
+    }
+    auto then = std::move(m_then);
+    m_then = nullptr;
+    if (then)
+        then(QString::fromUtf8(m_stdout));
+}
+
+void DiscJob::cancelledDuringTool(const Tool& tool)
+{
+    if (tool.writes) {
+        const QString state = discStateLine();
+        endCancelled(QStringLiteral("The %1 was cancelled.").arg(m_what),
+                     state.isEmpty() ? QStringLiteral("The write was stopped; the drive did not say what the disc holds now.")
+                                     : QStringLiteral("The write was stopped. The disc in %1 is now: %2.").arg(m_drive.title, state));
+        return;
+    }
+    endCancelled(QStringLiteral("The %1 was cancelled.").arg(m_what), QStringLiteral("Nothing was written."));
+}
+
+void DiscJob::convert(QList<Conversion> conversions, std::function<void()> then)
+{
+    m_conversions = std::move(conversions);
+    m_converted = 0;
+    m_secondsDone = 0;
+    m_secondsTotal = 0;
+    for (const Conversion& c : std::as_const(m_conversions))
+        m_secondsTotal += std::max<quint64>(c.seconds, 1);
+    m_afterConversions = std::move(then);
+    convertNext();
+}
+
+void DiscJob::convertNext()
+{
+    if (m_ended)
+        return;
+    if (m_cancelRequested) {
+        endCancelled(QStringLiteral("The %1 was cancelled.").arg(m_what),
+                     QStringLiteral("Nothing was written; the files made for it were removed."));
+        return;
+    }
+    if (m_converted >= m_conversions.size()) {
+        auto then = std::move(m_afterConversions);
+        m_afterConversions = nullptr;
+        if (then)
+            then();
+        return;
+    }
+    const Conversion& c = m_conversions[m_converted];
+    m_converting = true;
+    m_stepWrites = false;
+    m_madeFiles << c.output;
+    const QString phase = QStringLiteral("Converting %1 of %2").arg(m_converted + 1).arg(m_conversions.size());
+    emit phaseChanged(phase);
+    reportConversion(0);
+    if (m_cancelRequested) {
+        m_converting = false;
+        convertNext();
+        return;
+    }
+    startProcess(c.command);
+}
+
+void DiscJob::reportConversion(double filePercent)
+{
+    const qsizetype n = m_conversions.size();
+    JobProgress p;
+    p.phase = QStringLiteral("Converting %1 of %2").arg(std::min(m_converted + 1, n)).arg(n);
+    p.measured = true;
+    const double fileSeconds =
+        m_converted < n ? double(std::max<quint64>(m_conversions[m_converted].seconds, 1)) * filePercent / 100.0 : 0;
+    const double total = double(std::max<quint64>(m_secondsTotal, 1));
+    p.percent = std::clamp((double(m_secondsDone) + fileSeconds) * 100.0 / total, 0.0, 100.0);
+    const double elapsed = elapsedSeconds();
+    if (p.percent > 0.5)
+        p.secondsLeft = elapsed * (100.0 - p.percent) / p.percent;
+    emit progressed(p);
+    emit fileProgressed(filePercent);
+}
+
+void DiscJob::removeWhatWasMade()
+{
+    for (const QString& f : std::as_const(m_madeFiles))
+        QFile::remove(f);
+    m_madeFiles.clear();
+}
+
+void DiscJob::succeed(JobResult result)
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    result.kind = JobResult::Kind::Done;
+    result.seconds = elapsedSeconds();
+    emit finished(result);
+}
+
+void DiscJob::fail(const QString& message, const QString& informative)
+{
+    if (m_ended)
+        return;
+    removeWhatWasMade();
+    m_ended = true;
+    JobResult r;
+    r.kind = JobResult::Kind::Failed;
+    r.message = message;
+    r.informative = informative;
+    r.seconds = elapsedSeconds();
+    r.bytesWritten = m_bytesWritten;
+    emit finished(r);
+}
+
+void DiscJob::endCancelled(const QString& message, const QString& informative)
+{
+    if (m_ended)
+        return;
+    removeWhatWasMade();
+    m_ended = true;
+    JobResult r;
+    r.kind = JobResult::Kind::Cancelled;
+    r.message = message;
+    r.informative = informative;
+    r.seconds = elapsedSeconds();
+    emit finished(r);
+}
