@@ -58,16 +58,16 @@ QString sizeText(qint64 bytes)
 
 QString speedText(double speedX, double bytesPerSecond)
 {
-    QStringList parts;
+    QStringList pieces;
     if (speedX > 0)
-        parts << QString::number(speedX, 'f', 1) + 'x';
+        pieces << QString::number(speedX, 'f', 1) + 'x';
     if (bytesPerSecond > 0) {
         // A rate changes as it is read: one decimal in every unit but bytes.
         Unit unit = unitFor(bytesPerSecond);
         unit.decimals = std::min(unit.decimals, 1);
-        parts << figure(bytesPerSecond, unit) + QStringLiteral("/s");
+        pieces << figure(bytesPerSecond, unit) + QStringLiteral("/s");
     }
-    return parts.join(QStringLiteral(", "));
+    return pieces.join(QStringLiteral(", "));
 }
 
 QString durationText(double seconds)
