@@ -6,7 +6,9 @@
 #include "app/AppState.h"
 #include "drives/Refusals.h"
 #include "tools/ToolRunner.h"
+#include "ui/Window_Burn_Options.h"
 #include "workflows/BurnChoices.h"
+#include "workflows/DiscJob.h"
 #include "workflows/JobProgress.h"
 
 #include <QObject>
@@ -18,12 +20,8 @@
 #include <memory>
 #include <optional>
 
-class DiscJob;
-class JobQuestions;
 class EndRequests;
-class Window_Burn_Options;
-struct BurnOptionsRequest;
-struct JobDrive;
+
 class MainWindow;
 class MediaFilesModel;
 class DataFoldersModel;

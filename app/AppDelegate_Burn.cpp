@@ -20,7 +20,7 @@ const DiscKind* kindOf(Caller caller)
 {
     for (const CallerChecks& c : refusalTable)
         if (c.caller == caller)
-            return discKindByJob(QLatin1String(c.name));
+            return discKindByJob(QString::fromLatin1(c.name));
     return nullptr;
 }
 
@@ -65,7 +65,7 @@ QString AppDelegate::burnSummary(Caller caller)
                                                                                 : st.i_Audio_Total_Duration_in_Seconds;
         what = (audioCD ? count(st.arrayMediaFiles.size(), "track", "tracks")
                         : count(st.arrayMediaFiles.size(), "file", "files")) +
-               ", " + durationText(double(seconds));
+               ", " + ProgressText::durationText(double(seconds));
     }
     return QStringLiteral("%1, %2, on %3").arg(name, what, currentJobDrive().title);
 }

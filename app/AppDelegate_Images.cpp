@@ -82,7 +82,7 @@ void AppDelegate::OnActionISOBurn()
     BurnOptionsAsk ask;
     const JobDrive drive = currentJobDrive();
     ask.summary = QStringLiteral("Image %1, %2, on %3")
-                      .arg(QFileInfo(image).fileName(), bytesText(QFileInfo(image).size()), drive.title);
+                      .arg(QFileInfo(image).fileName(), ProgressText::sizeText(QFileInfo(image).size()), drive.title);
     askBurnOptions(ask, [this, image](const BurnChoices& choices) {
         // The drive whose medium was just checked is the one that gets the image.
         runDiscJob(new ImageBurnJob(currentJobDrive(), choices, image), Caller::OnActionISOBurn);

@@ -1,19 +1,22 @@
 #include "ui/OperationWindows.h"
 
 #include "app/AppDelegate.h"
+#include "ui/Sheet.h"
 #include "ui_Window_Operation_Terminated.h"
 #include "ui_Window_Performing_Operation.h"
 #include "ui_Window_Progress.h"
 #include "ui_Window_Unique_Progress.h"
+#include "workflows/ProgressText.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
-// Sheets on the main window: window-modal, no close button of their own.
-void makeSheet(QDialog* d)
-{
-    d->setWindowModality(Qt::WindowModal);
-    d->setWindowFlag(Qt::WindowCloseButtonHint, false);
-    d->setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-}
+
+// A bar of 0..1000 shows tenths of a percent, so a long write visibly moves.
+constexpr int barSteps = 1000;
+int barValue(double percent) { return percent > 0 ? int(std::lround(std::min(percent, 100.0) * 10)) : 0; }
+
 }  // namespace
 
 Window_Progress::Window_Progress(QWidget* parent) : QDialog(parent), ui(new Ui::Window_Progress)
@@ -23,10 +26,31 @@ Window_Progress::Window_Progress(QWidget* parent) : QDialog(parent), ui(new Ui::
     labelDescription = ui->labelDescription;
     progressBar = ui->progressBar;
     progressOverall = ui->progressOverall;
+    labelFigures = ui->labelFigures;
+    btnCancel = ui->btnCancel;
+    connect(btnCancel, &QPushButton::clicked, this, &Window_Progress::cancelRequested);
     windowDidLoad();
 }
 Window_Progress::~Window_Progress() { delete ui; }
 void Window_Progress::windowDidLoad() {}
+
+void Window_Progress::showProgress(const JobProgress& whole, double filePercent)
+{
+    if (!whole.phase.isEmpty())
+        labelDescription->setText(whole.phase);
+    progressOverall->setRange(0, barSteps);
+    progressOverall->setFormat(QStringLiteral("%p%"));
+    progressOverall->setValue(barValue(whole.percent));
+    progressBar->setRange(0, 100);
+    progressBar->setValue(std::clamp(int(filePercent > 0 ? filePercent : 0), 0, 100));
+    QString figures = ProgressText::percentText(whole.percent) + QStringLiteral(" of the whole job");
+    const QString left = ProgressText::timeLeftText(whole.secondsLeft);
+    if (!left.isEmpty())
+        figures += QStringLiteral(", ") + left;
+    labelFigures->setText(figures);
+}
+
+void Window_Progress::setCancelEnabled(bool enabled) { btnCancel->setEnabled(enabled); }
 
 Window_Unique_Progress::Window_Unique_Progress(QWidget* parent) : QDialog(parent), ui(new Ui::Window_Unique_Progress)
 {
@@ -43,7 +67,14 @@ Window_Performing_Operation::Window_Performing_Operation(QWidget* parent)
 {
     ui->setupUi(this);
     makeSheet(this);
+    labelDescription = ui->labelDescription;
     pgAnimation = ui->pgAnimation;
+    labelPhase = ui->labelPhase;
+    labelAmount = ui->labelAmount;
+    labelSpeed = ui->labelSpeed;
+    labelTimeLeft = ui->labelTimeLeft;
+    btnCancel = ui->btnCancel;
+    connect(btnCancel, &QPushButton::clicked, this, &Window_Performing_Operation::cancelRequested);
     windowDidLoad();
 }
 Window_Performing_Operation::~Window_Performing_Operation() { delete ui; }
@@ -54,14 +85,51 @@ void Window_Performing_Operation::windowDidLoad()
     pgAnimation->setValue(0);
 }
 
+void Window_Performing_Operation::showProgress(const JobProgress& progress)
+{
+    if (!progress.measured) {
+        pgAnimation->setRange(0, 0);
+        pgAnimation->setValue(0);
+        labelPhase->setText(progress.phase);
+        labelAmount->clear();
+        labelSpeed->clear();
+        labelTimeLeft->clear();
+        return;
+    }
+    pgAnimation->setRange(0, barSteps);
+    pgAnimation->setValue(barValue(progress.percent));
+    labelPhase->setText(progress.phase + QStringLiteral(": ") + ProgressText::percentText(progress.percent));
+    labelAmount->setText(ProgressText::amountText(progress.done, progress.total));
+    QString speed = ProgressText::speedText(progress.speedX, progress.bytesPerSecond);
+    if (progress.bufferFill >= 0)
+        speed += (speed.isEmpty() ? QString() : QStringLiteral(", ")) + QStringLiteral("buffer %1%").arg(progress.bufferFill);
+    labelSpeed->setText(speed);
+    labelTimeLeft->setText(ProgressText::timeLeftText(progress.secondsLeft));
+}
+
+void Window_Performing_Operation::setCancelEnabled(bool enabled) { btnCancel->setEnabled(enabled); }
+
 Window_Operation_Terminated::Window_Operation_Terminated(QWidget* parent)
     : QDialog(parent), ui(new Ui::Window_Operation_Terminated)
 {
     ui->setupUi(this);
     makeSheet(this);
-    connect(ui->btnOK, &QPushButton::clicked, this, &Window_Operation_Terminated::OnOK);
+    labelDescription = ui->labelDescription;
+    btnOK = ui->btnOK;
+    btnEject = ui->btnEject;
+    connect(btnOK, &QPushButton::clicked, this, &Window_Operation_Terminated::OnOK);
+    connect(btnEject, &QPushButton::clicked, this, &Window_Operation_Terminated::ejectRequested);
     windowDidLoad();
 }
 Window_Operation_Terminated::~Window_Operation_Terminated() { delete ui; }
-void Window_Operation_Terminated::windowDidLoad() {}
+void Window_Operation_Terminated::windowDidLoad()
+{
+    // OK holds the focus as it did alone: Space and Enter both close, neither ejects.
+    btnOK->setFocus(Qt::OtherFocusReason);
+}
+void Window_Operation_Terminated::setSummary(const QString& summary)
+{
+    if (!summary.isEmpty())
+        labelDescription->setText(summary);
+}
 void Window_Operation_Terminated::OnOK() { AppDelegate::instance()->Close_Window_Operation_Complete(); }

@@ -1,13 +1,17 @@
 #pragma once
 // The four small sheets that say work is under way or finished. Each is created anew for
 // every showing, window-modal on the main window, opened without blocking the caller. None
-// offers a way to cancel the work, so none can be dismissed while it runs: Escape and the
-// window manager's close (both reach QDialog::reject) do nothing; the controller closes them.
+// can be dismissed while its work runs: Escape and the window manager's close (both reach
+// QDialog::reject) do nothing; only a Cancel button asks to stop, and the controller decides
+// and closes them.
+
+#include "workflows/JobProgress.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
-#include <QLabel>
+#include <QPushButton>
 
 namespace Ui {
 class Window_Progress;
@@ -16,15 +20,24 @@ class Window_Performing_Operation;
 class Window_Operation_Terminated;
 }  // namespace Ui
 
+// The converting sheet: the current file, and the whole job.
 class Window_Progress : public QDialog {
     Q_OBJECT
 public:
     explicit Window_Progress(QWidget* parent);
     ~Window_Progress() override;
     void reject() override {}
+    // whole.phase ("Converting 2 of 5") becomes the description; the overall bar shows
+    // whole.percent, the file bar filePercent (0..100).
+    void showProgress(const JobProgress& whole, double filePercent);
+    void setCancelEnabled(bool enabled);
     QPointer<QLabel> labelDescription;
     QPointer<QProgressBar> progressBar;     // the current file
     QPointer<QProgressBar> progressOverall; // the whole job
+    QPointer<QLabel> labelFigures;          // "42% of the whole job, 1:10 left"
+    QPointer<QPushButton> btnCancel;
+signals:
+    void cancelRequested();
 private:
     void windowDidLoad();
     Ui::Window_Progress* ui;
@@ -42,13 +55,26 @@ private:
     Ui::Window_Unique_Progress* ui;
 };
 
+// The busy window of a job's drive or image work.
 class Window_Performing_Operation : public QDialog {
     Q_OBJECT
 public:
     explicit Window_Performing_Operation(QWidget* parent);
     ~Window_Performing_Operation() override;
     void reject() override {}
-    QPointer<QProgressBar> pgAnimation;  // turning from the first drawing on
+    // A measured report fills the bar and the figures; one without a measure turns the bar
+    // and shows the phase's name alone.
+    void showProgress(const JobProgress& progress);
+    void setCancelEnabled(bool enabled);
+    QPointer<QLabel> labelDescription;
+    QPointer<QProgressBar> pgAnimation;  // turning from the first drawing on, until a measure comes
+    QPointer<QLabel> labelPhase;         // "Writing: 42%"
+    QPointer<QLabel> labelAmount;        // "1.20 GB of 3.27 GB"
+    QPointer<QLabel> labelSpeed;         // "16.0x, 22.1 MB/s, buffer 97%"
+    QPointer<QLabel> labelTimeLeft;      // "2:41 left"
+    QPointer<QPushButton> btnCancel;
+signals:
+    void cancelRequested();
 private:
     void windowDidLoad();
     Ui::Window_Performing_Operation* ui;
@@ -60,8 +86,16 @@ public:
     explicit Window_Operation_Terminated(QWidget* parent);
     ~Window_Operation_Terminated() override;
     void OnOK();
+    // What was done ("Data DVD written to Virtual DVD+R (drive 2): 3.27 GB in 2:41, verified."),
+    // in place of the plain line; an empty summary keeps the plain line.
+    void setSummary(const QString& summary);
     // Only the button closes it: Escape and the title bar's close do nothing.
     void reject() override {}
+    QPointer<QLabel> labelDescription;
+    QPointer<QPushButton> btnOK;     // the default button; closes the window
+    QPointer<QPushButton> btnEject;  // asks for the disc to come out; the window stays
+signals:
+    void ejectRequested();
 private:
     void windowDidLoad();
     Ui::Window_Operation_Terminated* ui;

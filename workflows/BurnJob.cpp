@@ -97,8 +97,8 @@ void BurnJob::finishAll()
     r.copiesWritten = m_copiesWritten;
     r.verified = m_choices.verify && m_verified;
     r.bytesWritten = bytesWrittenSoFar();
-    const QString amount = r.bytesWritten > 0 ? bytesText(r.bytesWritten) : QString();
-    const QString time = durationText(elapsedSeconds());
+    const QString amount = r.bytesWritten > 0 ? ProgressText::sizeText(r.bytesWritten) : QString();
+    const QString time = ProgressText::durationText(elapsedSeconds());
     QString head;
     if (m_choices.simulate)
         head = QStringLiteral("%1 test-written on %2 (a simulation: nothing was recorded)").arg(what(), drive().title);

@@ -16,7 +16,7 @@ void ImageCreationJob::run()
                 JobResult r;
                 r.bytesWritten = QFileInfo(m_image).size();
                 r.summary = QStringLiteral("Image %1 made of %2: %3 in %4.")
-                                .arg(m_image, m_folder, bytesText(r.bytesWritten), durationText(elapsedSeconds()));
+                                .arg(m_image, m_folder, ProgressText::sizeText(r.bytesWritten), ProgressText::durationText(elapsedSeconds()));
                 succeed(r);
             });
 }
@@ -57,7 +57,7 @@ void EraseJob::run()
                 r.summary = QStringLiteral("The %1 in %2 was erased (%3) in %4.")
                                 .arg(drive().mediumKind.isEmpty() ? QStringLiteral("disc") : drive().mediumKind, drive().title,
                                      m_full ? QStringLiteral("full") : QStringLiteral("quick"),
-                                     durationText(elapsedSeconds()));
+                                     ProgressText::durationText(elapsedSeconds()));
                 succeed(r);
             });
 }

@@ -1,16 +1,33 @@
 #pragma once
-// The figures of a running job as the windows and the end of a job show them.
+// The texts of a job's figures, as the windows show them and the job summaries say them.
+// Sizes and rates are decimal (1 KB = 1000 bytes), as a disc's capacity is sold and as the
+// drive utility reports a disc; the tables' own size column keeps its binary units
+// (compilation/SizeText.h).
 
 #include <QString>
 #include <QtGlobal>
 
-// "1.20 GB of 3.27 GB": decimal units, the unit chosen by the total for both figures.
+namespace ProgressText {
+
+// "1.20 GB of 3.27 GB": both figures in one unit, the one that suits the total (B, KB, MB
+// with one decimal for KB and MB, two for GB). Just sizeText(done) while the total is not
+// known (negative); empty while nothing is known.
 QString amountText(qint64 done, qint64 total);
-// "3.27 GB", "512.0 MB", "12.5 KB", "300 B".
-QString bytesText(qint64 bytes);
-// "16.0x, 22.1 MB/s"; "22.1 MB/s" when speedX is 0.
+
+// "3.27 GB", "22.1 MB", "512 B"; empty for a negative count.
+QString sizeText(qint64 bytes);
+
+// "16.0x, 22.1 MB/s"; "22.1 MB/s" while the multiple is not known (0); "16.0x" while the
+// rate is not; empty while neither is.
 QString speedText(double speedX, double bytesPerSecond);
-// "2:41", "1:02:03".
+
+// "0:05", "2:41", "1:02:03", to the nearest second; empty for a negative count.
 QString durationText(double seconds);
-// "2:41 left"; empty for a negative figure (not known).
-QString timeLeftText(double seconds);
+
+// "2:41 left"; empty while the time left is not known (negative).
+QString timeLeftText(double secondsLeft);
+
+// "42%": whole percent, rounded down, so that 100% is shown only once all is done.
+QString percentText(double percent);
+
+}  // namespace ProgressText

@@ -227,6 +227,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     g_resources = QString(TARNOVIX_BUILD_RESOURCES);
     setResourceFolder(g_resources);
+    // Every burn starts with the options its sheet would offer as they stand.
+    AppDelegate::setBurnOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     setAlertHandler([](const AlertRequest& r) {
         std::printf("box: %s %s\n", qPrintable(r.message), qPrintable(r.informative));
         return 0;

@@ -90,6 +90,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const int rounds = std::max(1, argc > 1 ? QString(argv[1]).toInt() : 11);
     setResourceFolder(QString(TARNOVIX_BUILD_RESOURCES));
+    // Every burn starts with the options its sheet would offer as they stand.
+    AppDelegate::setBurnOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     setAlertHandler([](const AlertRequest& r) {
         std::printf("box: %s %s\n", qPrintable(r.message), qPrintable(r.informative));
         return 0;

@@ -35,6 +35,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     setResourceFolder(qEnvironmentVariable("TARNOVIX_BUILD_RESOURCES"));
+    // Every burn starts with the options its sheet would offer as they stand.
+    AppDelegate::setBurnOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     setAlertHandler([](const AlertRequest& r) {
         print("ALERT\t" + r.message + "\t" + r.informative + "\t" + r.buttons.join('|'));
         return 0;

@@ -41,6 +41,8 @@ void captureLog(QtMsgType, const QMessageLogContext&, const QString& m) { logLin
 void TestController::initTestCase()
 {
     setResourceFolder(testsupport::buildResources());
+    // Every burn starts with the options its sheet would offer as they stand.
+    AppDelegate::setBurnOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     setAlertHandler([](const AlertRequest&) { return 0; });
     d = std::make_unique<AppDelegate>();
     d->applicationDidFinishLaunching();

@@ -44,6 +44,8 @@ void TestDrivesController::initTestCase()
     setMedium("Empty", "none");
     qputenv("TARNOVIX_VIRTUAL_DRIVES", QStringList{drives["DVDplus"], drives["ClosedCD"], drives["Empty"]}.join(':').toUtf8());
     setResourceFolder(buildResources());
+    // Every burn starts with the options its sheet would offer as they stand.
+    AppDelegate::setBurnOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     setAlertHandler([this](const AlertRequest& r) { alerts << r; return 0; });
     d = std::make_unique<AppDelegate>();
     d->applicationDidFinishLaunching();

@@ -67,6 +67,8 @@ void TestBurning::initTestCase()
     pseudoImage = makeDir("drives/pseudo") + "/disc.iso";
     qputenv("TARNOVIX_VIRTUAL_DRIVES", (drives.join(':') + ":stdio:" + pseudoImage).toUtf8());
     setResourceFolder(buildResources());
+    // Every burn starts with the options its sheet would offer as they stand.
+    AppDelegate::setBurnOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     setAlertHandler([this](const AlertRequest& r) { alerts << r; return 0; });
     d = std::make_unique<AppDelegate>();
     d->applicationDidFinishLaunching();

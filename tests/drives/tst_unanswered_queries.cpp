@@ -53,6 +53,8 @@ void TestUnansweredQueries::initTestCase()
     qputenv("TARNOVIX_VIRTUAL_DRIVES", QFileInfo(drive).absolutePath().toUtf8());
     setResourceFolder(m_resources);
     ToolRunner::setQueryTimeLimit(500ms);
+    // Every burn starts with the options its sheet would offer as they stand.
+    AppDelegate::setBurnOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     setAlertHandler([this](const AlertRequest& r) {
         alerts << r;
         return 0;

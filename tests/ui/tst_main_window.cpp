@@ -120,6 +120,8 @@ void TestMainWindow::initTestCase()
 {
     setResourceFolder(buildResources());
     qputenv("TARNOVIX_VIRTUAL_DRIVES", makeDir("drives/none").toUtf8());
+    // Every burn starts with the options its sheet would offer as they stand.
+    AppDelegate::setBurnOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     setAlertHandler([this](const AlertRequest& r) { alerts << r; return 0; });
     d = std::make_unique<AppDelegate>();
     d->applicationDidFinishLaunching();

@@ -95,6 +95,8 @@ void TestSheets::initTestCase()
     dvd = platformtest::makeVirtualDrive("dvd", "DVD+R blank");
     qputenv("TARNOVIX_VIRTUAL_DRIVES", (cd + ":" + dvd).toUtf8());
     setResourceFolder(buildResources());
+    // Every burn starts with the options its sheet would offer as they stand.
+    AppDelegate::setBurnOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     setAlertHandler([this](const AlertRequest& r) {
         alerts << r;
         return 0;

@@ -35,6 +35,8 @@ UserScript::UserScript()
         }
         return m_panelSteps.takeFirst()(request);
     });
+    // Every burn starts with the options its sheet would offer as they stand.
+    AppDelegate::setBurnOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     setAlertHandler([this](const AlertRequest& request) {
         alerts << request;
         events << "box: " + request.message;
