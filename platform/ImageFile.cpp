@@ -86,7 +86,7 @@ void streamImageToFile(DataImage& image, int fd, const fs::path& shownName)
     constexpr std::size_t kHoleGrain = 64 << 10;
     std::unique_ptr<unsigned char[]> buffer(new unsigned char[kChunk]);
     const std::uint64_t total = image.sizeBytes();
-    Progress progress("Writing " + shownName.filename().string(), total);
+    Progress progress(Phase::Building, "Writing " + shownName.filename().string(), total);
     std::uint64_t done = 0;
     while (done < total) {
         const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, total - done));
