@@ -259,7 +259,7 @@ void waitForDrive(burn::burn_drive* drive, const std::string& action)
     while (burn::burn_drive_get_status(drive, nullptr) == burn::BURN_DRIVE_SPAWNING)
         usleep(20000);
     while (burn::burn_drive_get_status(drive, &p) != burn::BURN_DRIVE_IDLE) {
-        if (p.sectors > 0 && p.sector > 0)
+        if (p.sectors > 0 && p.sector >= 0)
             progress.update(static_cast<std::uint64_t>(p.sector) * 0x10000 / static_cast<std::uint64_t>(p.sectors));
         usleep(100000);
     }
