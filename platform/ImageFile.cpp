@@ -13,6 +13,7 @@
 #include <cstring>
 #include <limits.h>
 #include <memory>
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -138,7 +139,12 @@ void makeHybridImage(const fs::path& target, const fs::path& folder)
     TemporaryFile temp(out);
     ImageOptions options;
     options.exclude = {out, temp.path()};  // the image never contains itself
+    // A large tree takes a while to walk: building, with no measure yet (there is no drive
+    // to prepare).
+    std::optional<Progress> walking(std::in_place, Phase::Building, "Building", 0);
+    walking->unmeasured(Phase::Building);
     DataImage image(folder, options);
+    walking.reset();
     const ImageContents& c = image.contents();
     say("Image of " + folder.string() + ": " + std::to_string(c.files) + (c.files == 1 ? " file in " : " files in ") +
         std::to_string(c.folders) + (c.folders == 1 ? " folder, " : " folders, ") + humanSize(image.sizeBytes()) +

@@ -90,6 +90,8 @@ QString problemsWith(const Step& step, const SeparateRun& r)
         }
         if (p->phase != step.phase)
             return "phase " + p->phase + " where " + step.phase + " was expected: " + line;
+        if (measured.isEmpty() && !p->measured() && p->done < 0 && p->total < 0)
+            continue;  // before its measure is known (an image's folders being walked)
         if (!p->measured() || (step.inBytes ? p->done < 0 || p->total <= 0 || p->done > p->total
                                             : p->done >= 0 || p->total >= 0))
             return "no sound measure: " + line;
