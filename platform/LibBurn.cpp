@@ -185,7 +185,10 @@ void watchWrite(burn::burn_drive* drive, std::uint64_t total, const SessionOptio
         switch (phaseOfWrite(status, done, total)) {
         case Phase::Starting: progress.unmeasured(Phase::Starting); break;
         case Phase::Closing:
-            progress.finish();  // every byte went to the drive
+            // Every byte went to the drive: the write's measured part is complete. (A
+            // cancelled one is not, whatever the drive does next.)
+            if (!cancelled && done >= total)
+                progress.finish();
             progress.unmeasured(Phase::Closing);
             break;
         default: progress.update(done); break;
