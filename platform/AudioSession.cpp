@@ -68,6 +68,7 @@ AudioDisc::AudioDisc(const std::vector<AudioTrack>& tracks)
             if (!fifo)
                 throw Failure("cannot set up track " + std::to_string(i + 1) + ": " + takeLibburnMessages());
             sources_.push_back(fifo);
+            fifos_.push_back(fifo);
             burn::burn_track* track = burn::burn_track_create();
             // The silence after the samples makes the track as long as the layout says.
             burn::burn_track_define_data(track, 0, static_cast<int>(place.paddingBytes()), 1, BURN_AUDIO);
@@ -97,6 +98,7 @@ void AudioDisc::release()
     for (burn::burn_source* s : sources_)
         burn::burn_source_free(s);
     sources_.clear();
+    fifos_.clear();
 }
 
 void writeAudioSession(burn::burn_drive* drive, const std::vector<AudioTrack>& tracks, const SessionOptions& options)
@@ -122,7 +124,7 @@ void writeAudioSession(burn::burn_drive* drive, const std::vector<AudioTrack>& t
         burn::burn_disc_write(opts, audio.disc());
         SessionOptions watched = options;
         watched.bytesPerX = bytesPerX(Family::CD);
-        watchWrite(drive, audio.bytes(), watched);
+        watchWrite(drive, audio.bytes(), watched, nullptr, audio.fifos());
     } catch (...) {
         burn::burn_write_opts_free(opts);
         throw;

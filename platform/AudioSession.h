@@ -28,12 +28,15 @@ public:
 
     burn::burn_disc* disc() const { return disc_; }
     std::uint64_t bytes() const { return bytes_; }  // what the tracks hold, padding included
+    // One a track, in order, for the progress line's buffer figure.
+    const std::vector<burn::burn_source*>& fifos() const { return fifos_; }
 
 private:
     void release();
 
     burn::burn_disc* disc_ = nullptr;
     std::vector<burn::burn_source*> sources_;
+    std::vector<burn::burn_source*> fifos_;  // among sources_
     std::uint64_t bytes_ = 0;
 };
 

@@ -64,6 +64,9 @@ std::string lastVolumeId(burn::burn_drive* drive)
 DataSession::DataSession(burn::burn_drive* drive, const DataPlan& plan, const SessionTarget& target)
     : drive_(drive), target_(target), leaveOpen_(plan.leaveOpen)
 {
+    // Reading the disc's files and walking the folders can take a while; the lines go on.
+    Progress preparing(Phase::Starting, "Preparing", 0);
+    preparing.unmeasured(Phase::Starting);
     initIsoLibrary();
     if (!target.fromScratch && isoburn_disc_get_status(drive_) == burn::BURN_DISC_FULL)
         throw Failure(target.mediumName + " takes no more sessions: what it holds is closed, or is not an "

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <limits.h>
 #include <memory>
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -86,7 +87,7 @@ void streamImageToFile(DataImage& image, int fd, const fs::path& shownName)
     constexpr std::size_t kHoleGrain = 64 << 10;
     std::unique_ptr<unsigned char[]> buffer(new unsigned char[kChunk]);
     const std::uint64_t total = image.sizeBytes();
-    Progress progress("Writing " + shownName.filename().string(), total);
+    Progress progress(Phase::Building, "Writing " + shownName.filename().string(), total);
     std::uint64_t done = 0;
     while (done < total) {
         const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, total - done));
@@ -138,7 +139,12 @@ void makeHybridImage(const fs::path& target, const fs::path& folder)
     TemporaryFile temp(out);
     ImageOptions options;
     options.exclude = {out, temp.path()};  // the image never contains itself
+    // A large tree takes a while to walk: building, with no measure yet (there is no drive
+    // to prepare).
+    std::optional<Progress> walking(std::in_place, Phase::Building, "Building", 0);
+    walking->unmeasured(Phase::Building);
     DataImage image(folder, options);
+    walking.reset();
     const ImageContents& c = image.contents();
     say("Image of " + folder.string() + ": " + std::to_string(c.files) + (c.files == 1 ? " file in " : " files in ") +
         std::to_string(c.folders) + (c.folders == 1 ? " folder, " : " folders, ") + humanSize(image.sizeBytes()) +

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 namespace tarnovix::platform {
 
@@ -27,6 +28,50 @@ int severityRank(const std::string& severity)
 constexpr std::size_t kMinFifoBytes = 16 << 20;
 constexpr std::size_t kMaxFifoBytes = 128 << 20;
 constexpr int kRealDriveRole = 1;
+
+int fillPercent(long long size, long long freeBytes)
+{
+    return size > 0 ? int((size - std::clamp(freeBytes, 0LL, size)) * 100 / size) : -1;
+}
+
+// What stands between the source and the drive: the track's fifo, libisoburn's fifo between
+// the image generator and the drive, or else the drive's own buffer (real drives only).
+std::optional<int> bufferFill(burn::burn_drive* drive, const burn::burn_progress& p,
+                              const std::vector<burn::burn_source*>& fifos, bool isoburnFifo)
+{
+    int size = 0;
+    int freeBytes = 0;
+    char* statusText = nullptr;
+    int fill = -1;
+    if (!fifos.empty()) {
+        burn::burn_source* fifo = fifos[std::size_t(std::clamp(p.track, 0, int(fifos.size()) - 1))];
+        if (burn::burn_fifo_inquire_status(fifo, &size, &freeBytes, &statusText) >= 0)
+            fill = fillPercent(size, freeBytes);
+    } else if (isoburnFifo) {
+        if (isoburn_get_fifo_status(drive, &size, &freeBytes, &statusText) >= 0)
+            fill = fillPercent(size, freeBytes);
+    }
+    if (fill < 0 && p.buffer_capacity > 0)
+        fill = fillPercent(p.buffer_capacity, p.buffer_available);
+    return fill < 0 ? std::nullopt : std::optional<int>(fill);
+}
+
+// The phase of a write by libburn's status: nothing to measure while the drive spins up and
+// before the first bytes, or once every byte went and the disc is closed.
+Phase phaseOfWrite(burn::burn_drive_status status, std::uint64_t done, std::uint64_t total)
+{
+    switch (status) {
+    case burn::BURN_DRIVE_SPAWNING:
+    case burn::BURN_DRIVE_GRABBING:
+    case burn::BURN_DRIVE_WRITING_LEADIN:
+    case burn::BURN_DRIVE_WRITING_PREGAP: return done == 0 ? Phase::Starting : Phase::Writing;
+    case burn::BURN_DRIVE_WRITING_LEADOUT:
+    case burn::BURN_DRIVE_CLOSING_SESSION: return Phase::Closing;
+    case burn::BURN_DRIVE_CLOSING_TRACK:
+    case burn::BURN_DRIVE_WRITING_SYNC: return done >= total ? Phase::Closing : Phase::Writing;
+    default: return Phase::Writing;
+    }
+}
 
 }  // namespace
 
@@ -113,9 +158,11 @@ void chooseWriteType(burn::burn_write_opts* opts, burn::burn_disc* disc)
     }
 }
 
-void watchWrite(burn::burn_drive* drive, std::uint64_t total, const SessionOptions& options, IsoImage* generator)
+void watchWrite(burn::burn_drive* drive, std::uint64_t total, const SessionOptions& options, IsoImage* generator,
+                const std::vector<burn::burn_source*>& fifos)
 {
     Progress progress(options.action, total, options.bytesPerX);
+    progress.unmeasured(Phase::Starting);
     burn::burn_progress p {};
     while (burn::burn_drive_get_status(drive, nullptr) == burn::BURN_DRIVE_SPAWNING)
         usleep(20000);
@@ -133,8 +180,19 @@ void watchWrite(burn::burn_drive* drive, std::uint64_t total, const SessionOptio
             burn::burn_drive_cancel(drive);
             cancelled = true;
         }
-        const std::uint64_t done = static_cast<std::uint64_t>(p.buffered_bytes);
-        progress.update(done > total ? total : done);
+        const std::uint64_t done = std::min(static_cast<std::uint64_t>(std::max<off_t>(0, p.buffered_bytes)), total);
+        progress.setBuffer(bufferFill(drive, p, fifos, generator != nullptr));
+        switch (phaseOfWrite(status, done, total)) {
+        case Phase::Starting: progress.unmeasured(Phase::Starting); break;
+        case Phase::Closing:
+            // Every byte went to the drive: the write's measured part is complete. (A
+            // cancelled one is not, whatever the drive does next.)
+            if (!cancelled && done >= total)
+                progress.finish();
+            progress.unmeasured(Phase::Closing);
+            break;
+        default: progress.update(done); break;
+        }
         usleep(100000);
     }
     const bool wroteWell = burn::burn_drive_wrote_well(drive);
@@ -187,7 +245,7 @@ void writeSession(burn::burn_drive* drive, const std::vector<TrackToWrite>& trac
         setWriteSpeed(drive, options.speedX, options.bytesPerX);
         interrupt::DeferSignals defer;
         burn::burn_disc_write(opts, disc);
-        watchWrite(drive, total, options);
+        watchWrite(drive, total, options, nullptr, fifos);
     } catch (...) {
         cleanup();
         throw;
@@ -198,13 +256,15 @@ void writeSession(burn::burn_drive* drive, const std::vector<TrackToWrite>& trac
 void waitForDrive(burn::burn_drive* drive, const std::string& action)
 {
     Progress progress(action, 0x10000, 0, false);
+    // Until the drive tells how far it got, the phase has no measure.
+    progress.unmeasured(Phase::Starting);
     burn::burn_progress p {};
     while (burn::burn_drive_get_status(drive, nullptr) == burn::BURN_DRIVE_SPAWNING)
         usleep(20000);
     while (burn::burn_drive_get_status(drive, &p) != burn::BURN_DRIVE_IDLE) {
         if (p.sectors > 0 && p.sector >= 0)
             progress.update(static_cast<std::uint64_t>(p.sector) * 0x10000 / static_cast<std::uint64_t>(p.sectors));
-        usleep(500000);
+        usleep(100000);
     }
     progress.finish();
 }

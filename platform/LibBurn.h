@@ -49,11 +49,14 @@ burn::burn_write_opts* newWriteOptions(burn::burn_drive* drive, bool leaveOpen, 
 // the medium cannot be written that way. (Audio CDs choose theirs in AudioSession.)
 void chooseWriteType(burn::burn_write_opts* opts, burn::burn_disc* disc);
 
-// Watches a write that has been started to its end, printing progress. A termination signal
+// Watches a write that has been started to its end, printing progress (phase starting
+// until the first bytes go, closing for the lead-out and the session's end). A termination signal
 // (see Interrupt.h) cancels the drive. Throws Failure when the drive did not write well or
 // the write was cancelled. generator: the image whose libisofs thread feeds the write, if any.
+// fifos: the tracks' fifos (burn_fifo_source_new), in order, whose fill is the progress lines'
+// buffer figure; without them libisoburn's fifo (with a generator) or the drive's buffer.
 void watchWrite(burn::burn_drive* drive, std::uint64_t total, const SessionOptions& options,
-                IsoImage* generator = nullptr);
+                IsoImage* generator = nullptr, const std::vector<burn::burn_source*>& fifos = {});
 
 // Writes the tracks (files) as one session. Prints progress; throws Failure with
 // libburn's message when the drive did not write well.

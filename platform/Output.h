@@ -1,35 +1,103 @@
 #pragma once
-// What the programs print while they work: notes and progress lines on standard output,
-// flushed at once because the application reads them through a pipe.
+// What the programs print while they work: notes and human progress lines on standard
+// output, flushed at once because the application reads them through a pipe, and machine
+// progress lines on standard error:
+//   progress phase=writing percent=42.1 done=1980000000 total=4700000000 rate=11100000 speed=8.0 buffer=97
+// (the README's section on the utilities describes the fields).
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <thread>
 
 namespace tarnovix::platform {
 
 void say(const std::string& line);
 
-// Progress lines: "Writing: 42% (1.98 GB of 4.70 GB), 11.1 MB/s (8.0x)". At most one line
-// per percent and per half second, and always the last one.
+// The phase words of the machine lines. Starting and Closing have no measure: the drive spins
+// up or the write is prepared; the lead-out, the session's closing, the cache's sync.
+enum class Phase { Starting, Writing, Closing, Erasing, Formatting, Reading, Verifying, Building };
+
+const char* phaseWord(Phase phase);
+
+// The phase of a human action by its first word(s): "Writing", "Test writing audio",
+// "Erasing (full)", "Reading audio", "Verifying", "Building". Anything else is a write.
+Phase phaseOfAction(std::string_view action);
+
+// One machine line's figures; what is not known is left out of the line.
+struct ProgressFigures {
+    Phase phase = Phase::Writing;
+    std::optional<double> percent;
+    std::optional<std::uint64_t> done;
+    std::optional<std::uint64_t> total;
+    std::optional<double> bytesPerSecond;
+    std::optional<double> speedX;
+    std::optional<int> bufferFill;
+};
+
+// The line without its end of line.
+std::string progressLine(const ProgressFigures& figures);
+
+// Human lines: "Writing: 42% (1.98 GB of 4.70 GB), 11.1 MB/s (8.0x)", at most one per
+// percent and per half second, and always the last one. Machine lines: every 0.4 s from a
+// small ticker of its own, whether or not the caller moved on (a drive that spins up, one long
+// library call), at once when the phase changes, and percent=100 when the measured phase is
+// finished.
 class Progress {
 public:
     // bytesPerX: the medium's 1x speed in bytes per second (0: no "x" figure). Without
-    // amounts, total counts abstract steps and only the percentage is shown.
+    // amounts, total counts abstract steps and only the percentage is shown. The phase is
+    // the action's (phaseOfAction) unless given.
     Progress(std::string action, std::uint64_t total, double bytesPerX = 0, bool amounts = true);
+    Progress(Phase phase, std::string action, std::uint64_t total, double bytesPerX = 0, bool amounts = true);
+    ~Progress();
+    Progress(const Progress&) = delete;
+    Progress& operator=(const Progress&) = delete;
+
     void update(std::uint64_t done);
+    // A stretch with no measure (Starting, Closing) until the next update.
+    void unmeasured(Phase phase);
+    // libburn's fifo or drive buffer fill in percent; nothing when it does not say.
+    void setBuffer(std::optional<int> percent);
+    // The measured phase is complete: its 100 % lines. Once.
     void finish();
     double secondsElapsed() const;
 
 private:
+    using Clock = std::chrono::steady_clock;
+    void printMachineLine(Clock::time_point now);  // with mutex_ held
+    void tick();
+
     std::string action_;
     std::uint64_t total_;
     double bytesPerX_;
     bool amounts_;
-    std::chrono::steady_clock::time_point start_;
-    std::chrono::steady_clock::time_point lastLine_;
+    Clock::time_point start_;
+    // The human line's state, kept by the caller's thread only.
+    Clock::time_point lastLine_;
     int lastPercent_ = -1;
     std::uint64_t lastDone_ = 0;
+
+    // The machine line's state, shared with the ticker.
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool stopping_ = false;
+    const Phase measuredPhase_;
+    std::optional<Phase> unmeasured_;
+    std::optional<Phase> printedPhase_;
+    bool printedComplete_ = false;  // the last line was the measured phase at 100 %
+    bool finished_ = false;
+    std::uint64_t done_ = 0;
+    std::optional<int> buffer_;
+    Clock::time_point lastMachineLine_;
+    Clock::time_point rateSince_;
+    std::uint64_t rateFrom_ = 0;
+    std::optional<double> rate_;
+    std::thread ticker_;
 };
 
 }  // namespace tarnovix::platform

@@ -127,6 +127,9 @@ void TestBurnSafety::stoppedWritesLeaveTheDriveAsItWas()
     QVERIFY2(run.stoppedWhileRunning, run.output.constData());
     QVERIFY2(run.endedInFailure, run.output.constData());
     QVERIFY2(run.output.contains("SIGTERM"), run.output.constData());
+    // Its progress lines went on, and never said that the write was complete.
+    QVERIFY2(run.output.contains("progress phase=writing "), run.output.constData());
+    QVERIFY2(!run.output.contains("percent=100.0"), run.output.constData());
 
     QCOMPARE(readMedium(drive), mediumBefore);
     QCOMPARE(runDrutil({"status"}, {drive}).output, statusBefore);
