@@ -63,9 +63,10 @@ const DiscKind* discKindByJob(QStringView job)
 
 namespace {
 
+// Minutes and seconds as a CD player counts them ("74:00"); hours from 100 minutes on.
 QString playingTime(quint64 seconds)
 {
-    if (seconds >= 3600)
+    if (seconds >= 6000)
         return QStringLiteral("%1:%2:%3")
             .arg(seconds / 3600)
             .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))

@@ -1,5 +1,7 @@
 #include "tools/ToolRunner.h"
 
+#include "tools/ProgressLines.h"
+
 #include <QEventLoop>
 #include <QRegularExpression>
 #include <QTimer>
@@ -20,6 +22,8 @@ QString ToolOutcome::lastLines(int count) const
     for (QString& l : lines)
         l = l.trimmed();
     lines.removeAll(QString());
+    // The utilities' progress lines say nothing about why a tool failed.
+    lines.removeIf([](const QString& l) { return parseProgressLine(l).has_value(); });
     if (lines.size() > count)
         lines = lines.mid(lines.size() - count);
     return lines.join('\n');

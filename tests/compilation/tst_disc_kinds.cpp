@@ -13,6 +13,8 @@ private slots:
     void lookups_data();
     void lookups();
     void capacitiesInOtherUnits();
+    void overCapacity_data();
+    void overCapacity();
 };
 
 void DiscKindsTest::percentage_data()
@@ -130,6 +132,32 @@ void DiscKindsTest::capacitiesInOtherUnits()
     QCOMPARE(discKindByCode(8)->capacity, quint64(25) * 1024 * 1024);
     for (const DiscKind& kind : discKinds)
         QCOMPARE(kind.unit, kind.typeField == DiscTypeField::Data ? CapacityUnit::Kilobytes : CapacityUnit::Seconds);
+}
+
+// A list past its disc is refused with both figures; one that fits exactly is not.
+void DiscKindsTest::overCapacity_data()
+{
+    QTest::addColumn<QString>("job");
+    QTest::addColumn<quint64>("total");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Audio CD, full") << "Burn_Audio_CD" << quint64(4440) << QString();
+    QTest::newRow("Audio CD, 90 min") << "Burn_Audio_CD" << quint64(5400) << "The list plays 90:00; a CD holds 74:00.";
+    QTest::newRow("MP3 CD, hours") << "Burn_Audio_MP3_CD" << quint64(36000)
+                                   << "The list plays 10:00:00; a CD holds 9:30:00.";
+    QTest::newRow("Video DVD") << "Burn_Video_DVD" << quint64(9001) << "The list plays 2:30:01; a DVD holds 2:30:00.";
+    QTest::newRow("Data DVD") << "Burn_Data_DVD" << quint64(5 * 1024 * 1024)
+                              << "The list holds 5.00 GB; a DVD holds 4.70 GB.";
+    QTest::newRow("Data Blu-ray, fits") << "Burn_Data_Bluray" << quint64(1024) << QString();
+}
+
+void DiscKindsTest::overCapacity()
+{
+    QFETCH(QString, job);
+    QFETCH(quint64, total);
+    QFETCH(QString, text);
+    const DiscKind* kind = discKindByJob(job);
+    QVERIFY(kind);
+    QCOMPARE(overCapacityText(*kind, total).value_or(QString()), text);
 }
 
 QTEST_GUILESS_MAIN(DiscKindsTest)

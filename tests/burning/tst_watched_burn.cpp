@@ -1,0 +1,234 @@
+// A burn as the user watches it, through the real window offscreen: the options sheet the burn
+// button opens, the busy window's bar and figures, Cancel and what it says, and a list past
+// the disc's capacity refused before any work.
+
+#include "app/AppDelegate.h"
+#include "compilation/FolderSize.h"
+#include "compilation/SizeText.h"
+#include "tools/ResourcePaths.h"
+#include "ui/Alert.h"
+#include "ui/Window_Burn_Options.h"
+
+#include "support/TestHome.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace testsupport;
+
+namespace {
+
+NodeDataFolder folderRecord(const QString& path)
+{
+    const quint64 bytes = folderSize(path);
+    return {path, kilobytesOf(bytes), sizeText(bytes)};
+}
+
+// A folder of large files of varied bytes (not sparse: the burn must really move them).
+QString bigFolder(const QString& name, int files, qint64 bytesEach)
+{
+    const QString folder = makeDir(name);
+    QByteArray chunk(4 << 20, '\0');
+    for (int i = 0; i < chunk.size(); i += 512)
+        chunk[i] = char(i / 512);
+    for (int n = 0; n < files; ++n) {
+        QFile f(QStringLiteral("%1/part%2.bin").arg(folder).arg(n));
+        f.open(QIODevice::WriteOnly);
+        for (qint64 done = 0; done < bytesEach; done += chunk.size()) {
+            chunk[0] = char(n);
+            chunk[1] = char(done >> 22);
+            f.write(chunk.constData(), std::min<qint64>(chunk.size(), bytesEach - done));
+        }
+    }
+    return folder;
+}
+
+}  // namespace
+
+class TestWatchedBurn : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void enterOnTheBurnButtonOnlyOpensTheSheet();
+    void theBusyWindowShowsTheWrite();
+    void cancelAnsweredYesEndsWithTheCancelledBox();
+    void aListPastTheDiscIsRefusedAtTheChecks();
+    void cleanupTestCase() { d.reset(); }
+
+private:
+    void insertDvd(const QString& medium);
+    std::unique_ptr<AppDelegate> d;
+    QString drive;
+    QList<AlertRequest> alerts;
+    std::function<int(const AlertRequest&)> answer;
+};
+
+void TestWatchedBurn::initTestCase()
+{
+    drive = makeDir("drives/dvd");
+    qputenv("TARNOVIX_VIRTUAL_DRIVES", drive.toUtf8());
+    setResourceFolder(buildResources());
+    setAlertHandler([this](const AlertRequest& r) {
+        alerts << r;
+        return answer ? answer(r) : 0;
+    });
+    d = std::make_unique<AppDelegate>();
+    d->applicationDidFinishLaunching();
+    d->window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d->window()));
+}
+
+void TestWatchedBurn::init()
+{
+    alerts.clear();
+    answer = nullptr;
+    AppDelegate::setBurnOptionsHandler({});
+    QFile::remove(drive + "/disc.iso");
+    insertDvd("DVD+R blank");
+}
+
+void TestWatchedBurn::insertDvd(const QString& medium)
+{
+    writeFile(drive + "/medium", medium.toUtf8() + "\n");
+    d->submenuItemDriveSlot1()->trigger();
+}
+
+// The burn button keeps the focus after a click; Enter on it only opens the options sheet,
+// with Start holding the focus, and nothing is written until Start.
+void TestWatchedBurn::enterOnTheBurnButtonOnlyOpensTheSheet()
+{
+    const QString folder = makeDir("enter/Letters");
+    writeFile(folder + "/a.txt", "a");
+    d->OnMenuTabData();
+    d->OnActionDataDVD();
+    d->st.arrayDataFolders = {folderRecord(folder)};
+    d->refreshTableDataFolders();
+    QPushButton* burn = d->btnBurn();
+    burn->setFocus();
+    QTRY_VERIFY(burn->hasFocus());
+    QTest::keyClick(burn, Qt::Key_Return);
+    QTRY_VERIFY(d->burnOptionsSheet() && d->burnOptionsSheet()->isVisible());
+    Window_Burn_Options* sheet = d->burnOptionsSheet();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(sheet->btnStart.data()));
+    QVERIFY2(sheet->labelSummary->text().startsWith("Data DVD, 1 folder, "), qPrintable(sheet->labelSummary->text()));
+    QVERIFY(sheet->labelSummary->text().endsWith("(drive 1)"));
+    // A second Enter meant for the button lands on the sheet's own default; a stray one
+    // before the sheet had come up wrote nothing.
+    QTest::qWait(500);
+    QVERIFY(!QFileInfo::exists(drive + "/disc.iso"));
+    QVERIFY(!d->isJobRunning());
+    QTest::keyClick(sheet, Qt::Key_Escape);
+    QTRY_VERIFY(!d->burnOptionsSheet());
+    QVERIFY(!d->isBurnInProgress());
+    QVERIFY(!QFileInfo::exists(drive + "/disc.iso"));
+    QCOMPARE(QFileInfo(drive + "/medium").exists(), true);
+    QCOMPARE(QString::fromUtf8(readFile(drive + "/medium")).trimmed(), QStringLiteral("DVD+R blank"));
+}
+
+// Start on the sheet by Enter; the busy window's bar passes 50 %, its label carries the
+// percent, the figures name the amounts, and the end names what was written.
+void TestWatchedBurn::theBusyWindowShowsTheWrite()
+{
+    const QString folder = bigFolder("watch/Films", 6, 256 << 20);
+    d->OnMenuTabData();
+    d->OnActionDataDVD();
+    d->st.arrayDataFolders = {folderRecord(folder)};
+    d->refreshTableDataFolders();
+    d->btnBurn()->click();
+    QTRY_VERIFY(d->burnOptionsSheet());
+    QTest::keyClick(d->burnOptionsSheet(), Qt::Key_Return);
+
+    int highestBar = -1;
+    QString labelAtHalf, amountAtHalf;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, [&] {
+        Window_Performing_Operation* w = d->windowPerformingOperation().get();
+        if (!w || !w->labelPhase->text().startsWith("Writing"))
+            return;
+        const int v = w->pgAnimation->value();
+        if (v > highestBar)
+            highestBar = v;
+        if (v >= 500 && labelAtHalf.isEmpty()) {
+            labelAtHalf = w->labelPhase->text();
+            amountAtHalf = w->labelAmount->text();
+        }
+    });
+    watch.start(5);
+    QVERIFY(QTest::qWaitFor([&] { return d->windowOperationCompleted() || !alerts.isEmpty(); }, 300000));
+    watch.stop();
+    QVERIFY2(alerts.isEmpty(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + "\n" + alerts[0].informative));
+    QVERIFY2(highestBar >= 500, qPrintable(QString::number(highestBar)));
+    QVERIFY2(QRegularExpression("^Writing: ([5-9]\\d|100)%$").match(labelAtHalf).hasMatch(), qPrintable(labelAtHalf));
+    QVERIFY2(QRegularExpression("^\\d+\\.\\d\\d GB of 1\\.\\d\\d GB$").match(amountAtHalf).hasMatch(), qPrintable(amountAtHalf));
+    Window_Operation_Terminated* end = d->windowOperationCompleted().get();
+    const QString summary = end->labelDescription->text();
+    QVERIFY2(QRegularExpression("^Data DVD written to .* \\(drive 1\\): 1\\.\\d\\d GB in \\d+:\\d\\d, verified\\.$")
+                 .match(summary)
+                 .hasMatch(),
+             qPrintable(summary));
+    // Eject beside OK opens the tray.
+    end->btnEject->click();
+    QTRY_COMPARE(QString::fromUtf8(readFile(drive + "/tray")).trimmed(), QStringLiteral("open"));
+    d->Close_Window_Operation_Complete();
+    writeFile(drive + "/tray", "closed\n");
+}
+
+// Cancel on the busy window while writing asks first, with what it costs a write-once disc;
+// Yes stops the write and the end box says so and in what state the disc is.
+void TestWatchedBurn::cancelAnsweredYesEndsWithTheCancelledBox()
+{
+    const QString folder = bigFolder("cancel/Films", 6, 256 << 20);
+    d->OnMenuTabData();
+    d->OnActionDataDVD();
+    d->st.arrayDataFolders = {folderRecord(folder)};
+    d->refreshTableDataFolders();
+    answer = [](const AlertRequest& r) { return r.message == "Stop writing the disc?" ? 1 : 0; };
+    d->btnBurn()->click();
+    QTRY_VERIFY(d->burnOptionsSheet());
+    QTest::keyClick(d->burnOptionsSheet(), Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(d->windowPerformingOperation() &&
+                                 d->windowPerformingOperation()->labelPhase->text().startsWith("Writing: "),
+                             120000);
+    QPointer<Window_Performing_Operation> busy = d->windowPerformingOperation().get();
+    QTest::mouseClick(busy->btnCancel, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return !d->isJobRunning(); }, 120000));
+    QVERIFY(!d->windowOperationCompleted());
+    QCOMPARE(alerts.size(), 2);
+    QCOMPARE(alerts[0].message, QStringLiteral("Stop writing the disc?"));
+    QCOMPARE(alerts[0].informative, QStringLiteral("A DVD+R that is cancelled while it is written cannot be used again."));
+    QCOMPARE(alerts[1].message, QStringLiteral("The Data DVD was cancelled."));
+    QVERIFY2(alerts[1].informative.contains("is now: DVD+R, blank."), qPrintable(alerts[1].informative));
+    QVERIFY(!busy);
+    QVERIFY(!QFileInfo::exists(drive + "/disc.iso"));
+}
+
+// An Audio CD list longer than the disc is refused with its figures before anything is
+// converted or asked.
+void TestWatchedBurn::aListPastTheDiscIsRefusedAtTheChecks()
+{
+    insertDvd("CD-R blank");
+    const QString tone = makeTone(makeDir("long") + "/long.wav", 1.0);
+    d->OnMenuTabAudio();
+    d->OnActionAudioCD();
+    NodeMediaFile f;
+    f.s_File_Path = tone;
+    f.s_File_Name_With_Extension = "long.wav";
+    f.i_Duration_in_Seconds = 45 * 60;
+    d->st.arrayMediaFiles = {f, f};
+    d->refreshTableAudioFiles();
+    d->btnBurn()->click();
+    QTRY_COMPARE(alerts.size(), 1);
+    QCOMPARE(alerts[0].message, QStringLiteral("The list does not fit on the disc."));
+    QVERIFY2(alerts[0].informative.startsWith("The list plays 90:00; a CD holds 74:00."), qPrintable(alerts[0].informative));
+    QVERIFY(!d->burnOptionsSheet());
+    QVERIFY(!d->windowProgress());
+    QVERIFY(!d->isBurnInProgress());
+    QVERIFY(QDir(d->s_Audio_Folder()).isEmpty());
+}
+
+QTEST_MAIN(TestWatchedBurn)
+#include "tst_watched_burn.moc"
