@@ -201,28 +201,6 @@ private:
     const AudioSectorReader& read_;
 };
 
-constexpr std::int64_t kAlignSamples = 2 * kSamplesPerSector;
-
-// Where in the first track a stretch of written samples that is not silence begins, far enough
-// from the disc's start that every shift searched can be read; none for a silent track.
-std::optional<std::int64_t> loudStretch(const WrittenAudio& written)
-{
-    const CdTrackPlace& first = written.layout().tracks.front();
-    const std::int64_t end = static_cast<std::int64_t>(first.sectors) * kSamplesPerSector;
-    std::vector<char> window(static_cast<std::size_t>(kAlignSamples * kSampleBytes));
-    const auto loud = [&](std::int64_t at) {
-        written.read(at, kAlignSamples, window.data());
-        return std::any_of(window.begin(), window.end(), [](char c) { return c != 0; });
-    };
-    for (std::int64_t at = std::min(kMaxReadOffsetSearched, end); at + kAlignSamples <= end; at += kAlignSamples)
-        if (loud(at))
-            return at;
-    for (std::int64_t at = 0; at + kAlignSamples <= std::min(kMaxReadOffsetSearched, end); at += kAlignSamples)
-        if (loud(at))
-            return at;
-    return std::nullopt;
-}
-
 std::string trackName(const std::vector<AudioTrack>& tracks, std::size_t k)
 {
     const bool oneFile = tracks.size() > 1 && std::all_of(tracks.begin(), tracks.end(), [&](const AudioTrack& t) {
@@ -261,19 +239,23 @@ void verifyAudioTracks(const std::vector<AudioTrack>& tracks, const std::string&
     const std::int64_t total = written.samples();
     drive->readAudio([&](const AudioSectorReader& reader) {
         const DiscAudio disc(plan, reader);
-        // The one shift that aligns the first track, held for every track.
+        // The one shift that aligns the first track (its first minute at most), held for every
+        // track; a silent first track aligns at 0.
         std::int64_t shift = 0;
-        if (const std::optional<std::int64_t> at = loudStretch(written)) {
-            std::string want(static_cast<std::size_t>(kAlignSamples * kSampleBytes), '\0');
-            written.read(*at, kAlignSamples, want.data());
-            const std::int64_t from = std::max<std::int64_t>(0, *at - kMaxReadOffsetSearched);
-            const std::int64_t to = std::min(total, *at + kAlignSamples + kMaxReadOffsetSearched);
-            std::string got(static_cast<std::size_t>((to - from) * kSampleBytes), '\0');
-            disc.read(from, to - from, got.data());
-            const std::optional<std::int64_t> found = findReadOffset(want, *at, got, from);
-            if (!found)
-                throw mismatch(0, static_cast<std::uint64_t>(*at / kSamplesPerSector));
-            shift = *found;
+        {
+            const std::int64_t first = std::min<std::int64_t>(
+                static_cast<std::int64_t>(layout.tracks.front().sectors) * kSamplesPerSector, 60 * 44100);
+            std::string want(static_cast<std::size_t>(first * kSampleBytes), '\0');
+            written.read(0, first, want.data());
+            if (const std::optional<std::int64_t> at = loudStretch(want)) {
+                const std::int64_t readable = std::min(total, first + kMaxReadOffsetSearched);
+                std::string got(static_cast<std::size_t>(readable * kSampleBytes), '\0');
+                disc.read(0, readable, got.data());
+                const std::optional<std::int64_t> found = findReadOffset(want, got, *at);
+                if (!found)
+                    throw mismatch(0, static_cast<std::uint64_t>(*at / kSamplesPerSector));
+                shift = *found;
+            }
         }
         Progress progress("Verifying", static_cast<std::uint64_t>(total * kSampleBytes), bytesPerX(Family::CD));
         constexpr std::int64_t kChunk = 32 * kSamplesPerSector;
