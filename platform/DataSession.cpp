@@ -1,5 +1,6 @@
 #include "DataSession.h"
 
+#include "Checksums.h"
 #include "DataImage.h"
 #include "Failure.h"
 #include "Interrupt.h"
@@ -101,7 +102,9 @@ DataSession::DataSession(burn::burn_drive* drive, const DataPlan& plan, const Se
     info_.keepsEarlierSessions = loadedBlocks > 0;
 
     // A disc keeps its name from session to session.
-    info_.volumeId = info_.keepsEarlierSessions ? lastVolumeId(drive_) : std::string();
+    info_.volumeId = plan.volumeId ? *plan.volumeId
+                     : info_.keepsEarlierSessions ? lastVolumeId(drive_)
+                                                  : std::string();
     if (info_.volumeId.empty())
         info_.volumeId = volumeIdFor(plan);
     iso_image_set_volume_id(image_, info_.volumeId.c_str());
@@ -140,6 +143,7 @@ DataSession::DataSession(burn::burn_drive* drive, const DataPlan& plan, const Se
     // The ring buffer between the image generator and the drive, sized by the drive's pace.
     isoburn_igopt_set_fifo_size(gen.o, int(fifoBytesFor(drive_)));
 
+    const HashTrackSources hashing(target.checksums);
     if (isoburn_prepare_disc(drive_, &disc_, gen.o) <= 0 || !disc_) {
         disc_ = nullptr;
         throw Failure("cannot prepare the session: " + orLibraryMessage("libisoburn refused it"));
@@ -196,7 +200,7 @@ void DataSession::write()
     burn::burn_write_opts_free(opts);
     watchWrite(drive_, info_.bytes,
                {multiSession, target_.bytesPerX, target_.simulate ? "Test writing" : "Writing", target_.speedX,
-                target_.simulate},
+                target_.simulate, {}},
                image_);
 
     // A file that could not be read while the image was made fails the job rather than

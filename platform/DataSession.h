@@ -13,11 +13,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace tarnovix::platform {
+
+class BlockChecksums;
 
 // What the session carries.
 struct DataPlan {
@@ -29,6 +32,8 @@ struct DataPlan {
     std::vector<std::filesystem::path> exclude;
     // The disc stays appendable for a later session.
     bool leaveOpen = false;
+    // The new session's volume name; unset: the disc's own, or the first folder's name.
+    std::optional<std::string> volumeId;
 };
 
 // Where the session goes.
@@ -39,6 +44,7 @@ struct SessionTarget {
     bool fromScratch = false;             // ignore what the medium holds (a medium written from its start)
     double speedX = 0;                    // 0: the fastest the drive and medium allow
     bool simulate = false;                // a test write: nothing reaches the medium, nothing is made current
+    std::shared_ptr<BlockChecksums> checksums;  // when set, what is written is hashed into it
 };
 
 struct SessionInfo {

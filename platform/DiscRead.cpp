@@ -138,6 +138,15 @@ CopyPlan wholeMedium(burn::burn_drive* drive, int sessionsEnd, int sessions)
     return plan;
 }
 
+// Reads n blocks from block on; false when the drive could not, count telling how many bytes
+// it read before. runOut: a block of a non-data mode (a run-out block) is no error.
+bool readDataChunk(burn::burn_drive* drive, std::uint64_t block, std::uint64_t n, char* into, bool runOut, off_t& count)
+{
+    // bit1: no message, bit4: see runOut.
+    return burn::burn_read_data(drive, static_cast<off_t>(block * kBlockBytes), into, static_cast<off_t>(n * kBlockBytes),
+                                &count, runOut ? 2 | 16 : 0) == 1;
+}
+
 }  // namespace
 
 CopyImage::CopyImage(const fs::path& image) : iso(image)
@@ -243,10 +252,7 @@ void readDataCopy(burn::burn_drive* drive, const CopyPlan& plan, const CopyImage
             const std::uint64_t n = runOut ? 1 : std::min(kChunkBlocks, solidEnd - block);
             const std::size_t bytes = static_cast<std::size_t>(n * kBlockBytes);
             off_t count = 0;
-            // bit1: no message, bit4: a block of a non-data mode (a run-out block) is no error.
-            const int r = burn::burn_read_data(drive, static_cast<off_t>(block * kBlockBytes), buffer.data(),
-                                               static_cast<off_t>(bytes), &count, runOut ? 2 | 16 : 0);
-            if (r != 1) {
+            if (!readDataChunk(drive, block, n, buffer.data(), runOut, count)) {
                 stopIfAsked();
                 if (!runOut) {
                     const std::string why = takeLibburnMessages();
@@ -274,6 +280,31 @@ void readDataCopy(burn::burn_drive* drive, const CopyPlan& plan, const CopyImage
         if (other != image.iso)
             ::unlink(other.c_str());
     progress.finish();
+}
+
+std::optional<std::uint64_t> readDataBlocks(burn::burn_drive* drive, std::uint64_t start, std::uint64_t blocks,
+                                            const DataBlocksTaker& take)
+{
+    interrupt::DeferSignals defer;
+    std::vector<char> buffer(kChunkBlocks * kBlockBytes);
+    takeLibburnMessages();
+    for (std::uint64_t block = start; block < start + blocks;) {
+        stopIfAsked();
+        const std::uint64_t n = std::min(kChunkBlocks, start + blocks - block);
+        off_t count = 0;
+        if (!readDataChunk(drive, block, n, buffer.data(), false, count)) {
+            stopIfAsked();
+            takeLibburnMessages();
+            const std::uint64_t good = std::min<std::uint64_t>(n, static_cast<std::uint64_t>(std::max<off_t>(0, count)) / kBlockBytes);
+            if (good > 0 && !take(block, buffer.data(), good))
+                return std::nullopt;
+            return block + good;
+        }
+        if (!take(block, buffer.data(), n))
+            return std::nullopt;
+        block += n;
+    }
+    return std::nullopt;
 }
 
 AudioSectorReader libburnAudioReader(burn::burn_drive* drive)

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,14 @@ void readDataCopy(burn::burn_drive* drive, const CopyPlan& plan, const CopyImage
 // sectors of a track, which are silence when they cannot be read (see runOutAtTrackEnds).
 using AudioSectorReader =
     std::function<void(std::uint64_t sector, std::uint64_t count, char* into, bool atTrackEnd)>;
+// Reads blocks from start on, chunk by chunk, as the read of a copy does, handing each chunk to
+// take (its first block, the data, how many blocks); take returns false to stop. Returns the
+// first block that could not be read, after the blocks before it in its chunk were handed on;
+// nothing when all were read or take stopped.
+using DataBlocksTaker = std::function<bool(std::uint64_t block, const char* data, std::uint64_t blocks)>;
+std::optional<std::uint64_t> readDataBlocks(burn::burn_drive* drive, std::uint64_t start, std::uint64_t blocks,
+                                            const DataBlocksTaker& take);
+
 // libburn's reading of a CD in a real drive.
 AudioSectorReader libburnAudioReader(burn::burn_drive* drive);
 

@@ -3,6 +3,7 @@
 // drives (folders) that the user or a test names. Numbered 1, 2, ... in that order, as
 // `drutil list` prints them and `-drive n` selects them.
 
+#include "DiscRead.h"
 #include "Media.h"
 
 #include <cstdint>
@@ -16,6 +17,7 @@
 namespace tarnovix::platform {
 
 struct AudioTrack;
+class BlockChecksums;
 struct CopyImage;
 struct CopyPlan;
 struct DataPlan;
@@ -61,6 +63,8 @@ enum class DriveUse { Inspect, Read, Write, Tray };
 struct WriteSettings {
     double speedX = 0;      // in x of the medium's family; 0: the fastest the drive and medium allow
     bool simulate = false;  // a test write: the drive goes through the burn, the medium stays as it was
+    // When set, every block that goes to the medium is hashed into it (drutil burn -checksums).
+    std::shared_ptr<BlockChecksums> checksums;
 };
 
 // "-speed" on a command line: a number of x (8, 2.4) or "max" (0). Throws UsageError.
@@ -97,6 +101,11 @@ public:
     virtual CopyPlan copyPlan(const MediumInfo& medium) = 0;
     // Reads the disc as planned into the copy's image; progress on standard output.
     virtual void readCopy(const CopyPlan& plan, const CopyImage& image, const MediumInfo& medium) = 0;
+    // For a verify: hands `use` the drive, acquired through libisoburn, whose data DiscRead.h
+    // reads and whose sessions' files libisoburn loads.
+    virtual void readData(const std::function<void(burn::burn_drive*)>& use) = 0;
+    // For a verify: hands `use` the reader of the disc's audio sectors that a copy reads with.
+    virtual void readAudio(const std::function<void(const AudioSectorReader&)>& use) = 0;
     virtual void setTray(bool open) = 0;
     // A pseudo-drive on a file has none.
     virtual bool hasTray() const { return true; }

@@ -2,6 +2,7 @@
 
 #include "Audio.h"
 #include "CdLayout.h"
+#include "Checksums.h"
 #include "CueSheet.h"
 #include "DataSession.h"
 #include "DiscRead.h"
@@ -12,7 +13,9 @@
 #include "Output.h"
 #include "Text.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 
 namespace fs = std::filesystem;
 
@@ -88,6 +91,32 @@ std::string ending(const MediumInfo& m, const WriteSettings& settings, bool leav
     return leaveOpen ? ", the disc stays open for more sessions." : ", the disc is closed.";
 }
 
+// The checksum file is written at the end: its folder must be there before anything is.
+void requireChecksumFolder(const fs::path& file)
+{
+    std::error_code ec;
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    if (!file.has_filename() || fs::is_directory(file, ec))
+        throw Failure(file.string() + " names a folder, not a checksum file");
+    if (!fs::is_directory(folder, ec))
+        throw Failure("the folder " + folder.string() + " for the checksum file does not exist");
+}
+
+WriteSettings hashedIf(const WriteSettings& given, const std::optional<fs::path>& checksums)
+{
+    WriteSettings settings = given;
+    if (checksums)
+        settings.checksums = std::make_shared<BlockChecksums>();
+    return settings;
+}
+
+void recordChecksums(const fs::path& file, std::uint64_t start, const BlockChecksums& hashed)
+{
+    ChecksumRecord record{start, hashed.hashes()};
+    writeChecksumFile(file, record);
+    say("Checksums: " + std::to_string(record.hashes.size()) + " blocks from block " + std::to_string(start));
+}
+
 void requireFolder(const fs::path& folder)
 {
     std::error_code ec;
@@ -113,7 +142,8 @@ std::string statusCommand(const std::string& driveText)
     return text;
 }
 
-void burnDataCommand(const DataPlan& plan, const std::string& driveText, const WriteSettings& settings)
+void burnDataCommand(const DataPlan& plan, const std::string& driveText, const WriteSettings& given,
+                     const std::optional<fs::path>& checksums)
 {
     // Every folder is looked at before a drive is touched: a missing one fails the job with
     // the disc as it was.
@@ -121,6 +151,9 @@ void burnDataCommand(const DataPlan& plan, const std::string& driveText, const W
         requireFolder(*plan.contentsOf);
     for (const fs::path& f : plan.folders)
         requireFolder(f);
+    if (checksums)
+        requireChecksumFolder(*checksums);
+    const WriteSettings settings = hashedIf(given, checksums);
     const DriveEntry entry = findDrive(driveText);
     const auto drive = openDrive(entry, DriveUse::Write);
     const MediumInfo m = drive->medium();
@@ -142,6 +175,8 @@ void burnDataCommand(const DataPlan& plan, const std::string& driveText, const W
     say("Burnt " + count(written.added.files, "file") + " to " + mediumIn(m, *drive) + ": " +
         humanSize(written.bytes) + " at block " + std::to_string(written.startBlock) + ", volume " +
         written.volumeId + ending(m, settings, plan.leaveOpen));
+    if (checksums)
+        recordChecksums(*checksums, static_cast<std::uint64_t>(std::max(0, written.startBlock)), *settings.checksums);
 }
 
 namespace {
@@ -267,8 +302,11 @@ void trayCommand(bool open, const std::string& driveText)
 }
 
 void burnImageCommand(const fs::path& image, const std::optional<std::string>& driveText,
-                      const WriteSettings& settings)
+                      const WriteSettings& given, const std::optional<fs::path>& checksums)
 {
+    if (checksums)
+        requireChecksumFolder(*checksums);
+    const WriteSettings settings = hashedIf(given, checksums);
     std::error_code ec;
     if (!fs::is_regular_file(image, ec))
         throw Failure(fs::exists(image, ec) ? image.string() + " is not an image file"
@@ -310,6 +348,9 @@ void burnImageCommand(const fs::path& image, const std::optional<std::string>& d
     drive->writeImageFile(image, bytes, m);
     say("Burnt " + image.filename().string() + " to " + mediumIn(m, *drive) + ": " + humanSize(bytes) +
         ending(m, settings, false));
+    // An image is written from the medium's start.
+    if (checksums)
+        recordChecksums(*checksums, 0, *settings.checksums);
 }
 
 }  // namespace tarnovix::platform

@@ -13,8 +13,10 @@ struct WriteSettings;
 
 std::string listCommand();
 std::string statusCommand(const std::string& drive);
-// One data session: the plan's folders added to what the disc holds.
-void burnDataCommand(const DataPlan& plan, const std::string& drive, const WriteSettings& settings);
+// One data session: the plan's folders added to what the disc holds. With checksums, the
+// blocks written are hashed into that file once the burn has succeeded (Checksums.h).
+void burnDataCommand(const DataPlan& plan, const std::string& drive, const WriteSettings& settings,
+                     const std::optional<std::filesystem::path>& checksums = std::nullopt);
 void burnAudioCommand(const std::filesystem::path& folder, const std::string& drive, const WriteSettings& settings);
 // The tracks of a CUE sheet's raw image (a copied Audio CD) as an Audio CD.
 void burnCueSheetCommand(const std::filesystem::path& cue, const std::string& drive, const WriteSettings& settings);
@@ -28,6 +30,7 @@ void eraseCommand(bool full, const std::string& drive);
 void trayCommand(bool open, const std::string& drive);
 // Without a drive: the first listed drive whose medium can take an image.
 void burnImageCommand(const std::filesystem::path& image, const std::optional<std::string>& drive,
-                      const WriteSettings& settings);
+                      const WriteSettings& settings,
+                      const std::optional<std::filesystem::path>& checksums = std::nullopt);
 
 }  // namespace tarnovix::platform

@@ -1,5 +1,6 @@
 #include "LibBurn.h"
 
+#include "Checksums.h"
 #include "Failure.h"
 #include "Interrupt.h"
 #include "Output.h"
@@ -227,6 +228,7 @@ void writeSession(burn::burn_drive* drive, const std::vector<TrackToWrite>& trac
         burn::burn_source* source = burn::burn_fifo_source_new(t.source, chunk, chunks, 1);
         if (source)
             fifos.push_back(source);
+        const HashTrackSources hashing(options.checksums);
         if (!source || burn::burn_track_set_source(track, source) != burn::BURN_SOURCE_OK) {
             burn::burn_track_free(track);
             burn::burn_session_free(session);

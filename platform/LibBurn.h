@@ -6,10 +6,13 @@
 #include "BurnApi.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace tarnovix::platform {
+
+class BlockChecksums;
 
 // Starts the three libraries on first use (libisoburn starts the other two); they are shut
 // down at exit.
@@ -31,6 +34,7 @@ struct SessionOptions {
     std::string action = "Writing";
     double speedX = 0;           // 0: the fastest the drive and medium allow
     bool simulate = false;       // a test write: nothing reaches the medium
+    std::shared_ptr<BlockChecksums> checksums;  // when set, what is written is hashed into it
 };
 
 // Asks the drive for the write speed (in x of bytesPerX; 0 for its fastest).

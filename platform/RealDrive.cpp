@@ -180,7 +180,8 @@ public:
                                    0,
                                    false,
                                    writeSettings().speedX,
-                                   writeSettings().simulate};
+                                   writeSettings().simulate,
+                                   writeSettings().checksums};
         DataSession session(drive(), plan, target);
         announce(session.info());
         session.write();
@@ -214,6 +215,13 @@ public:
             readAudioCopy(plan, libburnAudioReader(drive()), image);
         else
             readDataCopy(drive(), plan, image, bytesPerX(medium.kind->family));
+    }
+
+    void readData(const std::function<void(burn::burn_drive*)>& use) override { use(drive()); }
+
+    void readAudio(const std::function<void(const AudioSectorReader&)>& use) override
+    {
+        use(libburnAudioReader(drive()));
     }
 
     void erase(bool full, const MediumInfo& medium) override { eraseMedium(drive(), medium, full); }
@@ -261,6 +269,7 @@ private:
         o.action = writeSettings().simulate ? "Test writing" : action;
         o.speedX = writeSettings().speedX;
         o.simulate = writeSettings().simulate;
+        o.checksums = writeSettings().checksums;
         return o;
     }
 

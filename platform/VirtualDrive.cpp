@@ -29,7 +29,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -71,6 +73,9 @@ bool entryExists(const fs::path& p)
 // The first 64 KiB of an image on overwritable media: where libisoburn puts the volume
 // descriptors of the newest session.
 constexpr std::size_t kImageHeadBytes = 64 * 1024;
+
+// A real drive's read offset is a few thousand samples at most; a second of them is plenty.
+constexpr std::int64_t kMaxReadOffset = 44100;
 
 class VirtualDrive final : public Drive {
 public:
@@ -153,7 +158,8 @@ public:
                                    medium.kind->nominalBlocks,
                                    false,
                                    writeSettings().speedX,
-                                   writeSettings().simulate};
+                                   writeSettings().simulate,
+                                   writeSettings().checksums};
         const bool simulate = writeSettings().simulate;
         const DiscState after = plan.leaveOpen ? DiscState::Appendable : DiscState::Closed;
 
@@ -205,6 +211,7 @@ public:
                 options.action = writeSettings().simulate ? "Test writing" : "Writing";
                 options.speedX = writeSettings().speedX;
                 options.simulate = writeSettings().simulate;
+                options.checksums = writeSettings().checksums;
                 writeSession(stdio.drive(), {{source, BURN_MODE1, bytes}}, options);
             } catch (...) {
                 burn::burn_source_free(source);
@@ -314,29 +321,50 @@ public:
     void readCopy(const CopyPlan& plan, const CopyImage& image, const MediumInfo& medium) override
     {
         if (plan.kind == CopyPlan::Kind::Audio) {
-            // libburn reads audio from real drives only: the samples come from disc.bin.
-            const PlainFile bin = openImage(folder_ / "disc.bin", O_RDONLY);
-            readAudioCopy(plan, [&bin](std::uint64_t sector, std::uint64_t count, char* into, bool) {
-                const std::size_t bytes = static_cast<std::size_t>(count * kAudioSectorBytes);
-                std::size_t got = 0;
-                while (got < bytes) {
-                    const ssize_t r = pread(bin.fd(), into + got, bytes - got,
-                                            static_cast<off_t>(sector * kAudioSectorBytes + got));
-                    if (r < 0 && errno == EINTR)
-                        continue;
-                    if (r < 0)
-                        throw Failure("cannot read " + bin.path().string() + ": " + std::strerror(errno));
-                    if (r == 0)
-                        break;
-                    got += static_cast<std::size_t>(r);
-                }
-                std::memset(into + got, 0, bytes - got);  // the last sector of a file not made of whole ones
-            }, image);
+            readAudio([&](const AudioSectorReader& read) { readAudioCopy(plan, read, image); });
             return;
         }
         const PlainFile file = openImage(folder_ / "disc.iso", O_RDONLY);
         const PseudoDrive stdio(file, PseudoDrive::Through::Isoburn);
         readDataCopy(stdio.drive(), plan, image, bytesPerX(medium.kind->family));
+    }
+
+    void readData(const std::function<void(burn::burn_drive*)>& use) override
+    {
+        const PlainFile file = openImage(folder_ / "disc.iso", O_RDONLY);
+        const PseudoDrive stdio(file, PseudoDrive::Through::Isoburn);
+        use(stdio.drive());
+    }
+
+    // libburn reads audio from real drives only: the samples come from disc.bin, shifted by
+    // the drive's read offset as a real drive's come.
+    void readAudio(const std::function<void(const AudioSectorReader&)>& use) override
+    {
+        const std::int64_t shiftBytes = readOffset() * 4;
+        const PlainFile bin = openImage(folder_ / "disc.bin", O_RDONLY);
+        struct stat st {};
+        if (::fstat(bin.fd(), &st) != 0)
+            throw Failure(name() + ": cannot read " + bin.path().string() + ": " + std::strerror(errno));
+        const std::int64_t size = st.st_size;
+        use([&](std::uint64_t sector, std::uint64_t count, char* into, bool) {
+            const std::int64_t bytes = static_cast<std::int64_t>(count * kAudioSectorBytes);
+            const std::int64_t from = static_cast<std::int64_t>(sector * kAudioSectorBytes) + shiftBytes;
+            // Zeros where the shifted read lies off the disc, and after a last sector that is
+            // not whole.
+            std::memset(into, 0, static_cast<std::size_t>(bytes));
+            std::int64_t got = std::max<std::int64_t>(0, -from);
+            while (got < bytes && from + got < size) {
+                const ssize_t r = pread(bin.fd(), into + got, static_cast<std::size_t>(bytes - got),
+                                        static_cast<off_t>(from + got));
+                if (r < 0 && errno == EINTR)
+                    continue;
+                if (r < 0)
+                    throw Failure("cannot read " + bin.path().string() + ": " + std::strerror(errno));
+                if (r == 0)
+                    break;
+                got += r;
+            }
+        });
     }
 
     void erase(bool full, const MediumInfo& medium) override
@@ -368,6 +396,24 @@ private:
     std::string mediumName(const MediumInfo& m) const
     {
         return "the " + std::string(m.kind->name) + " in " + name();
+    }
+
+    // The samples by which the drive's audio reads are shifted: what a read of sample i gives
+    // was written at sample i + offset. The file `read-offset` holds one integer; none is 0.
+    std::int64_t readOffset() const
+    {
+        bool exists = false;
+        const std::string text = firstLine(folder_ / "read-offset", exists);
+        if (!exists || text.empty())
+            return 0;
+        std::int64_t offset = 0;
+        const char* end = text.data() + text.size();
+        const char* begin = text.data() + (text[0] == '+' ? 1 : 0);
+        const auto [stop, error] = std::from_chars(begin, end, offset);
+        if (error != std::errc() || stop != end || offset < -kMaxReadOffset || offset > kMaxReadOffset)
+            throw Failure(name() + ": the read-offset file says \"" + text + "\"; it should hold a number of samples "
+                                   "between -" + std::to_string(kMaxReadOffset) + " and " + std::to_string(kMaxReadOffset));
+        return offset;
     }
 
     static std::string mediumText(std::string_view kind, DiscState state)

@@ -2,10 +2,10 @@
 
 namespace tarnovix::platform {
 
-std::string isoVolumeId(std::string_view folderName)
+std::string volumeIdCharacters(std::string_view name)
 {
     std::string id;
-    for (const char ch : folderName) {
+    for (const char ch : name) {
         const auto c = static_cast<unsigned char>(ch);
         char d = '_';
         if (c >= 'a' && c <= 'z')
@@ -20,6 +20,12 @@ std::string isoVolumeId(std::string_view folderName)
     }
     while (!id.empty() && id.back() == '_')
         id.pop_back();
+    return id;
+}
+
+std::string isoVolumeId(std::string_view folderName)
+{
+    std::string id = volumeIdCharacters(folderName);
     if (id.size() > 32)
         id.resize(32);
     while (!id.empty() && id.back() == '_')

@@ -7,8 +7,12 @@
 
 namespace tarnovix::platform {
 
-// A folder name as an ISO 9660 volume identifier: d-characters only (A-Z, 0-9, _),
-// at most 32 of them; "DISC" when nothing usable is left.
+// A name in the d-characters of an ISO 9660 volume identifier (A-Z, 0-9, _): letters in upper
+// case, every run of anything else one '_', none at the ends. Not cut to any length.
+std::string volumeIdCharacters(std::string_view name);
+
+// A folder name as an ISO 9660 volume identifier: its volumeIdCharacters, at most 32 of them;
+// "DISC" when nothing usable is left.
 std::string isoVolumeId(std::string_view folderName);
 
 }  // namespace tarnovix::platform

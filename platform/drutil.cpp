@@ -7,8 +7,12 @@
 #include "Failure.h"
 #include "Jobs.h"
 #include "ProgramMain.h"
+#include "Text.h"
+#include "Verify.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,11 +23,16 @@ namespace {
 const char* const kUsage =
     "usage: drutil list\n"
     "       drutil status [-drive n]\n"
-    "       drutil burn [-appendable] [write options] folder [-drive n]\n"
-    "       drutil burn [-appendable] [write options] -folders folder... [-drive n]\n"
+    "       drutil burn [-appendable] [data options] [write options] folder [-drive n]\n"
+    "       drutil burn [-appendable] [data options] [write options] -folders folder... [-drive n]\n"
     "       drutil burn -audio [write options] folder [-drive n]\n"
     "       drutil burn -cue [write options] image.cue [-drive n]\n"
     "         write options: -speed N|max (N in x of the medium), -dummy (a test write)\n"
+    "         data options: -volid NAME (the volume name, 32 of A-Z 0-9 _),\n"
+    "                       -checksums FILE (the written blocks' checksums, for verify)\n"
+    "       drutil verify -checksums FILE [-drive n]\n"
+    "       drutil verify -audio folder [-drive n]\n"
+    "       drutil verify -cue image.cue [-drive n]\n"
     "       drutil read image [-drive n]     (an Audio CD: image.cue and image.bin)\n"
     "       drutil read -check [-drive n]\n"
     "       drutil erase full|quick [-drive n]\n"
@@ -36,9 +45,23 @@ struct Arguments {
     bool check = false;       // read: only tell whether the disc can be read sector by sector
     bool folders = false;     // each folder goes on the disc under its own name
     bool appendable = false;  // the data disc stays open for more sessions
+    std::optional<std::string> volumeId;          // -volid, cleaned
+    std::optional<std::filesystem::path> checksums;  // -checksums FILE
     WriteSettings write;
     std::vector<std::string> words;  // everything that is not an option
 };
+
+// A disc name as the volume identifier it becomes; a name that leaves none, or a longer one
+// than ISO 9660 holds, is refused rather than changed behind the user's back.
+std::string checkedVolumeId(const std::string& name)
+{
+    const std::string id = volumeIdCharacters(name);
+    if (id.empty())
+        throw UsageError("-volid \"" + name + "\" leaves no volume name: it takes letters, digits and _");
+    if (id.size() > 32)
+        throw UsageError("-volid \"" + name + "\" is longer than the 32 characters of a volume name (" + id + ")");
+    return id;
+}
 
 Arguments parse(const std::vector<std::string>& args)
 {
@@ -64,6 +87,14 @@ Arguments parse(const std::vector<std::string>& args)
             a.write.speedX = parseSpeed(args[i]);
         } else if (args[i] == "-dummy") {
             a.write.simulate = true;
+        } else if (args[i] == "-volid") {
+            if (++i >= args.size())
+                throw UsageError("-volid needs the volume name");
+            a.volumeId = checkedVolumeId(args[i]);
+        } else if (args[i] == "-checksums") {
+            if (++i >= args.size() || args[i].empty())
+                throw UsageError("-checksums needs the file to write or read the checksums");
+            a.checksums = args[i];
         } else if (args[i].size() > 1 && args[i][0] == '-') {
             throw UsageError("unknown option " + args[i]);
         } else {
@@ -90,6 +121,10 @@ int run(const std::string& command, const Arguments& a)
     } else if (command == "burn") {
         if (a.check)
             throw UsageError("-check goes with read");
+        if ((a.volumeId || a.checksums) && (a.audio || a.cue))
+            throw UsageError("-volid and -checksums go with data burns, not -audio or -cue");
+        if (a.checksums && a.write.simulate)
+            throw UsageError("-checksums goes with a real write: a test write (-dummy) writes nothing to verify");
         if (a.audio && (a.folders || a.appendable || a.cue))
             throw UsageError("-audio takes one folder and closes the disc");
         if (a.cue) {
@@ -101,6 +136,7 @@ int run(const std::string& command, const Arguments& a)
         }
         DataPlan plan;
         plan.leaveOpen = a.appendable;
+        plan.volumeId = a.volumeId;
         if (a.folders) {
             if (a.words.empty())
                 throw UsageError("-folders needs at least one folder");
@@ -112,9 +148,25 @@ int run(const std::string& command, const Arguments& a)
         if (a.audio)
             burnAudioCommand(a.words[0], a.drive, a.write);
         else
-            burnDataCommand(plan, a.drive, a.write);
+            burnDataCommand(plan, a.drive, a.write, a.checksums);
+    } else if (command == "verify") {
+        if (a.check || a.folders || a.appendable || a.volumeId || a.write.simulate || a.write.speedX > 0)
+            throw UsageError("verify takes -checksums FILE, -audio folder or -cue image.cue, and -drive n");
+        if (int(a.audio) + int(a.cue) + int(bool(a.checksums)) != 1)
+            throw UsageError("verify needs one of -checksums FILE, -audio folder, -cue image.cue");
+        if (a.checksums) {
+            expectWords(a, 0, "verify -checksums takes only -drive n besides the file");
+            verifyChecksumsCommand(*a.checksums, a.drive);
+        } else {
+            expectWords(a, 1, a.audio ? "verify -audio needs the folder that was burnt"
+                                      : "verify -cue needs the CUE sheet that was burnt");
+            if (a.audio)
+                verifyAudioCommand(a.words[0], a.drive);
+            else
+                verifyCueSheetCommand(a.words[0], a.drive);
+        }
     } else if (command == "read") {
-        if (a.audio || a.cue || a.folders || a.appendable)
+        if (a.audio || a.cue || a.folders || a.appendable || a.volumeId || a.checksums)
             throw UsageError("read takes an image, or -check");
         if (a.check) {
             expectWords(a, 0, "read -check takes only -drive n");

@@ -8,6 +8,7 @@
 #include "Jobs.h"
 #include "ProgramMain.h"
 
+#include <filesystem>
 #include <optional>
 #include <cstdio>
 #include <string>
@@ -19,7 +20,7 @@ namespace {
 
 const char* const kUsage =
     "usage: hdiutil makehybrid -o image folder [-iso] [-joliet]\n"
-    "       hdiutil burn image [-drive n] [-speed N|max] [-dummy]\n";
+    "       hdiutil burn image [-drive n] [-speed N|max] [-dummy] [-checksums FILE]\n";
 
 int makehybrid(const std::vector<std::string>& args)
 {
@@ -47,11 +48,12 @@ int makehybrid(const std::vector<std::string>& args)
     return 0;
 }
 
-int burn(const std::vector<std::string>& args)
+int burnImage(const std::vector<std::string>& args)
 {
     std::string image;
     std::optional<std::string> drive;
     WriteSettings write;
+    std::optional<std::filesystem::path> checksums;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "-drive") {
             if (++i >= args.size())
@@ -63,6 +65,10 @@ int burn(const std::vector<std::string>& args)
             write.speedX = parseSpeed(args[i]);
         } else if (args[i] == "-dummy") {
             write.simulate = true;
+        } else if (args[i] == "-checksums") {
+            if (++i >= args.size() || args[i].empty())
+                throw UsageError("-checksums needs the file to write the checksums to");
+            checksums = args[i];
         } else if (!args[i].empty() && args[i][0] == '-') {
             throw UsageError("unknown option " + args[i]);
         } else if (image.empty()) {
@@ -73,7 +79,9 @@ int burn(const std::vector<std::string>& args)
     }
     if (image.empty())
         throw UsageError("burn needs an image");
-    burnImageCommand(image, drive, write);
+    if (checksums && write.simulate)
+        throw UsageError("-checksums goes with a real write: a test write (-dummy) writes nothing to verify");
+    burnImageCommand(image, drive, write, checksums);
     return 0;
 }
 
@@ -86,7 +94,7 @@ int main(int argc, char** argv)
                           if (command == "makehybrid")
                               return makehybrid(args);
                           if (command == "burn")
-                              return burn(args);
+                              return burnImage(args);
                           throw UsageError("unknown command " + command);
                       });
 }

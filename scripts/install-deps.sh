@@ -14,6 +14,7 @@ packages=(
   xauth         # xvfb-run's display authority
   libxcb1-dev   # the window system's close requests, seen before Qt's modality drops them
   libdbus-1-dev # UDisks2 on the system bus, which unmounts a user's disc before a burn
+  libxxhash-dev # XXH3, the checksums of what a burn writes, for drutil verify
   dbus-daemon e2fsprogs mount  # tests of mounted discs: a bus of their own, ext4 on a loop device
 )
 

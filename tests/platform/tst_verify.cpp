@@ -1,0 +1,339 @@
+// drutil verify reads back what a burn wrote and compares it with what was written: a data
+// session with the checksums its burn recorded (on folder drives and on a stdio: pseudo-drive,
+// which is served by the code of the real drives), an image burnt by hdiutil likewise, an
+// Audio CD with the samples of its files, allowing for the drive's read offset. A disc that a
+// test spoils between the burn and the verify fails it, naming the block and the file or track.
+// Where blocks lie on the disc is read with xorriso, the volume name with isoinfo.
+
+#include "PlatformTest.h"
+#include "ReadOffset.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QtTest>
+
+using namespace platformtest;
+using testsupport::makeDir;
+using testsupport::readFile;
+using testsupport::writeFile;
+
+class TestVerify : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void dataSessionsVerify_data();
+    void dataSessionsVerify();
+    void anImageBurntByHdiutilVerifies();
+    void theVolumeNameReachesTheDisc();
+    void wrongCommandLinesAreRefused_data();
+    void wrongCommandLinesAreRefused();
+    void anAudioCdVerifiesAtTheDrivesReadOffset_data();
+    void anAudioCdVerifiesAtTheDrivesReadOffset();
+    void aCopiedAudioCdVerifiesAgainstItsCueSheet();
+    void theReadOffsetIsTheShiftThatAlignsTheWholeTrack();
+
+private:
+    QString alpha_;
+    QString beta_;
+    QString wavs_;
+};
+
+static QString xorriso() { return qEnvironmentVariable("TARNOVIX_XORRISO", "xorriso"); }
+
+// The first block of a file's data in an image, as xorriso reports it; -1 when not found.
+static qint64 firstBlockOf(const QString& image, const QString& path)
+{
+    const auto r = testsupport::run(xorriso(), {"-indev", image, "-find", path, "-exec", "report_lba", "--"});
+    const auto m = QRegularExpression("File data lba:\\s*\\d+\\s*,\\s*(\\d+)\\s*,").match(r.output);
+    return m.hasMatch() ? m.captured(1).toLongLong() : -1;
+}
+
+// Where the newest session of an image starts, as xorriso's table of contents says.
+static qint64 newestSessionStart(const QString& image)
+{
+    const auto r = testsupport::run(xorriso(), {"-indev", image, "-toc"});
+    qint64 start = -1;
+    auto it = QRegularExpression("ISO session\\s*:\\s*\\d+\\s*,\\s*(\\d+)\\s*,").globalMatch(r.output);
+    while (it.hasNext())
+        start = it.next().captured(1).toLongLong();
+    return start;
+}
+
+// Flips every bit of one byte; flipping it again puts it back.
+static void flipByte(const QString& file, qint64 offset)
+{
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.seek(offset));
+    char c = 0;
+    QVERIFY(f.getChar(&c));
+    QVERIFY(f.seek(offset));
+    QVERIFY(f.putChar(static_cast<char>(~c)));
+}
+
+// The header of a checksum file: start and blocks.
+static QPair<qint64, qint64> checksumHeader(const QString& file)
+{
+    const QList<QByteArray> lines = readFile(file).split('\n');
+    if (lines.size() < 3 || lines[0] != "tarnovix-checksums 1")
+        return {-1, -1};
+    return {lines[1].mid(6).toLongLong(), lines[2].mid(7).toLongLong()};
+}
+
+void TestVerify::initTestCase()
+{
+    alpha_ = makeDir("sources/Alpha");
+    QByteArray data(600000, '\0');
+    for (int i = 0; i < data.size(); ++i)
+        data[i] = char(i * 7 + i / 2048);
+    writeFile(alpha_ + "/a.bin", data);
+    writeFile(alpha_ + "/deep/note.txt", "alpha\n");
+    beta_ = makeDir("sources/Beta");
+    writeFile(beta_ + "/b.bin", QByteArray(300000, 'b'));
+    // Tones that are not whole sectors long; the second track is the one spoilt.
+    wavs_ = makeDir("tones");
+    testsupport::makeTone(wavs_ + "/01 First.wav", 4.3);
+    testsupport::makeTone(wavs_ + "/02 Second.wav", 5.013);
+    testsupport::makeTone(wavs_ + "/03 Third.wav", 4.0);
+}
+
+void TestVerify::dataSessionsVerify_data()
+{
+    QTest::addColumn<QString>("drive");  // a folder drive's medium, or "stdio"
+    QTest::newRow("folder drive, DVD+R") << "DVD+R blank";
+    QTest::newRow("folder drive, CD-R") << "CD-R blank";
+    QTest::newRow("stdio: drive") << "stdio";
+}
+
+void TestVerify::dataSessionsVerify()
+{
+    QFETCH(QString, drive);
+    const QString tag = QString(QTest::currentDataTag()).remove(QRegularExpression("[^A-Za-z0-9]"));
+    QString entry;
+    QString medium;  // the file that holds what the drive holds
+    if (drive == "stdio") {
+        medium = makeDir("pseudo") + "/" + tag + ".iso";
+        entry = "stdio:" + medium;
+    } else {
+        entry = makeVirtualDrive(tag, drive);
+        medium = entry + "/disc.iso";
+    }
+    const QString sums = makeDir("sums/" + tag);
+
+    auto r = runDrutil({"burn", "-appendable", "-checksums", sums + "/first", "-folders", alpha_}, {entry});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+    const auto [start, blocks] = checksumHeader(sums + "/first");
+    QCOMPARE(start, newestSessionStart(medium));
+    QVERIFY(blocks > 600000 / 2048);
+    QVERIFY2(r.output.contains(QString("Checksums: %1 blocks from block %2\n").arg(blocks).arg(start)), qPrintable(r.output));
+    r = runDrutil({"verify", "-checksums", sums + "/first"}, {entry});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+    QVERIFY2(r.output.contains(QString("Verified: %1 blocks match what was written.").arg(blocks)), qPrintable(r.output));
+
+    // One byte of the file's third block spoilt: the first block that differs is named, in that file.
+    const qint64 bad = firstBlockOf(medium, "/Alpha/a.bin") + 2;
+    QVERIFY(bad > start);
+    flipByte(medium, bad * 2048 + 1000);
+    r = runDrutil({"verify", "-checksums", sums + "/first", "-drive", "1"}, {entry});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.output.contains(QString("drutil: The disc does not match what was written: block %1 differs, in "
+                                       "/Alpha/a.bin.\n").arg(bad)),
+             qPrintable(r.output));
+    QVERIFY(!r.output.contains("Verified"));
+    flipByte(medium, bad * 2048 + 1000);
+    // A block of the file system's own (a volume descriptor).
+    flipByte(medium, (start + 16) * 2048 + 40);
+    r = runDrutil({"verify", "-checksums", sums + "/first"}, {entry});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.output.contains(QString("block %1 differs, in the file system's own records.").arg(start + 16)),
+             qPrintable(r.output));
+    flipByte(medium, (start + 16) * 2048 + 40);
+
+    // A grown second session: its checksums start where it does, after the first.
+    r = runDrutil({"burn", "-checksums", sums + "/second", "-folders", beta_}, {entry});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+    const auto [secondStart, secondBlocks] = checksumHeader(sums + "/second");
+    QVERIFY(secondStart >= start + blocks);
+    QCOMPARE(secondStart, newestSessionStart(medium));
+    r = runDrutil({"verify", "-checksums", sums + "/second"}, {entry});
+    QVERIFY2(r.exitCode == 0 && r.output.contains(QString("Verified: %1 blocks").arg(secondBlocks)), qPrintable(r.output));
+    // A block of the second session that an unchanged file of the first is kept in is no file of it.
+    const qint64 badB = firstBlockOf(medium, "/Beta/b.bin");
+    flipByte(medium, badB * 2048);
+    r = runDrutil({"verify", "-checksums", sums + "/second"}, {entry});
+    QVERIFY2(r.exitCode == 1 && r.output.contains(QString("block %1 differs, in /Beta/b.bin.").arg(badB)),
+             qPrintable(r.output));
+}
+
+void TestVerify::anImageBurntByHdiutilVerifies()
+{
+    const QString image = testsupport::home() + "/alpha.iso";
+    auto r = runHdiutil({"makehybrid", "-o", image, alpha_, "-iso", "-joliet"});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+    const QString drive = makeVirtualDrive("image-target", "DVD-R blank");
+    const QString sums = testsupport::home() + "/image.sums";
+    r = runHdiutil({"burn", image, "-drive", "1", "-checksums", sums}, {drive});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+    QCOMPARE(checksumHeader(sums), qMakePair(qint64(0), QFile(image).size() / 2048));
+    r = runDrutil({"verify", "-checksums", sums}, {drive});
+    QVERIFY2(r.exitCode == 0 && r.output.contains("Verified: "), qPrintable(r.output));
+    const qint64 bad = firstBlockOf(drive + "/disc.iso", "/deep/note.txt");
+    flipByte(drive + "/disc.iso", bad * 2048);
+    r = runDrutil({"verify", "-checksums", sums}, {drive});
+    QVERIFY2(r.exitCode == 1 && r.output.contains(QString("block %1 differs, in /deep/note.txt.").arg(bad)),
+             qPrintable(r.output));
+}
+
+void TestVerify::theVolumeNameReachesTheDisc()
+{
+    const QString drive = makeVirtualDrive("named", "DVD+RW blank");
+    auto r = runDrutil({"burn", "-volid", "Summer 2024!", "-folders", alpha_}, {drive});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+    // Both the ISO 9660 and the Joliet volume descriptor carry it.
+    for (const QStringList& joliet : {QStringList(), QStringList{"-J"}}) {
+        const auto info = testsupport::run("isoinfo", QStringList{"-d"} + joliet + QStringList{"-i", drive + "/disc.iso"});
+        QVERIFY2(info.output.contains("Volume id: SUMMER_2024\n"), qPrintable(info.output));
+    }
+    // A later session without a name keeps the disc's; with one, it takes that.
+    r = runDrutil({"burn", "-folders", beta_}, {drive});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+    QCOMPARE(isoVolumeId(drive + "/disc.iso"), QString("SUMMER_2024"));
+    r = runDrutil({"burn", "-volid", "autumn", "-folders", beta_}, {drive});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+    QCOMPARE(isoVolumeId(drive + "/disc.iso"), QString("AUTUMN"));
+}
+
+void TestVerify::wrongCommandLinesAreRefused_data()
+{
+    QTest::addColumn<QStringList>("args");  // "FOLDER" stands for a folder to burn
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("a name of nothing usable") << QStringList{"burn", "-volid", "!!!", "FOLDER"} << 2 << "leaves no volume name";
+    QTest::newRow("a name too long") << QStringList{"burn", "-volid", QString(33, 'A'), "FOLDER"} << 2 << "longer than the 32";
+    QTest::newRow("a name for an Audio CD") << QStringList{"burn", "-audio", "-volid", "X", "FOLDER"} << 2 << "go with data burns";
+    QTest::newRow("checksums of a test write") << QStringList{"burn", "-dummy", "-checksums", "s", "FOLDER"} << 2
+                                               << "writes nothing to verify";
+    QTest::newRow("verify of nothing") << QStringList{"verify"} << 2 << "verify needs one of";
+    QTest::newRow("verify of two things") << QStringList{"verify", "-audio", "-checksums", "s", "FOLDER"} << 2
+                                          << "verify needs one of";
+    QTest::newRow("a checksum file that is none") << QStringList{"verify", "-checksums", "FOLDER/a.bin"} << 1
+                                                  << "is not a checksum file of a burn: line 1";
+    QTest::newRow("a checksum folder that is not there") << QStringList{"burn", "-checksums", "/nonexistent/s", "FOLDER"}
+                                                         << 1 << "for the checksum file does not exist";
+}
+
+void TestVerify::wrongCommandLinesAreRefused()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QString, says);
+    const QString drive = makeVirtualDrive("refusing", "DVD+R blank");
+    args.replaceInStrings("FOLDER", alpha_);
+    const auto r = runDrutil(args, {drive});
+    QCOMPARE(r.exitCode, exitCode);
+    QVERIFY2(r.output.contains(says), qPrintable(r.output));
+    // Nothing was written.
+    QVERIFY(!QFile::exists(drive + "/disc.iso"));
+    QCOMPARE(readMedium(drive), QString("DVD+R blank"));
+}
+
+// Where track k (1-based) starts in disc.bin, in sectors, from the CUE sheet.
+static qint64 trackStart(const QString& cue, int k)
+{
+    const QString text = QString::fromUtf8(readFile(cue));
+    const auto m = QRegularExpression(QString("TRACK %1 AUDIO\\n(?:.*\\n)*?\\s*INDEX 01 (\\d+):(\\d+):(\\d+)")
+                                          .arg(k, 2, 10, QChar('0')))
+                       .match(text);
+    return m.hasMatch() ? (m.captured(1).toLongLong() * 60 + m.captured(2).toLongLong()) * 75 + m.captured(3).toLongLong()
+                        : -1;
+}
+
+void TestVerify::anAudioCdVerifiesAtTheDrivesReadOffset_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::newRow("no read offset") << 0;
+    QTest::newRow("a sector late") << 588;
+    QTest::newRow("early") << -1234;
+}
+
+void TestVerify::anAudioCdVerifiesAtTheDrivesReadOffset()
+{
+    QFETCH(int, offset);
+    const QString drive = makeVirtualDrive(QString("audio%1").arg(offset), "CD-R blank");
+    auto r = runDrutil({"burn", "-audio", wavs_}, {drive});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+    writeFile(drive + "/read-offset", QByteArray::number(offset) + "\n");
+    r = runDrutil({"verify", "-audio", wavs_}, {drive});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+    QVERIFY2(r.output.contains(QString("Verified: 3 tracks match what was written (read offset %1 samples).").arg(offset)),
+             qPrintable(r.output));
+
+    // A byte of the second track spoilt, ten sectors into it.
+    const qint64 block = trackStart(drive + "/disc.cue", 2) + 10;
+    QVERIFY(block > 10);
+    flipByte(drive + "/disc.bin", block * 2352 + 777);
+    r = runDrutil({"verify", "-audio", wavs_}, {drive});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.output.contains(
+                 QString("drutil: Track 2 (02 Second.wav) does not match what was written: block %1 differs.\n").arg(block)),
+             qPrintable(r.output));
+}
+
+void TestVerify::aCopiedAudioCdVerifiesAgainstItsCueSheet()
+{
+    const QString source = makeVirtualDrive("cue-source", "CD-R blank");
+    auto r = runDrutil({"burn", "-audio", wavs_}, {source});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+    const QString copy = makeDir("cue-copy") + "/copy.iso";
+    r = runDrutil({"read", copy}, {source});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+    const QString target = makeVirtualDrive("cue-target", "CD-RW blank");
+    writeFile(target + "/read-offset", "-30\n");
+    const QString cue = QString(copy).replace(".iso", ".cue");
+    r = runDrutil({"burn", "-cue", cue}, {target});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+    r = runDrutil({"verify", "-cue", cue}, {target});
+    QVERIFY2(r.exitCode == 0 && r.output.contains("Verified: 3 tracks match what was written (read offset -30 samples)."),
+             qPrintable(r.output));
+    // A spoilt track of a CUE sheet's one file is named by its title.
+    const qint64 block = trackStart(target + "/disc.cue", 3) + 1;
+    flipByte(target + "/disc.bin", block * 2352);
+    r = runDrutil({"verify", "-cue", cue}, {target});
+    QVERIFY2(r.exitCode == 1 && r.output.contains(
+                 QString("Track 3 (03 Third) does not match what was written: block %1 differs.").arg(block)),
+             qPrintable(r.output));
+}
+
+// Samples of a tone that repeats every `period` samples, after `silence` samples of nothing.
+static QByteArray tone(int samples, int period, int silence)
+{
+    QByteArray s(samples * 4, '\0');
+    for (int i = silence; i < samples; ++i)
+        for (int b = 0; b < 4; ++b)
+            s[i * 4 + b] = char(1 + (i - silence) % period + b);
+    return s;
+}
+
+void TestVerify::theReadOffsetIsTheShiftThatAlignsTheWholeTrack()
+{
+    using namespace tarnovix::platform;
+    // A tone that repeats every 147 samples aligns its stretch at every period; only the
+    // silence before it tells the true shift, 294.
+    const QByteArray written = tone(20000, 147, 7000);
+    const QByteArray read = QByteArray(294 * 4, '\0') + written;  // read[i] = written[i - 294]: offset -294
+    const auto at = loudStretch(std::string_view(written.constData(), written.size()));
+    QVERIFY(at && *at >= 6000);
+    const auto found = findReadOffset(std::string_view(written.constData(), written.size()),
+                                      std::string_view(read.constData(), read.size()), *at);
+    QCOMPARE(found, std::optional<std::int64_t>(-294));
+    // All silence: no stretch to align.
+    const QByteArray silence(10000 * 4, '\0');
+    QVERIFY(!loudStretch(std::string_view(silence.constData(), silence.size())));
+    // What does not match anywhere: no shift.
+    const QByteArray other = tone(20000, 151, 0);
+    QVERIFY(!findReadOffset(std::string_view(written.constData(), written.size()),
+                            std::string_view(other.constData(), other.size()), *at));
+}
+
+QTEST_GUILESS_MAIN(TestVerify)
+#include "tst_verify.moc"
