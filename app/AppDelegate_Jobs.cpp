@@ -56,8 +56,6 @@ bool offersTestWrite(const QString& status)
     return false;
 }
 
-// CD-R, DVD-R, DVD+R, BD-R: media that take each block once.
-bool isWriteOnceKind(const QString& kind) { return kind.endsWith(QLatin1String("-R")) || kind.endsWith(QLatin1String("+R")); }
 
 }  // namespace
 
@@ -80,20 +78,19 @@ JobDrive AppDelegate::currentJobDrive()
     if (name.isEmpty())
         name = QStringLiteral("the drive");
     drive.title = QStringLiteral("%1 (drive %2)").arg(name, drive.number);
-    drive.mediumKind = TypeOfMediaInTheDrive();
-    drive.writeOnce = isWriteOnceKind(drive.mediumKind);
+    drive.mediumKind = mediumTypeName(mediumStatusText());
+    drive.writeOnce = isWriteOnceType(drive.mediumKind);
     return drive;
 }
 
 void AppDelegate::askBurnOptions(const BurnOptionsAsk& ask, std::function<void(const BurnChoices&)> then)
 {
     const QString status = mediumStatusText();
-    const QString kind = mediumKind(status);
     BurnOptionsRequest request;
     request.summary = ask.summary;
     request.speeds = listedSpeeds(status);
     request.canSimulate = offersTestWrite(status);
-    request.canLeaveOpen = ask.dataDisc && isWriteOnceKind(kind);
+    request.canLeaveOpen = ask.dataDisc && isWriteOnceType(mediumTypeName(status));
     request.hasDiscName = !ask.defaultDiscName.isEmpty();
     request.defaultDiscName = ask.defaultDiscName;
     request.initial = loadBurnChoices();
@@ -130,6 +127,9 @@ public:
     explicit JobAnswers(AppDelegate& d) : d(d) {}
     bool nextBlankIsIn(const BlankRequest& r) override
     {
+        // The prompt comes on the main window, not over a busy window; the next step's first
+        // report brings the busy window back.
+        d.Close_Window_Performing_Operation();
         // The tray opens for the blank. One that does not is said before the prompt comes, so
         // that the prompt is never left waiting for a disc that cannot be taken out.
         if (!r.trayAnswer.contains(QStringLiteral("Opened the tray")))
@@ -258,7 +258,8 @@ void AppDelegate::jobFinished(DiscJob* job, const JobResult& r)
             st.windowOperationCompleted->setSummary(r.summary);
         break;
     case JobResult::Kind::Cancelled:
-        showAlert(r.message, r.informative, {QStringLiteral("OK")}, AlertStyle::Warning);
+        if (!r.message.isEmpty())
+            showAlert(r.message, r.informative, {QStringLiteral("OK")}, AlertStyle::Warning);
         break;
     case JobResult::Kind::Failed:
         showAlert(r.message, r.informative, {QStringLiteral("Close")}, AlertStyle::Critical);

@@ -15,3 +15,8 @@ bool isReWritable(const QString& statusText);       // "erasable"
 // "DVD" if the text holds "DVD", else "CD", else "BD", else "Other": the order matters,
 // since a DVD's text may also hold "CD".
 QString mediumKind(const QString& statusText);
+// The medium's own name from the status's "Type:" line ("DVD+R", "CD-RW"); empty when the
+// drive holds none or the text has no such line.
+QString mediumTypeName(const QString& statusText);
+// CD-R, DVD-R, DVD+R, BD-R: media whose blocks are written once.
+bool isWriteOnceType(const QString& typeName);

@@ -40,10 +40,11 @@ bool BurnJob::askForBlank()
     request.trayAnswer = ask(DriveUtility::tray(DriveUtility::TrayAction::Eject, drive().number)).trimmed();
     if (questions() && questions()->nextBlankIsIn(request))
         return true;
+    // The user said Cancel at the question: that needs no box of its own.
     if (m_copiesWritten > 0)
         finishAll();
     else
-        endCancelled(QStringLiteral("The %1 was cancelled.").arg(what()), QStringLiteral("Nothing was written."));
+        endCancelled(QString(), QString());
     return false;
 }
 
@@ -59,7 +60,8 @@ void BurnJob::writeCopy()
         }
         m_verifying = true;
         runTool({verifyCommand(checksumsPath()),
-                 QStringLiteral("The disc does not match what was written."), false, prefix},
+                 QStringLiteral("The disc does not match what was written."), false, prefix,
+                 QStringLiteral("verifying")},
                 [this](const QString&) {
                     m_verifying = false;
                     copyWritten();

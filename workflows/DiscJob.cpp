@@ -229,7 +229,12 @@ void DiscJob::runTool(const Tool& tool, std::function<void(const QString& output
         cancelledDuringTool(Tool{});
         return;
     }
+    // Announced before the child starts, so that a window (or a test) has the phase before
+    // the child touches its first block.
+    if (!tool.firstPhase.isEmpty())
+        emit phaseChanged(tool.phasePrefix + phaseTitle(tool.firstPhase));
     startProcess(tool.command);
+    m_phase = tool.firstPhase;
 }
 
 void DiscJob::toolEnded(int exitCode, QProcess::ExitStatus status, bool started, const QString& errorText)

@@ -81,6 +81,7 @@ protected:
         QString failureMessage = {};  // "The disc was not written."
         bool writes = false;          // writes or erases the disc
         QString phasePrefix = {};     // put before the utility's phase names ("Copy 2 of 3: ")
+        QString firstPhase = {};      // the utility's phase word, announced before it starts
     };
     // Runs one utility; then() gets its standard output when it succeeded. A failure ends the
     // job with the tool's message, why, and its last lines; a cancel ends it as cancelled.

@@ -23,7 +23,8 @@ struct JobProgress {
 struct JobResult {
     enum class Kind { Done, Failed, Cancelled };
     Kind kind = Kind::Failed;
-    QString message;      // Failed: what was not done ("The disc was not written."); Cancelled: the same kind of line
+    QString message;      // Failed: what was not done ("The disc was not written."); Cancelled: the same kind
+                          // of line, or empty when the user stopped the job at one of its questions
     QString informative;  // Failed: why, and the tool's last lines; Cancelled: the state the disc is left in
     QString summary;      // Done: "Data DVD written to Virtual DVD+R (drive 2): 3.27 GB in 2:41, verified."
     qint64 bytesWritten = 0;

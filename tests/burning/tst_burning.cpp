@@ -178,9 +178,10 @@ void TestBurning::audioCD()
     burn("Burn Audio CD");
     QVERIFY2(alerts.isEmpty(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + " " + alerts[0].informative));
     QVERIFY(d->windowOperationCompleted());
-    // The watcher is a timer: it ran while the files were converted.
-    QCOMPARE(overallMax, 3);
-    QCOMPARE(overallValue, 3);
+    // The watcher is a timer: it ran while the files were converted. The overall bar is the
+    // whole job's share, in tenths of a percent, and it came to its end.
+    QCOMPARE(overallMax, 1000);
+    QCOMPARE(overallValue, 1000);
     QVERIFY(!secondJobStarted);
     // The audio folder is empty once the completion window is up.
     QVERIFY(QDir(d->s_Audio_Folder()).isEmpty());
