@@ -384,8 +384,9 @@ void DiscJob::reportConversion(double filePercent)
     const double elapsed = elapsedSeconds();
     if (p.percent > 0.5)
         p.secondsLeft = elapsed * (100.0 - p.percent) / p.percent;
-    emit progressed(p);
+    // The file's share first: a window shows both figures from the whole job's report.
     emit fileProgressed(filePercent);
+    emit progressed(p);
 }
 
 void DiscJob::removeWhatWasMade()

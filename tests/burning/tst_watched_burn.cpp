@@ -14,7 +14,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QComboBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QtTest>
 
 using namespace testsupport;
@@ -189,7 +191,17 @@ void TestWatchedBurn::cancelAnsweredYesEndsWithTheCancelledBox()
     answer = [](const AlertRequest& r) { return r.message == "Stop writing the disc?" ? 1 : 0; };
     d->btnBurn()->click();
     QTRY_VERIFY(d->burnOptionsSheet());
-    QTest::keyClick(d->burnOptionsSheet(), Qt::Key_Return);
+    // 16x, the next after Fastest, chosen by key; the choice reaches the settings file.
+    Window_Burn_Options* sheet = d->burnOptionsSheet();
+    QCOMPARE(sheet->comboSpeed->currentText(), QStringLiteral("Fastest"));
+    QTest::keyClick(sheet->comboSpeed, Qt::Key_Down);
+    QCOMPARE(sheet->comboSpeed->currentText(), QStringLiteral("16x"));
+    QTest::keyClick(sheet, Qt::Key_Return);
+    QTRY_VERIFY(!d->burnOptionsSheet());
+    QCOMPARE(QSettings(QDir::homePath() + "/.config/Quillanbrook/Tarnovix.conf", QSettings::IniFormat)
+                 .value("Quillanbrook_Tarnovix_Burn_Speed")
+                 .toString(),
+             QStringLiteral("16"));
     QTRY_VERIFY_WITH_TIMEOUT(d->windowPerformingOperation() &&
                                  d->windowPerformingOperation()->labelPhase->text().startsWith("Writing: "),
                              120000);
