@@ -45,7 +45,6 @@ AppDelegate::~AppDelegate()
     st.windowDataCopyFolders.reset();
     st.windowNewDisc.reset();
     st.windowColors.reset();
-    m_runner.removeAllRegistrations();
     m_endRequests.reset();
     m_mainWindow.reset();
     if (theDelegate == this)

@@ -195,24 +195,11 @@ public:
     void TimerSetAlternatingRowsRoutine();
     void TimerForceColorsAtStartupRoutine();
 
-    // Running the outside programs.
+    // Running the outside programs: short queries here; every long operation is a job.
     QString runQuery(const ToolCommand& command);
-    using TerminationHandler = void (AppDelegate::*)(const ToolOutcome&);
-    struct JobOptions {
-        // Register dataReady and dataAvailable before the termination handler (burns, erases,
-        // the copy of a duplication); image steps register the handler only.
-        bool withOutputHandlers = true;
-        // Put up the busy window once the tool is launched; image creation shows it later.
-        bool showBusyWindow = true;
-        // What the failure box says when the tool fails ("The disc was not written.").
-        QString failureMessage = QStringLiteral("The operation did not complete.");
-    };
-    void startJob(const ToolCommand& command, TerminationHandler handler, JobOptions options);
-    void startJob(const ToolCommand& command, TerminationHandler handler) { startJob(command, handler, JobOptions{}); }
-    ToolOutcome runTranscoderChild(const ToolCommand& command);
-    ToolRunner& runner() { return m_runner; }
-    // True from a job's launch until its end has been delivered.
-    bool isJobRunning() const { return m_jobRunning || m_job; }
+
+    // True from a job's start until its end has been delivered.
+    bool isJobRunning() const { return m_job != nullptr; }
 
     // The jobs (workflows/): the controller builds one, connects it to the windows and runs it.
     // The options sheet before a burn goes through one function, so that tests can answer it:
@@ -249,15 +236,6 @@ public:
     void errData(const QByteArray& bytes);
     void dataReady(const QByteArray& output);
     void dataAvailable();
-
-    // The end of every job: the busy window goes, the working folder (if any) is emptied, and
-    // then the completion window comes up, or, when the tool failed, a box that says what was
-    // not done and shows the tool's last lines.
-    void finishJob(const ToolOutcome& outcome, const QString& folderToEmpty = QString());
-    // The failure box of a tool: message, why, and the tool's last lines.
-    void showToolFailure(const QString& message, const ToolOutcome& outcome);
-    // The end of a job that has no working folder (image steps, erasing).
-    void taskTerminated(const ToolOutcome& outcome);
 
     // Operation windows.
     void Show_Window_Performing_Operation();
@@ -318,12 +296,8 @@ private:
     MediaFilesModel* m_audioModel = nullptr;
     MediaFilesModel* m_videoModel = nullptr;
     DataFoldersModel* m_dataModel = nullptr;
-    ToolRunner m_runner;
     QThreadPool m_workers;
     bool m_burnInProgress = false;
-    QByteArray m_transcoderErrors;  // the running transcoder's last words, for its failure box
-    bool m_jobRunning = false;
-    QString m_jobFailureMessage;
     QPointer<DiscJob> m_job;
     Caller m_jobCaller = Caller::Burn_Audio_CD;
     QString m_jobFolder;

@@ -69,10 +69,6 @@ using Owned = std::unique_ptr<T, DeleteLater>;
     X(QString, sffmpegPath, setSffmpegPath, )                                                    \
     X(QString, s_Video_Output_Format, setS_Video_Output_Format, )                                \
     X(QString, s_Audio_Output_Format, setS_Audio_Output_Format, )                                \
-    /* job progress */                                                                           \
-    X(bool, terminated, setTerminated, false)                                                    \
-    X(quint64, u_Type_Progress, setU_Type_Progress, 0)                                           \
-    X(quint64, i_Orig_Duration_in_Seconds, setI_Orig_Duration_in_Seconds, 0)                     \
     /* flags and display settings */                                                             \
     X(bool, m_b_Debug_Mode, setM_b_Debug_Mode, false)                                            \
     X(bool, m_b_Col1_Ascenging, setM_b_Col1_Ascenging, true)                                     \

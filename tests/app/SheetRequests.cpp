@@ -31,6 +31,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -150,7 +151,9 @@ int runSheetRequest(AppDelegate& d, const SheetRequest& r)
     const bool holdWorker = r.sheet == "adding";
     if (holdWorker)
         d.workers().start([&workerFree] { workerFree.acquire(); });
-    DataSheetHold dataSheetHold;
+    std::optional<DataSheetHold> dataSheetHold;
+    if (r.sheet == "data")
+        dataSheetHold.emplace();
 
     bool requested = false;
     QTimer watch;
@@ -181,14 +184,27 @@ int runSheetRequest(AppDelegate& d, const SheetRequest& r)
         say(QString("sheetStayed=%1").arg(up->isVisible() && sheet() == up));
         if (holdWorker)
             workerFree.release();
-        dataSheetHold.release();
+        if (dataSheetHold)
+            dataSheetHold->release();
     });
     watch.start(20);
 
     d.OnMenuDriveSlot1();
     if (r.sheet == "busy") {
+        // A data disc written at 1x: a few seconds under the busy window.
         sheet = [&d] { return d.windowPerformingOperation().get(); };
-        d.startJob({"/bin/sleep", {"3"}}, &AppDelegate::taskTerminated);
+        AppDelegate::setBurnOptionsHandler([](const BurnOptionsRequest& o) {
+            BurnChoices c = o.initial;
+            c.speedX = 1;
+            c.verify = false;
+            return std::optional<BurnChoices>(c);
+        });
+        d.OnMenuTabData();
+        d.OnActionDataCD();
+        const quint64 bytes = folderSize(r.folder);
+        d.st.arrayDataFolders = {{r.folder, kilobytesOf(bytes), sizeText(bytes)}};
+        d.refreshTableDataFolders();
+        d.Burn_Data_CD();
     } else if (r.sheet == "converting") {
         sheet = [&d] { return d.windowProgress().get(); };
         d.OnMenuTabAudio();

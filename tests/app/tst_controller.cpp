@@ -6,10 +6,12 @@
 #include "tools/ResourcePaths.h"
 #include "ui/Alert.h"
 #include "ui/MainWindow.h"
+#include "workflows/ImageJobs.h"
 
 #include "support/TestHome.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QtTest>
 
@@ -26,7 +28,6 @@ private slots:
     void failedToolShowsWhyInsteadOfTheCompletionWindow();
     void busyWindowOfAnEndedJobIsNeverShown();
     void completionWindowClosesOnlyThroughItsButton();
-    void transcoderRunSetsTerminated();
     void darkAppearanceFromTheStoreWhenItHasTheKey();
     void cleanupTestCase();
 private:
@@ -109,47 +110,62 @@ void TestController::rearmingCancelsThePendingTimer()
     QVERIFY(!first);
 }
 
+// A job under the busy window: its tool's lines reach the log, and its end brings the
+// completion window with what was made.
 void TestController::jobOutputReachesTheLog()
 {
+    const QString folder = testsupport::makeDir("log/Tree");
+    testsupport::writeFile(folder + "/one.txt", "1\n");
+    const QString image = testsupport::home() + "/log.iso";
     logLines.clear();
     const QtMessageHandler previous = qInstallMessageHandler(captureLog);
-    d->startJob({"/bin/sh", {"-c", "echo burning 42%; echo done >&2"}}, &AppDelegate::taskTerminated);
+    d->runDiscJob(new ImageCreationJob(image, folder), Caller::OnActionISOBurn);
+    QVERIFY(d->isJobRunning());
     QVERIFY(d->windowPerformingOperation());
     QVERIFY(d->windowPerformingOperation()->isVisible());
-    QCOMPARE(d->runner().registrationCount(), 3);
     QTRY_VERIFY(d->windowOperationCompleted());
     qInstallMessageHandler(previous);
     QVERIFY(!d->windowPerformingOperation());
-    QVERIFY2(logLines.contains("Data Ready : burning 42%\ndone\n"), qPrintable(logLines.join(" | ")));
+    QVERIFY(!d->isJobRunning());
+    QVERIFY2(logLines.filter("Running " + testsupport::buildResources() + "/hdiutil makehybrid").size() == 1,
+             qPrintable(logLines.join(" | ")));
+    QVERIFY2(!logLines.filter("Created " + image).isEmpty(), qPrintable(logLines.join(" | ")));
+    QVERIFY(d->windowOperationCompleted()->labelDescription->text().startsWith("Image " + image + " made of "));
     d->Close_Window_Operation_Complete();
     QVERIFY(!d->windowOperationCompleted());
     d->Close_Window_Operation_Complete();  // closing an empty field does nothing
 }
 
+// A tool that fails, or cannot be started at all, ends its job with a box that says what was
+// not done and why, never with the completion window.
 void TestController::failedToolShowsWhyInsteadOfTheCompletionWindow()
 {
     QList<AlertRequest> seen;
     setAlertHandler([&](const AlertRequest& r) { seen << r; return 0; });
-    for (const ToolCommand& c : {ToolCommand{"/bin/sh", {"-c", "echo 'drutil: the medium is too small for the data'; exit 2"}},
-                                 ToolCommand{testsupport::home() + "/missing-tool", {}}}) {
+    const QString image = testsupport::home() + "/failed.iso";
+    for (const QString& resources : {testsupport::buildResources(), testsupport::home() + "/no-resources"}) {
         seen.clear();
-        d->startJob(c, &AppDelegate::taskTerminated, {.failureMessage = "The disc was not written."});
+        setResourceFolder(resources);
+        d->runDiscJob(new ImageCreationJob(image, testsupport::home() + "/no such folder"), Caller::OnActionISOBurn);
         QTRY_COMPARE(seen.size(), 1);
         QVERIFY(!d->windowPerformingOperation());
         QVERIFY(!d->windowOperationCompleted());
-        QCOMPARE(seen[0].message, QString("The disc was not written."));
+        QCOMPARE(seen[0].message, QString("The image was not made."));
         QCOMPARE(seen[0].buttons, QStringList{"Close"});
+        QCOMPARE(seen[0].style, AlertStyle::Critical);
     }
-    QVERIFY(seen[0].informative.contains("could not be started"));
+    setResourceFolder(testsupport::buildResources());
+    QVERIFY2(seen[0].informative.contains("could not be started"), qPrintable(seen[0].informative));
+    QVERIFY(!QFileInfo::exists(image));
     setAlertHandler([](const AlertRequest&) { return 0; });
 }
 
 void TestController::busyWindowOfAnEndedJobIsNeverShown()
 {
-    d->startJob({"/bin/true", {}}, &AppDelegate::taskTerminated, {.withOutputHandlers = false, .showBusyWindow = false});
-    QCOMPARE(d->runner().registrationCount(), 1);
+    const QString folder = testsupport::makeDir("fast/Tree");
+    d->runDiscJob(new ImageCreationJob(testsupport::home() + "/fast.iso", folder), Caller::OnActionISOBurn);
     QTRY_VERIFY(d->windowOperationCompleted());
-    // The delayed busy window of image creation comes after its tool has ended.
+    // A busy window asked for after the job has ended does not come up.
     d->Show_Window_Performing_Operation();
     QVERIFY(!d->windowPerformingOperation());
     d->Close_Window_Operation_Complete();
@@ -175,14 +191,6 @@ void TestController::darkAppearanceFromTheStoreWhenItHasTheKey()
     QVERIFY(isDarkAppearance());
     Settings::storeText(SettingsKeys::InterfaceStyle, "Light");
     QVERIFY(!isDarkAppearance());
-}
-
-void TestController::transcoderRunSetsTerminated()
-{
-    const ToolOutcome o = d->runTranscoderChild({"/bin/sh", {"-c", "echo 'time=00:00:01.00' >&2"}});
-    QVERIFY(o.succeeded());
-    QVERIFY(d->terminated());
-    QCOMPARE(d->runner().registrationCount(), 0);
 }
 
 QTEST_MAIN(TestController)

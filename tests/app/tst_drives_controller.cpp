@@ -23,8 +23,6 @@ private slots:
     void debugBoxesShowTheStatusText();
     void refusalsThroughTheRealUtility();
     void slotWithoutADriveDoesNothing();
-    void progressOfATranscode_data();
-    void progressOfATranscode();
     void gauge_data();
     void gauge();
     void cleanupTestCase();
@@ -171,38 +169,6 @@ void TestDrivesController::slotWithoutADriveDoesNothing()
     QCOMPARE(Settings::readText(SettingsKeys::LastSelectedDrive).value_or(QString()), remembered);
     QVERIFY(d->submenuItemDriveSlot2()->isChecked());
     QVERIFY(!d->submenuItemDriveSlot5()->isChecked());
-}
-
-void TestDrivesController::progressOfATranscode_data()
-{
-    QTest::addColumn<quint64>("duration");
-    QTest::addColumn<QString>("arrival");
-    QTest::addColumn<int>("bar");
-    QTest::newRow("half of 200 s") << quint64(200) << "size= 10kB time=00:01:40.00 bitrate=" << 50;
-    QTest::newRow("last complete mark") << quint64(100) << "time=00:00:10.00 x\rtime=00:00:12.00 y\rtime=00:00:1" << 12;
-    QTest::newRow("cut-off mark only") << quint64(100) << "frame=1 time=00:0" << 7;
-    QTest::newRow("past the end shows full") << quint64(10) << "time=00:00:30.00 bitrate=1" << 100;
-    QTest::newRow("length 0 stays in range") << quint64(0) << "time=00:00:30.00 bitrate=1" << 0;
-}
-
-void TestDrivesController::progressOfATranscode()
-{
-    QFETCH(quint64, duration);
-    QFETCH(QString, arrival);
-    QFETCH(int, bar);
-    d->setWindowProgress(Owned<Window_Progress>(new Window_Progress(d->window())));
-    d->windowProgress()->progressBar->setRange(0, 100);
-    d->windowProgress()->progressBar->setValue(7);
-    d->setI_Orig_Duration_in_Seconds(duration);
-    d->setU_Type_Progress(1);
-    d->errData(arrival.toUtf8());
-    QCOMPARE(d->windowProgress()->progressBar->value(), bar);
-    // Only the audio and video jobs' kinds of progress move the bar.
-    d->setU_Type_Progress(2);
-    d->windowProgress()->progressBar->setValue(7);
-    d->errData("time=00:01:40.00 bitrate=");
-    QCOMPARE(d->windowProgress()->progressBar->value(), 7);
-    d->setWindowProgress({});
 }
 
 void TestDrivesController::gauge_data()

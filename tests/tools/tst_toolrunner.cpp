@@ -6,7 +6,6 @@
 
 #include "support/TestHome.h"
 
-#include <QElapsedTimer>
 #include <QTimer>
 #include <QtTest>
 
@@ -17,12 +16,7 @@ class TestToolRunner : public QObject {
 private slots:
     void queryMergesStandardError();
     void queryDecodesInvalidUtf8AsFarAsItCan();
-    void missingProgramEndsEveryShape();
-    void transcoderRunOfAChildThatExitsAtOnce();
-    void transcoderRunDeliversEveryArrivalAndKeepsTheLoopTurning();
-    void transcoderRunNeverWaitsForInput();
-    void jobReportsItsOutputAndOutcome();
-    void aNewJobDropsTheEarlierRegistrations();
+    void missingProgramGivesAnEmptyAnswer();
     void outcomeLastLines();
     void commandLines_data();
     void commandLines();
@@ -43,109 +37,11 @@ void TestToolRunner::queryDecodesInvalidUtf8AsFarAsItCan()
     QVERIFY(text.endsWith(" tail"));
 }
 
-void TestToolRunner::missingProgramEndsEveryShape()
+void TestToolRunner::missingProgramGivesAnEmptyAnswer()
 {
     const ToolCommand missing{home() + "/no-such-program", {"status"}};
     QCOMPARE(ToolRunner::query(missing), QString());
     QCOMPARE(ToolRunner::query({QString(), {"-i", "x"}}), QString());
-
-    // A job: its termination handler runs exactly once, later, from the event loop.
-    ToolRunner runner;
-    int ends = 0;
-    ToolOutcome seen;
-    runner.startJob(missing, {{}, {}, [&](const ToolOutcome& o) { ++ends; seen = o; }});
-    QCOMPARE(ends, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(ends, 1, 10000);
-    QTest::qWait(200);
-    QCOMPARE(ends, 1);
-    QVERIFY(!seen.started);
-    QVERIFY(!seen.succeeded());
-    QVERIFY(!seen.failureSummary().isEmpty());
-
-    // A transcoder run, with an empty transcoder path as when there is no ffmpeg: ends at once.
-    for (const ToolCommand& c : {missing, ToolCommand{QString(), {"-i", "in", "out.wav"}}}) {
-        bool ended = false;
-        QElapsedTimer clock;
-        clock.start();
-        const ToolOutcome o = runner.runTranscoder(c, {[&](const ToolOutcome&) { ended = true; }, {}, {}});
-        QVERIFY(ended);
-        QVERIFY(!o.started);
-        QCOMPARE(runner.registrationCount(), 0);
-    }
-}
-
-void TestToolRunner::transcoderRunOfAChildThatExitsAtOnce()
-{
-    ToolRunner runner;
-    bool ended = false;
-    const ToolOutcome o = runner.runTranscoder({"/bin/true", {}}, {[&](const ToolOutcome&) { ended = true; }, {}, {}});
-    QVERIFY(ended);
-    QVERIFY(o.succeeded());
-    QCOMPARE(runner.registrationCount(), 0);
-
-    const ToolOutcome failed = runner.runTranscoder(sh("exit 3"), {[](const ToolOutcome&) {}, {}, {}});
-    QVERIFY(failed.started);
-    QCOMPARE(failed.exitCode, 3);
-    QVERIFY(!failed.succeeded());
-}
-
-void TestToolRunner::transcoderRunDeliversEveryArrivalAndKeepsTheLoopTurning()
-{
-    // Progress arrives in pieces, its lines ended by carriage returns, as ffmpeg writes it.
-    ToolRunner runner;
-    QByteArray err;
-    int arrivals = 0;
-    int timerTicks = 0;
-    QTimer ticker;
-    connect(&ticker, &QTimer::timeout, [&] { ++timerTicks; });
-    ticker.start(20);
-    runner.runTranscoder(sh("for i in 1 2 3 4 5; do printf 'size=1 time=00:00:0%s.00 bitrate=1\\r' $i >&2; sleep 0.1; done; echo done"),
-                         {[](const ToolOutcome&) {}, {}, [&](const QByteArray& b) { err += b; ++arrivals; }});
-    QVERIFY(err.startsWith("size=1 time=00:00:01.00"));
-    QCOMPARE(err.count('\r'), 5);
-    QVERIFY2(arrivals >= 2, "progress must arrive while the child runs, not only at its end");
-    QVERIFY2(timerTicks >= 5, "timers must fire while the transcoder runs");
-}
-
-void TestToolRunner::transcoderRunNeverWaitsForInput()
-{
-    // A child that reads standard input sees its end at once instead of hanging.
-    ToolRunner runner;
-    const ToolOutcome o = runner.runTranscoder(sh("read answer; echo \"got:$answer\" >&2"), {[](const ToolOutcome&) {}, {}, {}});
-    QVERIFY(o.started);
-}
-
-void TestToolRunner::jobReportsItsOutputAndOutcome()
-{
-    ToolRunner runner;
-    QByteArray ready;
-    int ends = 0;
-    ToolOutcome seen;
-    runner.startJob(sh("echo progress 50%; echo 'error: medium too small' >&2; exit 4"),
-                    {[&](const QByteArray& b) { ready = b; }, [] {}, [&](const ToolOutcome& o) { ++ends; seen = o; }});
-    QCOMPARE(runner.registrationCount(), 3);
-    QTRY_COMPARE_WITH_TIMEOUT(ends, 1, 10000);
-    QCOMPARE(ready, QByteArray("progress 50%\nerror: medium too small\n"));
-    QVERIFY(seen.started);
-    QCOMPARE(seen.exitCode, 4);
-    QCOMPARE(seen.lastLines(1), QString("error: medium too small"));
-    // The job's registrations stay until the next run drops them.
-    QCOMPARE(runner.registrationCount(), 3);
-    runner.runTranscoder({"/bin/true", {}}, {[](const ToolOutcome&) {}, {}, {}});
-    QCOMPARE(runner.registrationCount(), 0);
-}
-
-void TestToolRunner::aNewJobDropsTheEarlierRegistrations()
-{
-    ToolRunner runner;
-    int firstEnds = 0, secondEnds = 0;
-    runner.startJob(sh("sleep 0.3"), {{}, {}, [&](const ToolOutcome&) { ++firstEnds; }});
-    QCOMPARE(runner.registrationCount(), 1);
-    runner.startJob(sh("exit 0"), {{}, {}, [&](const ToolOutcome&) { ++secondEnds; }});
-    QCOMPARE(runner.registrationCount(), 1);
-    QTRY_COMPARE(secondEnds, 1);
-    QTest::qWait(600);
-    QCOMPARE(firstEnds, 0);
 }
 
 void TestToolRunner::outcomeLastLines()
@@ -156,6 +52,9 @@ void TestToolRunner::outcomeLastLines()
     o.output = "a\r\n 12%\r 55%\r\n\nwrite error: Input/output error\n";
     QCOMPARE(o.lastLines(2), QString("55%\nwrite error: Input/output error"));
     QCOMPARE(o.lastLines(10).count('\n'), 3);
+    // The utilities' progress lines say nothing about a failure.
+    o.output = "drutil: the medium is too small\nprogress phase=writing percent=12.0 done=1 total=8\n";
+    QCOMPARE(o.lastLines(2), QString("drutil: the medium is too small"));
 }
 
 void TestToolRunner::commandLines_data()

@@ -280,6 +280,26 @@ private slots:
         QVERIFY(QDir(work).entryList(QDir::Files).isEmpty());
     }
 
+    // Without a transcoder the job ends at once, naming the file; nothing is written.
+    void missingTranscoderEndsTheJob()
+    {
+        const QString tone = testsupport::makeTone(testsupport::makeDir("lone") + "/lone.mp3", 1.0);
+        const QString folder = makeVirtualDrive("cd-none", "CD-R blank");
+        useDrives({folder});
+        AudioCdJob job("Audio CD", virtualDrive("1", "CD-R", true), choices(), {mediaFile(tone)},
+                       testsupport::makeDir("work-none"), QString());
+        Watch w;
+        w.follow(&job);
+        job.start();
+        QVERIFY(waitForEnd(w, 30000));
+        const JobResult r = w.results.first();
+        QCOMPARE(int(r.kind), int(JobResult::Kind::Failed));
+        QCOMPARE(r.message, QStringLiteral("The file lone.mp3 could not be converted."));
+        QVERIFY(r.informative.contains("could not be started") && r.informative.endsWith("Nothing was burnt."));
+        QVERIFY(w.commandLineWith("burn").isEmpty());
+        QCOMPARE(readMedium(folder), QStringLiteral("CD-R blank"));
+    }
+
     // Cancelled while converting: the transcoder ends at once, what it made is removed, and
     // nothing is written.
     void cancelWhileConverting()
