@@ -261,6 +261,11 @@ void DiscJob::toolEnded(int exitCode, QProcess::ExitStatus status, bool started,
     const bool converting = m_converting;
     m_converting = false;
     m_stepWrites = false;
+    ToolOutcome o;
+    o.started = started;
+    o.errorText = errorText;
+    o.crashed = status == QProcess::CrashExit;
+    o.exitCode = o.crashed ? -1 : exitCode;
 
     if (converting) {
         Conversion& c = m_conversions[m_converted];
@@ -269,11 +274,6 @@ void DiscJob::toolEnded(int exitCode, QProcess::ExitStatus status, bool started,
                          QStringLiteral("Nothing was written; the files made for it were removed."));
             return;
         }
-        ToolOutcome o;
-        o.started = started;
-        o.errorText = errorText;
-        o.crashed = status == QProcess::CrashExit;
-        o.exitCode = o.crashed ? -1 : exitCode;
         const QFileInfo made(c.output);
         if (!o.succeeded() || !made.isFile() || made.size() == 0) {
             QString why = o.failureSummary();
@@ -295,11 +295,6 @@ void DiscJob::toolEnded(int exitCode, QProcess::ExitStatus status, bool started,
         cancelledDuringTool(m_tool);
         return;
     }
-    ToolOutcome o;
-    o.started = started;
-    o.errorText = errorText;
-    o.crashed = status == QProcess::CrashExit;
-    o.exitCode = o.crashed ? -1 : exitCode;
     if (!started)
         qWarning().noquote() << "The tool could not be started:" << errorText;
     if (!o.succeeded()) {
@@ -408,29 +403,25 @@ void DiscJob::succeed(JobResult result)
 
 void DiscJob::fail(const QString& message, const QString& informative)
 {
-    if (m_ended)
-        return;
-    removeWhatWasMade();
-    m_ended = true;
-    JobResult r;
-    r.kind = JobResult::Kind::Failed;
-    r.message = message;
-    r.informative = informative;
-    r.seconds = elapsedSeconds();
-    r.bytesWritten = m_bytesWritten;
-    emit finished(r);
+    endWith(JobResult::Kind::Failed, message, informative);
 }
 
 void DiscJob::endCancelled(const QString& message, const QString& informative)
+{
+    endWith(JobResult::Kind::Cancelled, message, informative);
+}
+
+void DiscJob::endWith(JobResult::Kind kind, const QString& message, const QString& informative)
 {
     if (m_ended)
         return;
     removeWhatWasMade();
     m_ended = true;
     JobResult r;
-    r.kind = JobResult::Kind::Cancelled;
+    r.kind = kind;
     r.message = message;
     r.informative = informative;
     r.seconds = elapsedSeconds();
+    r.bytesWritten = m_bytesWritten;
     emit finished(r);
 }

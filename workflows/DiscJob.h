@@ -127,6 +127,7 @@ private:
     void toolEnded(int exitCode, QProcess::ExitStatus status, bool started, const QString& errorText);
     void convertNext();
     void reportConversion(double filePercent);
+    void endWith(JobResult::Kind kind, const QString& message, const QString& informative);
 
     QString m_what;
     JobDrive m_drive;

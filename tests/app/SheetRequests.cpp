@@ -137,6 +137,17 @@ QStringList audioFiles(const QString& folder)
     return paths;
 }
 
+// The Data tab's burn of one folder as a Data CD.
+void burnDataCD(AppDelegate& d, const QString& folder)
+{
+    d.OnMenuTabData();
+    d.OnActionDataCD();
+    const quint64 bytes = folderSize(folder);
+    d.st.arrayDataFolders = {{folder, kilobytesOf(bytes), sizeText(bytes)}};
+    d.refreshTableDataFolders();
+    d.Burn_Data_CD();
+}
+
 }  // namespace
 
 int runSheetRequest(AppDelegate& d, const SheetRequest& r)
@@ -199,12 +210,7 @@ int runSheetRequest(AppDelegate& d, const SheetRequest& r)
             c.verify = false;
             return std::optional<BurnChoices>(c);
         });
-        d.OnMenuTabData();
-        d.OnActionDataCD();
-        const quint64 bytes = folderSize(r.folder);
-        d.st.arrayDataFolders = {{r.folder, kilobytesOf(bytes), sizeText(bytes)}};
-        d.refreshTableDataFolders();
-        d.Burn_Data_CD();
+        burnDataCD(d, r.folder);
     } else if (r.sheet == "converting") {
         sheet = [&d] { return d.windowProgress().get(); };
         d.OnMenuTabAudio();
@@ -212,7 +218,7 @@ int runSheetRequest(AppDelegate& d, const SheetRequest& r)
         for (const QString& f : files)
             d.st.arrayMediaFiles << *examineMediaFile(QUrl::fromLocalFile(f), d.sffmpegPath());
         d.refreshTableAudioFiles();
-        d.Burn_Audio_CD();  // returns once every file is converted
+        d.Burn_Audio_CD();
     } else if (r.sheet == "adding") {
         sheet = [&d] { return d.windowUniqueProgress().get(); };
         workDone = [&d, &files, &requested] {
@@ -228,12 +234,7 @@ int runSheetRequest(AppDelegate& d, const SheetRequest& r)
         d.OnActionAudioAddFiles();
     } else if (r.sheet == "data") {
         sheet = [&d] { return d.windowDataCopyFolders().get(); };
-        d.OnMenuTabData();
-        d.OnActionDataCD();
-        const quint64 bytes = folderSize(r.folder);
-        d.st.arrayDataFolders = {{r.folder, kilobytesOf(bytes), sizeText(bytes)}};
-        d.refreshTableDataFolders();
-        d.Burn_Data_CD();
+        burnDataCD(d, r.folder);
     } else {
         say("no such sheet: " + r.sheet);
         return 2;

@@ -78,6 +78,26 @@ bool waitForEnd(const Watch& w, int ms = 240000)
     return w.results.size() == 1;
 }
 
+// Starts the job and waits for its one end.
+JobResult runToEnd(DiscJob& job, Watch& w, int ms = 240000)
+{
+    w.follow(&job);
+    job.start();
+    if (waitForEnd(w, ms))
+        return w.results.first();
+    JobResult none;
+    none.message = QStringLiteral("the job did not end exactly once");
+    return none;
+}
+
+// A new blank in a folder drive, its tray closed, as the user puts one in.
+void insertBlank(const QString& folder, const QString& medium)
+{
+    QFile::remove(folder + "/disc.iso");
+    testsupport::writeFile(folder + "/medium", medium.toUtf8() + "\n");
+    testsupport::writeFile(folder + "/tray", "closed\n");
+}
+
 JobDrive virtualDrive(const QString& number, const QString& kind, bool writeOnce)
 {
     return {number, QStringLiteral("Virtual %1 (drive %2)").arg(kind, number), kind, writeOnce};
@@ -155,10 +175,7 @@ private slots:
         }
         DataDiscJob job("Data DVD", virtualDrive("1", "DVD+R", true), choices(), {source});
         Watch w;
-        w.follow(&job);
-        job.start();
-        QVERIFY(waitForEnd(w));
-        const JobResult r = w.results.first();
+        const JobResult r = runToEnd(job, w);
         QVERIFY2(r.done(), qPrintable(r.message + "\n" + r.informative + "\n" + w.log.join('\n')));
         QVERIFY(r.verified);
         QCOMPARE(w.highest("Writing"), 100.0);
@@ -182,9 +199,8 @@ private slots:
         c.leaveOpen = true;
         DataDiscJob job("Data DVD", virtualDrive("1", "DVD-R", true), c, {source});
         Watch w;
-        w.follow(&job);
-        job.start();
-        QVERIFY(waitForEnd(w));
+        runToEnd(job, w);
+        QCOMPARE(w.results.size(), 1);
         QVERIFY2(w.results.first().done(), qPrintable(w.results.first().informative));
         const QString line = w.commandLineWith("burn");
         QVERIFY2(line.contains("-speed 8") && line.contains("-volid SUMMER_2026") && line.contains("-appendable"),
@@ -198,10 +214,7 @@ private slots:
         test.simulate = true;
         DataDiscJob dummy("Data CD", virtualDrive("1", "CD-R", true), test, {source});
         Watch d;
-        d.follow(&dummy);
-        dummy.start();
-        QVERIFY(waitForEnd(d));
-        const JobResult r = d.results.first();
+        const JobResult r = runToEnd(dummy, d);
         QVERIFY2(r.done(), qPrintable(r.informative));
         QVERIFY(d.commandLineWith("burn").contains("-dummy"));
         QVERIFY(d.commandLineWith("verify").isEmpty());
@@ -217,8 +230,6 @@ private slots:
         const QString folder = makeVirtualDrive("dvd-bad", "DVD+R blank");
         useDrives({folder});
         DataDiscJob job("Data DVD", virtualDrive("1", "DVD+R", true), choices(), {source});
-        Watch w;
-        w.follow(&job);
         // Between the write and the read-back the disc goes bad: a byte inside file1.bin
         // changes (its data starts on a block that xorriso tells).
         QString spoiled;
@@ -243,10 +254,9 @@ private slots:
             disc.write(&b, 1);
             spoiled = QString::number(lba);
         });
-        job.start();
-        QVERIFY(waitForEnd(w));
+        Watch w;
+        const JobResult r = runToEnd(job, w);
         QVERIFY2(!spoiled.isEmpty(), "the verify phase was never reported, or xorriso gave no extent");
-        const JobResult r = w.results.first();
         QCOMPARE(int(r.kind), int(JobResult::Kind::Failed));
         QCOMPARE(r.message, QStringLiteral("The disc does not match what was written."));
         QVERIFY2(r.informative.contains("block " + spoiled) && r.informative.contains("/Scans/file1.bin"),
@@ -266,10 +276,7 @@ private slots:
         useDrives({folder});
         AudioCdJob job("Audio CD", virtualDrive("1", "CD-R", true), choices(), files, work, ffmpegResourcePath());
         Watch w;
-        w.follow(&job);
-        job.start();
-        QVERIFY(waitForEnd(w));
-        const JobResult r = w.results.first();
+        const JobResult r = runToEnd(job, w);
         QVERIFY2(r.done(), qPrintable(r.message + "\n" + r.informative + "\n" + w.log.join('\n')));
         QVERIFY(w.phases.contains("Converting 1 of 3") && w.phases.contains("Converting 3 of 3"));
         QCOMPARE(w.highest("Converting"), 100.0);
@@ -289,10 +296,7 @@ private slots:
         AudioCdJob job("Audio CD", virtualDrive("1", "CD-R", true), choices(), {mediaFile(tone)},
                        testsupport::makeDir("work-none"), QString());
         Watch w;
-        w.follow(&job);
-        job.start();
-        QVERIFY(waitForEnd(w, 30000));
-        const JobResult r = w.results.first();
+        const JobResult r = runToEnd(job, w, 30000);
         QCOMPARE(int(r.kind), int(JobResult::Kind::Failed));
         QCOMPARE(r.message, QStringLiteral("The file lone.mp3 could not be converted."));
         QVERIFY(r.informative.contains("could not be started") && r.informative.endsWith("Nothing was burnt."));
@@ -314,14 +318,11 @@ private slots:
         VideoDiscJob job("Video DVD", virtualDrive("1", "DVD-R", true), choices(), {mediaFile(film)}, work,
                          ffmpegResourcePath(), "1", "1");
         Watch w;
-        w.follow(&job);
         QObject::connect(&job, &DiscJob::fileProgressed, &job, [&job](double percent) {
             if (percent > 0)
                 job.cancel();
         });
-        job.start();
-        QVERIFY(waitForEnd(w, 60000));
-        const JobResult r = w.results.first();
+        const JobResult r = runToEnd(job, w, 60000);
         QVERIFY(r.cancelled());
         QVERIFY(r.informative.contains("Nothing was written"));
         QVERIFY(w.commandLineWith("burn").isEmpty());
@@ -336,14 +337,11 @@ private slots:
         const QString image = testsupport::home() + "/archive.iso";
         ImageCreationJob job(image, source);
         Watch w;
-        w.follow(&job);
         QObject::connect(&job, &DiscJob::progressed, &job, [&job](const JobProgress& p) {
             if (p.measured && p.percent > 0 && p.percent < 50)
                 job.cancel();
         });
-        job.start();
-        QVERIFY(waitForEnd(w));
-        const JobResult r = w.results.first();
+        const JobResult r = runToEnd(job, w);
         QVERIFY2(r.cancelled(), qPrintable(r.message + r.informative));
         QVERIFY(!QFileInfo::exists(image));
         const QStringList left = QDir(testsupport::home()).entryList({"*archive*"}, QDir::Files | QDir::Hidden);
@@ -358,7 +356,6 @@ private slots:
         useDrives({folder});
         DataDiscJob job("Data DVD", virtualDrive("1", "DVD+R", true), choices(), {source});
         Watch w;
-        w.follow(&job);
         bool warned = false;
         QObject::connect(&job, &DiscJob::progressed, &job, [&](const JobProgress& p) {
             if (p.phase == "Writing" && p.measured && p.percent < 50 && job.isWritingTheDisc() && !warned) {
@@ -367,9 +364,7 @@ private slots:
                 job.cancel();
             }
         });
-        job.start();
-        QVERIFY(waitForEnd(w));
-        const JobResult r = w.results.first();
+        const JobResult r = runToEnd(job, w);
         QVERIFY2(r.cancelled(), qPrintable(r.message + "\n" + r.informative));
         QVERIFY2(r.informative.contains("The disc in Virtual DVD+R (drive 1) is now: DVD+R, blank."), qPrintable(r.informative));
         QVERIFY(!QFileInfo::exists(folder + "/disc.iso"));
@@ -386,20 +381,13 @@ private slots:
         c.copies = 2;
         DataDiscJob job("Data CD", virtualDrive("1", "CD-R", true), c, {source});
         Answers answers;
-        QStringList discs;
         answers.answer = [&](const BlankRequest&) {
-            discs << QString::fromLatin1(sha256Of(folder + "/disc.iso"));
-            QFile::remove(folder + "/disc.iso");
-            testsupport::writeFile(folder + "/medium", "CD-R blank\n");
-            testsupport::writeFile(folder + "/tray", "closed\n");
+            insertBlank(folder, "CD-R blank");
             return true;
         };
         job.setQuestions(&answers);
         Watch w;
-        w.follow(&job);
-        job.start();
-        QVERIFY(waitForEnd(w));
-        const JobResult r = w.results.first();
+        const JobResult r = runToEnd(job, w);
         QVERIFY2(r.done(), qPrintable(r.informative));
         QCOMPARE(answers.asked.size(), 1);
         QCOMPARE(answers.asked.first().copy, 2);
@@ -412,15 +400,12 @@ private slots:
         // Stopping at the question keeps the copies already written.
         Answers no;
         DataDiscJob again("Data CD", virtualDrive("1", "CD-R", true), c, {source});
-        testsupport::writeFile(folder + "/medium", "CD-R blank\n");
-        QFile::remove(folder + "/disc.iso");
+        insertBlank(folder, "CD-R blank");
         again.setQuestions(&no);
         Watch w2;
-        w2.follow(&again);
-        again.start();
-        QVERIFY(waitForEnd(w2));
-        QVERIFY(w2.results.first().done());
-        QCOMPARE(w2.results.first().copiesWritten, 1);
+        const JobResult stopped = runToEnd(again, w2);
+        QVERIFY(stopped.done());
+        QCOMPARE(stopped.copiesWritten, 1);
     }
 
     // Erasing, burning an image and copying a disc run as jobs too.
@@ -433,19 +418,15 @@ private slots:
         {
             ImageCreationJob make(image, source);
             Watch w;
-            w.follow(&make);
-            make.start();
-            QVERIFY(waitForEnd(w));
-            QVERIFY2(w.results.first().done(), qPrintable(w.results.first().informative));
+            const JobResult r = runToEnd(make, w);
+            QVERIFY2(r.done(), qPrintable(r.informative));
         }
         {
             ImageBurnJob burn(virtualDrive("1", "DVD+RW", false), choices(), image);
             Watch w;
-            w.follow(&burn);
-            burn.start();
-            QVERIFY(waitForEnd(w));
-            QVERIFY2(w.results.first().done(), qPrintable(w.results.first().informative + w.log.join('\n')));
-            QVERIFY(w.results.first().verified);
+            const JobResult r = runToEnd(burn, w);
+            QVERIFY2(r.done(), qPrintable(r.informative + w.log.join('\n')));
+            QVERIFY(r.verified);
         }
         {
             // The disc just burnt is copied onto a fresh blank.
@@ -453,17 +434,13 @@ private slots:
             DiscCopyJob copy(virtualDrive("1", "DVD+RW", false), choices(), DiscCopyJob::Source::ReadDisc, work);
             Answers answers;
             answers.answer = [&](const BlankRequest&) {
-                QFile::remove(rw + "/disc.iso");
-                testsupport::writeFile(rw + "/medium", "DVD+RW blank\n");
-                testsupport::writeFile(rw + "/tray", "closed\n");
+                insertBlank(rw, "DVD+RW blank");
                 return true;
             };
             copy.setQuestions(&answers);
             Watch w;
-            w.follow(&copy);
-            copy.start();
-            QVERIFY(waitForEnd(w));
-            QVERIFY2(w.results.first().done(), qPrintable(w.results.first().informative + w.log.join('\n')));
+            const JobResult r = runToEnd(copy, w);
+            QVERIFY2(r.done(), qPrintable(r.informative + w.log.join('\n')));
             QCOMPARE(answers.asked.size(), 1);
             QVERIFY(isoPaths(rw + "/disc.iso", false).contains("/file0.bin"));
             QVERIFY(QDir(work).entryList(QDir::Files).isEmpty());
@@ -471,11 +448,9 @@ private slots:
         {
             EraseJob erase(virtualDrive("1", "DVD+RW", false), false);
             Watch w;
-            w.follow(&erase);
-            erase.start();
-            QVERIFY(waitForEnd(w));
-            QVERIFY2(w.results.first().done(), qPrintable(w.results.first().informative));
-            QVERIFY(w.results.first().summary.contains("erased"));
+            const JobResult r = runToEnd(erase, w);
+            QVERIFY2(r.done(), qPrintable(r.informative));
+            QVERIFY(r.summary.contains("erased"));
         }
     }
 };
