@@ -7,7 +7,9 @@
 #include "compilation/DiscKinds.h"
 #include "compilation/SizeText.h"
 #include "ui/Alert.h"
-#include "workflows/ConvertingJob.h"
+#include "workflows/AudioCdJob.h"
+#include "workflows/Mp3DiscJob.h"
+#include "workflows/VideoDiscJob.h"
 #include "workflows/DataDiscJob.h"
 #include "workflows/ProgressText.h"
 

@@ -9,7 +9,9 @@
 #include "ui/Alert.h"
 #include "ui/OperationWindows.h"
 #include "ui/Window_Burn_Options.h"
-#include "workflows/ConvertingJob.h"
+#include "workflows/AudioCdJob.h"
+#include "workflows/Mp3DiscJob.h"
+#include "workflows/VideoDiscJob.h"
 #include "workflows/DiscJob.h"
 
 #include <QtDebug>

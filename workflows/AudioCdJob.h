@@ -1,0 +1,19 @@
+#pragma once
+// An Audio CD: the listed files become WAVs, written as tracks in the list's order, and the
+// tracks read back are compared with the WAVs.
+
+#include "workflows/ConvertingJob.h"
+
+class AudioCdJob : public ConvertingJob {
+    Q_OBJECT
+public:
+    using ConvertingJob::ConvertingJob;
+
+protected:
+    QString outputExtension() const override { return QStringLiteral("wav"); }
+    ToolCommand conversionCommand(const QString& in, const QString& out) const override;
+    ToolCommand writeCommand(const QString& checksums) const override;
+    ToolCommand verifyCommand(const QString& checksums) const override;
+    // The tracks are compared with the WAV files, allowing for the drive's read offset.
+    bool verifiesWithChecksums() const override { return false; }
+};

@@ -1,0 +1,18 @@
+#include "workflows/Mp3DiscJob.h"
+
+#include "tools/CommandLines.h"
+
+ToolCommand Mp3DiscJob::conversionCommand(const QString& in, const QString& out) const
+{
+    return Transcoder::toMp3(ffmpegPath(), in, out);
+}
+
+ToolCommand Mp3DiscJob::writeCommand(const QString& checksums) const
+{
+    return DriveUtility::burnFolder(folder(), drive().number, writeOptionsOf(choices(), checksums));
+}
+
+ToolCommand Mp3DiscJob::verifyCommand(const QString& checksums) const
+{
+    return DriveUtility::verify(checksums, drive().number);
+}

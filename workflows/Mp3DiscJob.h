@@ -1,0 +1,16 @@
+#pragma once
+// An MP3 CD or DVD: the listed files become MP3s, written as a data disc.
+
+#include "workflows/ConvertingJob.h"
+
+class Mp3DiscJob : public ConvertingJob {
+    Q_OBJECT
+public:
+    using ConvertingJob::ConvertingJob;
+
+protected:
+    QString outputExtension() const override { return QStringLiteral("mp3"); }
+    ToolCommand conversionCommand(const QString& in, const QString& out) const override;
+    ToolCommand writeCommand(const QString& checksums) const override;
+    ToolCommand verifyCommand(const QString& checksums) const override;
+};
