@@ -101,7 +101,9 @@ void AppDelegate::transcodeAndBurn(const TranscodeKind& kind)
             break;
         case Conversion::Mpeg2:
             job = new VideoDiscJob(what, currentJobDrive(), choices, files, folder, st.sffmpegPath,
-                                   st.s_Video_Output_Format, st.s_Audio_Output_Format);
+                                   st.s_Video_Output_Format, st.s_Audio_Output_Format,
+                                   kind.caller == Caller::Burn_Video_DVD ? VideoDiscJob::Layout::DvdVideo
+                                                                         : VideoDiscJob::Layout::DataDisc);
             break;
         }
         runDiscJob(job, kind.caller, folder);

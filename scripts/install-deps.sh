@@ -8,6 +8,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-qpa-plugins
   libburn-dev libisofs-dev libisoburn-dev
   ffmpeg xorriso genisoimage udftools python3
+  dvdauthor     # a Video DVD's VIDEO_TS; genisoimage makes its image with the UDF bridge
+  lsdvd         # tests: reading the titles of a written Video DVD
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav
   adwaita-icon-theme
   xvfb xdotool  # running the application on a virtual screen, with clicks and keys from a script

@@ -108,6 +108,21 @@ ToolCommand burnImage(const QString& image, const std::optional<QString>& driveN
 
 }  // namespace ImageUtility
 
+namespace DvdAuthoring {
+
+ToolCommand authorTitles(const QString& xml, const QString& folder)
+{
+    return {QStringLiteral("dvdauthor"), {"-o", folder, "-x", xml}};
+}
+
+ToolCommand makeImage(const QString& image, const QString& folder, const QString& volumeId)
+{
+    return {QStringLiteral("genisoimage"),
+            {"-dvd-video", "-udf", "-input-charset", "utf-8", "-V", volumeId, "-o", image, folder}};
+}
+
+}  // namespace DvdAuthoring
+
 namespace Transcoder {
 
 ToolCommand probe(const QString& ffmpegPath, const QString& in) { return {ffmpegPath, {"-i", in}}; }

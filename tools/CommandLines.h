@@ -54,6 +54,14 @@ ToolCommand burnImage(const QString& image, const std::optional<QString>& driveN
                       const WriteOptions& options = {});
 }  // namespace ImageUtility
 
+namespace DvdAuthoring {
+// dvdauthor makes the VIDEO_TS (and an empty AUDIO_TS) of the titles that xml describes in folder.
+ToolCommand authorTitles(const QString& xml, const QString& folder);
+// genisoimage makes an image of such a folder with the UDF bridge that DVD players read
+// (ISO 9660 and UDF 1.02, the DVD-Video files first and in order).
+ToolCommand makeImage(const QString& image, const QString& folder, const QString& volumeId);
+}  // namespace DvdAuthoring
+
 namespace Transcoder {
 ToolCommand probe(const QString& ffmpegPath, const QString& in);
 ToolCommand toWav(const QString& ffmpegPath, const QString& in, const QString& out);

@@ -56,6 +56,7 @@ void ConvertingJob::prepare(std::function<void()> then)
                                   quint64(std::max<qint64>(0, f.i_Duration_in_Seconds)),
                                   conversionCommand(f.s_File_Path, out)};
     }
+    m_conversions = conversions;
     struct timespec jobStart;
     ::clock_gettime(CLOCK_REALTIME, &jobStart);
     const QList<Conversion> stamped = conversions;

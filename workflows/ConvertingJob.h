@@ -20,8 +20,11 @@ protected:
     virtual QString outputExtension() const = 0;
     virtual ToolCommand conversionCommand(const QString& in, const QString& out) const = 0;
     const QString& ffmpegPath() const { return m_ffmpeg; }
+    // The files being made, in the list's order, once prepare has begun.
+    const QList<Conversion>& conversions() const { return m_conversions; }
 
 private:
+    QList<Conversion> m_conversions;
     QList<NodeMediaFile> m_files;
     QString m_folder;
     QString m_ffmpeg;

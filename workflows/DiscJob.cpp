@@ -174,6 +174,11 @@ void DiscJob::readErrors()
     }
     const ProgressLineReader::Arrival a = m_reader.feed(bytes);
     for (const QString& line : a.otherLines) {
+        if (m_tool.progressOf)
+            if (const std::optional<ProgressLine> own = m_tool.progressOf(line)) {
+                report(*own);
+                continue;
+            }
         m_toolLines << line;
         m_log << line;
         emit logLine(line);

@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 struct BlankRequest {
     int copy = 1;     // the copy about to be written
@@ -82,6 +83,9 @@ protected:
         bool writes = false;          // writes or erases the disc
         QString phasePrefix = {};     // put before the utility's phase names ("Copy 2 of 3: ")
         QString firstPhase = {};      // the utility's phase word, announced before it starts
+        // For a tool that is not one of ours: reads its own progress out of one of its lines
+        // (genisoimage's "% done"); the lines it reads are not logged.
+        std::function<std::optional<ProgressLine>(const QString& line)> progressOf = {};
     };
     // Runs one utility; then() gets its standard output when it succeeded. A failure ends the
     // job with the tool's message, why, and its last lines; a cancel ends it as cancelled.

@@ -1,13 +1,17 @@
 #include "workflows/VideoDiscJob.h"
 
 #include "tools/CommandLines.h"
+#include "tools/DvdAuthoring.h"
+
+#include <QDir>
+#include <QFile>
 
 VideoDiscJob::VideoDiscJob(QString what, JobDrive drive, BurnChoices choices, QList<NodeMediaFile> files,
                            QString folder, QString ffmpegPath, QString videoFormat, QString audioFormat,
-                           QObject* parent)
+                           Layout layout, QObject* parent)
     : ConvertingJob(std::move(what), std::move(drive), std::move(choices), std::move(files), std::move(folder),
                     std::move(ffmpegPath), parent),
-      m_videoFormat(std::move(videoFormat)), m_audioFormat(std::move(audioFormat))
+      m_videoFormat(std::move(videoFormat)), m_audioFormat(std::move(audioFormat)), m_layout(layout)
 {
 }
 
@@ -16,12 +20,84 @@ ToolCommand VideoDiscJob::conversionCommand(const QString& in, const QString& ou
     return Transcoder::toDvdMpeg2(ffmpegPath(), in, out, m_videoFormat, m_audioFormat);
 }
 
+void VideoDiscJob::prepare(std::function<void()> then)
+{
+    if (m_layout == Layout::DataDisc) {
+        ConvertingJob::prepare(std::move(then));
+        return;
+    }
+    ConvertingJob::prepare([this, then = std::move(then)] { author(then); });
+}
+
+void VideoDiscJob::announce(const QString& phase)
+{
+    if (!isRunning())
+        return;
+    JobProgress p;
+    p.phase = phase;
+    p.measured = false;
+    emit progressed(p);
+}
+
+void VideoDiscJob::author(std::function<void()> then)
+{
+    QList<DvdAuthoring::Title> titles;
+    for (const Conversion& c : conversions())
+        titles << DvdAuthoring::Title{c.output, c.seconds};
+    const QString xmlPath = folder() + QStringLiteral("/dvdauthor.xml");
+    m_madeFiles << xmlPath;
+    QFile xml(xmlPath);
+    const QByteArray text = DvdAuthoring::titlesXml(titles, m_videoFormat == QLatin1String("0"));
+    if (!xml.open(QIODevice::WriteOnly) || xml.write(text) != text.size() || !xml.flush()) {
+        fail(QStringLiteral("The %1 could not be authored.").arg(what()),
+             xmlPath + "\n\n" + xml.errorString() + "\n\nNothing was burnt.");
+        return;
+    }
+    xml.close();
+    // dvdauthor adds to a VIDEO_TS it finds; this one holds only this job's titles.
+    QDir(dvdFolder()).removeRecursively();
+    m_authored = true;
+    Tool tool{DvdAuthoring::authorTitles(xmlPath, dvdFolder()), QStringLiteral("The %1 could not be authored.").arg(what()),
+              false, QString(), QStringLiteral("authoring"), DvdAuthoring::authoringProgressOf};
+    runTool(tool, [this, xmlPath, then](const QString&) {
+        // The titles are in the VOBs now; the program streams would only take the room twice.
+        for (const Conversion& c : conversions())
+            QFile::remove(c.output);
+        QFile::remove(xmlPath);
+        makeImage(then);
+    });
+    announce(phaseTitle(QStringLiteral("authoring")));
+}
+
+void VideoDiscJob::makeImage(std::function<void()> then)
+{
+    m_madeFiles << imagePath();
+    Tool tool{DvdAuthoring::makeImage(imagePath(), dvdFolder(), DvdAuthoring::volumeId(choices().discName, folder())),
+              QStringLiteral("The image of the %1 could not be made.").arg(what()), false, QString(),
+              QStringLiteral("building"), DvdAuthoring::imageProgressOf};
+    runTool(tool, [this, then](const QString&) {
+        QDir(dvdFolder()).removeRecursively();  // the image holds it now
+        then();
+    });
+    announce(phaseTitle(QStringLiteral("building")));
+}
+
 ToolCommand VideoDiscJob::writeCommand(const QString& checksums) const
 {
+    if (m_layout == Layout::DvdVideo)
+        return ImageUtility::burnImage(imagePath(), drive().number, writeOptionsOf(choices(), checksums));
     return DriveUtility::burnFolder(folder(), drive().number, writeOptionsOf(choices(), checksums));
 }
 
 ToolCommand VideoDiscJob::verifyCommand(const QString& checksums) const
 {
     return DriveUtility::verify(checksums, drive().number);
+}
+
+void VideoDiscJob::removeWhatWasMade()
+{
+    ConvertingJob::removeWhatWasMade();
+    if (m_authored && !folder().isEmpty())
+        QDir(dvdFolder()).removeRecursively();
+    m_authored = false;
 }

@@ -1,22 +1,42 @@
 #pragma once
-// A video disc: the listed files become MPEG-2 program streams, written as a data disc.
+// A video disc: the listed files become MPEG-2 program streams. A Video DVD is then authored as
+// DVD-Video (one title per file, in the list's order, no menu) and burnt as an image with the
+// UDF bridge that players read; a Video Blu-ray is written as a data disc of the streams.
 
 #include "workflows/ConvertingJob.h"
 
 class VideoDiscJob : public ConvertingJob {
     Q_OBJECT
 public:
+    enum class Layout {
+        DvdVideo,  // VIDEO_TS, for a DVD player
+        DataDisc,  // the MPEG-2 files as they are
+    };
     // videoFormat and audioFormat as the video settings keep them ("0": NTSC, AC-3).
     VideoDiscJob(QString what, JobDrive drive, BurnChoices choices, QList<NodeMediaFile> files, QString folder,
-                 QString ffmpegPath, QString videoFormat, QString audioFormat, QObject* parent = nullptr);
+                 QString ffmpegPath, QString videoFormat, QString audioFormat, Layout layout,
+                 QObject* parent = nullptr);
+
+    // Where the authoring puts VIDEO_TS, and the image made of it: both in the working folder.
+    QString dvdFolder() const { return folder() + QStringLiteral("/DVD"); }
+    QString imagePath() const { return folder() + QStringLiteral("/disc.iso"); }
 
 protected:
+    void prepare(std::function<void()> then) override;
     QString outputExtension() const override { return QStringLiteral("mpg"); }
     ToolCommand conversionCommand(const QString& in, const QString& out) const override;
     ToolCommand writeCommand(const QString& checksums) const override;
     ToolCommand verifyCommand(const QString& checksums) const override;
+    void removeWhatWasMade() override;
 
 private:
+    void author(std::function<void()> then);
+    void makeImage(std::function<void()> then);
+    // The busy window shows a step that says nothing of its share by its name alone.
+    void announce(const QString& phase);
+
     QString m_videoFormat;
     QString m_audioFormat;
+    Layout m_layout;
+    bool m_authored = false;  // the DVD folder is ours to remove
 };

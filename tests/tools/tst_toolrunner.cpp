@@ -80,6 +80,11 @@ void TestToolRunner::commandLines_data()
     QTest::newRow("burn image") << ImageUtility::burnImage("/x/a.dmg") << h << QStringList{"burn", "/x/a.dmg"};
     QTest::newRow("burn image to drive") << ImageUtility::burnImage("/x/a.iso", QString("2")) << h
                                          << QStringList{"burn", "/x/a.iso", "-drive", "2"};
+    QTest::newRow("author DVD-Video") << DvdAuthoring::authorTitles("/V/dvdauthor.xml", "/V/DVD") << "dvdauthor"
+                                      << QStringList{"-o", "/V/DVD", "-x", "/V/dvdauthor.xml"};
+    QTest::newRow("DVD-Video image") << DvdAuthoring::makeImage("/V/disc.iso", "/V/DVD", "FILMS") << "genisoimage"
+                                     << QStringList{"-dvd-video", "-udf", "-input-charset", "utf-8", "-V", "FILMS",
+                                                    "-o", "/V/disc.iso", "/V/DVD"};
     QTest::newRow("probe") << Transcoder::probe(f, "/m/a b.mp3") << f << QStringList{"-i", "/m/a b.mp3"};
     QTest::newRow("wav") << Transcoder::toWav(f, "/m/a.m4a", "/A/a.wav") << f
                          << QStringList{"-i", "/m/a.m4a", "-acodec", "pcm_s16le", "-ar", "44100", "-ac", "2", "/A/a.wav"};

@@ -318,7 +318,7 @@ private slots:
         const QString folder = makeVirtualDrive("dvd-video", "DVD-R blank");
         useDrives({folder});
         VideoDiscJob job("Video DVD", virtualDrive("1", "DVD-R", true), choices(), {mediaFile(film)}, work,
-                         ffmpegResourcePath(), "1", "1");
+                         ffmpegResourcePath(), "1", "1", VideoDiscJob::Layout::DvdVideo);
         Watch w;
         QObject::connect(&job, &DiscJob::fileProgressed, &job, [&job](double percent) {
             if (percent > 0)

@@ -1,0 +1,250 @@
+// A Video DVD as a DVD player reads it: the real ffmpeg, dvdauthor and genisoimage make it,
+// hdiutil burns it to virtual DVD-Rs, and lsdvd, ffprobe and the image's own descriptors
+// tell what was written.
+
+#include "platform/PlatformTest.h"
+#include "support/DvdReading.h"
+#include "support/TestHome.h"
+#include "tools/ResourcePaths.h"
+#include "tools/TranscoderParsing.h"
+#include "workflows/VideoDiscJob.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+using namespace platformtest;
+
+namespace {
+
+struct Watch {
+    QStringList phases;
+    QStringList log;
+    QList<JobResult> results;
+
+    QString commandLineWith(const QString& word) const
+    {
+        for (const QString& l : log)
+            if (l.startsWith("Running ") && l.contains(word))
+                return l;
+        return {};
+    }
+};
+
+JobResult runToEnd(DiscJob& job, Watch& w)
+{
+    QObject::connect(&job, &DiscJob::phaseChanged, [&w](const QString& p) { w.phases << p; });
+    QObject::connect(&job, &DiscJob::logLine, [&w](const QString& l) { w.log << l; });
+    QObject::connect(&job, &DiscJob::finished, [&w](const JobResult& r) { w.results << r; });
+    job.start();
+    const bool ended = QTest::qWaitFor([&w] { return !w.results.isEmpty(); }, 240000);
+    QTest::qWait(50);  // a second end would come right after the first
+    if (ended && w.results.size() == 1)
+        return w.results.first();
+    JobResult none;
+    none.message = QStringLiteral("the job did not end exactly once");
+    return none;
+}
+
+NodeMediaFile mediaFile(const QString& path)
+{
+    NodeMediaFile f;
+    f.s_File_Path = path;
+    f.s_File_Name_With_Extension = QFileInfo(path).fileName();
+    f.i_Duration_in_Seconds = qint64(Return_Seconds_From_Duration_Str(GetMediaFileDuration(ffmpegResourcePath(), path)));
+    return f;
+}
+
+JobDrive dvdR() { return {"1", "Virtual DVD-R (drive 1)", "DVD-R", true}; }
+
+// Everything in a folder, sub-folders too.
+QStringList everythingIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+QJsonObject probe(const QString& file)
+{
+    const auto r = testsupport::run(qEnvironmentVariable("TARNOVIX_FFPROBE"),
+                                    {"-v", "error", "-show_streams", "-show_format", "-of", "json", file});
+    return QJsonDocument::fromJson(r.output.toUtf8()).object();
+}
+
+}  // namespace
+
+class DvdVideoTest : public QObject {
+    Q_OBJECT
+    QList<NodeMediaFile> m_files;
+
+private slots:
+    void initTestCase()
+    {
+        setResourceFolder(testsupport::buildResources());
+        const QString media = testsupport::makeDir("media");
+        for (const int seconds : {8, 12})
+            m_files << mediaFile(testsupport::makeMedia(
+                QStringLiteral("%1/clip%2.mp4").arg(media).arg(seconds),
+                {"-f", "lavfi", "-i", QStringLiteral("testsrc=d=%1:s=320x240:r=25").arg(seconds), "-f", "lavfi", "-i",
+                 QStringLiteral("sine=d=%1").arg(seconds), "-shortest", "-c:v", "mpeg4", "-c:a", "aac"}));
+    }
+
+    // Two files become two titles of the right lengths, in the list's order, in the standard
+    // and with the sound of the video settings; the image carries the UDF bridge and the
+    // disc's name; the working folder is left empty.
+    void aVideoDvdPlaysInAPlayer_data()
+    {
+        QTest::addColumn<QString>("drive");
+        QTest::addColumn<QString>("format");  // the video settings' "0": NTSC with AC-3
+        QTest::addColumn<QString>("discName");
+        QTest::addColumn<QString>("volume");
+        QTest::addColumn<QString>("standard");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("audio");  // lsdvd's name, ffprobe's name
+        QTest::newRow("PAL, MP2, named, folder drive") << "folder" << "1" << "Holiday films" << "HOLIDAY_FILMS"
+                                                       << "PAL" << "720x576" << "mpeg1 mp2";
+        QTest::newRow("NTSC, AC-3, default name, stdio drive") << "stdio" << "0" << "" << "WORK_STDIO" << "NTSC"
+                                                               << "720x480" << "ac3 ac3";
+    }
+    void aVideoDvdPlaysInAPlayer()
+    {
+        QFETCH(QString, drive);
+        QFETCH(QString, format);
+        QFETCH(QString, discName);
+        QFETCH(QString, volume);
+        QFETCH(QString, standard);
+        QFETCH(QString, size);
+        QFETCH(QString, audio);
+        QString image;
+        if (drive == "folder") {
+            const QString folder = makeVirtualDrive("dvd-r", "DVD-R blank");
+            qputenv("TARNOVIX_VIRTUAL_DRIVES", folder.toUtf8());
+            image = folder + "/disc.iso";
+        } else {
+            image = testsupport::home() + "/pseudo-dvd.iso";
+            qputenv("TARNOVIX_VIRTUAL_DRIVES", ("stdio:" + image).toUtf8());
+        }
+        const QString work = testsupport::makeDir("work-" + drive);
+        BurnChoices choices;
+        choices.verify = true;
+        choices.discName = discName;
+        VideoDiscJob job("Video DVD", dvdR(), choices, m_files, work, ffmpegResourcePath(), format, format,
+                         VideoDiscJob::Layout::DvdVideo);
+        Watch w;
+        const JobResult r = runToEnd(job, w);
+        QVERIFY2(r.done(), qPrintable(r.message + "\n" + r.informative + "\n" + w.log.join('\n')));
+        QVERIFY(r.verified);
+        QVERIFY2(w.phases.indexOf("Converting 2 of 2") < w.phases.indexOf("Authoring") &&
+                     w.phases.indexOf("Authoring") < w.phases.indexOf("Building the image") &&
+                     w.phases.indexOf("Building the image") < w.phases.indexOf("Writing"),
+                 qPrintable(w.phases.join(", ")));
+        QVERIFY2(w.commandLineWith("genisoimage").contains("-dvd-video -udf"), qPrintable(w.log.join('\n')));
+        QVERIFY(w.commandLineWith("hdiutil burn " + work + "/disc.iso").contains("-checksums"));
+        QVERIFY2(everythingIn(work).isEmpty(), qPrintable(everythingIn(work).join(", ")));
+
+        const testsupport::DvdReading dvd = testsupport::readDvd(image);
+        QVERIFY2(dvd.read, qPrintable(dvd.output));
+        QCOMPARE(dvd.volume, volume);
+        QCOMPARE(isoVolumeId(image), volume);
+        QCOMPARE(dvd.titles.size(), 2);
+        const QStringList names = audio.split(' ');
+        for (int i = 0; i < 2; ++i) {
+            const double expected = i == 0 ? 8 : 12;
+            QVERIFY2(qAbs(dvd.titles[i].seconds - expected) < 1.0,
+                     qPrintable(QStringLiteral("title %1 lasts %2 s").arg(i + 1).arg(dvd.titles[i].seconds)));
+            QCOMPARE(dvd.titles[i].standard, standard);
+            QCOMPARE(dvd.titles[i].audio, QStringList{names[0]});
+            QCOMPARE(dvd.titles[i].chapters, 1);
+        }
+        // ISO 9660 first, then the UDF volume recognition sequence.
+        const QStringList descriptors = testsupport::volumeDescriptors(image);
+        QVERIFY2(descriptors.size() >= 5 && descriptors[0] == "CD001" &&
+                     descriptors.mid(descriptors.indexOf("BEA01"), 3) == (QStringList{"BEA01", "NSR02", "TEA01"}),
+                 qPrintable(descriptors.join(' ')));
+
+        const QStringList paths = isoPaths(image, false);
+        QVERIFY2(paths.contains("/VIDEO_TS/VIDEO_TS.IFO") && paths.contains("/VIDEO_TS/VTS_01_1.VOB") &&
+                     paths.filter(".mpg").isEmpty(),
+                 qPrintable(paths.join('\n')));
+        const QString extracted = testsupport::makeDir("extracted-" + drive);
+        QVERIFY(isoExtract(image, extracted, false));
+        const QJsonObject info = probe(extracted + "/VIDEO_TS/VTS_01_1.VOB");
+        bool sawVideo = false, sawAudio = false;
+        for (const QJsonValue& v : info["streams"].toArray()) {
+            const QJsonObject s = v.toObject();
+            if (s["codec_type"].toString() == "video") {
+                sawVideo = true;
+                QCOMPARE(s["codec_name"].toString(), QString("mpeg2video"));
+                QCOMPARE(QString("%1x%2").arg(s["width"].toInt()).arg(s["height"].toInt()), size);
+            } else if (s["codec_type"].toString() == "audio") {
+                sawAudio = true;
+                QCOMPARE(s["codec_name"].toString(), names[1]);
+                QCOMPARE(s["sample_rate"].toString(), QString("48000"));
+            }
+        }
+        QVERIFY2(sawVideo && sawAudio, qPrintable(QJsonDocument(info).toJson()));
+    }
+
+    // Cancelled while dvdauthor or genisoimage runs: the job ends as cancelled, the working
+    // folder is empty and the disc blank.
+    void cancelWhileAuthoringLeavesNothing_data()
+    {
+        QTest::addColumn<QString>("phase");
+        QTest::newRow("authoring") << "Authoring";
+        QTest::newRow("making the image") << "Building the image";
+    }
+    void cancelWhileAuthoringLeavesNothing()
+    {
+        QFETCH(QString, phase);
+        const QString folder = makeVirtualDrive("dvd-cancel", "DVD-R blank");
+        qputenv("TARNOVIX_VIRTUAL_DRIVES", folder.toUtf8());
+        const QString work = testsupport::makeDir("work-cancel");
+        VideoDiscJob job("Video DVD", dvdR(), BurnChoices{}, m_files, work, ffmpegResourcePath(), "1", "1",
+                         VideoDiscJob::Layout::DvdVideo);
+        bool cancelled = false;
+        QObject::connect(&job, &DiscJob::progressed, &job, [&](const JobProgress& p) {
+            if (p.phase == phase && !cancelled) {
+                cancelled = true;
+                job.cancel();
+            }
+        });
+        Watch w;
+        const JobResult r = runToEnd(job, w);
+        QVERIFY2(cancelled, qPrintable(w.phases.join(", ")));
+        QVERIFY2(r.cancelled(), qPrintable(r.message + "\n" + r.informative));
+        QVERIFY(r.informative.contains("Nothing was written"));
+        QVERIFY2(everythingIn(work).isEmpty(), qPrintable(everythingIn(work).join(", ")));
+        QVERIFY(w.commandLineWith("hdiutil").isEmpty());
+        QCOMPARE(readMedium(folder), QStringLiteral("DVD-R blank"));
+        QVERIFY(!QFileInfo::exists(folder + "/disc.iso"));
+    }
+
+    // Without dvdauthor the job ends saying what could not be done; nothing is left or written.
+    void withoutTheAuthoringToolTheJobFails()
+    {
+        const QString folder = makeVirtualDrive("dvd-none", "DVD-R blank");
+        qputenv("TARNOVIX_VIRTUAL_DRIVES", folder.toUtf8());
+        const QString work = testsupport::makeDir("work-none");
+        VideoDiscJob job("Video DVD", dvdR(), BurnChoices{}, {m_files.first()}, work, ffmpegResourcePath(), "1",
+                         "1", VideoDiscJob::Layout::DvdVideo);
+        // The transcoder is named by its path; dvdauthor is looked up on the PATH.
+        const QByteArray path = qgetenv("PATH");
+        QObject::connect(&job, &DiscJob::phaseChanged, &job, [](const QString& p) {
+            if (p.startsWith("Converting"))
+                qputenv("PATH", testsupport::makeDir("empty-path").toUtf8());
+        });
+        Watch w;
+        const JobResult r = runToEnd(job, w);
+        qputenv("PATH", path);
+        QCOMPARE(int(r.kind), int(JobResult::Kind::Failed));
+        QCOMPARE(r.message, QStringLiteral("The Video DVD could not be authored."));
+        QVERIFY2(r.informative.contains("could not be started"), qPrintable(r.informative));
+        QVERIFY2(everythingIn(work).isEmpty(), qPrintable(everythingIn(work).join(", ")));
+        QCOMPARE(readMedium(folder), QStringLiteral("DVD-R blank"));
+    }
+};
+
+QTEST_GUILESS_MAIN(DvdVideoTest)
+#include "tst_dvd_video.moc"

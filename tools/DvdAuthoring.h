@@ -1,0 +1,40 @@
+#pragma once
+// DVD-Video authoring, as dvdauthor and genisoimage take it: the titles' description that
+// dvdauthor reads, and what their output says of how far they have come.
+
+#include "tools/ProgressLines.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace DvdAuthoring {
+
+// One title: a converted MPEG-2 program stream and its length (0 when not known).
+struct Title {
+    QString file;
+    quint64 seconds = 0;
+};
+
+// The chapter starts of a title: one every five minutes from the start, none at or past its
+// end: "0", "0,5:00", "0,5:00,10:00", ...
+QString chapterTimes(quint64 seconds);
+
+// dvdauthor's description of a disc without a menu: one title per file in the given order,
+// the first played on insertion, each one's end going on to the next, the last one's ending
+// playback.
+QByteArray titlesXml(const QList<Title>& titles, bool ntsc);
+
+// dvdauthor's "STAT:" lines say that it is working, not how far: an unmeasured "authoring".
+std::optional<ProgressLine> authoringProgressOf(const QString& line);
+// genisoimage's " 42.17% done, estimate finish ..." as the share of "building".
+std::optional<ProgressLine> imageProgressOf(const QString& line);
+
+// The image's volume name: the disc name from the options sheet in the d-characters of a
+// volume identifier, at most 32 of them; with none given or none left, what the sheet offers
+// by default: the working folder's name.
+QString volumeId(const QString& discName, const QString& workingFolder);
+
+}  // namespace DvdAuthoring
