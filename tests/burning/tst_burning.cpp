@@ -10,6 +10,7 @@
 #include "tools/ResourcePaths.h"
 #include "ui/Alert.h"
 
+#include "support/DvdReading.h"
 #include "support/TestHome.h"
 
 #include <QJsonArray>
@@ -338,6 +339,8 @@ void TestBurning::videoDVD_data()
     QTest::newRow("PAL with MP2 on a Blu-ray") << 3 << "BD-R blank" << true << "1" << "720x576" << "25/1" << "mp2";
 }
 
+// A Video DVD is DVD-Video, its titles the listed files in order, the busy window saying
+// "Authoring" on the way; a Video Blu-ray holds the MPEG-2 files themselves.
 void TestBurning::videoDVD()
 {
     QFETCH(int, slot);
@@ -353,14 +356,39 @@ void TestBurning::videoDVD()
     d->setS_Video_Output_Format(format);
     d->setS_Audio_Output_Format(format);
     d->st.arrayMediaFiles = {record(media + "/clip.mp4"), record(media + "/clip.mov")};
+    QStringList shown;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, [&] {
+        const Window_Performing_Operation* w = d->windowPerformingOperation().get();
+        if (w && (shown.isEmpty() || shown.last() != w->labelPhase->text()))
+            shown << w->labelPhase->text();
+    });
+    watch.start(1);
     burn(bluray ? "Burn Video Blu-ray" : "Burn Video DVD");
+    watch.stop();
     QVERIFY2(d->windowOperationCompleted(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + alerts[0].informative));
     d->Close_Window_Operation_Complete();
     const QString disc = extractDisc(slot);
-    QStringList names = QDir(disc).entryList(QDir::Files);
-    names.sort();
-    QCOMPARE(names, (QStringList{"clip 1.mpg", "clip.mpg"}));
-    const QJsonObject info = probe(disc + "/clip.mpg");
+    QString stream = disc + "/clip.mpg";
+    if (bluray) {
+        QStringList names = QDir(disc).entryList(QDir::Files);
+        names.sort();
+        QCOMPARE(names, (QStringList{"clip 1.mpg", "clip.mpg"}));
+    } else {
+        QVERIFY2(shown.contains("Authoring"), qPrintable(shown.join(", ")));
+        QCOMPARE(QDir(disc).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), (QStringList{"AUDIO_TS", "VIDEO_TS"}));
+        const DvdReading dvd = readDvd(drives[slot - 1] + "/disc.iso");
+        QVERIFY2(dvd.read, qPrintable(dvd.output));
+        QCOMPARE(dvd.titles.size(), 2);
+        const QList<NodeMediaFile>& files = d->st.arrayMediaFiles;
+        for (int i = 0; i < 2; ++i)
+            QVERIFY2(qAbs(dvd.titles[i].seconds - double(files[i].i_Duration_in_Seconds)) < 1.0,
+                     qPrintable(QString("title %1 lasts %2 s").arg(i + 1).arg(dvd.titles[i].seconds)));
+        QCOMPARE(dvd.titles[0].standard, QString(format == "0" ? "NTSC" : "PAL"));
+        QCOMPARE(dvd.titles[0].audio, QStringList{audio == "mp2" ? "mpeg1" : audio});
+        stream = disc + "/VIDEO_TS/VTS_01_1.VOB";
+    }
+    const QJsonObject info = probe(stream);
     QCOMPARE(info["format"].toObject()["format_name"].toString(), QString("mpeg"));  // a program stream
     bool sawVideo = false, sawAudio = false;
     for (const QJsonValue& v : info["streams"].toArray()) {
