@@ -78,6 +78,7 @@ QJsonObject probe(const QString& file)
 class DvdVideoTest : public QObject {
     Q_OBJECT
     QList<NodeMediaFile> m_files;
+    NodeMediaFile m_noise;  // a picture that compresses badly: a stream large enough for genisoimage to count
 
 private slots:
     void initTestCase()
@@ -89,6 +90,9 @@ private slots:
                 QStringLiteral("%1/clip%2.mp4").arg(media).arg(seconds),
                 {"-f", "lavfi", "-i", QStringLiteral("testsrc=d=%1:s=320x240:r=25").arg(seconds), "-f", "lavfi", "-i",
                  QStringLiteral("sine=d=%1").arg(seconds), "-shortest", "-c:v", "mpeg4", "-c:a", "aac"}));
+        m_noise = mediaFile(testsupport::makeMedia(
+            media + "/noise.mp4", {"-f", "lavfi", "-i", "nullsrc=s=320x240:d=20:r=25,geq=lum='random(1)*255':cb=128:cr=128",
+                                   "-f", "lavfi", "-i", "sine=d=20", "-shortest", "-c:v", "mpeg4", "-q:v", "2", "-c:a", "aac"}));
     }
 
     // Two files become two titles of the right lengths, in the list's order, in the standard
@@ -187,25 +191,28 @@ private slots:
         QVERIFY2(sawVideo && sawAudio, qPrintable(QJsonDocument(info).toJson()));
     }
 
-    // Cancelled while dvdauthor or genisoimage runs: the job ends as cancelled, the working
-    // folder is empty and the disc blank.
+    // Cancelled while dvdauthor runs, or once genisoimage has told a share of its image: the
+    // job ends as cancelled, the working folder is empty and the disc blank.
     void cancelWhileAuthoringLeavesNothing_data()
     {
         QTest::addColumn<QString>("phase");
-        QTest::newRow("authoring") << "Authoring";
-        QTest::newRow("making the image") << "Building the image";
+        QTest::addColumn<bool>("measured");
+        QTest::newRow("authoring") << "Authoring" << false;
+        QTest::newRow("making the image") << "Building the image" << true;
     }
     void cancelWhileAuthoringLeavesNothing()
     {
         QFETCH(QString, phase);
+        QFETCH(bool, measured);
         const QString folder = makeVirtualDrive("dvd-cancel", "DVD-R blank");
         qputenv("TARNOVIX_VIRTUAL_DRIVES", folder.toUtf8());
         const QString work = testsupport::makeDir("work-cancel");
-        VideoDiscJob job("Video DVD", dvdR(), BurnChoices{}, m_files, work, ffmpegResourcePath(), "1", "1",
+        VideoDiscJob job("Video DVD", dvdR(), BurnChoices{}, {m_noise}, work, ffmpegResourcePath(), "1", "1",
                          VideoDiscJob::Layout::DvdVideo);
         bool cancelled = false;
         QObject::connect(&job, &DiscJob::progressed, &job, [&](const JobProgress& p) {
-            if (p.phase == phase && !cancelled) {
+            if (p.phase == phase && p.measured == measured && (!measured || (p.percent > 0 && p.percent < 100)) &&
+                !cancelled) {
                 cancelled = true;
                 job.cancel();
             }
