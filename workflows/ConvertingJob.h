@@ -20,6 +20,8 @@ protected:
     virtual QString outputExtension() const = 0;
     virtual ToolCommand conversionCommand(const QString& in, const QString& out) const = 0;
     const QString& ffmpegPath() const { return m_ffmpeg; }
+    // How many transcoders run at once: one per core.
+    virtual int conversionsAtOnce() const;
 
 private:
     QList<NodeMediaFile> m_files;

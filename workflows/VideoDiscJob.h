@@ -15,6 +15,8 @@ protected:
     ToolCommand conversionCommand(const QString& in, const QString& out) const override;
     ToolCommand writeCommand(const QString& checksums) const override;
     ToolCommand verifyCommand(const QString& checksums) const override;
+    // A video encoder keeps several cores busy on its own: half as many at once, at least one.
+    int conversionsAtOnce() const override { return std::max(1, ConvertingJob::conversionsAtOnce() / 2); }
 
 private:
     QString m_videoFormat;
