@@ -5,8 +5,9 @@
 //   size     folderSize of a tree of 100 000 entries, beside "du -sb" of the same tree;
 //   data     pressing the burn button to the burner's first written block, for 2 GB and for
 //            20 GB in 10 folders, beside "xorriso -as mkisofs" of the same folders to /dev/null;
-//   audio    a 10-file Audio CD job to the burner's start (its conversions, several at once),
-//            beside the same ffmpeg conversions run one after another.
+//   audio    a 10-file Audio CD: the job's conversions (several at once) from its start to its
+//            first other phase, and the burn button to the burner's start, beside the same
+//            ffmpeg conversions run one after another.
 // Each figure names the machine's core count, which decides how many run at once.
 // Run: cmake --build build --target bench_app && build/bench/app/bench_app [adding size data audio]
 
@@ -16,6 +17,7 @@
 #include "tools/ResourcePaths.h"
 #include "ui/Alert.h"
 #include "ui/Panel.h"
+#include "workflows/AudioCdJob.h"
 
 #include <QApplication>
 #include <QDir>
@@ -215,9 +217,32 @@ void benchAudio(AppDelegate& d, const QString& root, const QString& drive)
     d.OnActionAudioCD();
     d.st.arrayMediaFiles = files;
     const double ours = pressToBurner(d);
-    std::printf("audio: %d cores, %d conversions at once: 10 files of 20 s: burn button to burner %.2f s; the same "
-                "conversions one after another %.2f s; ratio %.2f (goal below 0.3 on 8 cores)\n",
-                QThread::idealThreadCount(), std::max(1, QThread::idealThreadCount()), ours, bare, ours / bare);
+
+    // The job's conversions alone: from its start to its first phase that is not converting.
+    const QString work = root + "/audio-work";
+    QDir().mkpath(work);
+    QFile::remove(drive + "/disc.bin");
+    m.open(QIODevice::WriteOnly);
+    m.write("CD-R blank");
+    m.close();
+    AudioCdJob job("Audio CD", {"1", "Virtual CD-R (drive 1)", "CD-R", true}, BurnChoices{}, files, work,
+                   g_resources + "/ffmpeg");
+    QElapsedTimer t;
+    double converting = 0;
+    bool ended = false;
+    QObject::connect(&job, &DiscJob::phaseChanged, [&](const QString& phase) {
+        if (converting == 0 && !phase.startsWith(QLatin1String("Converting")))
+            converting = t.nsecsElapsed() / 1e9;
+    });
+    QObject::connect(&job, &DiscJob::finished, [&](const JobResult&) { ended = true; });
+    t.start();
+    job.start();
+    (void)QTest::qWaitFor([&] { return ended; }, 900000);
+    std::printf("audio: %d cores, %d conversions at once: 10 files of 20 s: the job's conversions %.2f s (burn "
+                "button to burner %.2f s); the same conversions one after another %.2f s; ratio %.2f (goal below 0.3 "
+                "on 8 cores)\n",
+                QThread::idealThreadCount(), std::max(1, QThread::idealThreadCount()), converting, ours, bare,
+                converting / bare);
 }
 
 }  // namespace
