@@ -363,6 +363,13 @@ void DiscJob::startConversion(qsizetype index)
     });
     emit phaseChanged(QStringLiteral("Converting %1 of %2").arg(index + 1).arg(m_conversions.size()));
     reportConversion();
+    // A cancel from a window that took the report: the file is not begun.
+    if (m_ended || m_cancelRequested) {
+        m_running.removeOne(run);
+        p->deleteLater();
+        endWhenConversionsHaveStopped();
+        return;
+    }
     startInItsOwnGroup(p, c.command);
 }
 
