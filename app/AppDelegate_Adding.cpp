@@ -10,6 +10,7 @@
 #include "ui/Alert.h"
 #include "ui/Panel.h"
 
+#include <QThreadPool>
 #include <QtConcurrent>
 
 #include <memory>
@@ -78,37 +79,66 @@ void AppDelegate::startAddingJob(const QList<QUrl>& items, void (AppDelegate::*r
     bar->update();
     st.windowUniqueProgress->open();
 
-    // One worker examines the items strictly one after another; each result is appended on
-    // the main thread, in the step that also moves the bar, so no list is touched off it.
-    // The files left out are gathered there too, for the one box at the end.
+    // The items are examined several at once on a pool of their own, run from the one worker
+    // so that the controller's end still waits for them. Each result comes back to the main
+    // thread, which appends the records in the panel's order: a result waits there until every
+    // earlier item is in, and each item appended moves the bar one step. The files left out are
+    // gathered there too, for the one box at the end.
+    struct Examined {
+        std::optional<NodeMediaFile> record;
+        LeftOutReason why = LeftOutReason::NoDuration;
+        bool in = false;
+    };
+    struct Arrivals {
+        QList<Examined> results;
+        qsizetype appended = 0;
+        QList<LeftOutFile> leftOut;
+    };
     const QString ffmpeg = st.sffmpegPath;
-    const auto leftOut = std::make_shared<QList<LeftOutFile>>();
-    (void)QtConcurrent::run(&m_workers, [this, items, ffmpeg, refresh, leftOut] {
-        const qsizetype n = items.size();
-        for (qsizetype i = 0; i < n; ++i) {
-            LeftOutReason why = LeftOutReason::NoDuration;
-            std::optional<NodeMediaFile> record = examineMediaFile(items[i], ffmpeg, &why);
-            QMetaObject::invokeMethod(this, [this, record = std::move(record), why, name = items[i].fileName(), i, n,
-                                             refresh, leftOut] {
-                if (record)
-                    st.arrayMediaFiles.append(*record);
-                else
-                    leftOut->append({name, why});
-                if (st.windowUniqueProgress && st.windowUniqueProgress->progressBar) {
-                    st.windowUniqueProgress->progressBar->setValue(int(i + 1));
-                    st.windowUniqueProgress->progressBar->update();
-                }
-                if (i + 1 >= n) {
-                    if (st.windowUniqueProgress) {
-                        st.windowUniqueProgress->hide();
-                        st.windowUniqueProgress.reset();
-                    }
-                    (this->*refresh)();
-                    if (!leftOut->isEmpty())
-                        tellLeftOutFiles(*leftOut, n - leftOut->size());
-                }
-            }, Qt::QueuedConnection);
+    const auto arrivals = std::make_shared<Arrivals>();
+    arrivals->results.resize(items.size());
+    const auto arrived = [this, items, refresh, arrivals](qsizetype i, Examined examined) {
+        Arrivals& a = *arrivals;
+        const qsizetype n = a.results.size();
+        examined.in = true;
+        a.results[i] = std::move(examined);
+        const qsizetype before = a.appended;
+        while (a.appended < n && a.results[a.appended].in) {
+            Examined& next = a.results[a.appended];
+            if (next.record)
+                st.arrayMediaFiles.append(*next.record);
+            else
+                a.leftOut.append({items[a.appended].fileName(), next.why});
+            next.record.reset();
+            ++a.appended;
+            if (st.windowUniqueProgress && st.windowUniqueProgress->progressBar) {
+                st.windowUniqueProgress->progressBar->setValue(int(a.appended));
+                st.windowUniqueProgress->progressBar->update();
+            }
         }
+        if (before < n && a.appended >= n) {
+            if (st.windowUniqueProgress) {
+                st.windowUniqueProgress->hide();
+                st.windowUniqueProgress.reset();
+            }
+            (this->*refresh)();
+            if (!a.leftOut.isEmpty())
+                tellLeftOutFiles(a.leftOut, n - a.leftOut.size());
+        }
+    };
+    (void)QtConcurrent::run(&m_workers, [this, items, ffmpeg, arrived] {
+        QThreadPool probes;
+        probes.setMaxThreadCount(examinationsAtOnce());
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            probes.start([this, url = items[i], ffmpeg, i, arrived] {
+                Examined examined;
+                examined.record = examineMediaFile(url, ffmpeg, &examined.why);
+                QMetaObject::invokeMethod(
+                    this, [arrived, i, examined = std::move(examined)]() mutable { arrived(i, std::move(examined)); },
+                    Qt::QueuedConnection);
+            });
+        }
+        probes.waitForDone();
     });
 }
 

@@ -1,10 +1,14 @@
 #include "compilation/MediaFiles.h"
 
 #include "compilation/SizeText.h"
+#include "compilation/TableSorting.h"
 #include "tools/TranscoderParsing.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QThread>
+
+#include <algorithm>
 
 QString extensionOfName(const QString& name)
 {
@@ -12,6 +16,17 @@ QString extensionOfName(const QString& name)
     if (dot <= 0)
         return {};
     return name.mid(dot + 1);
+}
+
+bool hasListedExtension(const QString& name, const QStringList& extensions)
+{
+    const QString extension = extensionOfName(name);
+    if (extension.isEmpty())
+        return false;
+    for (const QString& listed : extensions)
+        if (extension == listed.toLower() || extension == listed.toUpper())
+            return true;
+    return false;
 }
 
 QStringList scanFolderForExtensions(const QString& folder, const QStringList& extensions)
@@ -23,8 +38,10 @@ QStringList scanFolderForExtensions(const QString& folder, const QStringList& ex
                                             QDir::Unsorted);
     QStringList kept;
     for (const QString& name : names)
-        if (extensions.contains(extensionOfName(name), Qt::CaseSensitive))
+        if (hasListedExtension(name, extensions))
             kept << name;
+    std::stable_sort(kept.begin(), kept.end(),
+                     [](const QString& a, const QString& b) { return standardCompare(a, b) < 0; });
     return kept;
 }
 
@@ -53,3 +70,5 @@ std::optional<NodeMediaFile> examineMediaFile(const QUrl& url, const QString& ff
     f.s_File_Size = sizeText(info.exists() ? quint64(std::max<qint64>(0, info.size())) : 0);
     return f;
 }
+
+int examinationsAtOnce() { return std::clamp(QThread::idealThreadCount(), 1, 8); }

@@ -10,18 +10,27 @@
 
 #include <optional>
 
-// In the order the open panel offers them; lower case, without the point.
-inline const QStringList audioExtensions{"wma", "wav", "cda", "mp3", "mp2", "mpga", "m4a"};
+// In the order the open panel offers them; lower case, without the point. Every caller (the
+// panel's filter, Add Folder) reads these two tables, and takes each extension in both cases.
+inline const QStringList audioExtensions{"wma", "wav", "cda", "mp3", "mp2", "mpga", "m4a",
+                                         "flac", "ogg", "oga", "opus", "aac", "aif", "aiff",
+                                         "ape", "wv", "ac3", "dts", "mka", "webm"};
 inline const QStringList videoExtensions{"wmv", "mov", "mpg", "mpeg", "mpe", "avi", "asf", "asx", "qt",
-                                         "mp4", "mpeg-4", "flv", "ts", "3gp", "fli", "m1v", "m2v", "mjpg"};
+                                         "mp4", "mpeg-4", "flv", "ts", "3gp", "fli", "m1v", "m2v", "mjpg",
+                                         "m4v", "mkv", "webm", "m2ts", "mts", "vob"};
 
 // The part of a name after its last point; empty when it has none (a leading point, as in a
 // hidden ".profile", starts no extension).
 QString extensionOfName(const QString& name);
 
+// True when the name's extension is one of the given ones in lower or in upper case, the two
+// cases the open panel offers: "b.MP3" is an "mp3", "b.Mp3" is not.
+bool hasListedExtension(const QString& name, const QStringList& extensions);
+
 // The names directly inside a folder (hidden entries and sub-folders included, nothing
-// descended into) whose extension is one of the given ones, compared exactly: "b.MP3" is not
-// an "mp3". The folder's own listing order is kept. A folder that cannot be listed gives none.
+// descended into) that have one of the given extensions, in natural name order ("track2"
+// before "Track10", the order the tables sort by), not the folder's own listing order. A
+// folder that cannot be listed gives none.
 QStringList scanFolderForExtensions(const QString& folder, const QStringList& extensions);
 
 // Why a file was left out of the list.
@@ -37,3 +46,7 @@ enum class LeftOutReason {
 // at burn time; whyLeftOut, when given, then says which. Safe on any thread.
 std::optional<NodeMediaFile> examineMediaFile(const QUrl& url, const QString& ffmpegPath,
                                               LeftOutReason* whyLeftOut = nullptr);
+
+// How many files an adding job examines at once: one probe per core, at most 8 (more would
+// only wait on the disc).
+int examinationsAtOnce();

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QSet>
+#include <QThread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -46,6 +47,8 @@ ConvertingJob::ConvertingJob(QString what, JobDrive drive, BurnChoices choices, 
 {
 }
 
+int ConvertingJob::conversionsAtOnce() const { return std::max(1, QThread::idealThreadCount()); }
+
 void ConvertingJob::prepare(std::function<void()> then)
 {
     QSet<QString> used;
@@ -60,7 +63,7 @@ void ConvertingJob::prepare(std::function<void()> then)
     struct timespec jobStart;
     ::clock_gettime(CLOCK_REALTIME, &jobStart);
     const QList<Conversion> stamped = conversions;
-    convert(conversions, [stamped, jobStart, then = std::move(then)] {
+    convert(conversions, conversionsAtOnce(), [stamped, jobStart, then = std::move(then)] {
         for (qsizetype i = 0; i < stamped.size(); ++i)
             stampListPosition(stamped[i].output, jobStart, i);
         then();

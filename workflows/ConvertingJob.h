@@ -22,6 +22,8 @@ protected:
     const QString& ffmpegPath() const { return m_ffmpeg; }
     // The files being made, in the list's order, once prepare has begun.
     const QList<Conversion>& conversions() const { return m_conversions; }
+    // How many transcoders run at once: one per core.
+    virtual int conversionsAtOnce() const;
 
 private:
     QList<Conversion> m_conversions;

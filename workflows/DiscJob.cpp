@@ -33,6 +33,25 @@ QString lastLinesOf(const QStringList& lines, int count)
     return kept.join('\n');
 }
 
+// A transcoder's half-written file is removed afterwards; it, and whatever it started, may
+// simply be ended.
+void endTranscoder(QProcess* p)
+{
+    if (!p || p->state() == QProcess::NotRunning)
+        return;
+    const pid_t pid = pid_t(p->processId());
+    ::kill(-pid, SIGTERM);
+    QTimer::singleShot(transcoderGraceMs, p, [pid] { ::kill(-pid, SIGKILL); });
+}
+
+// A group of its own: ending a child ends whatever it started.
+void startInItsOwnGroup(QProcess* p, const ToolCommand& command)
+{
+    p->setStandardInputFile(QProcess::nullDevice());
+    p->setChildProcessModifier([] { ::setpgid(0, 0); });
+    p->start(command.program, command.arguments);
+}
+
 }  // namespace
 
 DiscJob::DiscJob(QString what, JobDrive drive, QObject* parent)
@@ -46,6 +65,15 @@ DiscJob::~DiscJob()
         m_process->disconnect(this);
         stopChild();
         m_process->waitForFinished(utilityGraceMs);
+    }
+    const QList<Running> running = m_running;
+    m_running.clear();
+    for (const Running& run : running) {
+        if (!run->process)
+            continue;
+        run->process->disconnect(this);
+        endTranscoder(run->process);
+        run->process->waitForFinished(transcoderGraceMs);
     }
 }
 
@@ -71,6 +99,7 @@ void DiscJob::cancel()
     // Between two steps, the next one sees the request before it starts anything.
     if (m_process)
         stopChild();
+    stopConversions();
 }
 
 QString DiscJob::cancelWarning() const
@@ -86,17 +115,11 @@ void DiscJob::stopChild()
     QProcess* p = m_process;
     if (!p || p->state() == QProcess::NotRunning)
         return;
+    // The utilities end a write, a read or a build cleanly on SIGTERM: the disc's write is
+    // aborted through libburn, files they were making are removed.
     const pid_t pid = pid_t(p->processId());
-    if (m_converting) {
-        // The transcoder's half-written file is removed afterwards; it may simply be ended.
-        ::kill(-pid, SIGTERM);
-        QTimer::singleShot(transcoderGraceMs, p, [pid] { ::kill(-pid, SIGKILL); });
-    } else {
-        // The utilities end a write, a read or a build cleanly on SIGTERM: the disc's
-        // write is aborted through libburn, files they were making are removed.
-        ::kill(pid, SIGTERM);
-        QTimer::singleShot(utilityGraceMs, p, [pid] { ::kill(-pid, SIGKILL); });
-    }
+    ::kill(pid, SIGTERM);
+    QTimer::singleShot(utilityGraceMs, p, [pid] { ::kill(-pid, SIGKILL); });
 }
 
 QString DiscJob::ask(const ToolCommand& command) { return ToolRunner::query(command); }
@@ -125,9 +148,6 @@ void DiscJob::startProcess(const ToolCommand& command)
     auto* p = new QProcess(this);
     m_process = p;
     p->setProcessChannelMode(QProcess::SeparateChannels);
-    p->setStandardInputFile(QProcess::nullDevice());
-    // A group of its own: ending a transcoder ends whatever it started.
-    p->setChildProcessModifier([] { ::setpgid(0, 0); });
     m_reader = ProgressLineReader();
     m_stdout.clear();
     m_toolLines.clear();
@@ -137,8 +157,6 @@ void DiscJob::startProcess(const ToolCommand& command)
     connect(p, &QProcess::readyReadStandardOutput, this, [this, p] {
         const QByteArray bytes = p->readAllStandardOutput();
         m_stdout += bytes;
-        if (m_converting)
-            return;
         for (const QString& line : QString::fromUtf8(bytes).split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts)) {
             m_toolLines << line;
             m_log << line;
@@ -155,7 +173,7 @@ void DiscJob::startProcess(const ToolCommand& command)
             return;
         toolEnded(-1, QProcess::NormalExit, false, p->errorString());
     });
-    p->start(command.program, command.arguments);
+    startInItsOwnGroup(p, command);
 }
 
 void DiscJob::readErrors()
@@ -163,15 +181,6 @@ void DiscJob::readErrors()
     if (!m_process)
         return;
     const QByteArray bytes = m_process->readAllStandardError();
-    if (m_converting) {
-        m_toolLines << QString::fromUtf8(bytes).split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts);
-        if (m_toolLines.size() > 200)
-            m_toolLines = m_toolLines.mid(m_toolLines.size() - 100);
-        const Conversion& c = m_conversions[m_converted];
-        if (const std::optional<float> percent = progressOfArrival(QString::fromUtf8(bytes), c.seconds))
-            reportConversion(std::clamp(double(*percent), 0.0, 100.0));
-        return;
-    }
     const ProgressLineReader::Arrival a = m_reader.feed(bytes);
     for (const QString& line : a.otherLines) {
         if (m_tool.progressOf)
@@ -224,7 +233,6 @@ void DiscJob::runTool(const Tool& tool, std::function<void(const QString& output
     }
     m_tool = tool;
     m_then = std::move(then);
-    m_converting = false;
     m_stepWrites = tool.writes;
     const QString line = QStringLiteral("Running %1 %2").arg(tool.command.program, tool.command.arguments.join(' '));
     m_log << line;
@@ -263,38 +271,12 @@ void DiscJob::toolEnded(int exitCode, QProcess::ExitStatus status, bool started,
     }
     if (m_ended)
         return;
-    const bool converting = m_converting;
-    m_converting = false;
     m_stepWrites = false;
     ToolOutcome o;
     o.started = started;
     o.errorText = errorText;
     o.crashed = status == QProcess::CrashExit;
     o.exitCode = o.crashed ? -1 : exitCode;
-
-    if (converting) {
-        Conversion& c = m_conversions[m_converted];
-        if (m_cancelRequested) {
-            endCancelled(QStringLiteral("The %1 was cancelled.").arg(m_what),
-                         QStringLiteral("Nothing was written; the files made for it were removed."));
-            return;
-        }
-        const QFileInfo made(c.output);
-        if (!o.succeeded() || !made.isFile() || made.size() == 0) {
-            QString why = o.failureSummary();
-            if (why.isEmpty())
-                why = QStringLiteral("The converter wrote no file.");
-            const QString last = lastLinesOf(m_toolLines, 4);
-            fail(QStringLiteral("The file %1 could not be converted.").arg(c.name),
-                 c.input + "\n\n" + why + (last.isEmpty() ? QString() : "\n\n" + last) + "\n\nNothing was burnt.");
-            return;
-        }
-        m_secondsDone += c.seconds;
-        ++m_converted;
-        reportConversion(0);
-        convertNext();
-        return;
-    }
 
     if (m_cancelRequested) {
         cancelledDuringTool(m_tool);
@@ -328,64 +310,169 @@ void DiscJob::cancelledDuringTool(const Tool& tool)
     endCancelled(QStringLiteral("The %1 was cancelled.").arg(m_what), QStringLiteral("Nothing was written."));
 }
 
-void DiscJob::convert(QList<Conversion> conversions, std::function<void()> then)
+void DiscJob::convert(QList<Conversion> conversions, int atOnce, std::function<void()> then)
 {
     m_conversions = std::move(conversions);
-    m_converted = 0;
+    m_conversionsAtOnce = std::max(1, atOnce);
+    m_conversionsStarted = 0;
+    m_conversionsFinished = 0;
+    m_conversionFailed = false;
     m_secondsDone = 0;
     m_secondsTotal = 0;
     for (const Conversion& c : std::as_const(m_conversions))
         m_secondsTotal += std::max<quint64>(c.seconds, 1);
     m_afterConversions = std::move(then);
-    convertNext();
+    m_stepWrites = false;
+    startConversions();
 }
 
-void DiscJob::convertNext()
+void DiscJob::startConversions()
 {
     if (m_ended)
         return;
-    if (m_cancelRequested) {
-        endCancelled(QStringLiteral("The %1 was cancelled.").arg(m_what),
-                     QStringLiteral("Nothing was written; the files made for it were removed."));
+    if (m_cancelRequested || m_conversionFailed) {
+        endWhenConversionsHaveStopped();
         return;
     }
-    if (m_converted >= m_conversions.size()) {
+    if (m_conversionsFinished >= m_conversions.size()) {
         auto then = std::move(m_afterConversions);
         m_afterConversions = nullptr;
         if (then)
             then();
         return;
     }
-    const Conversion& c = m_conversions[m_converted];
-    m_converting = true;
-    m_stepWrites = false;
-    m_madeFiles << c.output;
-    const QString phase = QStringLiteral("Converting %1 of %2").arg(m_converted + 1).arg(m_conversions.size());
-    emit phaseChanged(phase);
-    reportConversion(0);
-    if (m_cancelRequested) {
-        m_converting = false;
-        convertNext();
-        return;
-    }
-    startProcess(c.command);
+    // A transcoder that cannot be started fails at once, inside the loop: each turn looks again.
+    while (!m_ended && !m_cancelRequested && !m_conversionFailed && m_running.size() < m_conversionsAtOnce &&
+           m_conversionsStarted < m_conversions.size())
+        startConversion(m_conversionsStarted++);
 }
 
-void DiscJob::reportConversion(double filePercent)
+void DiscJob::startConversion(qsizetype index)
+{
+    const Conversion& c = m_conversions[index];
+    m_madeFiles << c.output;
+    auto run = std::make_shared<RunningConversion>();
+    run->index = index;
+    auto* p = new QProcess(this);
+    run->process = p;
+    m_running << run;
+    p->setProcessChannelMode(QProcess::SeparateChannels);
+    connect(p, &QProcess::readyReadStandardError, this, [this, run] { readConversionErrors(run); });
+    connect(p, &QProcess::readyReadStandardOutput, this, [p] { p->readAllStandardOutput(); });
+    connect(p, &QProcess::finished, this, [this, run](int code, QProcess::ExitStatus status) {
+        conversionEnded(run, code, status, true, QString());
+    });
+    connect(p, &QProcess::errorOccurred, this, [this, run, p](QProcess::ProcessError e) {
+        if (e == QProcess::FailedToStart)
+            conversionEnded(run, -1, QProcess::NormalExit, false, p->errorString());
+    });
+    emit phaseChanged(QStringLiteral("Converting %1 of %2").arg(index + 1).arg(m_conversions.size()));
+    reportConversion();
+    // A cancel from a window that took the report: the file is not begun.
+    if (m_ended || m_cancelRequested) {
+        m_running.removeOne(run);
+        p->deleteLater();
+        endWhenConversionsHaveStopped();
+        return;
+    }
+    startInItsOwnGroup(p, c.command);
+}
+
+void DiscJob::readConversionErrors(const Running& run)
+{
+    if (!run->process)
+        return;
+    const QString arrival = QString::fromUtf8(run->process->readAllStandardError());
+    run->lines << arrival.split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts);
+    if (run->lines.size() > 200)
+        run->lines = run->lines.mid(run->lines.size() - 100);
+    if (const std::optional<float> percent = progressOfArrival(arrival, m_conversions[run->index].seconds)) {
+        run->percent = std::clamp(double(*percent), 0.0, 100.0);
+        reportConversion();
+    }
+}
+
+void DiscJob::conversionEnded(const Running& run, int exitCode, QProcess::ExitStatus status, bool started,
+                              const QString& errorText)
+{
+    if (!m_running.removeOne(run))
+        return;
+    if (QProcess* p = run->process) {
+        if (started)
+            run->lines << QString::fromUtf8(p->readAllStandardError()).split(QRegularExpression("[\r\n]+"),
+                                                                             Qt::SkipEmptyParts);
+        p->disconnect(this);
+        p->deleteLater();
+    }
+    if (m_ended)
+        return;
+    if (m_cancelRequested || m_conversionFailed) {
+        endWhenConversionsHaveStopped();
+        return;
+    }
+    const Conversion& c = m_conversions[run->index];
+    ToolOutcome o;
+    o.started = started;
+    o.errorText = errorText;
+    o.crashed = status == QProcess::CrashExit;
+    o.exitCode = o.crashed ? -1 : exitCode;
+    const QFileInfo made(c.output);
+    if (!o.succeeded() || !made.isFile() || made.size() == 0) {
+        QString why = o.failureSummary();
+        if (why.isEmpty())
+            why = QStringLiteral("The converter wrote no file.");
+        const QString last = lastLinesOf(run->lines, 4);
+        m_conversionFailed = true;
+        m_failureMessage = QStringLiteral("The file %1 could not be converted.").arg(c.name);
+        m_failureInformative =
+            c.input + "\n\n" + why + (last.isEmpty() ? QString() : "\n\n" + last) + "\n\nNothing was burnt.";
+        stopConversions();
+        endWhenConversionsHaveStopped();
+        return;
+    }
+    m_secondsDone += std::max<quint64>(c.seconds, 1);
+    ++m_conversionsFinished;
+    reportConversion();
+    startConversions();
+}
+
+void DiscJob::stopConversions()
+{
+    for (const Running& run : std::as_const(m_running))
+        endTranscoder(run->process);
+}
+
+void DiscJob::endWhenConversionsHaveStopped()
+{
+    // What a transcoder still running could write after the removal would be left behind.
+    if (m_ended || !m_running.isEmpty())
+        return;
+    if (m_conversionFailed)
+        fail(m_failureMessage, m_failureInformative);
+    else
+        endCancelled(QStringLiteral("The %1 was cancelled.").arg(m_what),
+                     QStringLiteral("Nothing was written; the files made for it were removed."));
+}
+
+void DiscJob::reportConversion()
 {
     const qsizetype n = m_conversions.size();
     JobProgress p;
-    p.phase = QStringLiteral("Converting %1 of %2").arg(std::min(m_converted + 1, n)).arg(n);
+    p.phase = QStringLiteral("Converting %1 of %2").arg(std::max<qsizetype>(1, std::min(m_conversionsStarted, n))).arg(n);
     p.measured = true;
-    const double fileSeconds =
-        m_converted < n ? double(std::max<quint64>(m_conversions[m_converted].seconds, 1)) * filePercent / 100.0 : 0;
+    double runningSeconds = 0;
+    double leastAdvanced = m_running.isEmpty() ? 0 : 100;
+    for (const Running& run : std::as_const(m_running)) {
+        runningSeconds += double(std::max<quint64>(m_conversions[run->index].seconds, 1)) * run->percent / 100.0;
+        leastAdvanced = std::min(leastAdvanced, run->percent);
+    }
     const double total = double(std::max<quint64>(m_secondsTotal, 1));
-    p.percent = std::clamp((double(m_secondsDone) + fileSeconds) * 100.0 / total, 0.0, 100.0);
+    p.percent = std::clamp((double(m_secondsDone) + runningSeconds) * 100.0 / total, 0.0, 100.0);
     const double elapsed = elapsedSeconds();
     if (p.percent > 0.5)
         p.secondsLeft = elapsed * (100.0 - p.percent) / p.percent;
     // The file's share first: a window shows both figures from the whole job's report.
-    emit fileProgressed(filePercent);
+    emit fileProgressed(leastAdvanced);
     emit progressed(p);
 }
 

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <optional>
+#include <memory>
 
 struct BlankRequest {
     int copy = 1;     // the copy about to be written
@@ -98,9 +99,13 @@ protected:
         quint64 seconds = 0;   // its length, for the whole job's share
         ToolCommand command;
     };
-    // Runs the transcoder on each in turn. A file that fails stops the job, naming it; nothing
-    // made so far is kept. then() runs once every file was converted.
-    void convert(QList<Conversion> conversions, std::function<void()> then);
+    // Runs the transcoder on the files, atOnce of them at a time, started in the list's order.
+    // The phase names the files begun so far ("Converting 3 of 10": finished and running);
+    // the whole job's progress counts the finished files and the running ones' shares; the
+    // file's share is that of the least advanced running file. A file that fails stops the
+    // job, naming it: the other transcoders are ended, and once all have gone nothing made so
+    // far is kept. then() runs once every file was converted.
+    void convert(QList<Conversion> conversions, int atOnce, std::function<void()> then);
 
     void succeed(JobResult result);
     void fail(const QString& message, const QString& informative);
@@ -129,8 +134,24 @@ private:
     void report(const ProgressLine& line);
     void stopChild();
     void toolEnded(int exitCode, QProcess::ExitStatus status, bool started, const QString& errorText);
-    void convertNext();
-    void reportConversion(double filePercent);
+
+    // One transcoder under way.
+    struct RunningConversion {
+        QPointer<QProcess> process;
+        qsizetype index = 0;
+        double percent = 0;
+        QStringList lines;  // its last lines, for the failure box
+    };
+    using Running = std::shared_ptr<RunningConversion>;
+    void startConversions();
+    void startConversion(qsizetype index);
+    void readConversionErrors(const Running& run);
+    void conversionEnded(const Running& run, int exitCode, QProcess::ExitStatus status, bool started,
+                         const QString& errorText);
+    void stopConversions();
+    // Once the last running transcoder has gone after a failure or a cancel, ends the job.
+    void endWhenConversionsHaveStopped();
+    void reportConversion();
     void endWith(JobResult::Kind kind, const QString& message, const QString& informative);
 
     QString m_what;
@@ -147,7 +168,6 @@ private:
     // The child under way.
     QPointer<QProcess> m_process;
     Tool m_tool;
-    bool m_converting = false;
     std::function<void(const QString&)> m_then;
     ProgressLineReader m_reader;
     QByteArray m_stdout;
@@ -157,8 +177,14 @@ private:
 
     // Conversions.
     QList<Conversion> m_conversions;
-    qsizetype m_converted = 0;
+    int m_conversionsAtOnce = 1;
+    qsizetype m_conversionsStarted = 0;
+    qsizetype m_conversionsFinished = 0;
+    QList<Running> m_running;
     quint64 m_secondsDone = 0;
     quint64 m_secondsTotal = 0;
+    bool m_conversionFailed = false;
+    QString m_failureMessage;  // the first file that failed, told once every transcoder has gone
+    QString m_failureInformative;
     std::function<void()> m_afterConversions;
 };

@@ -28,6 +28,8 @@ protected:
     ToolCommand writeCommand(const QString& checksums) const override;
     ToolCommand verifyCommand(const QString& checksums) const override;
     void removeWhatWasMade() override;
+    // A video encoder keeps several cores busy on its own: half as many at once, at least one.
+    int conversionsAtOnce() const override { return std::max(1, ConvertingJob::conversionsAtOnce() / 2); }
 
 private:
     void author(std::function<void()> then);

@@ -1,10 +1,14 @@
 // Figures, not a test. In a temporary HOME, with the real window offscreen, the real ffmpeg
 // and the project's drive utility on a virtual drive:
-//   adding   200 short files through the Add Files job, beside one bare "ffmpeg -i" per file;
+//   adding   200 short files through the Add Files job (examined several at once), beside one
+//            bare "ffmpeg -i" per file run one after another;
 //   size     folderSize of a tree of 100 000 entries, beside "du -sb" of the same tree;
 //   data     pressing the burn button to the burner's first written block, for 2 GB and for
 //            20 GB in 10 folders, beside "xorriso -as mkisofs" of the same folders to /dev/null;
-//   audio    a 10-file Audio CD job to the burner's start, beside the bare ffmpeg runs.
+//   audio    a 10-file Audio CD: the job's conversions (several at once) from its start to its
+//            first other phase, and the burn button to the burner's start, beside the same
+//            ffmpeg conversions run one after another.
+// Each figure names the machine's core count, which decides how many run at once.
 // Run: cmake --build build --target bench_app && build/bench/app/bench_app [adding size data audio]
 
 #include "app/AppDelegate.h"
@@ -13,6 +17,7 @@
 #include "tools/ResourcePaths.h"
 #include "ui/Alert.h"
 #include "ui/Panel.h"
+#include "workflows/AudioCdJob.h"
 
 #include <QApplication>
 #include <QDir>
@@ -66,8 +71,10 @@ void benchAdding(AppDelegate& d, const QString& root)
     d.OnActionAudioAddFiles();
     (void)QTest::qWaitFor([&] { return !d.windowUniqueProgress(); }, 600000);
     const double jobSeconds = job.nsecsElapsed() / 1e9;
-    std::printf("adding: 200 files in %.2f s (%.1f ms a file); bare ffmpeg -i %.2f s (%.1f ms a file); ratio %.2f\n",
-                jobSeconds, jobSeconds * 5, bareSeconds, bareSeconds * 5, jobSeconds / bareSeconds);
+    std::printf("adding: %d cores, %d probes at once: 200 files in %.2f s (%.1f ms a file); 200 sequential bare "
+                "ffmpeg -i %.2f s (%.1f ms a file); ratio %.2f (goal below 0.3 on 8 cores)\n",
+                QThread::idealThreadCount(), examinationsAtOnce(), jobSeconds, jobSeconds * 5, bareSeconds,
+                bareSeconds * 5, jobSeconds / bareSeconds);
 }
 
 void benchFolderSize(const QString& root)
@@ -210,8 +217,32 @@ void benchAudio(AppDelegate& d, const QString& root, const QString& drive)
     d.OnActionAudioCD();
     d.st.arrayMediaFiles = files;
     const double ours = pressToBurner(d);
-    std::printf("audio: 10 files of 20 s: burn button to burner %.2f s; bare ffmpeg %.2f s; ratio %.2f\n", ours, bare,
-                ours / bare);
+
+    // The job's conversions alone: from its start to its first phase that is not converting.
+    const QString work = root + "/audio-work";
+    QDir().mkpath(work);
+    QFile::remove(drive + "/disc.bin");
+    m.open(QIODevice::WriteOnly);
+    m.write("CD-R blank");
+    m.close();
+    AudioCdJob job("Audio CD", {"1", "Virtual CD-R (drive 1)", "CD-R", true}, BurnChoices{}, files, work,
+                   g_resources + "/ffmpeg");
+    QElapsedTimer t;
+    double converting = 0;
+    bool ended = false;
+    QObject::connect(&job, &DiscJob::phaseChanged, [&](const QString& phase) {
+        if (converting == 0 && !phase.startsWith(QLatin1String("Converting")))
+            converting = t.nsecsElapsed() / 1e9;
+    });
+    QObject::connect(&job, &DiscJob::finished, [&](const JobResult&) { ended = true; });
+    t.start();
+    job.start();
+    (void)QTest::qWaitFor([&] { return ended; }, 900000);
+    std::printf("audio: %d cores, %d conversions at once: 10 files of 20 s: the job's conversions %.2f s (burn "
+                "button to burner %.2f s); the same conversions one after another %.2f s; ratio %.2f (goal below 0.3 "
+                "on 8 cores)\n",
+                QThread::idealThreadCount(), std::max(1, QThread::idealThreadCount()), converting, ours, bare,
+                converting / bare);
 }
 
 }  // namespace

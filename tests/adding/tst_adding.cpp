@@ -26,7 +26,9 @@ private slots:
     void init();
     void threeChosenFiles();
     void theSameFileTwiceIsListedTwice();
-    void folderScanKeepsExactExtensionsOnly();
+    void folderScanTakesTheListedExtensionsInBothCases();
+    void folderIsListedInNaturalNameOrder();
+    void everyListedExtensionInBothCases();
     void videoTabUsesTheVideoExtensions();
     void cancelledPanelOrNoMatchChangesNothing();
     void jobOfTwoHundredFilesShowsEachStep();
@@ -128,7 +130,8 @@ void TestAdding::threeChosenFiles()
     QCOMPARE(panels.size(), 1);
     QVERIFY(panels[0].canChooseFiles && !panels[0].canChooseDirectories && panels[0].allowsMultipleSelection);
     QCOMPARE(panels[0].allowedFileTypes, audioExtensions);
-    QCOMPARE(audioExtensions, (QStringList{"wma", "wav", "cda", "mp3", "mp2", "mpga", "m4a"}));
+    QCOMPARE(audioExtensions, (QStringList{"wma", "wav", "cda", "mp3", "mp2", "mpga", "m4a", "flac", "ogg", "oga",
+                                           "opus", "aac", "aif", "aiff", "ape", "wv", "ac3", "dts", "mka", "webm"}));
 
     const QList<NodeMediaFile>& list = d->arrayMediaFiles();
     QCOMPARE(list.size(), 4);
@@ -160,11 +163,12 @@ void TestAdding::theSameFileTwiceIsListedTwice()
     QCOMPARE(d->i_Audio_Total_Duration_in_Seconds(), quint64(10));
 }
 
-void TestAdding::folderScanKeepsExactExtensionsOnly()
+void TestAdding::folderScanTakesTheListedExtensionsInBothCases()
 {
     const QString f = makeDir("scan");
     QFile::copy(media + "/three.mp3", f + "/a.mp3");
     QFile::copy(media + "/three.mp3", f + "/b.MP3");
+    QFile::copy(media + "/three.mp3", f + "/c.Mp3");
     QFile::copy(media + "/three.mp3", f + "/x.tar.mp3");
     QFile::copy(media + "/three.mp3", f + "/mp3");
     writeFile(f + "/notes.txt", "notes");
@@ -175,23 +179,53 @@ void TestAdding::folderScanKeepsExactExtensionsOnly()
 
     QStringList scanned = scanFolderForExtensions(f, audioExtensions);
     scanned.sort();
-    QCOMPARE(scanned, (QStringList{"._a.mp3", "a.mp3", "fake.mp3", "folder.mp3", "x.tar.mp3"}));
+    QCOMPARE(scanned, (QStringList{"._a.mp3", "a.mp3", "b.MP3", "fake.mp3", "folder.mp3", "x.tar.mp3"}));
 
     d->OnActionAudioClear();
     const QList<int> bar = runAdding(&AppDelegate::OnActionAudioAddFolder, files({f}));
     QVERIFY(panels.last().canChooseDirectories && !panels.last().canChooseFiles && !panels.last().allowsMultipleSelection);
     QVERIFY(panels.last().allowedFileTypes.isEmpty());
     // Every name that was taken is counted, also those the transcoder cannot read.
-    QCOMPARE(bar.first(), 5);
-    QCOMPARE(bar.last(), 5);
+    QCOMPARE(bar.first(), 6);
+    QCOMPARE(bar.last(), 6);
     QStringList listed = listedNames();
     listed.sort();
-    QCOMPARE(listed, (QStringList{"a.mp3", "x.tar.mp3"}));
+    QCOMPARE(listed, (QStringList{"a.mp3", "b.MP3", "x.tar.mp3"}));
     // The names the transcoder could not read are named afterwards, once.
     QCOMPARE(alerts.size(), 1);
     QCOMPARE(alerts[0].request.message, QString("3 files were not added."));
     for (const char* name : {"fake.mp3", "._a.mp3", "folder.mp3"})
         QVERIFY2(alerts[0].request.informative.contains(QString("\n") + name), name);
+}
+
+void TestAdding::folderIsListedInNaturalNameOrder()
+{
+    // Made in an order that neither the names nor the directory's hash order give.
+    const QString f = makeDir("album");
+    const QString tone = media + "/five.wav";
+    for (const char* name : {"04_track.wav", "05_track.wav", "01_track.wav", "03_track.wav", "02_track.wav",
+                             "10_track.WAV", "track2.wav", "Track10.wav"})
+        QVERIFY(QFile::copy(tone, f + "/" + name));
+    d->OnActionAudioClear();
+    const QList<int> bar = runAdding(&AppDelegate::OnActionAudioAddFolder, files({f}));
+    QCOMPARE(bar, (QList<int>{8, 1, 2, 3, 4, 5, 6, 7, 8}));
+    QCOMPARE(listedNames(), (QStringList{"01_track.wav", "02_track.wav", "03_track.wav", "04_track.wav",
+                                         "05_track.wav", "10_track.WAV", "track2.wav", "Track10.wav"}));
+    QVERIFY(alerts.isEmpty());
+}
+
+void TestAdding::everyListedExtensionInBothCases()
+{
+    for (const QStringList* table : {&audioExtensions, &videoExtensions})
+        for (const QString& extension : *table) {
+            QVERIFY2(hasListedExtension("Song." + extension, *table), qPrintable(extension));
+            QVERIFY2(hasListedExtension("SONG." + extension.toUpper(), *table), qPrintable(extension));
+            QVERIFY2(!hasListedExtension("song." + extension + "x", *table), qPrintable(extension));
+        }
+    QVERIFY(!hasListedExtension("a.Flac", audioExtensions));
+    QVERIFY(!hasListedExtension("flac", audioExtensions));
+    QVERIFY(!hasListedExtension("clip.mkv", audioExtensions));
+    QVERIFY(hasListedExtension("clip.MKV", videoExtensions));
 }
 
 void TestAdding::videoTabUsesTheVideoExtensions()
@@ -210,7 +244,9 @@ void TestAdding::videoTabUsesTheVideoExtensions()
     QCOMPARE(d->tableviewAudioFiles()->model()->rowCount(), 1);
     runAdding(&AppDelegate::OnActionVideoAddFiles, files({f + "/clip.mp4"}));
     QCOMPARE(panels.last().allowedFileTypes, videoExtensions);
-    QCOMPARE(videoExtensions.size(), 18);
+    QCOMPARE(videoExtensions, (QStringList{"wmv", "mov", "mpg", "mpeg", "mpe", "avi", "asf", "asx", "qt", "mp4",
+                                           "mpeg-4", "flv", "ts", "3gp", "fli", "m1v", "m2v", "mjpg", "m4v", "mkv",
+                                           "webm", "m2ts", "mts", "vob"}));
 }
 
 void TestAdding::cancelledPanelOrNoMatchChangesNothing()
@@ -230,13 +266,23 @@ void TestAdding::cancelledPanelOrNoMatchChangesNothing()
 
 void TestAdding::jobOfTwoHundredFilesShowsEachStep()
 {
+    // Examined several at once, counted one by one and listed in the panel's order, with one
+    // file in the middle that ffmpeg cannot read. The panel's order is not the names' order.
     const QString f = makeDir("two-hundred");
     const QString one = makeTone(f + "/000.wav", 0.2);
-    QStringList paths{one};
-    for (int i = 1; i < 200; ++i) {
-        const QString p = QString("%1/%2.wav").arg(f).arg(i, 3, 10, QChar('0'));
-        QVERIFY(QFile::copy(one, p));
+    const QString longer = makeTone(f + "/long.wav", 30.0);
+    QStringList paths;
+    QStringList expectedNames;
+    for (int i = 199; i >= 0; --i) {
+        const QString name = QString("%1.wav").arg(i, 3, 10, QChar('0'));
+        const QString p = f + "/" + name;
+        if (i == 100)
+            writeFile(p, "this is text, not sound");
+        else if (i != 0)
+            QVERIFY(QFile::copy(i % 7 == 0 ? longer : one, p));
         paths << p;
+        if (i != 100)
+            expectedNames << name;
     }
     d->OnActionAudioClear();
     int ticks = 0;
@@ -248,8 +294,10 @@ void TestAdding::jobOfTwoHundredFilesShowsEachStep()
     for (int i = 1; i <= 200; ++i)
         expected << i;
     QCOMPARE(bar, expected);
-    QCOMPARE(d->arrayMediaFiles().size(), 200);
-    QCOMPARE(d->arrayMediaFiles()[137].s_File_Name_With_Extension, QString("137.wav"));  // the panel's order
+    QCOMPARE(listedNames(), expectedNames);
+    QCOMPARE(d->arrayMediaFiles()[3].i_Duration_in_Seconds, qint64(30));  // 196.wav, a longer one
+    QCOMPARE(alerts.size(), 1);
+    QCOMPARE(alerts[0].request.message, QString("The file 100.wav was not added."));
     QVERIFY2(ticks > 20, "the event loop must keep turning while the files are examined");
 }
 

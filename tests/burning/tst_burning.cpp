@@ -9,6 +9,7 @@
 #include "compilation/SizeText.h"
 #include "tools/ResourcePaths.h"
 #include "ui/Alert.h"
+#include "ui/Panel.h"
 
 #include "support/DvdReading.h"
 #include "support/TestHome.h"
@@ -31,6 +32,8 @@ private slots:
     void audioCD();
     void refusalsComeInTheirOrderAndChangeNothing();
     void aFileThatCannotBeConvertedStopsTheJob();
+    void audioFormatsBurnAsFfmpegDecodesThem_data();
+    void audioFormatsBurnAsFfmpegDecodesThem();
     void mp3CD();
     void videoSettingsWindow();
     void videoDVD_data();
@@ -264,6 +267,81 @@ void TestBurning::aFileThatCannotBeConvertedStopsTheJob()
     QVERIFY(QDir(d->s_Audio_Folder()).isEmpty());
     QVERIFY(!QFileInfo::exists(drives[0] + "/disc.bin"));
     QVERIFY(!d->isBurnInProgress());
+}
+
+void TestBurning::audioFormatsBurnAsFfmpegDecodesThem_data()
+{
+    QTest::addColumn<bool>("throughFolder");
+    QTest::newRow("through the panel") << false;
+    QTest::newRow("through Add Folder") << true;
+}
+
+void TestBurning::audioFormatsBurnAsFfmpegDecodesThem()
+{
+    QFETCH(bool, throughFolder);
+    struct Format {
+        QString name;
+        QStringList encoding;
+    };
+    // In natural name order, as Add Folder lists them; one extension in upper case.
+    const QList<Format> formats{
+        {"1 flac.flac", {"-c:a", "flac"}},   {"2 vorbis.ogg", {"-c:a", "libvorbis"}},
+        {"3 opus.opus", {"-c:a", "libopus"}}, {"4 aiff.AIFF", {"-f", "aiff"}},
+        {"5 wavpack.wv", {"-c:a", "wavpack"}},
+    };
+    const QString folder = makeDir(throughFolder ? "formats/folder" : "formats/panel");
+    QList<QUrl> urls;
+    for (qsizetype i = 0; i < formats.size(); ++i) {
+        // Each of its own pitch and length, so that a track in another's place cannot match.
+        const QString source =
+            QString("sine=frequency=%1:sample_rate=44100:duration=%2").arg(300 + 110 * i).arg(4.0 + 0.37 * double(i));
+        urls << QUrl::fromLocalFile(
+            makeMedia(folder + "/" + formats[i].name, QStringList{"-f", "lavfi", "-i", source, "-ac", "2"} + formats[i].encoding));
+    }
+    insert(1, "CD-R blank");
+    d->OnMenuTabAudio();
+    d->OnActionAudioCD();
+    d->OnActionAudioClear();
+    setPanelHandler([&](const PanelRequest&) {
+        return PanelResult{true, throughFolder ? QList<QUrl>{QUrl::fromLocalFile(folder)} : urls};
+    });
+    const auto noMorePanels = qScopeGuard([] { setPanelHandler([](const PanelRequest&) { return PanelResult{}; }); });
+    throughFolder ? d->OnActionAudioAddFolder() : d->OnActionAudioAddFiles();
+    QVERIFY(QTest::qWaitFor([this] { return !d->windowUniqueProgress(); }, 120000));
+    QStringList listed;
+    for (const NodeMediaFile& f : d->arrayMediaFiles())
+        listed << f.s_File_Name_With_Extension;
+    QStringList names;
+    for (const Format& f : formats)
+        names << f.name;
+    QCOMPARE(listed, names);
+    QVERIFY(alerts.isEmpty());
+
+    burn("Burn Audio CD");
+    QVERIFY2(d->windowOperationCompleted(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + alerts[0].informative));
+    d->Close_Window_Operation_Complete();
+    const QByteArray bin = readFile(drives[0] + "/disc.bin");
+    const QList<qint64> starts = cueStarts(QString::fromUtf8(readFile(drives[0] + "/disc.cue")));
+    QCOMPARE(starts.size(), formats.size());
+    for (qsizetype i = 0; i < formats.size(); ++i) {
+        // ffmpeg's own decode of the source, in the samples of a CD.
+        const QString decoded = home() + QString("/decoded-%1.raw").arg(i);
+        const ToolResult r = run(buildResources() + "/ffmpeg",
+                                 {"-v", "error", "-y", "-i", urls[i].toLocalFile(), "-f", "s16le", "-acodec",
+                                  "pcm_s16le", "-ar", "44100", "-ac", "2", decoded});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+        const QByteArray expected = readFile(decoded);
+        QVERIFY(expected.size() > 3 * 44100 * 4);
+        const qint64 begin = starts[i] * 2352;
+        const qint64 end = i + 1 < starts.size() ? starts[i + 1] * 2352 : bin.size();
+        const QByteArray track = bin.mid(begin, end - begin);
+        // The track holds the decode, then silence to the end of its last sector.
+        QCOMPARE(track.size(), (expected.size() + 2351) / 2352 * 2352);
+        QVERIFY2(track.left(expected.size()) == expected, qPrintable(formats[i].name));
+        QVERIFY2(track.mid(expected.size()) == QByteArray(track.size() - expected.size(), '\0'),
+                 qPrintable(formats[i].name));
+    }
+    QVERIFY(QDir(d->s_Audio_Folder()).isEmpty());
 }
 
 void TestBurning::mp3CD()

@@ -15,7 +15,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QThread>
 #include <QtTest>
 
 #include <functional>
@@ -136,6 +138,23 @@ NodeMediaFile mediaFile(const QString& path)
     const QString text = GetMediaFileDuration(ffmpegResourcePath(), path);
     f.i_Duration_in_Seconds = qint64(Return_Seconds_From_Duration_Str(text));
     return f;
+}
+
+// The lengths of a CUE sheet's tracks, in frames of 1/75 s, from their INDEX 01 positions and
+// the size of the image they are in.
+QList<qint64> cueTrackLengths(const QString& cueFile, const QString& binFile)
+{
+    QList<qint64> starts;
+    static const QRegularExpression index("INDEX 01 (\\d+):(\\d+):(\\d+)");
+    for (auto it = index.globalMatch(QString::fromUtf8(testsupport::readFile(cueFile))); it.hasNext();) {
+        const auto m = it.next();
+        starts << (m.captured(1).toLongLong() * 60 + m.captured(2).toLongLong()) * 75 + m.captured(3).toLongLong();
+    }
+    starts << QFileInfo(binFile).size() / 2352;
+    QList<qint64> lengths;
+    for (qsizetype i = 0; i + 1 < starts.size(); ++i)
+        lengths << starts[i + 1] - starts[i];
+    return lengths;
 }
 
 }  // namespace
@@ -265,14 +284,16 @@ private slots:
                  qPrintable(r.informative));
     }
 
-    // An Audio CD: the files are converted in list order, written, and compared with the
-    // WAVs; the whole job's progress rises through the conversions.
+    // An Audio CD: the files are converted several at once, written in the list's order, and
+    // compared with the WAVs; the whole job's progress rises through the conversions.
     void audioCdConvertsWritesAndVerifies()
     {
         const QString media = testsupport::makeDir("tones");
         QList<NodeMediaFile> files;
+        // The first is the longest, so it is still converting when the others are done.
+        const QList<int> seconds{9, 4, 6};
         for (int i = 0; i < 3; ++i)
-            files << mediaFile(testsupport::makeTone(QStringLiteral("%1/tone%2.mp3").arg(media).arg(i), 2.0 + i));
+            files << mediaFile(testsupport::makeTone(QStringLiteral("%1/tone%2.flac").arg(media).arg(i), seconds[i]));
         const QString work = testsupport::makeDir("work-audio");
         const QString folder = makeVirtualDrive("cd-audio", "CD-R blank");
         useDrives({folder});
@@ -284,7 +305,7 @@ private slots:
         QCOMPARE(w.highest("Converting"), 100.0);
         QVERIFY(w.commandLineWith("verify").contains("-audio"));
         QVERIFY(r.verified);
-        QVERIFY(QFileInfo(folder + "/disc.cue").isFile());
+        QCOMPARE(cueTrackLengths(folder + "/disc.cue", folder + "/disc.bin"), (QList<qint64>{9 * 75, 4 * 75, 6 * 75}));
         // What the conversions made is gone at the end.
         QVERIFY(QDir(work).entryList(QDir::Files).isEmpty());
     }
@@ -306,7 +327,36 @@ private slots:
         QCOMPARE(readMedium(folder), QStringLiteral("CD-R blank"));
     }
 
-    // Cancelled while converting: the transcoder ends at once, what it made is removed, and
+    // A file in the middle that ffmpeg cannot decode fails the job, naming it: the others'
+    // transcoders are ended, nothing they made is left, and nothing is written.
+    void aFileThatFailsInTheMiddleStopsEveryConversion()
+    {
+        const QString media = testsupport::makeDir("failing");
+        QList<NodeMediaFile> files;
+        for (int i = 0; i < 5; ++i)
+            files << mediaFile(testsupport::makeTone(QStringLiteral("%1/tone%2.ogg").arg(media).arg(i), i == 0 ? 60 : 2,
+                                                     44100, 2, {"-c:a", "libvorbis"}));
+        NodeMediaFile broken = mediaFile(testsupport::writeFile(media + "/broken.wav", "this is text, not sound"));
+        broken.i_Duration_in_Seconds = 3;
+        files.insert(2, broken);
+        const QString work = testsupport::makeDir("work-failing");
+        const QString folder = makeVirtualDrive("cd-failing", "CD-R blank");
+        useDrives({folder});
+        AudioCdJob job("Audio CD", virtualDrive("1", "CD-R", true), choices(), files, work, ffmpegResourcePath());
+        Watch w;
+        const JobResult r = runToEnd(job, w);
+        QCOMPARE(int(r.kind), int(JobResult::Kind::Failed));
+        QCOMPARE(r.message, QStringLiteral("The file broken.wav could not be converted."));
+        QVERIFY2(r.informative.startsWith(media + "/broken.wav\n") && r.informative.endsWith("Nothing was burnt."),
+                 qPrintable(r.informative));
+        QVERIFY(w.phases.contains("Converting 3 of 6"));
+        QVERIFY(w.commandLineWith("burn").isEmpty());
+        const QStringList left = QDir(work).entryList(QDir::Files | QDir::Hidden);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(',')));
+        QCOMPARE(readMedium(folder), QStringLiteral("CD-R blank"));
+    }
+
+    // Cancelled while converting: every transcoder ends at once, what they made is removed, and
     // nothing is written.
     void cancelWhileConverting()
     {
@@ -317,8 +367,9 @@ private slots:
         const QString work = testsupport::makeDir("work-video");
         const QString folder = makeVirtualDrive("dvd-video", "DVD-R blank");
         useDrives({folder});
-        VideoDiscJob job("Video DVD", virtualDrive("1", "DVD-R", true), choices(), {mediaFile(film)}, work,
-                         ffmpegResourcePath(), "1", "1", VideoDiscJob::Layout::DvdVideo);
+        // Listed twice: two transcoders run at once.
+        VideoDiscJob job("Video DVD", virtualDrive("1", "DVD-R", true), choices(), {mediaFile(film), mediaFile(film)},
+                         work, ffmpegResourcePath(), "1", "1", VideoDiscJob::Layout::DvdVideo);
         Watch w;
         QObject::connect(&job, &DiscJob::fileProgressed, &job, [&job](double percent) {
             if (percent > 0)
@@ -326,6 +377,8 @@ private slots:
         });
         const JobResult r = runToEnd(job, w, 60000);
         QVERIFY(r.cancelled());
+        if (QThread::idealThreadCount() >= 4)  // half the cores for video
+            QVERIFY(w.phases.contains("Converting 2 of 2"));
         QVERIFY(r.informative.contains("Nothing was written"));
         QVERIFY(w.commandLineWith("burn").isEmpty());
         QVERIFY(QDir(work).entryList(QDir::Files).isEmpty());
