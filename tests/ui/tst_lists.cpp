@@ -86,6 +86,9 @@ void TestLists::initTestCase()
     d = std::make_unique<AppDelegate>();
     d->applicationDidFinishLaunching();
     d->window()->resize(980, 640);
+    // From the start the bar shows the empty Audio CD's figures.
+    QCOMPARE(plainText(d->label_BottomBar_SpaceOcuupied()), QString("0:00 of 74:00"));
+    QCOMPARE(d->spaceoccupiedviewControl()->accessibleName(), QString("0:00 of 74:00"));
 }
 
 void TestLists::init()
