@@ -14,6 +14,7 @@
 
 class SortKeys {
 public:
+    // The texts are read again for ties, so they must outlive the keys.
     explicit SortKeys(const QList<QString>& texts);
 
     qsizetype size() const { return qsizetype(m_start.size()) - 1; }
