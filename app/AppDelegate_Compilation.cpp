@@ -10,6 +10,7 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
 
 QColor AppDelegate::cellTextColour() const
 {
@@ -21,7 +22,7 @@ QColor AppDelegate::cellTextColour() const
 void AppDelegate::setUpTables()
 {
     auto colour = [this] { return cellTextColour(); };
-    m_audioModel = new MediaFilesModel(st.arrayMediaFiles, colour, this);
+    m_audioModel = new MediaFilesModel(st.arrayMediaFiles, colour, this, /*numbered=*/true);
     m_videoModel = new MediaFilesModel(st.arrayMediaFiles, colour, this);
     m_dataModel = new DataFoldersModel(st.arrayDataFolders, colour, this);
     const std::pair<QTableView*, QAbstractItemModel*> tables[] = {
@@ -30,22 +31,31 @@ void AppDelegate::setUpTables()
         table->setModel(model);
         table->setSelectionBehavior(QAbstractItemView::SelectRows);
         table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        // A long name stays on its row's one line, cut in the middle so that its end (the
+        // extension, the last folder) still shows.
+        table->setWordWrap(false);
+        table->setTextElideMode(Qt::ElideMiddle);
         QHeaderView* header = table->horizontalHeader();
         header->setSectionsClickable(true);
         header->setSortIndicatorShown(false);
         header->setHighlightSections(false);
         header->setSectionResizeMode(QHeaderView::Interactive);
-        header->setStretchLastSection(true);
+        // The name column takes the room the others leave.
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
         connect(header, &QHeaderView::sectionClicked, this,
                 [this, table = table](int column) { tableView_sortDescriptorsDidChange(table, column); });
     }
-    st.tableviewAudioFiles->setColumnWidth(0, 260);
-    st.tableviewVideoFiles->setColumnWidth(0, 260);
-    st.tableviewDataFolders->setColumnWidth(0, 520);
     for (QTableView* t : {st.tableviewAudioFiles.data(), st.tableviewVideoFiles.data()}) {
         t->setColumnWidth(1, 110);
         t->setColumnWidth(2, 100);
+        t->setColumnWidth(3, 240);
     }
+    // The track number is shown first, as players show it.
+    QHeaderView* audioHeader = st.tableviewAudioFiles->horizontalHeader();
+    audioHeader->moveSection(audioHeader->visualIndex(m_audioModel->trackNumberColumn()), 0);
+    st.tableviewAudioFiles->setColumnWidth(m_audioModel->trackNumberColumn(), 56);
+    st.tableviewDataFolders->setColumnWidth(1, 120);
 }
 
 void AppDelegate::refreshTableAudioFiles()
@@ -79,10 +89,32 @@ void AppDelegate::PaintSpaceOccupiedControl()
 {
     QWidget* tab = st.tabviewMain ? st.tabviewMain->currentWidget() : nullptr;
     const QString identifier = tab ? tab->property("identifier").toString() : QString();
-    const qint64 p = spaceOccupiedPercentage(identifier, st.i_Audio_Type, st.i_Video_Type, st.i_Data_Type,
-                                             st.i_Audio_Total_Duration_in_Seconds,
-                                             st.i_Video_Total_Duration_in_Seconds, st.i_Data_Total_Size_in_KBytes);
-    st.spaceoccupiedviewControl->setI_Percentage(p);
+    const SpaceOccupied measured = spaceOccupied(identifier, st.i_Audio_Type, st.i_Video_Type, st.i_Data_Type,
+                                                 st.i_Audio_Total_Duration_in_Seconds,
+                                                 st.i_Video_Total_Duration_in_Seconds, st.i_Data_Total_Size_in_KBytes);
+    SpaceOccupiedView* gauge = st.spaceoccupiedviewControl;
+    gauge->setI_Percentage(measured.percentage);
+
+    // The figures the gauge measures, beside it and for assistive technology; red once the
+    // list no longer fits, the same limit the burn refuses at.
+    QString totals = QStringLiteral("Disc space");
+    QString description;
+    if (measured.kind) {
+        totals = capacityTotalsText(*measured.kind, measured.total);
+        description = overCapacityText(*measured.kind, measured.total)
+                          .value_or(QStringLiteral("%1 % of the %2's capacity")
+                                        .arg(measured.percentage)
+                                        .arg(QLatin1String(measured.kind->name)));
+    }
+    gauge->setAccessibleName(totals);
+    gauge->setAccessibleDescription(description);
+    if (QLabel* label = st.label_BottomBar_SpaceOcuupied) {
+        // Rich text carries the red, so that the label's palette stays the bottom bar's.
+        label->setTextFormat(Qt::RichText);
+        label->setText(measured.overCapacity()
+                           ? QStringLiteral("<span style=\"color:#ff0000\">%1</span>").arg(totals.toHtmlEscaped())
+                           : totals.toHtmlEscaped());
+    }
 }
 
 namespace {
@@ -141,6 +173,9 @@ void AppDelegate::OnActionDataClear()
 
 void AppDelegate::tableView_sortDescriptorsDidChange(QTableView* table, int column)
 {
+    // The track number is the list's own order: there is nothing to sort by.
+    if (table == st.tableviewAudioFiles && column == m_audioModel->trackNumberColumn())
+        return;
     SortDirections flags{st.m_b_Col1_Ascenging, st.m_b_Col2_Ascenging, st.m_b_Col3_Ascenging, st.m_b_Col4_Ascenging};
     if (table == st.tableviewAudioFiles || table == st.tableviewVideoFiles) {
         sortMediaFiles(st.arrayMediaFiles, column, flags);

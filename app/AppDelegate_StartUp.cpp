@@ -122,6 +122,8 @@ void AppDelegate::applicationDidFinishLaunching()
 
     // 14
     st.spaceoccupiedviewControl->setI_Percentage(0);
+    // The totals beside the gauge show the empty list's figures from the start.
+    PaintSpaceOccupiedControl();
 
     // 15
     st.i_Type_of_New_Disc = 1;

@@ -27,13 +27,25 @@ std::optional<QString> MediaFilesModel::cellText(const NodeMediaFile& f, QString
     return std::nullopt;
 }
 
-int MediaFilesModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(std::size(mediaColumns)); }
+int MediaFilesModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(std::size(mediaColumns)) + (m_numbered ? 1 : 0);
+}
 
 QVariant MediaFilesModel::data(const QModelIndex& index, int role) const
 {
     const NodeMediaFile* record = index.isValid() ? shownRecord(index.row()) : nullptr;
     if (!record || index.column() >= columnCount())
         return {};
+    if (index.column() == trackNumberColumn()) {
+        if (role == Qt::DisplayRole)
+            return index.row() + 1;
+        if (role == Qt::TextAlignmentRole)
+            return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+        if (role == Qt::ForegroundRole)
+            return textColour();
+        return {};
+    }
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
         const std::optional<QString> text = cellText(*record, QString::fromLatin1(mediaColumns[index.column()].identifier));
         return text ? QVariant(*text) : QVariant();
@@ -45,6 +57,13 @@ QVariant MediaFilesModel::data(const QModelIndex& index, int role) const
 
 QVariant MediaFilesModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    if (orientation == Qt::Horizontal && section == trackNumberColumn()) {
+        if (role == Qt::DisplayRole)
+            return QString::fromLatin1(trackColumn.title);
+        if (role == ColumnIdentifierRole)
+            return QString::fromLatin1(trackColumn.identifier);
+        return {};
+    }
     return header(mediaColumns, section, orientation, role);
 }
 

@@ -21,6 +21,10 @@ struct TableColumn {
 };
 inline constexpr TableColumn mediaColumns[] = {{"key1", "File"}, {"key2", "Duration"}, {"key3", "Size"}, {"key4", "Path"}};
 inline constexpr TableColumn dataColumns[] = {{"key1", "Folder"}, {"key2", "Size"}};
+// The Audio list's track number: the row's position, 1..n, so it follows every move, sort
+// and removal. It comes after the media columns in the model (their positions stay) and is
+// shown first.
+inline constexpr TableColumn trackColumn{"track", "Track"};
 
 // The role under which the header gives a column's identifier.
 inline constexpr int ColumnIdentifierRole = Qt::UserRole + 1;
@@ -101,13 +105,19 @@ private:
 class MediaFilesModel : public CompilationTableModel<NodeMediaFile> {
     Q_OBJECT
 public:
-    MediaFilesModel(const QList<NodeMediaFile>& files, TextColour textColour, QObject* parent)
-        : CompilationTableModel(files, std::move(textColour), parent) {}
+    // numbered: the table has the track number column.
+    MediaFilesModel(const QList<NodeMediaFile>& files, TextColour textColour, QObject* parent, bool numbered = false)
+        : CompilationTableModel(files, std::move(textColour), parent), m_numbered(numbered) {}
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     // The text a cell of that column identifier shows, or nothing for another identifier.
     static std::optional<QString> cellText(const NodeMediaFile& f, QStringView identifier);
+    // The model column of the track number, or -1 when the table has none.
+    int trackNumberColumn() const { return m_numbered ? int(std::size(mediaColumns)) : -1; }
+
+private:
+    bool m_numbered = false;
 };
 
 class DataFoldersModel : public CompilationTableModel<NodeDataFolder> {

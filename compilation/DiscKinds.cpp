@@ -29,28 +29,37 @@ const DiscKind* discKindByBurnTitle(QStringView burnTitle)
     return nullptr;
 }
 
-qint64 spaceOccupiedPercentage(const QString& tabIdentifier, qint64 audioType, qint64 videoType, qint64 dataType,
-                               quint64 audioTotalSeconds, quint64 videoTotalSeconds, quint64 dataTotalKBytes)
+SpaceOccupied spaceOccupied(const QString& tabIdentifier, qint64 audioType, qint64 videoType, qint64 dataType,
+                            quint64 audioTotalSeconds, quint64 videoTotalSeconds, quint64 dataTotalKBytes)
 {
     // Each tab reads its own type field and its own total; the table row gives the capacity.
     qint64 typeValue = 0;
-    quint64 total = 0;
+    SpaceOccupied measured;
     if (tabIdentifier == QLatin1String("1")) {
         typeValue = audioType;
-        total = audioTotalSeconds;
+        measured.total = audioTotalSeconds;
     } else if (tabIdentifier == QLatin1String("2")) {
         typeValue = videoType;
-        total = videoTotalSeconds;
+        measured.total = videoTotalSeconds;
     } else if (tabIdentifier == QLatin1String("3")) {
         typeValue = dataType;
-        total = dataTotalKBytes;
+        measured.total = dataTotalKBytes;
     } else {
-        return 0;
+        return {};
     }
-    const DiscKind* kind = discKindByTab(tabIdentifier, typeValue);
-    if (!kind)
-        return 0;
-    return qint64(total * 100u / kind->capacity);
+    measured.kind = discKindByTab(tabIdentifier, typeValue);
+    if (!measured.kind)
+        return {};
+    measured.percentage = qint64(measured.total * 100u / measured.kind->capacity);
+    return measured;
+}
+
+qint64 spaceOccupiedPercentage(const QString& tabIdentifier, qint64 audioType, qint64 videoType, qint64 dataType,
+                               quint64 audioTotalSeconds, quint64 videoTotalSeconds, quint64 dataTotalKBytes)
+{
+    return spaceOccupied(tabIdentifier, audioType, videoType, dataType, audioTotalSeconds, videoTotalSeconds,
+                         dataTotalKBytes)
+        .percentage;
 }
 
 const DiscKind* discKindByJob(QStringView job)
@@ -61,10 +70,7 @@ const DiscKind* discKindByJob(QStringView job)
     return nullptr;
 }
 
-namespace {
-
-// Minutes and seconds as a CD player counts them ("74:00"); hours from 100 minutes on.
-QString playingTime(quint64 seconds)
+QString playingTimeText(quint64 seconds)
 {
     if (seconds >= 6000)
         return QStringLiteral("%1:%2:%3")
@@ -72,6 +78,14 @@ QString playingTime(quint64 seconds)
             .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
             .arg(seconds % 60, 2, 10, QLatin1Char('0'));
     return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+namespace {
+
+// The figure of a total in the kind's unit: a playing time, or the lists' size text.
+QString figureOf(const DiscKind& kind, quint64 total)
+{
+    return kind.unit == CapacityUnit::Seconds ? playingTimeText(total) : sizeText(total * 1024);
 }
 
 // "a CD", "an MP3 DVD"... the medium the kind is burnt on.
@@ -91,9 +105,12 @@ std::optional<QString> overCapacityText(const DiscKind& kind, quint64 total)
 {
     if (total <= kind.capacity)
         return std::nullopt;
-    if (kind.unit == CapacityUnit::Seconds)
-        return QStringLiteral("The list plays %1; %2 holds %3.")
-            .arg(playingTime(total), mediumOf(kind), playingTime(kind.capacity));
-    return QStringLiteral("The list holds %1; %2 holds %3.")
-        .arg(sizeText(total * 1024), mediumOf(kind), sizeText(kind.capacity * 1024));
+    return QStringLiteral("The list %1 %2; %3 holds %4.")
+        .arg(kind.unit == CapacityUnit::Seconds ? QStringLiteral("plays") : QStringLiteral("holds"), figureOf(kind, total),
+             mediumOf(kind), figureOf(kind, kind.capacity));
+}
+
+QString capacityTotalsText(const DiscKind& kind, quint64 total)
+{
+    return QStringLiteral("%1 of %2").arg(figureOf(kind, total), figureOf(kind, kind.capacity));
 }

@@ -56,6 +56,18 @@ const DiscKind* discKindByTab(QStringView tabIdentifier, qint64 typeValue);
 // The first row, in table order, whose burn title is the given one; nullptr when none is.
 const DiscKind* discKindByBurnTitle(QStringView burnTitle);
 
+// What the gauge measures for the selected tab: the kind its type field selects (nullptr for
+// another tab or a type value outside the table), the tab's total in that kind's unit, and
+// the percentage below.
+struct SpaceOccupied {
+    const DiscKind* kind = nullptr;
+    quint64 total = 0;
+    qint64 percentage = 0;
+    bool overCapacity() const { return kind && total > kind->capacity; }
+};
+SpaceOccupied spaceOccupied(const QString& tabIdentifier, qint64 audioType, qint64 videoType, qint64 dataType,
+                            quint64 audioTotalSeconds, quint64 videoTotalSeconds, quint64 dataTotalKBytes);
+
 // PaintSpaceOccupiedControl's percentage: the selected tab's total times 100, divided by
 // the capacity of the kind its type field selects, in unsigned 64-bit arithmetic, rounded
 // down and not capped. Another tab, or a type value outside the table, gives 0.
@@ -67,3 +79,11 @@ const DiscKind* discKindByJob(QStringView job);
 // Why a list does not fit on its disc, with the figures ("The list plays 90:00; a CD holds
 // 74:00."), or nothing when it fits. total is in the kind's unit.
 std::optional<QString> overCapacityText(const DiscKind& kind, quint64 total);
+
+// Minutes and seconds as a CD player counts them ("74:00"); hours from 100 minutes on
+// ("1:52:30").
+QString playingTimeText(quint64 seconds);
+// A total beside the kind's capacity, as the bottom bar shows them: "52:10 of 74:00" for the
+// playing-time kinds, "3.20 GB of 4.70 GB" (the size text of the lists) for the data kinds.
+// total is in the kind's unit.
+QString capacityTotalsText(const DiscKind& kind, quint64 total);

@@ -1,16 +1,28 @@
 #include "compilation/SpaceOccupiedView.h"
 
+#include "compilation/SpaceOccupiedAccessible.h"
+
+#include <QAccessible>
 #include <QLinearGradient>
 #include <QPainter>
 
 #include <cmath>
 
-SpaceOccupiedView::SpaceOccupiedView(QWidget* parent) : QWidget(parent) {}
+SpaceOccupiedView::SpaceOccupiedView(QWidget* parent) : QWidget(parent)
+{
+    SpaceOccupiedAccessible::install();
+    setAccessibleName(QStringLiteral("Disc space"));
+}
 
 void SpaceOccupiedView::setI_Percentage(qint64 percentage)
 {
+    const bool changed = percentage != m_i_Percentage;
     m_i_Percentage = percentage;
     update();
+    if (changed && QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, percentage);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void SpaceOccupiedView::setBarColorSource(std::function<QColor()> source)

@@ -1,7 +1,8 @@
 #pragma once
 // The capacity gauge of the bottom bar: a grey-to-black background, the used part of the
 // disc from the left in the bar colour, and the part beyond 90 percent in red. It only
-// draws; the controller computes the percentage.
+// draws; the controller computes the percentage and gives the totals text as the gauge's
+// accessible name, so assistive technology reads what the bottom bar shows.
 
 #include <QColor>
 #include <QWidget>
@@ -14,7 +15,7 @@ public:
     explicit SpaceOccupiedView(QWidget* parent = nullptr);
 
     qint64 i_Percentage() const { return m_i_Percentage; }
-    // Stores the percentage and schedules a repaint.
+    // Stores the percentage, schedules a repaint and tells assistive technology of the value.
     void setI_Percentage(qint64 percentage);
 
     // Where the bar colour comes from; it is asked at every paint, so a colour the user

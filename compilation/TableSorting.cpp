@@ -1,5 +1,6 @@
 #include "compilation/TableSorting.h"
 
+#include "compilation/SortKeys.h"
 
 #include <algorithm>
 #include <functional>
@@ -53,10 +54,20 @@ namespace {
 template <class T>
 void sortBy(QList<T>& list, const std::function<const QString&(const T&)>& key, bool ascending)
 {
-    std::stable_sort(list.begin(), list.end(), [&](const T& x, const T& y) {
-        const int c = standardCompare(key(x), key(y));
-        return ascending ? c < 0 : c > 0;
-    });
+    // Each row's key is computed once for the whole sort: comparing keys asks no locale and
+    // builds no string, which keeps a sort of ten thousand rows instant.
+    QList<QString> texts;
+    texts.reserve(list.size());
+    for (const T& record : std::as_const(list))
+        texts << key(record);
+    const QList<qsizetype> order = SortKeys(texts).order(ascending);
+    // Copies from the list as it stands: it is usually shared with the table's own copy, so
+    // moving out of it would first copy it whole.
+    QList<T> sorted;
+    sorted.reserve(list.size());
+    for (qsizetype k : order)
+        sorted << std::as_const(list)[k];
+    list = std::move(sorted);
 }
 
 void flip(SortDirections& ascending, int position, int used)

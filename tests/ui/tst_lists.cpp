@@ -1,0 +1,244 @@
+// What the compilation lists show: the Audio list's track numbers, the totals beside the
+// gauge and what assistive technology reads of the gauge, names kept to one line.
+
+#include "app/AppDelegate.h"
+#include "compilation/SpaceOccupiedView.h"
+#include "tools/ResourcePaths.h"
+#include "ui/Alert.h"
+
+#include "support/TestHome.h"
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTextDocument>
+#include <QtTest>
+
+using namespace testsupport;
+
+namespace {
+NodeMediaFile media(const QString& name, qint64 seconds)
+{
+    NodeMediaFile f;
+    f.s_Folder_Path = "/music";
+    f.s_File_Path = f.s_Folder_Path + "/" + name;
+    f.s_File_URL = QUrl::fromLocalFile(f.s_File_Path);
+    f.s_File_Name_With_Extension = name;
+    f.s_File_Extension = QFileInfo(name).suffix();
+    f.s_File_Size = "1.00 MB";
+    f.i_Duration_in_Seconds = seconds;
+    f.s_Duration = QString::asprintf(" %02lld:%02lld:%02lld.0", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return f;
+}
+
+QString plainText(const QLabel* label)
+{
+    QTextDocument document;
+    document.setHtml(label->text());
+    return document.toPlainText();
+}
+
+// Whether any pixel of the widget's drawing is a plain red.
+bool drawsRed(QWidget* widget)
+{
+    const QImage image = widget->grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 70 && c.blue() < 70)
+                return true;
+        }
+    return false;
+}
+}  // namespace
+
+class TestLists : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void trackNumbersFollowTheList();
+    void totalsBesideTheGauge_data();
+    void totalsBesideTheGauge();
+    void namesStayOnOneLine();
+    void cleanupTestCase() { d.reset(); }
+
+private:
+    std::unique_ptr<AppDelegate> d;
+    // The track numbers and the names of the Audio list, row by row, as its model gives them.
+    QStringList shownTracks() const
+    {
+        QStringList rows;
+        QAbstractItemModel* m = d->tableviewAudioFiles()->model();
+        const int track = d->tableviewAudioFiles()->horizontalHeader()->logicalIndex(0);
+        for (int r = 0; r < m->rowCount(); ++r)
+            rows << m->index(r, track).data().toString() + " " + m->index(r, 0).data().toString();
+        return rows;
+    }
+};
+
+void TestLists::initTestCase()
+{
+    setResourceFolder(buildResources());
+    qputenv("TARNOVIX_VIRTUAL_DRIVES", makeDir("drives/none").toUtf8());
+    setAlertHandler([](const AlertRequest&) { return 0; });
+    d = std::make_unique<AppDelegate>();
+    d->applicationDidFinishLaunching();
+    d->window()->resize(980, 640);
+    // From the start the bar shows the empty Audio CD's figures.
+    QCOMPARE(plainText(d->label_BottomBar_SpaceOcuupied()), QString("0:00 of 74:00"));
+    QCOMPARE(d->spaceoccupiedviewControl()->accessibleName(), QString("0:00 of 74:00"));
+}
+
+void TestLists::init()
+{
+    d->OnMenuTabAudio();
+    d->OnActionAudioCD();
+}
+
+void TestLists::trackNumbersFollowTheList()
+{
+    QTableView* table = d->tableviewAudioFiles();
+    QHeaderView* header = table->horizontalHeader();
+    // Shown first; every other column keeps its place in the model and its sort.
+    QCOMPARE(header->model()->headerData(header->logicalIndex(0), Qt::Horizontal).toString(), QString("Track"));
+    QCOMPARE(table->model()->headerData(0, Qt::Horizontal).toString(), QString("File"));
+    QCOMPARE(table->model()->headerData(3, Qt::Horizontal).toString(), QString("Path"));
+    QCOMPARE(d->tableviewVideoFiles()->model()->columnCount(), 4);
+
+    d->st.arrayMediaFiles = {media("c.wav", 1), media("a.wav", 2), media("d.wav", 3), media("b.wav", 4)};
+    d->refreshTableAudioFiles();
+    QCOMPARE(shownTracks(), (QStringList{"1 c.wav", "2 a.wav", "3 d.wav", "4 b.wav"}));
+    // A move is the list in a new order: the numbers stay 1..n down the rows.
+    d->st.arrayMediaFiles.move(2, 0);
+    d->refreshTableAudioFiles();
+    QCOMPARE(shownTracks(), (QStringList{"1 d.wav", "2 c.wav", "3 a.wav", "4 b.wav"}));
+    d->setM_b_Col1_Ascenging(true);
+    emit header->sectionClicked(0);
+    QCOMPARE(shownTracks(), (QStringList{"1 a.wav", "2 b.wav", "3 c.wav", "4 d.wav"}));
+    // The track column's header sorts nothing: the list's order is the track order.
+    emit header->sectionClicked(header->logicalIndex(0));
+    QCOMPARE(shownTracks(), (QStringList{"1 a.wav", "2 b.wav", "3 c.wav", "4 d.wav"}));
+    table->selectionModel()->select(table->model()->index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    d->OnActionAudioDelete();
+    QCOMPARE(shownTracks(), (QStringList{"1 a.wav", "2 c.wav", "3 d.wav"}));
+    QCOMPARE(table->model()->index(2, header->logicalIndex(0)).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
+             Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+}
+
+void TestLists::totalsBesideTheGauge_data()
+{
+    QTest::addColumn<QString>("kindButton");
+    QTest::addColumn<quint64>("total");  // seconds, or kilobytes for the data kinds
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("percent");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("Audio CD") << "btnAudioCD" << quint64(52 * 60 + 10) << "52:10 of 74:00" << qint64(70)
+                              << "70 % of the Audio CD's capacity";
+    QTest::newRow("Audio CD full") << "btnAudioCD" << quint64(4440) << "74:00 of 74:00" << qint64(100)
+                                   << "100 % of the Audio CD's capacity";
+    QTest::newRow("Audio CD a second over") << "btnAudioCD" << quint64(4441) << "74:01 of 74:00" << qint64(100)
+                                            << "The list plays 74:01; a CD holds 74:00.";
+    QTest::newRow("MP3 CD, hours") << "btnMP3CD" << quint64(6000) << "1:40:00 of 9:30:00" << qint64(17)
+                                   << "17 % of the MP3 CD's capacity";
+    QTest::newRow("Video DVD") << "btnVideoDVD" << quint64(4500) << "75:00 of 2:30:00" << qint64(50)
+                               << "50 % of the Video DVD's capacity";
+    QTest::newRow("Data DVD") << "btnDataDVD" << quint64(3355443) << "3.20 GB of 4.70 GB" << qint64(68)
+                              << "68 % of the Data DVD's capacity";
+    QTest::newRow("Data DVD over") << "btnDataDVD" << quint64(5347738) << "5.10 GB of 4.70 GB" << qint64(108)
+                                   << "The list holds 5.10 GB; a DVD holds 4.70 GB.";
+}
+
+void TestLists::totalsBesideTheGauge()
+{
+    QFETCH(QString, kindButton);
+    QFETCH(quint64, total);
+    QFETCH(QString, text);
+    QFETCH(qint64, percent);
+    QFETCH(QString, description);
+    QPushButton* kind = d->window()->findChild<QPushButton*>(kindButton);
+    const bool data = kindButton.startsWith("btnData");
+    const bool video = kindButton.startsWith("btnVideo");
+    if (data) {
+        d->OnMenuTabData();
+        d->st.arrayDataFolders = {{"/photos", total, "-"}};
+    } else {
+        if (video)
+            d->OnMenuTabVideo();
+        d->st.arrayMediaFiles = {media("a.wav", qint64(total))};
+    }
+    QTest::mouseClick(kind, Qt::LeftButton);
+    if (data)
+        d->refreshTableDataFolders();
+    else if (video)
+        d->refreshTableVideoFiles();
+    else
+        d->refreshTableAudioFiles();
+
+    QLabel* label = d->label_BottomBar_SpaceOcuupied();
+    QCOMPARE(plainText(label), text);
+    const bool over = description.startsWith("The list");
+    label->resize(label->sizeHint());
+    QCOMPARE(drawsRed(label), over);
+
+    SpaceOccupiedView* gauge = d->spaceoccupiedviewControl();
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(gauge);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::ProgressBar);
+    QCOMPARE(accessible->text(QAccessible::Name), text);
+    QCOMPARE(accessible->text(QAccessible::Description), description);
+    QAccessibleValueInterface* value = accessible->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->currentValue().toLongLong(), percent);
+    QCOMPARE(value->minimumValue().toInt(), 0);
+    QCOMPARE(value->maximumValue().toInt(), 100);
+}
+
+void TestLists::namesStayOnOneLine()
+{
+    d->window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d->window()));
+    for (QTableView* table : {d->tableviewAudioFiles(), d->tableviewVideoFiles(), d->tableviewDataFolders()}) {
+        QCOMPARE(table->textElideMode(), Qt::ElideMiddle);
+        QVERIFY(!table->wordWrap());
+        QHeaderView* header = table->horizontalHeader();
+        QCOMPARE(header->sectionResizeMode(0), QHeaderView::Stretch);
+        QVERIFY(!header->stretchLastSection());
+    }
+    // The name column is the wide one, not the path.
+    QTableView* table = d->tableviewAudioFiles();
+    QVERIFY(table->columnWidth(0) > table->columnWidth(3));
+
+    // A name of many words, far wider than its column: its drawing is one line high.
+    QString name;
+    for (int i = 0; i < 30; ++i)
+        name += QString("word%1 ").arg(i);
+    d->st.arrayMediaFiles = {media(name + ".flac", 1)};
+    d->refreshTableAudioFiles();
+    table->clearSelection();
+    table->setCurrentIndex({});
+    table->verticalHeader()->setDefaultSectionSize(3 * table->fontMetrics().height());
+    QTest::qWait(50);
+    const QRect cell = table->visualRect(table->model()->index(0, 0)).adjusted(2, 2, -2, -2);
+    QVERIFY(cell.width() < table->fontMetrics().horizontalAdvance(name));
+    const QImage image = table->viewport()->grab(cell).toImage();
+    int top = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const QColor background = image.pixelColor(0, y);
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.lightness() - background.lightness()) > 60) {
+                if (top < 0)
+                    top = y;
+                bottom = y;
+                break;
+            }
+        }
+    }
+    QVERIFY(top >= 0);
+    QVERIFY2(bottom - top < table->fontMetrics().height(), qPrintable(QString("text spans %1 pixels").arg(bottom - top + 1)));
+}
+
+QTEST_MAIN(TestLists)
+#include "tst_lists.moc"
