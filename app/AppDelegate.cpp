@@ -103,6 +103,7 @@ void AppDelegate::loadMainWindow()
     TARNOVIX_OUTLET(toolbar_btn_Video_Add_Folder)
     TARNOVIX_OUTLET(toolbar_btn_Video_New_Disc)
     TARNOVIX_OUTLET(toolbar_btn_Video_Copy_Disc)
+    TARNOVIX_OUTLET(toolbar_btn_Data_Add_Files)
     TARNOVIX_OUTLET(toolbar_btn_Data_Add_Folder)
     TARNOVIX_OUTLET(toolbar_btn_Data_New_Disc)
     TARNOVIX_OUTLET(toolbar_btn_Data_Copy_Disc)
@@ -133,6 +134,7 @@ void AppDelegate::loadMainWindow()
     // While a sheet is up Qt drops the main window's close and keeps its menu from the keys.
     m_endRequests = std::make_unique<EndRequests>(st.window, [this] { windowWillClose(); }, [this] { OnMenuQuit(); });
     setUpTables();
+    setUpDrops();
     setUpToolbarIcons();
     connectCommands();
 }
@@ -166,6 +168,7 @@ void AppDelegate::connectCommands()
         {ui->toolbar_btn_Video_Settings, &D::OnActionVideoSettings},
         {st.toolbar_btn_Video_New_Disc, &D::OnActionVideoNewDisc},
         {st.toolbar_btn_Video_Copy_Disc, &D::OnActionVideoCopyDisc},
+        {st.toolbar_btn_Data_Add_Files, &D::OnActionDataAddFiles},
         {st.toolbar_btn_Data_Add_Folder, &D::OnActionDataAddFolder},
         {ui->toolbar_btn_Data_Delete, &D::OnActionDataDelete},
         {ui->toolbar_btn_Data_Clear, &D::OnActionDataClear},

@@ -26,6 +26,8 @@ class MainWindow;
 class MediaFilesModel;
 class DataFoldersModel;
 struct DiscKind;
+struct DropContents;
+struct DroppedItem;
 struct LeftOutFile;
 enum class DiscTypeField;
 
@@ -138,6 +140,12 @@ public:
     void OnActionVideoAddFiles();
     void OnActionVideoAddFolder();
     void OnActionDataAddFolder();
+    void OnActionDataAddFiles();
+    // What is dropped onto a list from a file manager is added as the Add commands add it;
+    // anything else is refused with the reason.
+    void dropOnAudioList(const DropContents& dropped);
+    void dropOnVideoList(const DropContents& dropped);
+    void dropOnDataList(const DropContents& dropped);
     // Examining added files runs here; the controller waits for it before it goes.
     QThreadPool& workers() { return m_workers; }
 
@@ -266,6 +274,13 @@ private:
     void addMediaFiles(const QStringList& extensions, void (AppDelegate::*refresh)());
     void addMediaFolder(const QStringList& extensions, void (AppDelegate::*refresh)());
     void startAddingJob(const QList<QUrl>& items, void (AppDelegate::*refresh)());
+    // Drops and moved rows (AppDelegate_Drops.cpp); listed data items measured on the worker.
+    void setUpDrops();
+    bool refusesDropWhileBusy();
+    void dropOnMediaList(const DropContents& dropped, const QStringList& extensions, const QString& kindOfFiles,
+                         void (AppDelegate::*refresh)());
+    void moveMediaRows(QTableView* table, const QList<int>& rows, int destination);
+    void addDataItems(const QList<DroppedItem>& items);
     // The one box after an adding job that could not list every file.
     void tellLeftOutFiles(const QList<LeftOutFile>& leftOut, qsizetype addedCount);
     // One transcoding burn job: which refusals, folder, output extension, progress kind,
@@ -280,7 +295,7 @@ private:
     void transcodeAndBurn(const TranscodeKind& kind);
     void closeProgressSheet();
     void burnDataFolders(Caller caller);
-    void listedFolderUnusable(const QString& folder, const QString& why);
+    void listedFolderUnusable(const QString& folder, const QString& why, bool isFile = false);
     void applyToolbarPalette();
     void chooseDriveSlot(int slotNumber);
     QString mediumStatusText();

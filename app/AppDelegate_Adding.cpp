@@ -2,7 +2,7 @@
 
 #include "app/AppDelegate.h"
 
-#include "compilation/FolderSize.h"
+#include "compilation/DroppedItems.h"
 #include "compilation/LeftOutFiles.h"
 #include "compilation/MediaFiles.h"
 #include "compilation/SizeText.h"
@@ -155,24 +155,5 @@ void AppDelegate::OnActionDataAddFolder()
     const QString path = chosenFolder(runOpenPanel(oneFolderPanel()));
     if (path.isEmpty())
         return;
-    // A large tree takes a while to measure: the worker does it with the adding sheet up, its
-    // bar turning, so the window never freezes.
-    st.windowUniqueProgress.reset(new Window_Unique_Progress(st.window));
-    st.windowUniqueProgress->progressBar->setRange(0, 0);
-    st.windowUniqueProgress->open();
-    (void)QtConcurrent::run(&m_workers, [this, path] {
-        const quint64 bytes = folderSize(path);
-        QMetaObject::invokeMethod(this, [this, path, bytes] {
-            NodeDataFolder record;
-            record.s_Path = path;
-            record.i_Size_in_KBytes = kilobytesOf(bytes);
-            record.s_Size = sizeText(bytes);
-            st.arrayDataFolders.append(record);
-            if (st.windowUniqueProgress) {
-                st.windowUniqueProgress->hide();
-                st.windowUniqueProgress.reset();
-            }
-            refreshTableDataFolders();
-        }, Qt::QueuedConnection);
-    });
+    addDataItems({DroppedItem{path, false}});
 }

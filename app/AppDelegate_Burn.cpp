@@ -208,15 +208,22 @@ void AppDelegate::checkListedFolders(Window_Data_Copy_Folders* sheet)
         const QString& path = folders[i].s_Path;
         sheet->labelFolder->setText(path.mid(path.lastIndexOf('/') + 1));
         const QFileInfo info(path);
+        const bool isFile = folders[i].b_Is_File;
         QString why;
-        if (!info.exists())
+        if (isFile && !info.exists())
+            why = QStringLiteral("The file %1 no longer exists.").arg(path);
+        else if (isFile && !info.isFile())
+            why = QStringLiteral("%1 is not a file.").arg(path);
+        else if (isFile && !info.isReadable())
+            why = QStringLiteral("The file %1 cannot be read.").arg(path);
+        else if (!isFile && !info.exists())
             why = QStringLiteral("The folder %1 no longer exists.").arg(path);
-        else if (!info.isDir())
+        else if (!isFile && !info.isDir())
             why = QStringLiteral("%1 is not a folder.").arg(path);
-        else if (!info.isReadable() || !info.isExecutable())
+        else if (!isFile && (!info.isReadable() || !info.isExecutable()))
             why = QStringLiteral("The folder %1 cannot be read.").arg(path);
         if (!why.isEmpty()) {
-            listedFolderUnusable(path, why);
+            listedFolderUnusable(path, why, isFile);
             return;
         }
         sheet->progressCopied->setValue(int(i + 1));
@@ -224,13 +231,15 @@ void AppDelegate::checkListedFolders(Window_Data_Copy_Folders* sheet)
     armTimer(st.timerBurnDataFolder, &AppDelegate::TimerBurnDataFolder);
 }
 
-void AppDelegate::listedFolderUnusable(const QString& folder, const QString& why)
+void AppDelegate::listedFolderUnusable(const QString& folder, const QString& why, bool isFile)
 {
     Close_Window_Data_Copy_Folders();
     RemoveAllContentInFolder(st.s_Data_Folder);
     m_burnInProgress = false;
     const QString name = folder.mid(folder.lastIndexOf('/') + 1);
-    showAlert(QStringLiteral("The folder %1 could not be read for the disc.").arg(name),
+    showAlert((isFile ? QStringLiteral("The file %1 could not be read for the disc.")
+                      : QStringLiteral("The folder %1 could not be read for the disc."))
+                  .arg(name),
               why + "\n\nNothing was burnt.", {QStringLiteral("Close")}, AlertStyle::Critical);
 }
 

@@ -188,6 +188,7 @@ constexpr ToolbarIcon toolbarIcons[] = {
     {"toolbar_btn_Video_Settings", "preferences-system", QStyle::SP_FileDialogDetailedView},
     {"toolbar_btn_Video_New_Disc", "document-new", QStyle::SP_FileIcon},
     {"toolbar_btn_Video_Copy_Disc", "edit-copy", QStyle::SP_DriveCDIcon},
+    {"toolbar_btn_Data_Add_Files", "list-add", QStyle::SP_FileDialogNewFolder},
     {"toolbar_btn_Data_Add_Folder", "folder-open", QStyle::SP_DirOpenIcon},
     {"toolbar_btn_Data_Delete", "list-remove", QStyle::SP_DialogDiscardButton},
     {"toolbar_btn_Data_Clear", "edit-clear", QStyle::SP_DialogResetButton},

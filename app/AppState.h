@@ -149,6 +149,7 @@ using Owned = std::unique_ptr<T, DeleteLater>;
     X(QPointer<QToolButton>, toolbar_btn_Video_Add_Folder, setToolbar_btn_Video_Add_Folder, )    \
     X(QPointer<QToolButton>, toolbar_btn_Video_New_Disc, setToolbar_btn_Video_New_Disc, )        \
     X(QPointer<QToolButton>, toolbar_btn_Video_Copy_Disc, setToolbar_btn_Video_Copy_Disc, )      \
+    X(QPointer<QToolButton>, toolbar_btn_Data_Add_Files, setToolbar_btn_Data_Add_Files, )        \
     X(QPointer<QToolButton>, toolbar_btn_Data_Add_Folder, setToolbar_btn_Data_Add_Folder, )      \
     X(QPointer<QToolButton>, toolbar_btn_Data_New_Disc, setToolbar_btn_Data_New_Disc, )          \
     X(QPointer<QToolButton>, toolbar_btn_Data_Copy_Disc, setToolbar_btn_Data_Copy_Disc, )        \

@@ -10,9 +10,11 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QList>
+#include <QMimeData>
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 // A column: its identifier (which field a cell shows) and its header title.
 struct TableColumn {
@@ -116,7 +118,27 @@ public:
     // The model column of the track number, or -1 when the table has none.
     int trackNumberColumn() const { return m_numbered ? int(std::size(mediaColumns)) : -1; }
 
+    // Rows are dragged to a new place within their own table (MediaRowDrags.cpp). The model
+    // keeps no order of its own: the mover moves the records in the controller's list, before
+    // the record at destination (rowCount(): at the end), and reloads.
+    using RowsMover = std::function<void(const QList<int>& rows, int destination)>;
+    void setRowsMover(RowsMover mover) { m_rowsMover = std::move(mover); }
+    static const QString rowsMimeType;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    Qt::DropActions supportedDragActions() const override { return Qt::MoveAction; }
+    Qt::DropActions supportedDropActions() const override { return Qt::MoveAction; }
+    QStringList mimeTypes() const override { return {rowsMimeType}; }
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                         const QModelIndex& parent) const override;
+    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column, const QModelIndex& parent) override;
+    bool moveRows(const QModelIndex& sourceParent, int sourceRow, int count, const QModelIndex& destinationParent,
+                  int destinationChild) override;
+
 private:
+    // The rows a drag from this very model carries; nothing for any other drag.
+    std::optional<QList<int>> draggedRows(const QMimeData* data) const;
+    RowsMover m_rowsMover;
     bool m_numbered = false;
 };
 

@@ -11,3 +11,7 @@
 // them out. The folder's own entry is not counted; a folder that cannot be read, or is empty,
 // gives 0. Safe on any thread.
 quint64 folderSize(const QString& folder);
+
+// The size in bytes that a listed item of a data disc carries: a file's own size (a link by
+// what it leads to), or a folder's as above. Safe on any thread.
+quint64 listedItemSize(const QString& path);

@@ -24,7 +24,8 @@ class BlockChecksums;
 
 // What the session carries.
 struct DataPlan {
-    // Each folder under its own name at the root (Photos, Photos 1/Photos, ...).
+    // Each folder or file under its own name at the root (Photos, Photos 1/Photos, notes.txt,
+    // notes.txt 1/notes.txt, ...).
     std::vector<std::filesystem::path> folders;
     // Or, when set: this folder's entries at the root (a prepared folder burnt as the disc).
     std::optional<std::filesystem::path> contentsOf;

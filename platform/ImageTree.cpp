@@ -183,10 +183,22 @@ void ImageTree::addContentsAtRoot(const fs::path& folder)
     disctree::walk(path, g);
 }
 
-std::string ImageTree::addUnderOwnName(const fs::path& folder)
+std::string ImageTree::addUnderOwnName(const fs::path& item)
 {
-    const std::string path = absoluteOf(folder);
-    requireFolder(path, folder);
+    const std::string path = absoluteOf(item);
+    struct stat st {};
+    const bool isFile = ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    if (isFile) {
+        if (::access(path.c_str(), R_OK) != 0)
+            throw Failure("cannot read the file " + item.string() + ": " + std::strerror(errno));
+        // What the drive itself writes would be read while it is being written.
+        if (excluded_.count({st.st_dev, st.st_ino}) != 0)
+            throw Failure(item.string() + " is what the drive writes; it cannot go onto its own disc");
+    } else {
+        requireFolder(path, item);
+    }
+    // A taken name: the entry goes into "Name 1" under its own name, a file as a folder, so
+    // the file's own name stays whole on the disc (notes.txt, notes.txt 1/notes.txt).
     const std::string name = ownNameOf(path);
     IsoDir* parent = iso_image_get_root(image_);
     std::string where = name;
@@ -199,6 +211,11 @@ std::string ImageTree::addUnderOwnName(const fs::path& folder)
     const int r = iso_tree_add_new_node(image_, parent, name.c_str(), path.c_str(), &node);
     if (r < 0)
         throw Failure("cannot add " + path + " to the image: " + isoError(r));
+    if (isFile) {
+        ++contents_.files;
+        contents_.dataBytes += static_cast<std::uint64_t>(st.st_size);
+        return where;
+    }
     ++contents_.folders;
     Grafter g(image_, reinterpret_cast<IsoDir*>(node), name, excluded_, contents_, false);
     g.setWalkedFolder(path);

@@ -1,7 +1,7 @@
 #pragma once
-// Puts folders from disk into the tree of an ISO image (libisofs), by the rule of DiscTree:
-// either a folder's entries straight at the root (a folder burnt as the disc itself), or a
-// folder under its own name at the root. A name the root already holds, from an earlier
+// Puts folders and files from disk into the tree of an ISO image (libisofs), by the rule of
+// DiscTree: either a folder's entries straight at the root (a folder burnt as the disc itself),
+// or a folder or a single file under its own name at the root. A name the root already holds, from an earlier
 // session of the disc or from a folder placed before, is never replaced: the new entry goes
 // into a container of the next free name "Name 1", "Name 2", ... (Photos, Photos 1/Photos).
 
@@ -31,8 +31,9 @@ public:
     ImageTree(Iso_Image* image, const std::vector<std::filesystem::path>& exclude);
 
     void addContentsAtRoot(const std::filesystem::path& folder);
-    // Returns where the folder went on the disc ("Photos", "Photos 1/Photos").
-    std::string addUnderOwnName(const std::filesystem::path& folder);
+    // A folder, or a single file, under its own name at the root. Returns where it went on
+    // the disc ("Photos", "Photos 1/Photos", "notes.txt", "notes.txt 1/notes.txt").
+    std::string addUnderOwnName(const std::filesystem::path& item);
 
     // What was added by this object (not what earlier sessions hold).
     const ImageContents& contents() const { return contents_; }

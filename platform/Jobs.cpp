@@ -126,6 +126,16 @@ void requireFolder(const fs::path& folder)
         throw Failure(folder.string() + " is not a folder");
 }
 
+// A listed item of a data disc: a folder, or a single file.
+void requireListedItem(const fs::path& item)
+{
+    std::error_code ec;
+    if (!fs::exists(item, ec))
+        throw Failure(item.string() + " does not exist");
+    if (!fs::is_directory(item, ec) && !fs::is_regular_file(item, ec))
+        throw Failure(item.string() + " is neither a file nor a folder");
+}
+
 }  // namespace
 
 std::string listCommand() { return listingText(listDrives()); }
@@ -145,12 +155,12 @@ std::string statusCommand(const std::string& driveText)
 void burnDataCommand(const DataPlan& plan, const std::string& driveText, const WriteSettings& given,
                      const std::optional<fs::path>& checksums)
 {
-    // Every folder is looked at before a drive is touched: a missing one fails the job with
-    // the disc as it was.
+    // Every listed item is looked at before a drive is touched: a missing one fails the job
+    // with the disc as it was.
     if (plan.contentsOf)
         requireFolder(*plan.contentsOf);
     for (const fs::path& f : plan.folders)
-        requireFolder(f);
+        requireListedItem(f);
     if (checksums)
         requireChecksumFolder(*checksums);
     const WriteSettings settings = hashedIf(given, checksums);

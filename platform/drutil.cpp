@@ -24,7 +24,8 @@ const char* const kUsage =
     "usage: drutil list\n"
     "       drutil status [-drive n]\n"
     "       drutil burn [-appendable] [data options] [write options] folder [-drive n]\n"
-    "       drutil burn [-appendable] [data options] [write options] -folders folder... [-drive n]\n"
+    "       drutil burn [-appendable] [data options] [write options] -folders item... [-drive n]\n"
+    "         (each item, a folder or a file, at the disc's root under its own name)\n"
     "       drutil burn -audio [write options] folder [-drive n]\n"
     "       drutil burn -cue [write options] image.cue [-drive n]\n"
     "         write options: -speed N|max (N in x of the medium), -dummy (a test write)\n"
@@ -43,7 +44,7 @@ struct Arguments {
     bool audio = false;
     bool cue = false;         // the one word is a CUE sheet of a raw Audio CD image
     bool check = false;       // read: only tell whether the disc can be read sector by sector
-    bool folders = false;     // each folder goes on the disc under its own name
+    bool folders = false;     // each folder or file goes on the disc under its own name
     bool appendable = false;  // the data disc stays open for more sessions
     std::optional<std::string> volumeId;          // -volid, cleaned
     std::optional<std::filesystem::path> checksums;  // -checksums FILE
@@ -139,7 +140,7 @@ int run(const std::string& command, const Arguments& a)
         plan.volumeId = a.volumeId;
         if (a.folders) {
             if (a.words.empty())
-                throw UsageError("-folders needs at least one folder");
+                throw UsageError("-folders needs at least one folder or file");
             plan.folders.assign(a.words.begin(), a.words.end());
         } else {
             expectWords(a, 1, "burn needs one folder");

@@ -19,6 +19,7 @@
 #include "workflows/Window_Data_Copy_Folders.h"
 
 #include <QDir>
+#include <QFile>
 #include <QEventLoop>
 #include <QPointer>
 #include <QSemaphore>
@@ -202,15 +203,22 @@ int runSheetRequest(AppDelegate& d, const SheetRequest& r)
 
     d.OnMenuDriveSlot1();
     if (r.sheet == "busy") {
-        // A data disc written at 1x: a few seconds under the busy window.
+        // A data disc of 1.2 MB written at 1x: some eight seconds under the busy window, long
+        // enough for a request to arrive on a loaded machine while the write still runs.
         sheet = [&d] { return d.windowPerformingOperation().get(); };
+        const QString busyFolder = QDir::homePath() + "/busy-data";
+        QDir().mkpath(busyFolder);
+        QFile big(busyFolder + "/data.bin");
+        big.open(QIODevice::WriteOnly);
+        big.write(QByteArray(1200 * 1000, 'x'));
+        big.close();
         AppDelegate::setBurnOptionsHandler([](const BurnOptionsRequest& o) {
             BurnChoices c = o.initial;
             c.speedX = 1;
             c.verify = false;
             return std::optional<BurnChoices>(c);
         });
-        burnDataCD(d, r.folder);
+        burnDataCD(d, busyFolder);
     } else if (r.sheet == "converting") {
         sheet = [&d] { return d.windowProgress().get(); };
         d.OnMenuTabAudio();

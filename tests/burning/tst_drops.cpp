@@ -1,0 +1,315 @@
+// Drag and drop on the lists, through the real window offscreen: drops built as a file manager
+// sends them go to the list views' viewports; rows are moved by the view's own drop; what is
+// burnt afterwards is read back from the virtual drives (the cue sheet, xorriso).
+
+#include "app/AppDelegate.h"
+#include "compilation/CompilationTableModels.h"
+#include "compilation/MediaFiles.h"
+#include "compilation/SizeText.h"
+#include "tools/ResourcePaths.h"
+#include "ui/Alert.h"
+#include "ui/Panel.h"
+
+#include "support/TestHome.h"
+
+#include <QMimeData>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+using namespace testsupport;
+
+class TestDrops : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void filesAndAFolderDroppedOnTheAudioList();
+    void refusedDrops_data();
+    void refusedDrops();
+    void aRowMovedFrom3To1IsTheDiscsOrder();
+    void filesOnTheDataListLieAtTheDiscsRoot();
+    void aListedFileThatIsGoneStopsTheJob();
+    void cleanupTestCase() { d.reset(); }
+private:
+    // Enter, move and drop at a point of the view's viewport, as a drag does; true when the
+    // drop was taken.
+    bool dropOn(QTableView* view, const QMimeData& data, QPoint at = {5, 5}, Qt::DropAction action = Qt::CopyAction);
+    static QMimeData* urlsOf(const QStringList& paths);
+    void insert(int slot, const QString& medium);
+    void burn(const QString& title);
+    QStringList listedPaths() const;
+    std::unique_ptr<AppDelegate> d;
+    QStringList drives;
+    QString media;
+    QList<AlertRequest> alerts;
+};
+
+void TestDrops::initTestCase()
+{
+    drives = {makeDir("drives/cd"), makeDir("drives/dvd")};
+    qputenv("TARNOVIX_VIRTUAL_DRIVES", drives.join(':').toUtf8());
+    setResourceFolder(buildResources());
+    AppDelegate::setBurnOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
+    setAlertHandler([this](const AlertRequest& r) { alerts << r; return 0; });
+    d = std::make_unique<AppDelegate>();
+    d->applicationDidFinishLaunching();
+    media = makeDir("media");
+    makeTone(media + "/five.wav", 5.0);
+    makeTone(media + "/six.mp3", 6.0);
+    makeTone(media + "/seven.wav", 7.0);
+    makeTone(media + "/album/b.wav", 1.0);
+    makeTone(media + "/album/a.mp3", 1.0);
+    writeFile(media + "/album/cover.txt", "not music");
+    writeFile(media + "/notes.txt", "not music either");
+    writeFile(media + "/texts/readme.txt", "no media here");
+}
+
+void TestDrops::init()
+{
+    QVERIFY(QTest::qWaitFor([this] { return !d->isBurnInProgress() || d->windowOperationCompleted(); }, 300000));
+    d->Close_Window_Operation_Complete();
+    alerts.clear();
+    for (const QString& f : drives)
+        for (const QString& written : QStringList{"disc.iso", "disc.bin", "disc.cue"})
+            QFile::remove(f + "/" + written);
+}
+
+bool TestDrops::dropOn(QTableView* view, const QMimeData& data, QPoint at, Qt::DropAction action)
+{
+    QWidget* port = view->viewport();
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    enter.setDropAction(action);
+    QApplication::sendEvent(port, &enter);
+    QDragMoveEvent move(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    move.setDropAction(action);
+    QApplication::sendEvent(port, &move);
+    QDropEvent drop(QPointF(at), actions, &data, Qt::LeftButton, Qt::NoModifier);
+    drop.setDropAction(action);
+    QApplication::sendEvent(port, &drop);
+    return enter.isAccepted() && drop.isAccepted();
+}
+
+QMimeData* TestDrops::urlsOf(const QStringList& paths)
+{
+    auto* data = new QMimeData;
+    QList<QUrl> urls;
+    for (const QString& p : paths)
+        urls << (p.contains("://") ? QUrl(p) : QUrl::fromLocalFile(p));
+    data->setUrls(urls);
+    return data;
+}
+
+void TestDrops::insert(int slot, const QString& medium)
+{
+    writeFile(drives[slot - 1] + "/medium", medium.toUtf8());
+    QAction* items[] = {d->submenuItemDriveSlot1(), d->submenuItemDriveSlot2()};
+    items[slot - 1]->trigger();
+}
+
+void TestDrops::burn(const QString& title)
+{
+    QCOMPARE(d->btnBurn()->text(), title);
+    const qsizetype before = alerts.size();
+    d->btnBurn()->click();
+    QVERIFY(QTest::qWaitFor([&] { return d->windowOperationCompleted() || alerts.size() > before; }, 300000));
+}
+
+QStringList TestDrops::listedPaths() const
+{
+    QStringList paths;
+    for (const NodeMediaFile& f : d->arrayMediaFiles())
+        paths << f.s_File_Path;
+    return paths;
+}
+
+void TestDrops::filesAndAFolderDroppedOnTheAudioList()
+{
+    d->OnMenuTabAudio();
+    // Three files, a folder, and a file the list does not take: one adding job for what it
+    // takes, in the drop's order, the folder's files as Add Folder lists them; one box for the rest.
+    const std::unique_ptr<QMimeData> data(urlsOf({media + "/seven.wav", media + "/five.wav", media + "/six.mp3",
+                                                  media + "/album", media + "/notes.txt"}));
+    QVERIFY(dropOn(d->tableviewAudioFiles(), *data));
+    QTRY_VERIFY_WITH_TIMEOUT(d->arrayMediaFiles().size() == 5 && !d->windowUniqueProgress(), 120000);
+    QStringList expected{media + "/seven.wav", media + "/five.wav", media + "/six.mp3"};
+    for (const QString& name : scanFolderForExtensions(media + "/album", audioExtensions))
+        expected << media + "/album/" + name;
+    QCOMPARE(listedPaths(), expected);
+    QCOMPARE(d->tableviewAudioFiles()->model()->rowCount(), 5);
+    QCOMPARE(alerts.size(), 1);
+    QCOMPARE(alerts[0].message, QString("Not everything dropped was added to the list."));
+    QVERIFY2(alerts[0].informative.startsWith("notes.txt is not one of the audio files"), qPrintable(alerts[0].informative));
+    QVERIFY(!alerts[0].informative.contains("cover.txt"));
+}
+
+void TestDrops::refusedDrops_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("dropped");  // "text", "busy", or paths and addresses separated by '|'
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("text on the Audio list") << "audio" << "text" << "What was dropped is text, not files or folders";
+    QTest::newRow("a web address") << "audio" << "https://example.com/song.mp3" << "is not a file on this computer";
+    QTest::newRow("a file of another kind") << "audio" << "notes.txt" << "notes.txt is not one of the audio files";
+    QTest::newRow("a folder without videos") << "video" << "texts" << "The folder texts holds none of the video files";
+    QTest::newRow("a file that is gone") << "video" << "gone.mp4" << "gone.mp4 does not exist";
+    QTest::newRow("text on the Data list") << "data" << "text" << "The list takes folders and files";
+    QTest::newRow("a FIFO on the Data list") << "data" << "fifo" << "fifo is neither a file nor a folder";
+    QTest::newRow("while files are being added") << "data" << "busy" << "Other files are being added";
+}
+
+void TestDrops::refusedDrops()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, dropped);
+    QFETCH(QString, reason);
+    if (!QFileInfo::exists(media + "/fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(media + "/fifo").constData(), 0600), 0);
+    list == "audio" ? d->OnMenuTabAudio() : list == "video" ? d->OnMenuTabVideo() : d->OnMenuTabData();
+    QTableView* view = list == "audio"   ? d->tableviewAudioFiles()
+                       : list == "video" ? d->tableviewVideoFiles()
+                                         : d->tableviewDataFolders();
+    std::unique_ptr<QMimeData> data;
+    if (dropped == "text") {
+        data.reset(new QMimeData);
+        data->setText("some words");
+    } else if (dropped == "busy") {
+        data.reset(urlsOf({media + "/texts"}));
+        d->st.windowUniqueProgress.reset(new Window_Unique_Progress(d->window()));
+    } else {
+        QStringList paths;
+        for (const QString& p : dropped.split('|'))
+            paths << (p.contains("://") ? p : media + "/" + p);
+        data.reset(urlsOf(paths));
+    }
+    // The drop is taken, so that it can be answered.
+    QVERIFY(dropOn(view, *data));
+    QTRY_COMPARE_WITH_TIMEOUT(alerts.size(), 1, 30000);
+    QCOMPARE(alerts[0].message, QString("Nothing was added to the list."));
+    QVERIFY2(alerts[0].informative.contains(reason), qPrintable(alerts[0].informative));
+    QCOMPARE(alerts[0].buttons, QStringList{"Close"});
+    QTest::qWait(50);
+    QCOMPARE(alerts.size(), 1);
+    if (dropped == "busy") {
+        d->st.windowUniqueProgress.reset();
+    }
+    QVERIFY(d->arrayMediaFiles().isEmpty() && d->arrayDataFolders().isEmpty());
+}
+
+// INDEX 01 positions of a CUE sheet, in frames of 1/75 s.
+static QList<qint64> cueStarts(const QString& cue)
+{
+    QList<qint64> starts;
+    static const QRegularExpression index("INDEX 01 (\\d+):(\\d+):(\\d+)");
+    for (auto it = index.globalMatch(cue); it.hasNext();) {
+        const auto m = it.next();
+        starts << (m.captured(1).toLongLong() * 60 + m.captured(2).toLongLong()) * 75 + m.captured(3).toLongLong();
+    }
+    return starts;
+}
+
+void TestDrops::aRowMovedFrom3To1IsTheDiscsOrder()
+{
+    insert(1, "CD-R blank");
+    d->OnMenuTabAudio();
+    d->OnActionAudioCD();
+    const std::unique_ptr<QMimeData> files(urlsOf({media + "/five.wav", media + "/six.mp3", media + "/seven.wav"}));
+    QVERIFY(dropOn(d->tableviewAudioFiles(), *files));
+    QTRY_VERIFY_WITH_TIMEOUT(d->arrayMediaFiles().size() == 3 && !d->windowUniqueProgress(), 120000);
+
+    // The third row dragged above the first: the drag carries the model's own data for the
+    // selected row, dropped at the first row's upper edge, as the view's drag would.
+    QTableView* view = d->tableviewAudioFiles();
+    view->selectRow(2);
+    QAbstractItemModel* model = view->model();
+    const std::unique_ptr<QMimeData> rows(model->mimeData(view->selectionModel()->selectedIndexes()));
+    const QRect first = view->visualRect(model->index(0, 0));
+    QVERIFY(!first.isEmpty());
+    QVERIFY(dropOn(view, *rows, QPoint(first.center().x(), first.top() + 1), Qt::MoveAction));
+    QCOMPARE(listedPaths(), (QStringList{media + "/seven.wav", media + "/five.wav", media + "/six.mp3"}));
+    QCOMPARE(model->data(model->index(0, 0), Qt::DisplayRole).toString(), QString("seven.wav"));
+    QCOMPARE(view->selectionModel()->selectedRows(), QModelIndexList{model->index(0, 0)});
+    QTest::qWait(50);
+    QVERIFY(alerts.isEmpty());  // a move is no drop from outside
+
+    burn("Burn Audio CD");
+    QVERIFY2(d->windowOperationCompleted(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + alerts[0].informative));
+    d->Close_Window_Operation_Complete();
+    const QList<qint64> starts = cueStarts(QString::fromUtf8(readFile(drives[0] + "/disc.cue")));
+    QCOMPARE(starts.size(), 3);
+    const qint64 binFrames = QFileInfo(drives[0] + "/disc.bin").size() / 2352;
+    const QList<qint64> lengths{starts[1] - starts[0], starts[2] - starts[1], binFrames - starts[2]};
+    const QList<qint64> seconds{7, 5, 6};
+    for (int i = 0; i < 3; ++i)
+        QVERIFY2(std::abs(lengths[i] - seconds[i] * 75) <= 1, qPrintable(QString("track %1: %2 frames").arg(i + 1).arg(lengths[i])));
+    d->OnActionAudioClear();
+}
+
+void TestDrops::filesOnTheDataListLieAtTheDiscsRoot()
+{
+    const QString docs = makeDir("data/Docs");
+    writeFile(docs + "/inside.txt", "inside");
+    const QString notes = writeFile(home() + "/data/notes.txt", QByteArray(3000, 'n'));
+    const QString otherNotes = writeFile(home() + "/data/other/notes.txt", "the second notes");
+    insert(2, "DVD+R blank");
+    d->OnMenuTabData();
+    d->OnActionDataDVD();
+    const std::unique_ptr<QMimeData> data(urlsOf({docs, notes}));
+    QVERIFY(dropOn(d->tableviewDataFolders(), *data));
+    QTRY_VERIFY_WITH_TIMEOUT(d->arrayDataFolders().size() == 2 && !d->windowUniqueProgress(), 60000);
+    // Add Files on the Data tab: a second file of the same name.
+    setPanelHandler([&](const PanelRequest& r) {
+        return r.canChooseFiles && !r.canChooseDirectories ? PanelResult{true, {QUrl::fromLocalFile(otherNotes)}} : PanelResult{};
+    });
+    d->toolbar_btn_Data_Add_Files()->click();
+    setPanelHandler(nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(d->arrayDataFolders().size() == 3 && !d->windowUniqueProgress(), 60000);
+    const QList<NodeDataFolder> listed = d->arrayDataFolders();
+    QCOMPARE(listed[0].s_Path, docs);
+    QVERIFY(!listed[0].b_Is_File);
+    QCOMPARE(listed[1].s_Path, notes);
+    QVERIFY(listed[1].b_Is_File);
+    QCOMPARE(listed[1].s_Size, sizeText(3000));  // the file's own size
+    QCOMPARE(listed[1].i_Size_in_KBytes, quint64(2));
+    QVERIFY(listed[2].b_Is_File);
+    QVERIFY(alerts.isEmpty());
+
+    burn("Burn Data DVD");
+    QVERIFY2(d->windowOperationCompleted(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + alerts[0].informative));
+    d->Close_Window_Operation_Complete();
+    const QString out = makeDir("data/extracted");
+    const ToolResult x = run(qEnvironmentVariable("TARNOVIX_XORRISO"),
+                             {"-osirrox", "on", "-indev", drives[1] + "/disc.iso", "-extract", "/", out});
+    QCOMPARE(x.exitCode, 0);
+    QCOMPARE(QDir(out).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
+             (QStringList{"Docs", "notes.txt", "notes.txt 1"}));
+    QCOMPARE(readFile(out + "/Docs/inside.txt"), QByteArray("inside"));
+    QCOMPARE(readFile(out + "/notes.txt"), readFile(notes));
+    QCOMPARE(readFile(out + "/notes.txt 1/notes.txt"), QByteArray("the second notes"));
+    d->OnActionDataClear();
+}
+
+void TestDrops::aListedFileThatIsGoneStopsTheJob()
+{
+    const QString doomed = writeFile(home() + "/data/doomed.txt", "soon gone");
+    insert(2, "DVD+R blank");
+    d->OnMenuTabData();
+    d->OnActionDataDVD();
+    const std::unique_ptr<QMimeData> data(urlsOf({doomed}));
+    QVERIFY(dropOn(d->tableviewDataFolders(), *data));
+    QTRY_VERIFY_WITH_TIMEOUT(d->arrayDataFolders().size() == 1 && !d->windowUniqueProgress(), 60000);
+    QFile::remove(doomed);
+    burn("Burn Data DVD");
+    QVERIFY(!d->windowOperationCompleted());
+    QCOMPARE(alerts.size(), 1);
+    QCOMPARE(alerts[0].message, QString("The file doomed.txt could not be read for the disc."));
+    QVERIFY(alerts[0].informative.startsWith("The file " + doomed + " no longer exists."));
+    QTest::qWait(300);  // no burn follows
+    QVERIFY(!QFileInfo::exists(drives[1] + "/disc.iso"));
+    d->OnActionDataClear();
+}
+
+QTEST_MAIN(TestDrops)
+#include "tst_drops.moc"
