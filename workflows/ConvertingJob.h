@@ -20,6 +20,7 @@ protected:
     virtual QString outputExtension() const = 0;
     virtual ToolCommand conversionCommand(const QString& in, const QString& out) const = 0;
     const QString& ffmpegPath() const { return m_ffmpeg; }
+    const QList<NodeMediaFile>& files() const { return m_files; }
 
 private:
     QList<NodeMediaFile> m_files;
