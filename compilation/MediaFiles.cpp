@@ -1,5 +1,6 @@
 #include "compilation/MediaFiles.h"
 
+#include "compilation/MediaTags.h"
 #include "compilation/SizeText.h"
 #include "compilation/TableSorting.h"
 #include "tools/TranscoderParsing.h"
@@ -68,6 +69,7 @@ std::optional<NodeMediaFile> examineMediaFile(const QUrl& url, const QString& ff
     f.i_Duration_in_Seconds = qint64(Return_Seconds_From_Duration_Str(f.s_Duration));
     const QFileInfo info(f.s_File_Path);
     f.s_File_Size = sizeText(info.exists() ? quint64(std::max<qint64>(0, info.size())) : 0);
+    readMediaTags(f, ffmpegPath);
     return f;
 }
 

@@ -14,6 +14,11 @@ struct NodeMediaFile {
     QString s_File_Size;                // size text of the file's byte count
     qint64 i_Duration_in_Seconds = 0;   // whole seconds of s_Duration
     QString s_Duration;                 // the transcoder's duration text, shown unchanged
+    // The file's tags, for the CD-TEXT of an Audio CD; s_Title falls back to the base name.
+    QString s_Title;
+    QString s_Artist;
+    QString s_Album;
+    QString s_Album_Artist;
 
     bool operator==(const NodeMediaFile&) const = default;
 };

@@ -28,9 +28,18 @@ struct WavFormat {
 // Throws Failure naming the file when it is not a WAV file we can read.
 WavFormat readWavFormat(const std::filesystem::path& file);
 
+// Titles and performers as CD-TEXT holds them (UTF-8 here); either may be empty.
+struct CdText {
+    std::string title;
+    std::string performer;
+
+    bool empty() const { return title.empty() && performer.empty(); }
+};
+
 struct AudioTrack {
     std::filesystem::path file;
-    std::string title;  // the file name without its extension (a CUE sheet's TITLE, if any)
+    std::string title;      // the file name without its extension (a CUE sheet's TITLE, if any)
+    std::string performer;  // from the folder's CD-TEXT sheet or a CUE sheet's PERFORMER
     WavFormat format;   // where the samples are in the file, and how many bytes of them
 };
 

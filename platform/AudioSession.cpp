@@ -1,6 +1,7 @@
 #include "AudioSession.h"
 
 #include "CdLayout.h"
+#include "CdText.h"
 #include "Drive.h"
 #include "Failure.h"
 #include "Interrupt.h"
@@ -36,7 +37,7 @@ WriteTypeCheck checkWriteType(burn::burn_write_opts* opts, burn::burn_disc* disc
 
 }  // namespace
 
-AudioDisc::AudioDisc(const std::vector<AudioTrack>& tracks)
+AudioDisc::AudioDisc(const std::vector<AudioTrack>& tracks, const CdText& album)
 {
     const CdLayout layout = layOutAudioCd(tracks);
     ensureLibburn();
@@ -82,6 +83,20 @@ AudioDisc::AudioDisc(const std::vector<AudioTrack>& tracks)
                 throw Failure("cannot set up track " + std::to_string(i + 1) + ": " + takeLibburnMessages());
             bytes_ += place.sectors * kAudioSectorBytes;
         }
+        if (hasCdText(album, tracks)) {
+            attachCdText(session, album, tracks);
+            // Too much text for the lead-in's packs: the disc goes without rather than not at all.
+            if (burn::burn_cdtext_from_session(session, nullptr, nullptr, 1) > 0) {
+                hasText_ = true;
+            } else {
+                say("The titles do not fit into CD-TEXT (" + takeLibburnMessages() + "); the disc is written without them");
+                burn::burn_session_dispose_cdtext(session, -1);
+                int count = 0;
+                burn::burn_track** held = burn::burn_session_get_tracks(session, &count);
+                for (int i = 0; i < count; ++i)
+                    burn::burn_track_dispose_cdtext(held[i], -1);
+            }
+        }
     } catch (...) {
         release();
         throw;
@@ -101,9 +116,10 @@ void AudioDisc::release()
     fifos_.clear();
 }
 
-void writeAudioSession(burn::burn_drive* drive, const std::vector<AudioTrack>& tracks, const SessionOptions& options)
+void writeAudioSession(burn::burn_drive* drive, const std::vector<AudioTrack>& tracks, const CdText& album,
+                       const SessionOptions& options)
 {
-    AudioDisc audio(tracks);
+    AudioDisc audio(tracks, album);
     burn::burn_write_opts* opts = newWriteOptions(drive, false, options.simulate);
     try {
         const WriteTypeCheck sao = checkWriteType(opts, audio.disc(), burn::BURN_WRITE_SAO, burn::BURN_BLOCK_SAO);
@@ -115,6 +131,9 @@ void writeAudioSession(burn::burn_drive* drive, const std::vector<AudioTrack>& t
             throw Failure(choice.line);
         if (!choice.line.empty())
             say(choice.line);
+        if (audio.hasText() && *choice.type != AudioWriteType::SessionAtOnce)
+            say("CD-TEXT goes into the lead-in of a disc written at once; this one is written track at once, "
+                "without it");
         if (*choice.type == AudioWriteType::SessionAtOnce)
             burn::burn_write_opts_set_write_type(opts, burn::BURN_WRITE_SAO, burn::BURN_BLOCK_SAO);
         else

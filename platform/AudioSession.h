@@ -20,14 +20,16 @@ namespace tarnovix::platform {
 // libburn's model of the disc: tracks whose sources read the samples from their files.
 class AudioDisc {
 public:
-    // Throws Failure naming a file that cannot be read.
-    explicit AudioDisc(const std::vector<AudioTrack>& tracks);
+    // Throws Failure naming a file that cannot be read. The album's and the tracks' text is
+    // attached to the session as CD-TEXT, which libburn writes into the lead-in at disc at once.
+    explicit AudioDisc(const std::vector<AudioTrack>& tracks, const CdText& album = {});
     ~AudioDisc();
     AudioDisc(const AudioDisc&) = delete;
     AudioDisc& operator=(const AudioDisc&) = delete;
 
     burn::burn_disc* disc() const { return disc_; }
     std::uint64_t bytes() const { return bytes_; }  // what the tracks hold, padding included
+    bool hasText() const { return hasText_; }
     // One a track, in order, for the progress line's buffer figure.
     const std::vector<burn::burn_source*>& fifos() const { return fifos_; }
 
@@ -38,12 +40,14 @@ private:
     std::vector<burn::burn_source*> sources_;
     std::vector<burn::burn_source*> fifos_;  // among sources_
     std::uint64_t bytes_ = 0;
+    bool hasText_ = false;
 };
 
 // Writes the tracks as the disc's one session and closes it. Says on standard output when it
 // falls back to track at once; throws Failure when the disc takes neither way or the write
 // fails.
 // options: the speed, a test write and the progress label; the write type is chosen here.
-void writeAudioSession(burn::burn_drive* drive, const std::vector<AudioTrack>& tracks, const SessionOptions& options);
+void writeAudioSession(burn::burn_drive* drive, const std::vector<AudioTrack>& tracks, const CdText& album,
+                       const SessionOptions& options);
 
 }  // namespace tarnovix::platform

@@ -119,15 +119,25 @@ std::string readText(const fs::path& file)
 
 }  // namespace
 
-std::string cueSheetText(const std::string& binFileName, const std::vector<CueTrack>& tracks)
+std::string cueSheetText(const std::string& binFileName, const std::vector<CueTrack>& tracks, const CdText& album,
+                         const std::string& cdTextFile)
 {
-    std::string cue = "FILE " + cueQuoted(binFileName) + " BINARY\n";
+    std::string cue;
+    if (!cdTextFile.empty())
+        cue += "CDTEXTFILE " + cueQuoted(cdTextFile) + "\n";
+    if (!album.title.empty())
+        cue += "TITLE " + cueQuoted(album.title) + "\n";
+    if (!album.performer.empty())
+        cue += "PERFORMER " + cueQuoted(album.performer) + "\n";
+    cue += "FILE " + cueQuoted(binFileName) + " BINARY\n";
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         char number[24];
         std::snprintf(number, sizeof number, "%02zu", i + 1);
         cue += std::string("  TRACK ") + number + " AUDIO\n";
         if (!tracks[i].title.empty())
             cue += "    TITLE " + cueQuoted(tracks[i].title) + "\n";
+        if (!tracks[i].performer.empty())
+            cue += "    PERFORMER " + cueQuoted(tracks[i].performer) + "\n";
         cue += "    INDEX 01 " + msf(tracks[i].startSector) + "\n";
     }
     return cue;
@@ -152,7 +162,7 @@ CueSheet parseCueSheet(const std::string& text, const std::string& shown)
         ++lineNumber;
         const CueLine line = splitLine(raw);
         const std::string& k = line.keyword;
-        if (k.empty() || k == "REM" || k == "PERFORMER" || k == "SONGWRITER" || k == "CATALOG" || k == "ISRC" ||
+        if (k.empty() || k == "REM" || k == "SONGWRITER" || k == "CATALOG" || k == "ISRC" ||
             k == "FLAGS" || k == "CDTEXTFILE")
             continue;
         if (k == "FILE") {
@@ -182,9 +192,13 @@ CueSheet parseCueSheet(const std::string& text, const std::string& shown)
             sheet.tracks.push_back({});
             inTrack = true;
             haveStart = false;
-        } else if (k == "TITLE") {
-            if (inTrack && !line.values.empty())
-                sheet.tracks.back().title = line.values[0];
+        } else if (k == "TITLE" || k == "PERFORMER") {
+            // The lines before the first track are the album's.
+            const std::string value = line.values.empty() ? std::string() : line.values[0];
+            if (inTrack)
+                (k == "TITLE" ? sheet.tracks.back().title : sheet.tracks.back().performer) = value;
+            else
+                (k == "TITLE" ? sheet.album.title : sheet.album.performer) = value;
         } else if (k == "INDEX") {
             std::uint64_t number = 0;
             std::uint64_t sector = 0;
@@ -230,10 +244,12 @@ std::vector<ByteExtent> trackExtents(const CueSheet& sheet, std::uint64_t fileBy
     return extents;
 }
 
-std::vector<AudioTrack> audioTracksOfCueSheet(const fs::path& cue)
+std::vector<AudioTrack> audioTracksOfCueSheet(const fs::path& cue, CdText* album)
 {
     const std::string shown = cue.filename().string();
     const CueSheet sheet = parseCueSheet(readText(cue), shown);
+    if (album)
+        *album = sheet.album;
     const fs::path bin = fs::path(sheet.file).is_absolute() ? fs::path(sheet.file) : cue.parent_path() / sheet.file;
     struct stat st {};
     if (::stat(bin.c_str(), &st) != 0)
@@ -246,6 +262,7 @@ std::vector<AudioTrack> audioTracksOfCueSheet(const fs::path& cue)
         AudioTrack t;
         t.file = bin;
         t.title = sheet.tracks[i].title;
+        t.performer = sheet.tracks[i].performer;
         t.format.formatTag = 1;
         t.format.channels = 2;
         t.format.sampleRate = 44100;

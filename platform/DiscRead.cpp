@@ -134,7 +134,7 @@ CopyPlan wholeMedium(burn::burn_drive* drive, int sessionsEnd, int sessions)
     plan.kind = CopyPlan::Kind::Data;
     plan.sessions = std::max(1, sessions);
     plan.blocks = end;
-    plan.extents = {{0, end, {}}};
+    plan.extents = {{0, end, {}, {}}};
     return plan;
 }
 
@@ -201,7 +201,7 @@ CopyPlan planCopyFromToc(burn::burn_drive* drive)
                 continue;
             }
             const CopyExtent extent{static_cast<std::uint64_t>(entry.start_lba),
-                                    static_cast<std::uint64_t>(entry.track_blocks), {}};
+                                    static_cast<std::uint64_t>(entry.track_blocks), {}, {}};
             if (t == 0 && s == sessionCount - 1)
                 newestStart = extent.start;
             (entry.control & 4 ? data : audio).push_back(extent);  // control bit 2: a data track
@@ -337,7 +337,7 @@ void readAudioCopy(const CopyPlan& plan, const AudioSectorReader& read, const Co
     std::vector<CueTrack> tracks;
     std::uint64_t at = 0;  // where the image has got to, in sectors
     for (const CopyExtent& e : plan.extents) {
-        tracks.push_back({e.title, at});
+        tracks.push_back({e.title, e.performer, at});
         const std::uint64_t end = e.start + e.sectors;
         const std::uint64_t solidEnd = plan.runOutAtTrackEnds ? end - std::min<std::uint64_t>(2, e.sectors) : end;
         for (std::uint64_t sector = e.start; sector < end;) {
@@ -351,7 +351,7 @@ void readAudioCopy(const CopyPlan& plan, const AudioSectorReader& read, const Co
             progress.update(at * kAudioSectorBytes);
         }
     }
-    PreparedTextFile cue(image.cue, cueSheetText(image.bin.filename().string(), tracks));
+    PreparedTextFile cue(image.cue, cueSheetText(image.bin.filename().string(), tracks, plan.album));
     stopIfAsked();
     bin.commit(image.bin);
     cue.commit();

@@ -9,6 +9,8 @@
 // What is read goes to a temporary file beside the image, renamed at the end; a failure or a
 // termination signal removes it.
 
+#include "Audio.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -35,6 +37,7 @@ struct CopyExtent {
     std::uint64_t start = 0;    // data: 2048-byte blocks; audio: 2352-byte sectors
     std::uint64_t sectors = 0;
     std::string title;          // audio: the track's title, if known
+    std::string performer;      // audio: the track's performer, if known
 };
 
 // What a copy reads.
@@ -54,6 +57,8 @@ struct CopyPlan {
     // CD: the last two blocks of a track written track at once are run-out blocks that hold
     // nothing and may not be readable; they are copied as zeros when they cannot be read.
     bool runOutAtTrackEnds = false;
+    // Audio: the album's CD-TEXT, if known.
+    CdText album;
 
     // "2 data sessions (524.29 kB)", "3 audio tracks (4:12)"
     std::string describe() const;

@@ -17,6 +17,7 @@
 namespace tarnovix::platform {
 
 struct AudioTrack;
+struct CdText;
 class BlockChecksums;
 struct CopyImage;
 struct CopyPlan;
@@ -92,7 +93,8 @@ public:
     // Each writes one session; progress on standard output. A data session keeps what the
     // disc holds and closes the disc unless the plan leaves it open; the others close it.
     virtual void writeData(const DataPlan& plan, const MediumInfo& medium, const SessionAnnouncer& announce) = 0;
-    virtual void writeAudio(const std::vector<AudioTrack>& tracks, const MediumInfo& medium) = 0;
+    // album: the disc's CD-TEXT beside the tracks' own.
+    virtual void writeAudio(const std::vector<AudioTrack>& tracks, const CdText& album, const MediumInfo& medium) = 0;
     virtual void writeImageFile(const std::filesystem::path& file, std::uint64_t bytes,
                                 const MediumInfo& medium) = 0;
     virtual void erase(bool full, const MediumInfo& medium) = 0;

@@ -1,6 +1,7 @@
 #include "Jobs.h"
 
 #include "Audio.h"
+#include "CdText.h"
 #include "CdLayout.h"
 #include "Checksums.h"
 #include "CueSheet.h"
@@ -192,7 +193,8 @@ void burnDataCommand(const DataPlan& plan, const std::string& driveText, const W
 namespace {
 
 // The tracks as an Audio CD on the drive's blank CD, laid out as CdLayout says.
-void burnAudioTracks(const std::vector<AudioTrack>& tracks, const DriveEntry& entry, const WriteSettings& settings)
+void burnAudioTracks(const std::vector<AudioTrack>& tracks, const CdText& album, const DriveEntry& entry,
+                     const WriteSettings& settings)
 {
     const auto drive = openDrive(entry, DriveUse::Write);
     const MediumInfo m = drive->medium();
@@ -216,7 +218,7 @@ void burnAudioTracks(const std::vector<AudioTrack>& tracks, const DriveEntry& en
         const std::string name = tracks[i].title.empty() ? tracks[i].file.filename().string() : tracks[i].title;
         say("  Track " + std::to_string(i + 1) + ": " + name + " (" + duration(layout.tracks[i].sectors) + ")");
     }
-    drive->writeAudio(tracks, m);
+    drive->writeAudio(tracks, album, m);
     say("Burnt " + count(tracks.size(), "audio track") + " (" + duration(sectors) + ") to " +
         mediumIn(m, *drive) + ending(m, settings, false));
 }
@@ -227,13 +229,17 @@ void burnAudioCommand(const fs::path& folder, const std::string& driveText, cons
 {
     requireFolder(folder);
     const DriveEntry entry = findDrive(driveText);
-    burnAudioTracks(collectAudioTracks(folder), entry, settings);
+    std::vector<AudioTrack> tracks = collectAudioTracks(folder);
+    const CdText album = applyCdTextSheet(folder, tracks);
+    burnAudioTracks(tracks, album, entry, settings);
 }
 
 void burnCueSheetCommand(const fs::path& cue, const std::string& driveText, const WriteSettings& settings)
 {
     const DriveEntry entry = findDrive(driveText);
-    burnAudioTracks(audioTracksOfCueSheet(cue), entry, settings);
+    CdText album;
+    const std::vector<AudioTrack> tracks = audioTracksOfCueSheet(cue, &album);
+    burnAudioTracks(tracks, album, entry, settings);
 }
 
 namespace {

@@ -202,9 +202,9 @@ public:
         burn::burn_source_free(source);
     }
 
-    void writeAudio(const std::vector<AudioTrack>& tracks, const MediumInfo& medium) override
+    void writeAudio(const std::vector<AudioTrack>& tracks, const CdText& album, const MediumInfo& medium) override
     {
-        writeAudioSession(drive(), tracks, sessionOptions(medium, "Writing audio"));
+        writeAudioSession(drive(), tracks, album, sessionOptions(medium, "Writing audio"));
     }
 
     CopyPlan copyPlan(const MediumInfo&) override { return planCopyFromToc(drive()); }

@@ -1,5 +1,6 @@
 // A virtual drive is a folder: `medium` says what it holds, `tray` whether it is open, and
-// what was written lands in disc.iso (data) or disc.bin + disc.cue (audio). Data goes
+// what was written lands in disc.iso (data) or disc.bin + disc.cue (audio, with disc.cdt,
+// the CD-TEXT packs a real disc's lead-in would hold). Data goes
 // through libburn's stdio pseudo-drive, the same session code a real drive runs: disc.iso
 // keeps every session, as libisoburn lays them out on overwritable media (the table of
 // contents is read back from it). Erases and the reads of a copy run through it too (Erase.cpp,
@@ -12,6 +13,7 @@
 
 #include "Audio.h"
 #include "CdLayout.h"
+#include "CdText.h"
 #include "CueSheet.h"
 #include "DataSession.h"
 #include "DiscRead.h"
@@ -35,6 +37,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -42,7 +45,7 @@ namespace tarnovix::platform {
 
 namespace {
 
-const char* const kWrittenFiles[] = {"disc.iso", "disc.bin", "disc.cue"};
+const char* const kWrittenFiles[] = {"disc.iso", "disc.bin", "disc.cue", "disc.cdt"};
 
 std::string firstLine(const fs::path& file, bool& exists)
 {
@@ -226,7 +229,7 @@ public:
         commitImage(temp, folder_ / "disc.iso", state, true);
     }
 
-    void writeAudio(const std::vector<AudioTrack>& tracks, const MediumInfo& medium) override
+    void writeAudio(const std::vector<AudioTrack>& tracks, const CdText& album, const MediumInfo& medium) override
     {
         // disc.bin begins at block 0, after the first track's pregap; the tracks lie in it as
         // they lie on a real disc, which the CUE sheet says.
@@ -242,7 +245,7 @@ public:
         for (std::size_t i = 0; i < tracks.size(); ++i) {
             const AudioTrack& t = tracks[i];
             const CdTrackPlace& place = layout.tracks[i];
-            cueTracks.push_back({t.title, place.startSector});
+            cueTracks.push_back({t.title, t.performer, place.startSector});
             const int in = open(t.file.c_str(), O_RDONLY | O_CLOEXEC);
             if (in < 0)
                 throw Failure("cannot read " + t.file.string() + ": " + std::strerror(errno));
@@ -288,12 +291,27 @@ public:
             progress.finish();
             return;  // a test write: what was written goes with the temporary file
         }
-        PreparedTextFile cue(folder_ / "disc.cue", cueSheetText("disc.bin", cueTracks));
+        // The packs as libburn would write them into a real disc's lead-in.
+        std::string packs;
+        try {
+            packs = cdTextPacks(album, tracks);
+        } catch (const Failure& f) {
+            say(std::string("The titles do not fit into CD-TEXT (") + f.what() + "); the disc is written without them");
+        }
+        std::optional<PreparedTextFile> cdt;
+        if (!packs.empty())
+            cdt.emplace(folder_ / "disc.cdt", packs);
+        PreparedTextFile cue(folder_ / "disc.cue",
+                             cueSheetText("disc.bin", cueTracks, album, packs.empty() ? std::string() : "disc.cdt"));
         PreparedTextFile state(folder_ / "medium", mediumText(medium.kind->name, DiscState::Closed));
         interrupt::throwIfRequested();
         // An Audio CD takes the whole disc: an image of an earlier life goes.
         unlink((folder_ / "disc.iso").c_str());
         bin.commit(folder_ / "disc.bin");
+        if (cdt)
+            cdt->commit();
+        else
+            unlink((folder_ / "disc.cdt").c_str());
         cue.commit();
         state.commit();
         progress.finish();
@@ -457,7 +475,8 @@ private:
         for (std::size_t i = 0; i < extents.size(); ++i)
             plan.extents.push_back({extents[i].offset / kAudioSectorBytes,
                                     (extents[i].bytes + kAudioSectorBytes - 1) / kAudioSectorBytes,
-                                    sheet.tracks[i].title});
+                                    sheet.tracks[i].title, sheet.tracks[i].performer});
+        plan.album = sheet.album;
         return plan;
     }
 
@@ -498,6 +517,7 @@ private:
         if (wholeDisc) {
             unlink((folder_ / "disc.bin").c_str());
             unlink((folder_ / "disc.cue").c_str());
+            unlink((folder_ / "disc.cdt").c_str());
         }
     }
 
@@ -506,8 +526,9 @@ private:
         std::ifstream in(folder_ / "disc.cue");
         std::string line;
         int n = 0;
+        // A title may hold the word too: only a line that starts with it is a track.
         while (std::getline(in, line))
-            n += line.find("TRACK ") != std::string::npos ? 1 : 0;
+            n += line.compare(std::min(line.size(), line.find_first_not_of(" \t")), 6, "TRACK ") == 0 ? 1 : 0;
         return n;
     }
 

@@ -1,6 +1,22 @@
 #include "workflows/AudioCdJob.h"
 
 #include "tools/CommandLines.h"
+#include "workflows/CdTextSheet.h"
+
+#include <QSaveFile>
+
+void AudioCdJob::prepare(std::function<void()> then)
+{
+    const QString sheet = folder() + "/" + cdTextSheetName;
+    QSaveFile file(sheet);
+    if (!file.open(QIODevice::WriteOnly) || file.write(cdTextSheetText(files())) < 0 || !file.commit()) {
+        fail(failureMessage(), QStringLiteral("The titles could not be written to %1: %2. Nothing was burnt.")
+                                   .arg(sheet, file.errorString()));
+        return;
+    }
+    m_madeFiles << sheet;
+    ConvertingJob::prepare(std::move(then));
+}
 
 ToolCommand AudioCdJob::conversionCommand(const QString& in, const QString& out) const
 {

@@ -1,6 +1,6 @@
 #pragma once
-// An Audio CD: the listed files become WAVs, written as tracks in the list's order, and the
-// tracks read back are compared with the WAVs.
+// An Audio CD: the listed files become WAVs, written as tracks in the list's order with the
+// files' tags as CD-TEXT, and the tracks read back are compared with the WAVs.
 
 #include "workflows/ConvertingJob.h"
 
@@ -10,6 +10,7 @@ public:
     using ConvertingJob::ConvertingJob;
 
 protected:
+    void prepare(std::function<void()> then) override;
     QString outputExtension() const override { return QStringLiteral("wav"); }
     ToolCommand conversionCommand(const QString& in, const QString& out) const override;
     ToolCommand writeCommand(const QString& checksums) const override;

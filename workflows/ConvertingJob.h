@@ -24,6 +24,7 @@ protected:
     const QList<Conversion>& conversions() const { return m_conversions; }
     // How many transcoders run at once: one per core.
     virtual int conversionsAtOnce() const;
+    const QList<NodeMediaFile>& files() const { return m_files; }
 
 private:
     QList<Conversion> m_conversions;

@@ -10,6 +10,10 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <libburn/libburn.h>
+
+#include <cstdlib>
+
 using namespace platformtest;
 using testsupport::makeDir;
 using testsupport::readFile;
@@ -26,6 +30,9 @@ private slots:
     void wavLayouts();
     void cueSheetRefusals_data();
     void cueSheetRefusals();
+    void cdTextOfTheSheet();
+    void cdTextSheetRefusals_data();
+    void cdTextSheetRefusals();
 };
 
 // A RIFF/WAVE file from chunks given as (id, body); odd bodies get their pad byte.
@@ -112,7 +119,8 @@ void TestAudioBurn::tracksInTheOrderTheyWereWritten()
     // before ends in whole 2352-byte sectors. Each lasts at least four seconds (300 sectors),
     // the shortest track a drive writes: libburn pads a shorter one with silence.
     const QString cue = QString::fromUtf8(readFile(drive + "/disc.cue"));
-    QVERIFY2(cue.startsWith("FILE \"disc.bin\" BINARY"), qPrintable(cue));
+    // The file names are the titles, as CD-TEXT too.
+    QVERIFY2(cue.startsWith("CDTEXTFILE \"disc.cdt\"\nFILE \"disc.bin\" BINARY"), qPrintable(cue));
     const auto tracks = QRegularExpression(
                             "TRACK (\\d\\d) AUDIO\\s+TITLE \"([^\"]*)\"\\s+INDEX 01 (\\d\\d):(\\d\\d):(\\d\\d)")
                             .globalMatch(cue);
@@ -299,6 +307,104 @@ void TestAudioBurn::cueSheetRefusals()
     QVERIFY2(!lineWith(r.output, complaint).isEmpty(), qPrintable(r.output));
     QCOMPARE(readMedium(drive), QString("CD-R blank"));
     QCOMPARE(QDir(drive).entryList(QDir::Files | QDir::Hidden), QStringList({"medium"}));
+}
+
+// libburn's own reading of a CD-TEXT pack file: the Sony input sheet it makes of the packs
+// ("Album Title = ...", "Track 01 Performer = ..."), in the packs' ISO-8859-1.
+static QString cdTextListing(const QString& packFile)
+{
+    if (!burn::burn_initialize())
+        return "libburn did not start";
+    QByteArray path = QFile::encodeName(packFile);
+    unsigned char* packs = nullptr;
+    int count = 0;
+    if (burn::burn_cdtext_from_packfile(path.data(), &packs, &count, 0) <= 0 || !packs)
+        return "libburn cannot read " + packFile;
+    char* sheet = nullptr;
+    int charCode = -1;
+    const int bytes = burn::burn_make_input_sheet_v07t(packs, count, 0, 0, &sheet, &charCode, 0);
+    std::free(packs);
+    const QString text = bytes > 0 ? QString::fromLatin1(sheet, bytes) : QString("no sheet from the packs");
+    std::free(sheet);
+    return (charCode == 0 ? QString() : QString("character code %1\n").arg(charCode)) + text;
+}
+
+// The CD-TEXT sheet beside the WAVs: its titles and performers go into disc.cue and into the
+// packs of disc.cdt, which libburn reads back; a copy of the disc keeps them.
+void TestAudioBurn::cdTextOfTheSheet()
+{
+    const QString folder = makeDir("cdtext");
+    const QDateTime start = QDateTime::currentDateTime().addSecs(-600);
+    setWritten(testsupport::makeTone(folder + "/first.wav", 1.0), start);
+    setWritten(testsupport::makeTone(folder + "/second.wav", 1.0), start.addSecs(10));
+    writeFile(folder + "/CD-TEXT.txt", "# made by hand\n"
+                                       "TITLE=Caf\xc3\xa9 \"Live\" = 1\n"
+                                       "PERFORMER=The Band\n"
+                                       "TRACK\n"
+                                       "TITLE=Opening\n"
+                                       "PERFORMER=Solo\n"
+                                       "TRACK\n"
+                                       "PERFORMER=\n");
+    const QString drive = makeVirtualDrive("cdtext", "CD-R blank");
+    auto r = runDrutil({"burn", "-audio", folder, "-drive", "1"}, {drive});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+    const QString cue = QString::fromUtf8(readFile(drive + "/disc.cue"));
+    // A quote cannot be quoted in a CUE sheet; the packs keep it. A track the sheet leaves
+    // untitled keeps its file's name.
+    QCOMPARE(cue.section("  TRACK 01", 0, 0),
+             QString::fromUtf8("CDTEXTFILE \"disc.cdt\"\nTITLE \"Café 'Live' = 1\"\nPERFORMER \"The Band\"\n"
+                               "FILE \"disc.bin\" BINARY\n"));
+    QVERIFY2(cue.contains("TRACK 01 AUDIO\n    TITLE \"Opening\"\n    PERFORMER \"Solo\"\n    INDEX 01"), qPrintable(cue));
+    QVERIFY2(cue.contains("TRACK 02 AUDIO\n    TITLE \"second\"\n    INDEX 01"), qPrintable(cue));
+
+    const QString listing = cdTextListing(drive + "/disc.cdt");
+    QMap<QString, QString> items;
+    for (const QString& line : listing.split('\n'))
+        if (const qsizetype equals = line.indexOf(" = "); equals > 0)
+            items[line.left(equals).trimmed()] = line.mid(equals + 3);
+    const QMap<QString, QString> expected{{"Album Title", QString::fromUtf8("Café \"Live\" = 1")},
+                                          {"Artist Name", "The Band"},
+                                          {"Track 01 Title", "Opening"},
+                                          {"Track 01 Artist", "Solo"},
+                                          {"Track 02 Title", "second"}};
+    for (auto it = expected.begin(); it != expected.end(); ++it)
+        QVERIFY2(items.value(it.key()) == it.value(), qPrintable(it.key() + " is not " + it.value() + " in\n" + listing));
+
+    // A copy of the disc keeps the text of its CUE sheet, and a burn of the copy writes it again.
+    const QString copies = makeDir("cdtext-copy");
+    r = runDrutil({"read", copies + "/copy.cue", "-drive", "1"}, {drive});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+    const QString target = makeVirtualDrive("cdtext-target", "CD-R blank");
+    r = runDrutil({"burn", "-cue", copies + "/copy.cue", "-drive", "1"}, {target});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+    QCOMPARE(QString::fromUtf8(readFile(target + "/disc.cue")), cue);
+    // What the copy's sheet holds is what its packs hold: the quotes as the sheet has them.
+    QVERIFY2(cdTextListing(target + "/disc.cdt").contains(QString::fromUtf8("Café 'Live' = 1")),
+             qPrintable(cdTextListing(target + "/disc.cdt")));
+}
+
+void TestAudioBurn::cdTextSheetRefusals_data()
+{
+    QTest::addColumn<QByteArray>("sheet");
+    QTest::addColumn<QString>("complaint");
+    QTest::newRow("a track too many") << QByteArray("TRACK\nTITLE=a\nTRACK\nTITLE=b\n")
+                                      << "CD-TEXT.txt lists 2 tracks; the folder holds 1 WAV files";
+    QTest::newRow("an unknown line") << QByteArray("TITLE=x\nSONG=y\nTRACK\n")
+                                     << "CD-TEXT.txt, line 2: \"SONG\" is not a line of a CD-TEXT sheet";
+}
+
+void TestAudioBurn::cdTextSheetRefusals()
+{
+    QFETCH(QByteArray, sheet);
+    QFETCH(QString, complaint);
+    const QString folder = makeDir(QString("sheet-") + QTest::currentDataTag());
+    testsupport::makeTone(folder + "/only.wav", 1.0);
+    writeFile(folder + "/CD-TEXT.txt", sheet);
+    const QString drive = makeVirtualDrive(QString("sheet-") + QTest::currentDataTag(), "CD-R blank");
+    const auto r = runDrutil({"burn", "-audio", folder, "-drive", "1"}, {drive});
+    QVERIFY(r.exitCode != 0);
+    QVERIFY2(!lineWith(r.output, complaint).isEmpty(), qPrintable(r.output));
+    QCOMPARE(readMedium(drive), QString("CD-R blank"));
 }
 
 QTEST_GUILESS_MAIN(TestAudioBurn)

@@ -168,7 +168,9 @@ void TestDiscCopy::anAudioCdIsReadAndBurntBack()
     QCOMPARE(entries(out), (QStringList{"copy.bin", "copy.cue"}));
     QVERIFY(readFile(out + "/copy.bin") == readFile(source + "/disc.bin"));
     QCOMPARE(QString::fromUtf8(readFile(out + "/copy.cue")),
-             QString::fromUtf8(readFile(source + "/disc.cue")).replace("\"disc.bin\"", "\"copy.bin\""));
+             QString::fromUtf8(readFile(source + "/disc.cue"))
+                 .replace("\"disc.bin\"", "\"copy.bin\"")
+                 .remove("CDTEXTFILE \"disc.cdt\"\n"));
 
     const QString target = makeVirtualDrive("audio-target", "CD-RW blank");
     r = runDrutil({"burn", "-cue", out + "/copy.cue"}, {target});

@@ -1,6 +1,7 @@
 // The jobs without a window: each runs the real ffmpeg, drutil and hdiutil on folder drives and
 // libburn's stdio: drives, reports its progress and ends once; its questions are answered here.
 
+#include "compilation/MediaFiles.h"
 #include "platform/PlatformTest.h"
 #include "support/TestHome.h"
 #include "tools/ResourcePaths.h"
@@ -308,6 +309,50 @@ private slots:
         QCOMPARE(cueTrackLengths(folder + "/disc.cue", folder + "/disc.bin"), (QList<qint64>{9 * 75, 4 * 75, 6 * 75}));
         // What the conversions made is gone at the end.
         QVERIFY(QDir(work).entryList(QDir::Files).isEmpty());
+    }
+
+    // The files' tags become the disc's CD-TEXT: format tags (FLAC, MP3), the stream's tags of
+    // an Opus file, a title with a line break, '=' and letters beyond ASCII, and a file
+    // without tags titled by its base name. Read back from disc.cue.
+    void audioCdCarriesTheTags()
+    {
+        const QString media = testsupport::makeDir("tagged");
+        const auto tone = [](const QString& path, const QStringList& tags) {
+            return testsupport::makeMedia(path, QStringList{"-f", "lavfi", "-i", "sine=frequency=440:duration=1"} + tags);
+        };
+        const QStringList paths{
+            tone(media + "/a.flac", {"-metadata", "title=Intro = Part 1\nReprise", "-metadata",
+                                     "artist=Ærøskøbing Trio", "-metadata", "album=Harbour Songs", "-metadata",
+                                     "album_artist=Various"}),
+            tone(media + "/b.opus", {"-c:a", "libopus", "-metadata:s:a:0", "title=Night Ferry", "-metadata:s:a:0",
+                                     "artist=Lone Piper"}),
+            tone(media + "/c.mp3", {"-metadata", "title=Last \"Call\"", "-metadata", "artist=Ærøskøbing Trio",
+                                    "-metadata", "album=Other Album"}),
+            tone(media + "/Untagged Tune.wav", {})};
+        QList<NodeMediaFile> files;
+        for (const QString& p : paths) {
+            const auto f = examineMediaFile(QUrl::fromLocalFile(p), ffmpegResourcePath());
+            QVERIFY2(f, qPrintable(p));
+            files << *f;
+        }
+        QCOMPARE(files[1].s_Title, QStringLiteral("Night Ferry"));
+        QCOMPARE(files[0].s_Title, QString::fromUtf8("Intro = Part 1\nReprise"));
+        const QString folder = makeVirtualDrive("cd-tags", "CD-R blank");
+        useDrives({folder});
+        AudioCdJob job("Audio CD", virtualDrive("1", "CD-R", true), choices(false), files,
+                       testsupport::makeDir("work-tags"), ffmpegResourcePath());
+        Watch w;
+        const JobResult r = runToEnd(job, w);
+        QVERIFY2(r.done(), qPrintable(r.message + "\n" + r.informative + "\n" + w.log.join('\n')));
+        QStringList lines = QString::fromUtf8(testsupport::readFile(folder + "/disc.cue")).split('\n');
+        lines.removeIf([](const QString& l) { return l.contains("INDEX") || l.contains("TRACK") || l.isEmpty(); });
+        QCOMPARE(lines, (QStringList{"CDTEXTFILE \"disc.cdt\"", "TITLE \"Harbour Songs\"", "PERFORMER \"Various\"",
+                                     "FILE \"disc.bin\" BINARY",
+                                     "    TITLE \"Intro = Part 1 Reprise\"", QString::fromUtf8("    PERFORMER \"Ærøskøbing Trio\""),
+                                     "    TITLE \"Night Ferry\"", "    PERFORMER \"Lone Piper\"",
+                                     "    TITLE \"Last 'Call'\"", QString::fromUtf8("    PERFORMER \"Ærøskøbing Trio\""),
+                                     "    TITLE \"Untagged Tune\""}));
+        QVERIFY(QFileInfo(folder + "/disc.cdt").size() > 0);
     }
 
     // Without a transcoder the job ends at once, naming the file; nothing is written.
