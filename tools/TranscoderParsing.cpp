@@ -21,18 +21,24 @@ QString asLogged(const QString& name)
 
 }  // namespace
 
+std::optional<QStringView> inputReportOfProbe(const QString& probeOutput, const QString& inputPath)
+{
+    const QString header = QStringLiteral(", from '") + asLogged(inputPath) + QStringLiteral("':\n");
+    const qsizetype headerAt = probeOutput.indexOf(header, 0, Qt::CaseSensitive);
+    if (headerAt < 0)
+        return std::nullopt;
+    return QStringView(probeOutput).mid(headerAt + header.size());
+}
+
 QString durationTextFromProbe(const QString& probeOutput, const QString& inputPath)
 {
     // The input's line is indented by two blanks; metadata lines by four or more.
     static const QString linePrefix = QStringLiteral("  Duration:");
     constexpr qsizetype textLength = 11;
-    // The header ends the part of the report that the file's name can shape.
-    const QString header = QStringLiteral(", from '") + asLogged(inputPath) + QStringLiteral("':\n");
-    const qsizetype headerAt = probeOutput.indexOf(header, 0, Qt::CaseSensitive);
-    if (headerAt < 0)
+    const std::optional<QStringView> report = inputReportOfProbe(probeOutput, inputPath);
+    if (!report)
         return {};
-    const QStringView report = QStringView(probeOutput).mid(headerAt + header.size());
-    for (const QStringView line : report.split(u'\n')) {
+    for (const QStringView line : report->split(u'\n')) {
         if (!line.startsWith(linePrefix))
             continue;
         const QStringView text = line.mid(linePrefix.size(), textLength);
@@ -105,9 +111,14 @@ std::optional<float> progressOfArrival(const QString& arrival, quint64 durationS
     return progressPercent(Return_Seconds_From_VOB_Duration_Str(*position), durationSeconds);
 }
 
-QString GetMediaFileDuration(const QString& ffmpegPath, const QString& filePath)
+QString probeMediaFile(const QString& ffmpegPath, const QString& filePath)
 {
     if (ffmpegPath.isEmpty())
         return {};
-    return durationTextFromProbe(ToolRunner::query(Transcoder::probe(ffmpegPath, filePath)), filePath);
+    return ToolRunner::query(Transcoder::probe(ffmpegPath, filePath));
+}
+
+QString GetMediaFileDuration(const QString& ffmpegPath, const QString& filePath)
+{
+    return durationTextFromProbe(probeMediaFile(ffmpegPath, filePath), filePath);
 }

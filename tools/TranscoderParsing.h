@@ -1,12 +1,20 @@
 #pragma once
 // Reading the transcoder's text: the length of a file from its probe, and the position
 // reached from the progress marks on standard error. Both are read at fixed character
-// positions; there is no general parser.
+// positions; there is no general parser. The same probe also carries the file's tags
+// (compilation/MediaTags).
 
 #include <QString>
+#include <QStringView>
 #include <QtGlobal>
 
 #include <optional>
+
+// What the probe reports about the input after its header "Input #0, <format>, from
+// '<inputPath>':" (the header's newline included): the part of the text that the file's name
+// cannot shape, since the name may hold anything, newlines and lines that look like a report
+// among it. Nothing when the text has no such header. A view into probeOutput.
+std::optional<QStringView> inputReportOfProbe(const QString& probeOutput, const QString& inputPath);
 
 // The input's own duration text: the 11 characters after "Duration:" (a blank, hh:mm:ss and
 // the tenths) on the line "  Duration: ..." that ffmpeg prints for the input, the first one
@@ -39,6 +47,10 @@ float progressPercent(quint64 elapsedSeconds, quint64 durationSeconds);
 // percentage of its last complete mark, or nothing (the bar stays as it is) when it holds none.
 std::optional<float> progressOfArrival(const QString& arrival, quint64 durationSeconds);
 
-// Runs the transcoder's duration probe ("-i" path) as a query and cuts the duration text out
-// of its output. Safe on any thread. A transcoder that cannot be started gives an empty text.
+// Runs the transcoder's probe ("-i" path) as a query and gives all it printed, for both the
+// duration and the tags. Safe on any thread. A transcoder that cannot be started (or an empty
+// path) gives an empty text.
+QString probeMediaFile(const QString& ffmpegPath, const QString& filePath);
+
+// The duration text of probeMediaFile's output. Safe on any thread.
 QString GetMediaFileDuration(const QString& ffmpegPath, const QString& filePath);
