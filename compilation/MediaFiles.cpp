@@ -63,13 +63,15 @@ std::optional<NodeMediaFile> examineMediaFile(const QUrl& url, const QString& ff
     f.s_File_Name_With_Extension = slash >= 0 ? f.s_File_Path.mid(slash + 1) : f.s_File_Path;
     f.s_Folder_Path = slash > 0 ? f.s_File_Path.left(slash) : QStringLiteral("/");
     f.s_File_Extension = extensionOfName(f.s_File_Name_With_Extension);
-    f.s_Duration = GetMediaFileDuration(ffmpegPath, f.s_File_Path);
+    // One probe gives both the length and the tags.
+    const QString probe = probeMediaFile(ffmpegPath, f.s_File_Path);
+    f.s_Duration = durationTextFromProbe(probe, f.s_File_Path);
     if (f.s_Duration.isEmpty())
         return leftOut(LeftOutReason::NoDuration);
     f.i_Duration_in_Seconds = qint64(Return_Seconds_From_Duration_Str(f.s_Duration));
     const QFileInfo info(f.s_File_Path);
     f.s_File_Size = sizeText(info.exists() ? quint64(std::max<qint64>(0, info.size())) : 0);
-    readMediaTags(f, ffmpegPath);
+    setMediaTags(f, mediaTagsFromProbe(probe, f.s_File_Path));
     return f;
 }
 

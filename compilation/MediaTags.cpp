@@ -1,12 +1,12 @@
 #include "compilation/MediaTags.h"
 
 #include "compilation/MediaFiles.h"
-#include "tools/ToolRunner.h"
+#include "tools/TranscoderParsing.h"
 
-#include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QList>
+#include <QStringView>
+
+#include <optional>
 
 namespace {
 
@@ -17,60 +17,98 @@ bool isAlbumArtistKey(const QString& key)
            key == QLatin1String("album artist");
 }
 
-void takeTags(const QJsonObject& tags, MediaTags& into)
+struct Tag {
+    QString key;  // lower case
+    QString value;
+};
+
+// ffmpeg prints a tag as the key left-aligned in 16 bytes (longer keys in full), ": " and the
+// value, each further line of the value the same with a blank key. The key and the value may
+// both hold ": ", so the separator is the first one that at least 16 bytes precede.
+std::optional<qsizetype> separatorOfTagLine(QStringView entry)
 {
-    const auto fill = [](QString& field, const QJsonValue& value) {
+    constexpr qsizetype keyWidth = 16;
+    for (qsizetype at = entry.indexOf(u": "); at >= 0; at = entry.indexOf(u": ", at + 1))
+        if (entry.first(at).toUtf8().size() >= keyWidth)
+            return at;
+    return std::nullopt;
+}
+
+// One line of a value as printed. ffmpeg cuts a line at 255 bytes, which can split a letter:
+// what is left of it is dropped rather than written to the disc.
+QString valueLine(QStringView text)
+{
+    while (text.endsWith(QChar::ReplacementCharacter))
+        text.chop(1);
+    return text.toString();
+}
+
+// The tags of the "Metadata:" block whose entries start at lines[from], indented by indent
+// blanks; the block ends at the first line indented less.
+QList<Tag> tagsOfBlock(const QList<QStringView>& lines, qsizetype from, qsizetype indent)
+{
+    const QString blanks(indent, u' ');
+    QList<Tag> tags;
+    for (qsizetype i = from; i < lines.size() && lines[i].startsWith(blanks); ++i) {
+        const QStringView entry = lines[i].mid(indent);
+        const std::optional<qsizetype> separator = separatorOfTagLine(entry);
+        if (!separator)
+            continue;
+        const QStringView key = entry.first(*separator).trimmed();
+        const QString value = valueLine(entry.mid(*separator + 2));
+        if (key.isEmpty()) {
+            if (!tags.isEmpty())
+                tags.last().value += u' ' + value;
+        } else {
+            tags.append({key.toString().toLower(), value});
+        }
+    }
+    return tags;
+}
+
+void takeTags(const QList<Tag>& tags, MediaTags& into)
+{
+    const auto fill = [](QString& field, const QString& value) {
         if (field.isEmpty())
-            field = value.toString().trimmed();
+            field = value.trimmed();
     };
-    for (auto it = tags.begin(); it != tags.end(); ++it) {
-        const QString key = it.key().toLower();
-        if (key == QLatin1String("title"))
-            fill(into.title, it.value());
-        else if (key == QLatin1String("artist"))
-            fill(into.artist, it.value());
-        else if (key == QLatin1String("album"))
-            fill(into.album, it.value());
-        else if (isAlbumArtistKey(key))
-            fill(into.albumArtist, it.value());
+    for (const Tag& tag : tags) {
+        if (tag.key == QLatin1String("title"))
+            fill(into.title, tag.value);
+        else if (tag.key == QLatin1String("artist"))
+            fill(into.artist, tag.value);
+        else if (tag.key == QLatin1String("album"))
+            fill(into.album, tag.value);
+        else if (isAlbumArtistKey(tag.key))
+            fill(into.albumArtist, tag.value);
     }
 }
 
 }  // namespace
 
-ToolCommand tagProbe(const QString& ffprobePath, const QString& file)
-{
-    // "file:" keeps a name that looks like a protocol ("a:b.flac") a file.
-    return {ffprobePath,
-            {"-v", "quiet", "-print_format", "json", "-select_streams", "a:0", "-show_entries",
-             "format_tags:stream_tags", "file:" + file}};
-}
-
-MediaTags mediaTagsFromProbe(const QByteArray& json)
+MediaTags mediaTagsFromProbe(const QString& probeOutput, const QString& inputPath)
 {
     MediaTags tags;
-    const QJsonObject top = QJsonDocument::fromJson(json).object();
-    takeTags(top.value(QLatin1String("format")).toObject().value(QLatin1String("tags")).toObject(), tags);
-    const QJsonArray streams = top.value(QLatin1String("streams")).toArray();
-    if (!streams.isEmpty())
-        takeTags(streams.first().toObject().value(QLatin1String("tags")).toObject(), tags);
+    const std::optional<QStringView> report = inputReportOfProbe(probeOutput, inputPath);
+    if (!report)
+        return tags;
+    const QList<QStringView> lines = report->split(u'\n');
+    // The format's block comes straight after the header, before the duration line.
+    if (!lines.isEmpty() && lines.first() == u"  Metadata:")
+        takeTags(tagsOfBlock(lines, 1, 4), tags);
+    // A stream's block comes straight after its line; only the first audio stream's is read.
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!lines[i].startsWith(u"  Stream #") || !lines[i].contains(u": Audio:"))
+            continue;
+        if (i + 1 < lines.size() && lines[i + 1] == u"    Metadata:")
+            takeTags(tagsOfBlock(lines, i + 2, 6), tags);
+        break;
+    }
     return tags;
 }
 
-QString ffprobeBeside(const QString& ffmpegPath)
+void setMediaTags(NodeMediaFile& file, const MediaTags& tags)
 {
-    if (ffmpegPath.isEmpty())
-        return {};
-    const qsizetype slash = ffmpegPath.lastIndexOf('/');
-    return (slash >= 0 ? ffmpegPath.left(slash + 1) : QString()) + QStringLiteral("ffprobe");
-}
-
-void readMediaTags(NodeMediaFile& file, const QString& ffmpegPath)
-{
-    const QString ffprobe = ffprobeBeside(ffmpegPath);
-    MediaTags tags;
-    if (!ffprobe.isEmpty() && QFileInfo(ffprobe).isExecutable())
-        tags = mediaTagsFromProbe(ToolRunner::query(tagProbe(ffprobe, file.s_File_Path)).toUtf8());
     file.s_Title = tags.title;
     file.s_Artist = tags.artist;
     file.s_Album = tags.album;

@@ -1,11 +1,11 @@
 #pragma once
-// A media file's title, artist, album and album artist, as ffprobe reports them: among the
-// format's tags for most files, among the audio stream's tags for Ogg and Opus.
+// A media file's title, artist, album and album artist, read from the transcoder's probe
+// ("ffmpeg -i", the one that also gives the length): ffmpeg lists the format's tags under
+// the input's "  Metadata:" and a stream's under that stream's "    Metadata:" (where Ogg
+// and Opus keep them).
 
 #include "compilation/NodeMediaFile.h"
-#include "tools/ToolCommand.h"
 
-#include <QByteArray>
 #include <QString>
 
 struct MediaTags {
@@ -17,17 +17,13 @@ struct MediaTags {
     bool operator==(const MediaTags&) const = default;
 };
 
-// ffprobe's JSON of the format's and the first audio stream's tags.
-ToolCommand tagProbe(const QString& ffprobePath, const QString& file);
+// The tags in the probe's text of inputPath: keys compared without case ("TITLE" of a Vorbis
+// comment is a title), the format's tags first, the first audio stream's where the format has
+// none; the album artist spelled album_artist, albumartist or "album artist". A value of
+// several lines (ffmpeg prints the further ones as "<blanks>: more") is one line, joined with
+// blanks. Nothing is read before the end of the input's header, which holds the file's name;
+// nothing at all from text without that header.
+MediaTags mediaTagsFromProbe(const QString& probeOutput, const QString& inputPath);
 
-// The tags in such JSON: keys compared without case ("TITLE" of a Vorbis comment is a title),
-// the format's tags first, the stream's where the format has none. Nothing for text that is
-// not that JSON.
-MediaTags mediaTagsFromProbe(const QByteArray& json);
-
-// ffprobe beside the given ffmpeg (Resources/ffprobe beside Resources/ffmpeg).
-QString ffprobeBeside(const QString& ffmpegPath);
-
-// Fills the file's tag fields from ffprobe; a file without a title tag (or without ffprobe to
-// ask) is titled by its base name. Safe on any thread.
-void readMediaTags(NodeMediaFile& file, const QString& ffmpegPath);
+// Sets the file's tag fields; a file without a title is titled by its base name.
+void setMediaTags(NodeMediaFile& file, const MediaTags& tags);

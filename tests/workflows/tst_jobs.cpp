@@ -311,9 +311,10 @@ private slots:
         QVERIFY(QDir(work).entryList(QDir::Files).isEmpty());
     }
 
-    // The files' tags become the disc's CD-TEXT: format tags (FLAC, MP3), the stream's tags of
-    // an Opus file, a title with a line break, '=' and letters beyond ASCII, and a file
-    // without tags titled by its base name. Read back from disc.cue.
+    // The files' tags, read from the probe that measures them, become the disc's CD-TEXT: format
+    // tags (FLAC, MP3), the stream's tags of an Opus file, a title with a line break, '=' and
+    // letters beyond ASCII, and a file without tags titled by its base name. Read back from
+    // disc.cue.
     void audioCdCarriesTheTags()
     {
         const QString media = testsupport::makeDir("tagged");
@@ -336,7 +337,7 @@ private slots:
             files << *f;
         }
         QCOMPARE(files[1].s_Title, QStringLiteral("Night Ferry"));
-        QCOMPARE(files[0].s_Title, QString::fromUtf8("Intro = Part 1\nReprise"));
+        QCOMPARE(files[0].s_Title, QString::fromUtf8("Intro = Part 1 Reprise"));
         const QString folder = makeVirtualDrive("cd-tags", "CD-R blank");
         useDrives({folder});
         AudioCdJob job("Audio CD", virtualDrive("1", "CD-R", true), choices(false), files,
