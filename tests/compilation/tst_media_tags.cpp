@@ -111,7 +111,8 @@ void MediaTagsTest::tagsOfProbeText_data()
                                "        title           : Chapter 1\n"
                                "  Stream #0:0: Video: mjpeg (Baseline), yuvj420p, 300x300 (attached pic)\n"
                                "    Metadata:\n      title           : Cover\n      comment         : Cover (front)\n" +
-               oggStream + "  Stream #0:2: Audio: vorbis, 44100 Hz\n    Metadata:\n      title           : Second\n" + end
+               "  Stream #0:1: Audio: vorbis, 44100 Hz, mono, fltp, 80 kb/s\n"
+               "  Stream #0:2: Audio: vorbis, 44100 Hz\n    Metadata:\n      title           : Second\n" + end
         << MediaTags{};
     QTest::newRow("no tags")
         << "/music/e.wav"
