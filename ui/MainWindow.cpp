@@ -17,3 +17,10 @@ void MainWindow::closeEvent(QCloseEvent* event)
         onClose();
     QMainWindow::closeEvent(event);
 }
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ApplicationPaletteChange && onPaletteChange)
+        onPaletteChange();
+}
