@@ -232,7 +232,8 @@ void AppDelegate::applyToolbarIcons()
         if (auto* b = st.window->findChild<QToolButton*>(QLatin1String(i.button)))
             b->setIcon(symbolicIcon(QLatin1String(i.name), family, toolbarText));
     if (QPushButton* burn = st.btnBurn) {
-        burn->setIcon(symbolicIcon(QLatin1String(burnIcon), family, burn->palette().color(QPalette::ButtonText)));
+        // The application palette: the button's own may not have taken a new one yet.
+        burn->setIcon(symbolicIcon(QLatin1String(burnIcon), family, QApplication::palette(burn).color(QPalette::ButtonText)));
         burn->setIconSize(QSize(22, 22));
     }
 }

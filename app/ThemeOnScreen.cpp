@@ -59,7 +59,7 @@ double contrastRatio(const QColor& a, const QColor& b)
 QColor overCapacityTextColour(const QColor& bar)
 {
     // The pure red of old reads on neither the default blue bar nor a dark one.
-    const QColor light(255, 176, 176);
+    const QColor light(255, 170, 170);
     const QColor deep(176, 0, 0);
     return contrastRatio(light, bar) >= contrastRatio(deep, bar) ? light : deep;
 }

@@ -34,7 +34,7 @@ void SpaceOccupiedView::setBarColorSource(std::function<QColor()> source)
 SpaceOccupiedView::Surroundings SpaceOccupiedView::surroundingsFor(bool dark)
 {
     if (!dark)
-        return {};
+        return {QColor(160, 160, 160), QColor(235, 235, 235), QColor(160, 0, 0)};
     return {QColor(24, 24, 24), QColor(72, 72, 72), QColor(255, 96, 96)};
 }
 

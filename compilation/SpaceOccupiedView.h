@@ -22,15 +22,16 @@ public:
     // changes shows at the next repaint. Without a source the bar is pure blue.
     void setBarColorSource(std::function<QColor()> source);
 
-    // The trough behind the bar and the red past 90 percent: the grey-to-black gradient and
-    // pure red of the light appearance, or darker and lighter ones that read in a dark one.
+    // The trough behind the bar and the red past 90 percent. Unset, the grey-to-black gradient
+    // and pure red of old; the window's gauge takes those of its appearance, a lighter or a
+    // darker trough on which the bar and the red both read.
     struct Surroundings {
         QColor troughTop = Qt::black;
         QColor troughBottom = QColor::fromRgbF(2.0f / 3.0f, 2.0f / 3.0f, 2.0f / 3.0f);
         QColor over = QColor(255, 0, 0);
     };
     static Surroundings surroundingsFor(bool dark);
-    // Asked at every paint, like the bar colour; without a source the light appearance's.
+    // Asked at every paint, like the bar colour; without a source the gradient of old.
     void setSurroundingsSource(std::function<Surroundings()> source);
 
     // The widths the bar is drawn with, for a percentage and a gauge width: the coloured part

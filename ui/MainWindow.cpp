@@ -21,6 +21,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ApplicationPaletteChange && onPaletteChange)
+    // The window keeps no palette of its own, so a new application palette reaches it as a
+    // palette change; its children's own palettes (the theme's) do not.
+    if (event->type() == QEvent::PaletteChange && onPaletteChange)
         onPaletteChange();
 }
