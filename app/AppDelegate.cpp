@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "app/Appearance.h"
+#include "app/ThemeOnScreen.h"
 
 #include "app/WorkingFolders.h"
 #include "compilation/SpaceOccupiedView.h"
@@ -121,16 +122,19 @@ void AppDelegate::loadMainWindow()
                                      st.view_Toolbar_Video_BG.data(), st.view_Toolbar_Video_Sub_BG.data(),
                                      st.view_Toolbar_Data_BG.data(), st.view_Toolbar_Data_Sub_BG.data(),
                                      st.view_Toolbar_ISO_BG.data(), st.view_Toolbar_Tools_BG.data()})
-        v->setColorSource([this] { return toQColor(st.colorToolbar); });
+        v->setColorSource([this] { return shownBandColour(st.colorToolbar, ThemeDefaults::toolbar, m_darkAppearance); });
     for (View_Bottom_Bar_BG_Color* v : {st.customviewSpaceOccupied.data(), st.customviewButtonBurn.data()})
-        v->setColorSource([this] { return toQColor(st.colorBottomBar); });
+        v->setColorSource([this] { return shownBandColour(st.colorBottomBar, ThemeDefaults::bottomBar, m_darkAppearance); });
 
     // The gauge fills the place the layout keeps for it and reads its bar colour at every paint.
     st.spaceoccupiedviewControl = new SpaceOccupiedView(ui->gaugePlace);
     ui->gaugePlace->layout()->addWidget(st.spaceoccupiedviewControl);
-    st.spaceoccupiedviewControl->setBarColorSource([this] { return toQColor(st.colorSpaceOccupiedBar); });
+    st.spaceoccupiedviewControl->setBarColorSource([this] { return shownGaugeBarColour(st.colorSpaceOccupiedBar, m_darkAppearance); });
+    st.spaceoccupiedviewControl->setSurroundingsSource([this] { return SpaceOccupiedView::surroundingsFor(m_darkAppearance); });
 
     m_mainWindow->onClose = [this] { windowWillClose(); };
+    // A desktop that changes its palette (a switch to a dark one) gets the theme redrawn.
+    m_mainWindow->onPaletteChange = [this] { applyThemeToMainWindow(); };
     // While a sheet is up Qt drops the main window's close and keeps its menu from the keys.
     m_endRequests = std::make_unique<EndRequests>(st.window, [this] { windowWillClose(); }, [this] { OnMenuQuit(); });
     setUpTables();

@@ -297,6 +297,9 @@ private:
     void burnDataFolders(Caller caller);
     void listedFolderUnusable(const QString& folder, const QString& why, bool isFile = false);
     void applyToolbarPalette();
+    void applyToolbarIcons();
+    // The desktop's appearance as last looked at; the painted views read it at every paint.
+    bool m_darkAppearance = false;
     void chooseDriveSlot(int slotNumber);
     QString mediumStatusText();
     void loadMainWindow();

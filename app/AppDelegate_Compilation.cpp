@@ -3,11 +3,13 @@
 #include "app/AppDelegate.h"
 
 #include "app/Appearance.h"
+#include "app/ThemeOnScreen.h"
 #include "compilation/CompilationTableModels.h"
 #include "compilation/DiscKinds.h"
 #include "compilation/SpaceOccupiedView.h"
 #include "compilation/TableSorting.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -15,7 +17,7 @@
 QColor AppDelegate::cellTextColour() const
 {
     if (st.b_List_Alternating_Rows != 0)
-        return isDarkAppearance() ? QColor(Qt::white) : QColor(Qt::black);
+        return listColoursFollowing(isDarkAppearance(), QApplication::palette()).text;
     return toQColor(st.colorTableForeground);
 }
 
@@ -109,10 +111,13 @@ void AppDelegate::PaintSpaceOccupiedControl()
     gauge->setAccessibleName(totals);
     gauge->setAccessibleDescription(description);
     if (QLabel* label = st.label_BottomBar_SpaceOcuupied) {
-        // Rich text carries the red, so that the label's palette stays the bottom bar's.
+        // Rich text carries the red, so that the label's palette stays the bottom bar's; the
+        // red is the one that reads on the bar's colour, in bold.
+        const QColor red = overCapacityTextColour(shownBandColour(st.colorBottomBar, ThemeDefaults::bottomBar, m_darkAppearance));
         label->setTextFormat(Qt::RichText);
         label->setText(measured.overCapacity()
-                           ? QStringLiteral("<span style=\"color:#ff0000\">%1</span>").arg(totals.toHtmlEscaped())
+                           ? QStringLiteral("<span style=\"color:%1; font-weight:bold\">%2</span>")
+                                 .arg(red.name(), totals.toHtmlEscaped())
                            : totals.toHtmlEscaped());
     }
 }

@@ -142,6 +142,7 @@ void AppDelegate::applicationDidFinishLaunching()
 
     // 18
     applyTableColours();
+    applyToolbarPalette();
     armThemeFollowUpTimers();
 
     // 19

@@ -4,6 +4,9 @@
 #include "app/AppDelegate.h"
 
 #include "app/Appearance.h"
+#include "app/ThemeOnScreen.h"
+
+#include <QApplication>
 
 #include <QPalette>
 
@@ -21,15 +24,15 @@ void setTableBackground(QTableView* table, const QColor& base, const QColor& alt
 
 void AppDelegate::applyTableColours()
 {
-    // With alternating rows the lists follow the desktop's appearance; otherwise they take the
-    // chosen background. The stripe is set with the background: the desktop palette's own
-    // stripe may be light under white text on black.
+    // With alternating rows the lists follow the desktop's appearance and palette; otherwise
+    // they take the chosen background.
+    m_darkAppearance = isDarkAppearance();
     QColor base = toQColor(st.colorTableBackground);
     QColor alternate = base;
     if (st.b_List_Alternating_Rows != 0) {
-        const bool dark = isDarkAppearance();
-        base = dark ? QColor(Qt::black) : QColor(Qt::white);
-        alternate = dark ? QColor(0x26, 0x26, 0x26) : QColor(0xf4, 0xf5, 0xf5);
+        const ListColours colours = listColoursFollowing(m_darkAppearance, QApplication::palette());
+        base = colours.base;
+        alternate = colours.stripe;
     }
     for (QTableView* t : {st.tableviewVideoFiles.data(), st.tableviewAudioFiles.data(), st.tableviewDataFolders.data()})
         setTableBackground(t, base, alternate);

@@ -6,12 +6,15 @@
 #include "app/Settings.h"
 #include "compilation/DiscKinds.h"
 #include "ui/MainWindow.h"
+#include "ui/SymbolicIcons.h"
 #include "ui_MainWindow.h"
 
 #include "app/Appearance.h"
+#include "app/ThemeOnScreen.h"
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
 #include <QUrl>
@@ -167,50 +170,72 @@ void AppDelegate::OnMenuHelpSubmitTicket() { openHelpPage("/support/submit-ticke
 void AppDelegate::OnMenuHelpPrivacyPolicy() { openHelpPage("/privacypolicy.htm"); }
 
 namespace {
+// Each toolbar button's icon by its freedesktop name; the bundled set has one of each.
 struct ToolbarIcon {
     const char* button;
-    const char* themeName;           // from the desktop's icon theme
-    QStyle::StandardPixmap fallback;  // when the theme has none
+    const char* name;
 };
 constexpr ToolbarIcon toolbarIcons[] = {
-    {"toolbar_btn_Audio_Add_Files", "list-add", QStyle::SP_FileDialogNewFolder},
-    {"toolbar_btn_Audio_Add_Folder", "folder-open", QStyle::SP_DirOpenIcon},
-    {"toolbar_btn_Audio_Delete", "list-remove", QStyle::SP_DialogDiscardButton},
-    {"toolbar_btn_Audio_Clear", "edit-clear", QStyle::SP_DialogResetButton},
-    {"toolbar_btn_Audio_Play", "media-playback-start", QStyle::SP_MediaPlay},
-    {"toolbar_btn_Audio_New_Disc", "document-new", QStyle::SP_FileIcon},
-    {"toolbar_btn_Audio_Copy_Disc", "edit-copy", QStyle::SP_DriveCDIcon},
-    {"toolbar_btn_Video_Add_Files", "list-add", QStyle::SP_FileDialogNewFolder},
-    {"toolbar_btn_Video_Add_Folder", "folder-open", QStyle::SP_DirOpenIcon},
-    {"toolbar_btn_Video_Delete", "list-remove", QStyle::SP_DialogDiscardButton},
-    {"toolbar_btn_Video_Clear", "edit-clear", QStyle::SP_DialogResetButton},
-    {"toolbar_btn_Video_Play", "media-playback-start", QStyle::SP_MediaPlay},
-    {"toolbar_btn_Video_Settings", "preferences-system", QStyle::SP_FileDialogDetailedView},
-    {"toolbar_btn_Video_New_Disc", "document-new", QStyle::SP_FileIcon},
-    {"toolbar_btn_Video_Copy_Disc", "edit-copy", QStyle::SP_DriveCDIcon},
-    {"toolbar_btn_Data_Add_Files", "list-add", QStyle::SP_FileDialogNewFolder},
-    {"toolbar_btn_Data_Add_Folder", "folder-open", QStyle::SP_DirOpenIcon},
-    {"toolbar_btn_Data_Delete", "list-remove", QStyle::SP_DialogDiscardButton},
-    {"toolbar_btn_Data_Clear", "edit-clear", QStyle::SP_DialogResetButton},
-    {"toolbar_btn_Data_New_Disc", "document-new", QStyle::SP_FileIcon},
-    {"toolbar_btn_Data_Copy_Disc", "edit-copy", QStyle::SP_DriveCDIcon},
-    {"toolbar_btn_ISO_Create_ISO", "document-save-as", QStyle::SP_DialogSaveButton},
-    {"toolbar_btn_ISO_Burn_ISO", "media-optical", QStyle::SP_DriveCDIcon},
-    {"toolbar_btn_Tools_Erase_Disc", "edit-delete", QStyle::SP_TrashIcon},
-    {"toolbar_btn_Tools_Eject_Disc", "media-eject", QStyle::SP_ArrowUp},
-    {"toolbar_btn_Tools_Load_Disc", "go-down", QStyle::SP_ArrowDown},
-    {"toolbar_btn_Tools_Disc_Info", "dialog-information", QStyle::SP_MessageBoxInformation},
-    {"toolbar_btn_Tools_Colors", "preferences-desktop-theme", QStyle::SP_DesktopIcon},
+    {"toolbar_btn_Audio_Add_Files", "list-add"},
+    {"toolbar_btn_Audio_Add_Folder", "folder-new"},
+    {"toolbar_btn_Audio_Delete", "list-remove"},
+    {"toolbar_btn_Audio_Clear", "edit-clear"},
+    {"toolbar_btn_Audio_Play", "media-playback-start"},
+    {"toolbar_btn_Audio_New_Disc", "document-new"},
+    {"toolbar_btn_Audio_Copy_Disc", "edit-copy"},
+    {"toolbar_btn_Video_Add_Files", "list-add"},
+    {"toolbar_btn_Video_Add_Folder", "folder-new"},
+    {"toolbar_btn_Video_Delete", "list-remove"},
+    {"toolbar_btn_Video_Clear", "edit-clear"},
+    {"toolbar_btn_Video_Play", "media-playback-start"},
+    {"toolbar_btn_Video_Settings", "preferences-system"},
+    {"toolbar_btn_Video_New_Disc", "document-new"},
+    {"toolbar_btn_Video_Copy_Disc", "edit-copy"},
+    {"toolbar_btn_Data_Add_Files", "list-add"},
+    {"toolbar_btn_Data_Add_Folder", "folder-new"},
+    {"toolbar_btn_Data_Delete", "list-remove"},
+    {"toolbar_btn_Data_Clear", "edit-clear"},
+    {"toolbar_btn_Data_New_Disc", "document-new"},
+    {"toolbar_btn_Data_Copy_Disc", "edit-copy"},
+    {"toolbar_btn_ISO_Create_ISO", "document-save-as"},
+    {"toolbar_btn_ISO_Burn_ISO", "media-optical-burn"},
+    {"toolbar_btn_Tools_Erase_Disc", "edit-delete"},
+    {"toolbar_btn_Tools_Eject_Disc", "media-eject"},
+    {"toolbar_btn_Tools_Load_Disc", "go-down"},
+    {"toolbar_btn_Tools_Disc_Info", "document-properties"},
+    {"toolbar_btn_Tools_Colors", "preferences-desktop-theme"},
 };
+constexpr const char* burnIcon = "media-optical-burn";
+
+QStringList everyIconName()
+{
+    QStringList names{QLatin1String(burnIcon)};
+    for (const ToolbarIcon& i : toolbarIcons)
+        if (!names.contains(QLatin1String(i.name)))
+            names << QLatin1String(i.name);
+    return names;
+}
 }  // namespace
 
 void AppDelegate::setUpToolbarIcons()
 {
-    QStyle* style = st.window->style();
+    st.window->setWindowIcon(applicationIcon());
+    applyToolbarPalette();
+}
+
+void AppDelegate::applyToolbarIcons()
+{
+    // Painted in the colour of the toolbar's labels, so a new toolbar colour repaints them too.
+    const IconFamily family = chooseIconFamily(everyIconName());
+    const QColor toolbarText = st.view_Toolbar_Tools_BG->palette().color(QPalette::ButtonText);
     for (const ToolbarIcon& i : toolbarIcons)
         if (auto* b = st.window->findChild<QToolButton*>(QLatin1String(i.button)))
-            b->setIcon(QIcon::fromTheme(QLatin1String(i.themeName), style->standardIcon(i.fallback)));
-    applyToolbarPalette();
+            b->setIcon(symbolicIcon(QLatin1String(i.name), family, toolbarText));
+    if (QPushButton* burn = st.btnBurn) {
+        // The application palette: the button's own may not have taken a new one yet.
+        burn->setIcon(symbolicIcon(QLatin1String(burnIcon), family, QApplication::palette(burn).color(QPalette::ButtonText)));
+        burn->setIconSize(QSize(22, 22));
+    }
 }
 
 void AppDelegate::applyToolbarPalette()
@@ -225,11 +250,13 @@ void AppDelegate::applyToolbarPalette()
         p.setColor(QPalette::Button, darkBackground ? background.darker(140) : background.lighter(115));
         return p;
     };
-    const QPalette toolbar = paletteOn(toQColor(st.colorToolbar));
+    m_darkAppearance = isDarkAppearance();
+    const QPalette toolbar = paletteOn(shownBandColour(st.colorToolbar, ThemeDefaults::toolbar, m_darkAppearance));
     for (QWidget* w : std::initializer_list<QWidget*>{st.view_Toolbar_Audio_BG, st.view_Toolbar_Audio_Sub_BG,
                                                       st.view_Toolbar_Video_BG, st.view_Toolbar_Video_Sub_BG,
                                                       st.view_Toolbar_Data_BG, st.view_Toolbar_Data_Sub_BG,
                                                       st.view_Toolbar_ISO_BG, st.view_Toolbar_Tools_BG})
         w->setPalette(toolbar);
-    st.label_BottomBar_SpaceOcuupied->setPalette(paletteOn(toQColor(st.colorBottomBar)));
+    st.label_BottomBar_SpaceOcuupied->setPalette(paletteOn(shownBandColour(st.colorBottomBar, ThemeDefaults::bottomBar, m_darkAppearance)));
+    applyToolbarIcons();
 }

@@ -27,8 +27,10 @@ std::optional<bool> desktopPrefersDark()
         const QString value = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
         if (value.contains("prefer-dark"))
             return true;
-        if (value.contains("prefer-light") || value.contains("default"))
+        if (value.contains("prefer-light"))
             return false;
+        // "default" is no choice at all: KDE, a platform theme or a GTK theme may still be dark,
+        // and the palette tells.
         return std::nullopt;
     }();
     return answer;

@@ -1,7 +1,7 @@
 #include "app/AppDelegate.h"
+#include "ui/SymbolicIcons.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char* argv[])
 {
@@ -10,7 +10,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName("Tarnovix");
     QApplication::setApplicationDisplayName("Tarnovix");
     QApplication::setDesktopFileName("tarnovix");
-    QApplication::setWindowIcon(QIcon::fromTheme("tarnovix", QIcon(":/icons/tarnovix.svg")));
+    QApplication::setWindowIcon(applicationIcon());
     // Closing the main window ends the program; so does closing the last window.
     QApplication::setQuitOnLastWindowClosed(true);
 

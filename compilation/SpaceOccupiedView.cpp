@@ -31,6 +31,19 @@ void SpaceOccupiedView::setBarColorSource(std::function<QColor()> source)
     update();
 }
 
+SpaceOccupiedView::Surroundings SpaceOccupiedView::surroundingsFor(bool dark)
+{
+    if (!dark)
+        return {QColor(160, 160, 160), QColor(235, 235, 235), QColor(160, 0, 0)};
+    return {QColor(24, 24, 24), QColor(72, 72, 72), QColor(255, 96, 96)};
+}
+
+void SpaceOccupiedView::setSurroundingsSource(std::function<Surroundings()> source)
+{
+    m_surroundingsSource = std::move(source);
+    update();
+}
+
 SpaceOccupiedView::BarWidths SpaceOccupiedView::barWidths(qint64 percentage, int width)
 {
     // Truncated towards zero, then held within the gauge: what lies beyond the edge would be
@@ -58,10 +71,12 @@ void SpaceOccupiedView::paintEvent(QPaintEvent* event)
     const int w = width();
     const int h = height();
 
-    // Light grey along the bottom edge to black along the top; y grows downwards here.
+    // Light grey along the bottom edge to black along the top (in light appearance); y grows
+    // downwards here.
+    const Surroundings around = m_surroundingsSource ? m_surroundingsSource() : Surroundings{};
     QLinearGradient background(QPointF(0, h), QPointF(0, 0));
-    background.setColorAt(0.0, QColor::fromRgbF(2.0 / 3.0, 2.0 / 3.0, 2.0 / 3.0));
-    background.setColorAt(1.0, Qt::black);
+    background.setColorAt(0.0, around.troughBottom);
+    background.setColorAt(1.0, around.troughTop);
     painter.fillRect(rect(), background);
 
     const QColor barColor = m_barColorSource ? m_barColorSource() : QColor(0, 0, 255);
@@ -69,5 +84,5 @@ void SpaceOccupiedView::paintEvent(QPaintEvent* event)
     if (widths.colored > 0)
         painter.fillRect(0, 0, widths.colored, h, barColor);
     if (widths.red > 0)
-        painter.fillRect(widths.colored, 0, widths.red, h, QColor(255, 0, 0));
+        painter.fillRect(widths.colored, 0, widths.red, h, around.over);
 }

@@ -22,6 +22,18 @@ public:
     // changes shows at the next repaint. Without a source the bar is pure blue.
     void setBarColorSource(std::function<QColor()> source);
 
+    // The trough behind the bar and the red past 90 percent. Unset, the grey-to-black gradient
+    // and pure red of old; the window's gauge takes those of its appearance, a lighter or a
+    // darker trough on which the bar and the red both read.
+    struct Surroundings {
+        QColor troughTop = Qt::black;
+        QColor troughBottom = QColor::fromRgbF(2.0f / 3.0f, 2.0f / 3.0f, 2.0f / 3.0f);
+        QColor over = QColor(255, 0, 0);
+    };
+    static Surroundings surroundingsFor(bool dark);
+    // Asked at every paint, like the bar colour; without a source the gradient of old.
+    void setSurroundingsSource(std::function<Surroundings()> source);
+
     // The widths the bar is drawn with, for a percentage and a gauge width: the coloured part
     // and, from 90 percent on, the red part that follows it. Each is truncated by itself, so
     // the red part starts exactly where 90 percent ends; widths past the edge are clipped.
@@ -37,4 +49,5 @@ protected:
 private:
     qint64 m_i_Percentage = 0;
     std::function<QColor()> m_barColorSource;
+    std::function<Surroundings()> m_surroundingsSource;
 };

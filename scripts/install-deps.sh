@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-qpa-plugins
+  qt6-svg-dev   # the toolbar's SVG icons; brings libqt6svg6, whose plugins load SVG icons and images
+  librsvg2-bin  # rsvg-convert: scripts/render-app-icons.sh renders the application icon's PNGs
   libburn-dev libisofs-dev libisoburn-dev
   ffmpeg xorriso genisoimage udftools python3
   dvdauthor     # a Video DVD's VIDEO_TS; genisoimage makes its image with the UDF bridge

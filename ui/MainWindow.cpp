@@ -17,3 +17,12 @@ void MainWindow::closeEvent(QCloseEvent* event)
         onClose();
     QMainWindow::closeEvent(event);
 }
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // The window keeps no palette of its own, so a new application palette reaches it as a
+    // palette change; its children's own palettes (the theme's) do not.
+    if (event->type() == QEvent::PaletteChange && onPaletteChange)
+        onPaletteChange();
+}

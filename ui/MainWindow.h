@@ -17,8 +17,10 @@ public:
     ~MainWindow() override;
     Ui::MainWindow* ui() const { return m_ui; }
     std::function<void()> onClose;
+    std::function<void()> onPaletteChange;
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 private:
     Ui::MainWindow* m_ui;
 };

@@ -174,8 +174,11 @@ void TestColourTheme::firstStart_data()
     QTest::addColumn<QString>("style");
     QTest::addColumn<QString>("background");
     QTest::addColumn<QString>("text");
-    QTest::newRow("light") << "Light" << "#ffffffff" << "#ff000000";
-    QTest::newRow("dark") << "Dark" << "#ff000000" << "#ffffffff";
+    QTest::addColumn<QColor>("band");
+    QTest::addColumn<QColor>("bar");
+    // The default band and gauge bar darken and lighten in dark appearance.
+    QTest::newRow("light") << "Light" << "#ffffffff" << "#ff000000" << QColor(75, 105, 141) << QColor(0, 0, 255);
+    QTest::newRow("dark") << "Dark" << "#ff000000" << "#ffffffff" << QColor(75, 105, 141).darker(180) << QColor(110, 150, 255);
 }
 
 void TestColourTheme::firstStart()
@@ -183,6 +186,8 @@ void TestColourTheme::firstStart()
     QFETCH(QString, style);
     QFETCH(QString, background);
     QFETCH(QString, text);
+    QFETCH(QColor, band);
+    QFETCH(QColor, bar);
     const QString caseHome = makeDir("first-" + style);
     {
         QSettings conf(caseHome + "/.config/Quillanbrook/Tarnovix.conf", QSettings::IniFormat);
@@ -198,8 +203,8 @@ void TestColourTheme::firstStart()
         QCOMPARE(p.values[n + ".text"], text);
     }
     for (const themelook::NamedView& v : themelook::backgroundViews(*d))
-        QCOMPARE(p.values[QString::fromLatin1(v.name) + ".painted"], hex(QColor(75, 105, 141)));
-    QCOMPARE(p.values["gauge.bar"], hex(QColor(0, 0, 255)));
+        QCOMPARE(p.values[QString::fromLatin1(v.name) + ".painted"], hex(band));
+    QCOMPARE(p.values["gauge.bar"], hex(bar));
     QCOMPARE(p.values["b_List_Alternating_Rows"], QString("1"));
     QCOMPARE(p.values[QString("stored.") + SettingsKeys::AlternatingRows], QString("1"));
     for (int i = 0; i < 5; ++i) {

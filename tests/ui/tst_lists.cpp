@@ -39,14 +39,15 @@ QString plainText(const QLabel* label)
     return document.toPlainText();
 }
 
-// Whether any pixel of the widget's drawing is a plain red.
+// Whether any pixel of the widget's drawing is clearly red.
 bool drawsRed(QWidget* widget)
 {
     const QImage image = widget->grab().toImage();
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QColor c = image.pixelColor(x, y);
-            if (c.red() > 200 && c.green() < 70 && c.blue() < 70)
+            // A light red on the default band, where pure red would not read.
+            if (c.red() > 200 && c.green() < 0.75 * c.red() && c.blue() < 0.75 * c.red())
                 return true;
         }
     return false;

@@ -1,0 +1,326 @@
+// The window's look on a light and a dark desktop palette (Fusion, offscreen): the lists,
+// the band and the gauge follow the palette while chosen colours stay; one family of icons,
+// each drawn at the toolbar's size in the toolbar's text colour; the application icon.
+// Screenshots of every tab in both go to build/screenshots/look-<palette>-tab-N.png.
+
+#include "ThemeLook.h"
+
+#include "app/Appearance.h"
+#include "app/Settings.h"
+#include "app/ThemeOnScreen.h"
+#include "tools/ResourcePaths.h"
+#include "ui/Alert.h"
+#include "ui/SymbolicIcons.h"
+
+#include "support/TestHome.h"
+
+#include <QLabel>
+#include <QStyleFactory>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace testsupport;
+
+namespace {
+
+QPalette darkPalette()
+{
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(49, 54, 59));
+    p.setColor(QPalette::WindowText, QColor(239, 240, 241));
+    p.setColor(QPalette::Base, QColor(35, 38, 41));
+    p.setColor(QPalette::AlternateBase, QColor(49, 54, 59));
+    p.setColor(QPalette::Text, QColor(239, 240, 241));
+    p.setColor(QPalette::Button, QColor(49, 54, 59));
+    p.setColor(QPalette::ButtonText, QColor(239, 240, 241));
+    p.setColor(QPalette::Highlight, QColor(61, 174, 233));
+    p.setColor(QPalette::HighlightedText, QColor(252, 252, 252));
+    return p;
+}
+
+QPalette paletteNamed(const QString& name)
+{
+    return name == "dark" ? darkPalette() : QApplication::style()->standardPalette();
+}
+
+QString hex(const QColor& c) { return c.name(QColor::HexArgb); }
+
+NodeMediaFile track(const QString& name, qint64 seconds)
+{
+    NodeMediaFile f;
+    f.s_File_Path = "/music/" + name;
+    f.s_File_URL = QUrl::fromLocalFile(f.s_File_Path);
+    f.s_Folder_Path = "/music";
+    f.s_File_Name_With_Extension = name;
+    f.s_File_Extension = QFileInfo(name).suffix();
+    f.s_File_Size = "3.25 MB";
+    f.i_Duration_in_Seconds = seconds;
+    f.s_Duration = QString::asprintf(" %02lld:%02lld:%02lld.0", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return f;
+}
+
+// The colours of the icon's opaque pixels at the toolbar's size.
+QSet<QRgb> inkOf(const QIcon& icon, QIcon::Mode mode = QIcon::Normal)
+{
+    const QImage image = icon.pixmap(QSize(32, 32), 1.0, mode).toImage().convertToFormat(QImage::Format_ARGB32);
+    QSet<QRgb> ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) == 255)
+                ink << (image.pixel(x, y) & 0xffffff);
+    return ink;
+}
+
+// An icon theme in the test's HOME with a symbolic glyph (red) of each name given.
+QString makeIconTheme(const QString& name, const QStringList& glyphs)
+{
+    const QString root = makeDir("icon-themes");
+    const QString folder = makeDir("icon-themes/" + name + "/scalable/actions");
+    QFile index(root + "/" + name + "/index.theme");
+    if (!index.open(QIODevice::WriteOnly))
+        return {};
+    index.write("[Icon Theme]\nName=" + name.toUtf8() +
+                "\nDirectories=scalable/actions\n\n[scalable/actions]\nSize=16\nMinSize=8\nMaxSize=512\nType=Scalable\n");
+    for (const QString& g : glyphs) {
+        QFile svg(folder + "/" + g + ".svg");
+        if (!svg.open(QIODevice::WriteOnly))
+            return {};
+        svg.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\"><rect x=\"2\" y=\"2\" "
+                  "width=\"12\" height=\"12\" fill=\"#ff0000\"/></svg>");
+    }
+    return root;
+}
+
+}  // namespace
+
+class TestWindowLook : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void applicationIconLoadsAtEverySize();
+    void iconFamilyFromTheDesktopThemeOnlyWhenComplete_data();
+    void iconFamilyFromTheDesktopThemeOnlyWhenComplete();
+    void defaultsFollowThePalette_data();
+    void defaultsFollowThePalette();
+    void chosenColoursAreKeptOnADarkPalette();
+    void gaugeAndOverCapacityRedRead_data();
+    void gaugeAndOverCapacityRedRead();
+
+private:
+    std::unique_ptr<AppDelegate> d;
+};
+
+void TestWindowLook::initTestCase()
+{
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setPalette(paletteNamed("light"));
+    setResourceFolder(buildResources());
+    qputenv("TARNOVIX_VIRTUAL_DRIVES", makeDir("drives/none").toUtf8());
+    setAlertHandler([](const AlertRequest&) { return 0; });
+    // No stored appearance: the desktop's palette decides.
+    QVERIFY(!Settings::readText(SettingsKeys::InterfaceStyle));
+    d = std::make_unique<AppDelegate>();
+    d->applicationDidFinishLaunching();
+    QVERIFY(QTest::qWaitFor([this] { return !d->timerSetAlternatingRows() && !d->timerForceColorsAtStartup(); }, 10000));
+}
+
+void TestWindowLook::cleanupTestCase()
+{
+    d.reset();
+    QApplication::setPalette(paletteNamed("light"));
+}
+
+void TestWindowLook::applicationIconLoadsAtEverySize()
+{
+    for (const QIcon& icon : {applicationIcon(), d->window()->windowIcon()}) {
+        QVERIFY(!icon.isNull());
+        QVERIFY(icon.availableSizes().contains(QSize(256, 256)));
+        QCOMPARE(icon.pixmap(QSize(256, 256), 1.0).size(), QSize(256, 256));
+    }
+    // The hicolor tree that the install copies: every PNG of its size, and the SVG itself.
+    for (int n : {16, 24, 32, 48, 64, 128, 256}) {
+        const QImage png(QString(SOURCE_DIR "/resources/icons/hicolor/%1x%1/apps/tarnovix.png").arg(n));
+        QCOMPARE(png.size(), QSize(n, n));
+    }
+    QFile svg(SOURCE_DIR "/resources/icons/hicolor/scalable/apps/tarnovix.svg");
+    QFile original(SOURCE_DIR "/resources/icons/tarnovix.svg");
+    QVERIFY(svg.open(QIODevice::ReadOnly) && original.open(QIODevice::ReadOnly));
+    QCOMPARE(svg.readAll(), original.readAll());
+    // The SVG loads as an image too: the Qt SVG plugin is installed.
+    QCOMPARE(QImage(SOURCE_DIR "/resources/icons/tarnovix.svg").size(), QSize(128, 128));
+}
+
+void TestWindowLook::iconFamilyFromTheDesktopThemeOnlyWhenComplete_data()
+{
+    QTest::addColumn<QStringList>("glyphs");  // the theme's files; empty: no theme at all
+    QTest::addColumn<bool>("fromTheme");
+    QTest::newRow("no theme") << QStringList() << false;
+    QTest::newRow("every name") << QStringList{"list-add-symbolic", "media-optical-burn-symbolic"} << true;
+    // Qt alone would take "media-optical" for the burn glyph: another family's icon.
+    QTest::newRow("a shorter name only") << QStringList{"list-add-symbolic", "media-optical-symbolic"} << false;
+    QTest::newRow("full-colour names only") << QStringList{"list-add", "media-optical-burn"} << false;
+}
+
+void TestWindowLook::iconFamilyFromTheDesktopThemeOnlyWhenComplete()
+{
+    QFETCH(QStringList, glyphs);
+    QFETCH(bool, fromTheme);
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    const QString themeName = QIcon::themeName();
+    const auto restore = qScopeGuard([&] {
+        QIcon::setThemeSearchPaths(searchPaths);
+        QIcon::setThemeName(themeName);
+    });
+    const QString caseName = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-');
+    if (!glyphs.isEmpty()) {
+        QIcon::setThemeSearchPaths({makeIconTheme(caseName, glyphs)});
+        QIcon::setThemeName(caseName);
+    } else {
+        QIcon::setThemeName(QString());
+    }
+    const QStringList names{"list-add", "media-optical-burn"};
+    const IconFamily family = chooseIconFamily(names);
+    QCOMPARE(family == IconFamily::DesktopTheme, fromTheme);
+    // Either way each glyph is drawn in the tint alone, and fades when disabled.
+    for (const QString& name : names) {
+        const QIcon icon = symbolicIcon(name, family, QColor(Qt::white));
+        QCOMPARE(inkOf(icon), QSet<QRgb>{0xffffff});
+        QVERIFY(inkOf(icon, QIcon::Disabled).isEmpty());
+    }
+}
+
+void TestWindowLook::defaultsFollowThePalette_data()
+{
+    QTest::addColumn<QString>("palette");
+    QTest::addColumn<QColor>("band");
+    QTest::addColumn<QColor>("bar");
+    QTest::newRow("light") << "light" << QColor(75, 105, 141) << QColor(0, 0, 255);
+    QTest::newRow("dark") << "dark" << QColor(75, 105, 141).darker(180) << QColor(110, 150, 255);
+}
+
+void TestWindowLook::defaultsFollowThePalette()
+{
+    QFETCH(QString, palette);
+    QFETCH(QColor, band);
+    QFETCH(QColor, bar);
+    const QPalette desktop = paletteNamed(palette);
+    // The desktop changes its palette while the program runs; the window follows it (the
+    // change reaches the window through the event loop).
+    QApplication::setPalette(desktop);
+    QTRY_COMPARE(d->tableviewAudioFiles()->palette().color(QPalette::Base), desktop.color(QPalette::Base));
+    QTRY_VERIFY(!d->timerSetAlternatingRows() && !d->timerForceColorsAtStartup());
+
+    const QMap<QString, QString> look = themelook::look(*d);
+    for (const auto& [name, table] : themelook::tables(*d)) {
+        const QString n = QString::fromLatin1(name);
+        QCOMPARE(look[n + ".base"], hex(desktop.color(QPalette::Base)));
+        QCOMPARE(look[n + ".painted"], hex(desktop.color(QPalette::Base)));
+        QCOMPARE(look[n + ".text"], hex(desktop.color(QPalette::Text)));
+        const QColor stripe(look[n + ".stripe"]);
+        QVERIFY2(std::abs(stripe.lightness() - desktop.color(QPalette::Base).lightness()) < 40, qPrintable(look[n + ".stripe"]));
+        QVERIFY(contrastRatio(stripe, desktop.color(QPalette::Text)) >= 7);
+    }
+    for (const themelook::NamedView& v : themelook::backgroundViews(*d))
+        QCOMPARE(look[QString::fromLatin1(v.name) + ".painted"], hex(band));
+    QCOMPARE(look["gauge.bar"], hex(bar));
+
+    // One family, one size: every toolbar icon fills the toolbar's 32 pixels (so every label
+    // sits on one baseline) and is drawn in the colour of the labels, which reads on the band.
+    const QColor labels = d->view_Toolbar_Tools_BG()->palette().color(QPalette::ButtonText);
+    QVERIFY(contrastRatio(labels, band) >= 4.5);
+    const QList<QToolButton*> buttons = d->window()->findChildren<QToolButton*>(QRegularExpression("^toolbar_btn_"));
+    QCOMPARE(buttons.size(), 28);
+    for (QToolButton* b : buttons) {
+        QVERIFY2(!b->icon().isNull(), qPrintable(b->objectName()));
+        QCOMPARE(b->iconSize(), QSize(32, 32));
+        QCOMPARE(b->icon().actualSize(QSize(32, 32)), QSize(32, 32));
+        QCOMPARE(inkOf(b->icon()), QSet<QRgb>{labels.rgb() & 0xffffff});
+    }
+    QPushButton* burn = d->btnBurn();
+    QCOMPARE(inkOf(burn->icon()), QSet<QRgb>{burn->palette().color(QPalette::ButtonText).rgb() & 0xffffff});
+
+    // For looking at: every tab, the Audio list past the CD's capacity (the red totals).
+    QDir().mkpath(SCREENSHOT_DIR);
+    d->window()->resize(980, 640);
+    for (int tab = 0; tab < 5; ++tab) {
+        d->tabviewMain()->setCurrentIndex(tab);
+        if (tab == 0) {
+            d->st.arrayMediaFiles = {track("a.wav", 200), track("b.flac", 1500), track("c.mp3", 3000)};
+            d->refreshTableAudioFiles();
+            QVERIFY(d->label_BottomBar_SpaceOcuupied()->text().contains("font-weight:bold"));
+        }
+        QTest::qWait(50);
+        const QImage shot = d->window()->grab().toImage();
+        QVERIFY(!shot.isNull());
+        QVERIFY(shot.save(QString(SCREENSHOT_DIR "/look-%1-tab-%2.png").arg(palette).arg(tab + 1)));
+    }
+    d->tabviewMain()->setCurrentIndex(0);
+    d->st.arrayMediaFiles.clear();
+    d->refreshTableAudioFiles();
+}
+
+void TestWindowLook::chosenColoursAreKeptOnADarkPalette()
+{
+    QApplication::setPalette(darkPalette());
+    const ColorRGBA toolbar{0.9, 0.85, 0.3, 1.0};
+    const ColorRGBA background{0.8, 0.9, 1.0, 1.0};
+    const ColorRGBA text{0.1, 0.1, 0.4, 1.0};
+    const ColorRGBA gauge{0.1, 0.7, 0.2, 1.0};
+    d->setColorToolbar(toolbar);
+    d->setColorBottomBar(toolbar);
+    d->setColorSpaceOccupiedBar(gauge);
+    d->setColorTableBackground(background);
+    d->setColorTableForeground(text);
+    d->setB_List_Alternating_Rows(0);
+    const auto restore = qScopeGuard([this] {
+        d->setColorToolbar(ThemeDefaults::toolbar);
+        d->setColorBottomBar(ThemeDefaults::bottomBar);
+        d->setColorSpaceOccupiedBar(ThemeDefaults::spaceOccupiedBar);
+        d->setColorTableBackground(ThemeDefaults::tableBackground);
+        d->setColorTableForeground(ThemeDefaults::tableForeground);
+        d->setB_List_Alternating_Rows(1);
+        QApplication::setPalette(paletteNamed("light"));
+    });
+    d->applyThemeToMainWindow();
+    QTRY_VERIFY(!d->timerSetAlternatingRows() && !d->timerForceColorsAtStartup());
+    const QMap<QString, QString> look = themelook::look(*d);
+    for (const auto& [name, table] : themelook::tables(*d)) {
+        const QString n = QString::fromLatin1(name);
+        QCOMPARE(look[n + ".base"], hex(toQColor(background)));
+        QCOMPARE(look[n + ".text"], hex(toQColor(text)));
+    }
+    for (const themelook::NamedView& v : themelook::backgroundViews(*d))
+        QCOMPARE(look[QString::fromLatin1(v.name) + ".painted"], hex(toQColor(toolbar)));
+    QCOMPARE(look["gauge.bar"], hex(toQColor(gauge)));
+    // The light band takes dark labels and dark icons.
+    QCOMPARE(inkOf(d->toolbar_btn_Tools_Colors()->icon()), QSet<QRgb>{0x000000});
+}
+
+void TestWindowLook::gaugeAndOverCapacityRedRead_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+void TestWindowLook::gaugeAndOverCapacityRedRead()
+{
+    QFETCH(bool, dark);
+    // 3:1, the least contrast for parts of a display that must be seen.
+    const SpaceOccupiedView::Surroundings around = SpaceOccupiedView::surroundingsFor(dark);
+    const QColor bar = shownGaugeBarColour(ThemeDefaults::spaceOccupiedBar, dark);
+    for (const QColor& trough : {around.troughTop, around.troughBottom}) {
+        QVERIFY2(contrastRatio(bar, trough) >= 3, qPrintable(trough.name()));
+        QVERIFY2(contrastRatio(around.over, trough) >= 3, qPrintable(trough.name()));
+    }
+    // The totals turn a red that reads on the bottom bar (bold text).
+    const QColor bottomBar = shownBandColour(ThemeDefaults::bottomBar, ThemeDefaults::bottomBar, dark);
+    const QColor red = overCapacityTextColour(bottomBar);
+    QVERIFY2(red.hue() == 0 && red.hsvSaturationF() >= 0.3, qPrintable(red.name()));
+    QVERIFY2(contrastRatio(red, bottomBar) >= 3, qPrintable(red.name()));
+}
+
+QTEST_MAIN(TestWindowLook)
+#include "tst_window_look.moc"
