@@ -219,6 +219,10 @@ void TestPackage::packageDependsOnDebianPackages()
     const ToolResult recommends = run("dpkg-deb", {"-f", deb, "Recommends"});
     QVERIFY2(recommends.output.contains("udisks2"), qPrintable(recommends.output));
     QCOMPARE(run("dpkg-deb", {"-f", deb, "Package"}).output.trimmed(), QString("tarnovix"));
+    // The metainfo's newest release is the version packaged.
+    const QString version = run("dpkg-deb", {"-f", deb, "Version"}).output.trimmed();
+    const QString metainfo = QString::fromUtf8(readFile(prefix + "/share/metainfo/" + metainfoName));
+    QVERIFY2(metainfo.contains("<release version=\"" + version + "\""), qPrintable(version));
 }
 
 QTEST_GUILESS_MAIN(TestPackage)
