@@ -146,6 +146,10 @@ public:
     void dropOnAudioList(const DropContents& dropped);
     void dropOnVideoList(const DropContents& dropped);
     void dropOnDataList(const DropContents& dropped);
+    // The files and folders given on the command line (paths or file:// addresses, relative
+    // ones from workingFolder): the first one's kind chooses the Audio, Video or Data tab, and
+    // the items go onto that list as a drop onto it would; what it cannot take is named in one box.
+    void openItems(const QStringList& arguments, const QString& workingFolder);
     // Examining added files runs here; the controller waits for it before it goes.
     QThreadPool& workers() { return m_workers; }
 

@@ -2,6 +2,8 @@
 #include "ui/SymbolicIcons.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QTimer>
 
 int main(int argc, char* argv[])
 {
@@ -16,6 +18,12 @@ int main(int argc, char* argv[])
 
     AppDelegate delegate;
     delegate.applicationDidFinishLaunching();
+    // What the desktop asks to open ("tarnovix %U"); Qt has taken its own options out. It goes
+    // onto a list once the window is up, from the event loop.
+    const QStringList given = QApplication::arguments().mid(1);
+    const QString workingFolder = QDir::currentPath();
+    if (!given.isEmpty())
+        QTimer::singleShot(0, &delegate, [&delegate, given, workingFolder] { delegate.openItems(given, workingFolder); });
     const int status = app.exec();
     delegate.applicationWillTerminate();
     return status;

@@ -20,6 +20,8 @@ packages=(
   libdbus-1-dev # UDisks2 on the system bus, which unmounts a user's disc before a burn
   libxxhash-dev # XXH3, the checksums of what a burn writes, for drutil verify
   dbus-daemon e2fsprogs mount  # tests of mounted discs: a bus of their own, ext4 on a loop device
+  dpkg-dev file # the Debian package: cpack -G DEB reads the binaries' libraries with dpkg-shlibdeps
+  appstream desktop-file-utils  # tests: validating the metainfo and the desktop entry
 )
 
 missing=()

@@ -1,7 +1,9 @@
 // Runs the real start-up in a process of its own and prints what came of it, one "key=value"
 // a line, so that a test can run it as a first, second or failing start in a HOME it prepared.
 // Every message box is answered with its first button and printed as an ALERT line. With
-// --sheet it goes on to a request made while a sheet is up (SheetRequests.h).
+// --sheet it goes on to a request made while a sheet is up (SheetRequests.h). With --open, the
+// arguments after it are opened as the program opens what it is given, and the lists printed
+// once their adding has ended.
 
 #include "SheetRequests.h"
 
@@ -12,6 +14,7 @@
 #include "ui/MainWindow.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -88,6 +91,34 @@ int main(int argc, char* argv[])
     print("colorBottomBar=" + colour(d.colorBottomBar()));
     print("colorSpaceOccupiedBar=" + colour(d.colorSpaceOccupiedBar()));
     print(QString("drives=%1").arg(d.array_Optical_Media_Drives().size()));
+
+    if (const qsizetype at = args.indexOf("--open"); at > 0) {
+        d.openItems(args.mid(at + 1), QDir::currentPath());
+        QEventLoop adding;
+        QTimer done;
+        QObject::connect(&done, &QTimer::timeout, &adding, [&] {
+            if (!d.windowUniqueProgress())
+                adding.quit();
+        });
+        done.start(20);
+        QTimer::singleShot(120000, &adding, &QEventLoop::quit);
+        adding.exec();
+        print("openedTab=" + d.tabviewMain()->currentWidget()->property("identifier").toString());
+        QStringList media, data;
+        for (const NodeMediaFile& f : d.arrayMediaFiles())
+            media << f.s_File_Path;
+        for (const NodeDataFolder& f : d.arrayDataFolders())
+            data << f.s_Path + (f.b_Is_File ? " (file)" : "");
+        print("mediaList=" + media.join('|'));
+        print("dataList=" + data.join('|'));
+        // The rows the table of the tab on view shows.
+        const QString tab = d.tabviewMain()->currentWidget()->property("identifier").toString();
+        const QTableView* table = tab == "1"   ? d.tableviewAudioFiles()
+                                  : tab == "2" ? d.tableviewVideoFiles()
+                                               : d.tableviewDataFolders();
+        print(QString("shownRows=%1").arg(table->model()->rowCount()));
+        return 0;
+    }
 
     if (const qsizetype at = args.indexOf("--sheet"); at > 0) {
         // What a sheet does with Escape, the Quit keys and the window system's close requests.

@@ -107,6 +107,8 @@ private slots:
     void markerWithoutAReadableColourGivesTheDefault();
     void endRequestsWhileASheetIsUp_data();
     void endRequestsWhileASheetIsUp();
+    void itemsGivenOnTheCommandLine_data();
+    void itemsGivenOnTheCommandLine();
 
 private:
     std::unique_ptr<VirtualScreen> screen;
@@ -122,6 +124,8 @@ void TestStartup::initTestCase()
         makeTone(QString("%1/tone%2.wav").arg(media).arg(i), 1.0 + i / 2.0);
     dataFolder = makeDir("sources/Holiday");
     writeFile(dataFolder + "/beach.jpg", QByteArray(300000, 'b'));
+    makeMedia(home() + "/sources/clip.mpg", {"-f", "lavfi", "-i", "testsrc=d=1:s=160x120", "-c:v", "mpeg2video"});
+    writeFile(home() + "/sources/notes.txt", "notes\n");
 }
 
 void TestStartup::firstRun()
@@ -394,6 +398,51 @@ void TestStartup::endRequestsWhileASheetIsUp()
     } else if (sheet == "data") {
         QCOMPARE(s.values["listed"], QString("1"));
         QVERIFY(QFileInfo(drive + "/disc.iso").size() > 300000);
+    }
+}
+
+void TestStartup::itemsGivenOnTheCommandLine_data()
+{
+    // Paths relative to the fixture; the arguments as the desktop or a shell passes them.
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QStringList>("mediaList");
+    QTest::addColumn<QStringList>("dataList");
+    QTest::addColumn<QString>("named");  // what the one box names; empty: no box
+    const QString src = home() + "/sources";
+    const auto relative = [](const QString& path) { return QDir::current().relativeFilePath(path); };
+    QTest::newRow("audio first: the video file is named")
+        << QStringList{media + "/tone2.wav", src + "/clip.mpg", media + "/tone1.wav"} << "1"
+        << QStringList{media + "/tone2.wav", media + "/tone1.wav"} << QStringList{} << "clip.mpg is not one of the audio files";
+    QTest::newRow("video by its file address")
+        << QStringList{QUrl::fromLocalFile(src + "/clip.mpg").toString()} << "2" << QStringList{src + "/clip.mpg"}
+        << QStringList{} << "";
+    QTest::newRow("a folder and a file, by relative paths")
+        << QStringList{relative(dataFolder), relative(src + "/notes.txt"), src + "/gone.mp3"} << "3" << QStringList{}
+        << QStringList{dataFolder, src + "/notes.txt (file)"} << "gone.mp3 does not exist.";
+}
+
+// The program started as the desktop entry starts it with files: they land in the list of the
+// first one's kind, shown on its tab, through the adding jobs; the rest is named in one box.
+void TestStartup::itemsGivenOnTheCommandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, tab);
+    QFETCH(QStringList, mediaList);
+    QFETCH(QStringList, dataList);
+    QFETCH(QString, named);
+    const Start s = start(newCaseHome(), QStringList{"--open"} + arguments);
+    QVERIFY2(s.started, qPrintable(s.output));
+    QCOMPARE(s.exitCode, 0);
+    QCOMPARE(s.values["openedTab"], tab);
+    QCOMPARE(s.values["mediaList"], mediaList.join('|'));
+    QCOMPARE(s.values["dataList"], dataList.join('|'));
+    QCOMPARE(s.values["shownRows"], QString::number(mediaList.size() + dataList.size()));
+    if (named.isEmpty()) {
+        QVERIFY2(s.alerts.isEmpty(), qPrintable(s.alerts.join('\n')));
+    } else {
+        QCOMPARE(s.alerts.size(), 1);
+        QVERIFY2(s.alerts.first().contains(named), qPrintable(s.alerts.first()));
     }
 }
 

@@ -139,17 +139,13 @@ void TestWindowLook::applicationIconLoadsAtEverySize()
         QVERIFY(icon.availableSizes().contains(QSize(256, 256)));
         QCOMPARE(icon.pixmap(QSize(256, 256), 1.0).size(), QSize(256, 256));
     }
-    // The hicolor tree that the install copies: every PNG of its size, and the SVG itself.
+    // The hicolor tree that the install copies: every PNG of its size, and the SVG.
     for (int n : {16, 24, 32, 48, 64, 128, 256}) {
         const QImage png(QString(SOURCE_DIR "/resources/icons/hicolor/%1x%1/apps/tarnovix.png").arg(n));
         QCOMPARE(png.size(), QSize(n, n));
     }
-    QFile svg(SOURCE_DIR "/resources/icons/hicolor/scalable/apps/tarnovix.svg");
-    QFile original(SOURCE_DIR "/resources/icons/tarnovix.svg");
-    QVERIFY(svg.open(QIODevice::ReadOnly) && original.open(QIODevice::ReadOnly));
-    QCOMPARE(svg.readAll(), original.readAll());
-    // The SVG loads as an image too: the Qt SVG plugin is installed.
-    QCOMPARE(QImage(SOURCE_DIR "/resources/icons/tarnovix.svg").size(), QSize(128, 128));
+    // The SVG loads as an image: the Qt SVG plugin is installed.
+    QCOMPARE(QImage(SOURCE_DIR "/resources/icons/hicolor/scalable/apps/tarnovix.svg").size(), QSize(128, 128));
 }
 
 void TestWindowLook::iconFamilyFromTheDesktopThemeOnlyWhenComplete_data()

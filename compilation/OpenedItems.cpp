@@ -1,0 +1,54 @@
+#include "compilation/OpenedItems.h"
+
+#include "compilation/MediaFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+QUrl urlOfArgument(const QString& argument, const QString& workingFolder)
+{
+    // A scheme is letters, digits, "+", "-" and "." before "://"; "file:" alone also counts
+    // ("file:/home/me/a.mp3"). A name such as "a:b.mp3" stays a path.
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
+    if (argument.startsWith(QStringLiteral("file:"), Qt::CaseInsensitive) || scheme.match(argument).hasMatch())
+        return QUrl(argument);
+    return QUrl::fromLocalFile(QDir::cleanPath(QDir(workingFolder).absoluteFilePath(argument)));
+}
+
+OpenedList listForItem(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return OpenedList::Data;
+    const QString extension = extensionOfName(info.fileName());
+    if (videoExtensions.contains(extension, Qt::CaseInsensitive))
+        return OpenedList::Video;
+    if (audioExtensions.contains(extension, Qt::CaseInsensitive))
+        return OpenedList::Audio;
+    return OpenedList::Data;
+}
+
+OpenedItems planOpenedItems(const QStringList& arguments, const QString& workingFolder)
+{
+    QList<QUrl> urls;
+    for (const QString& argument : arguments)
+        urls << urlOfArgument(argument, workingFolder);
+
+    OpenedItems opened;
+    for (const QUrl& url : urls) {
+        const QFileInfo info(url.toLocalFile());
+        if (url.isLocalFile() && (info.isDir() || info.isFile())) {
+            opened.list = listForItem(info.filePath());
+            break;
+        }
+    }
+    switch (opened.list) {
+    case OpenedList::Audio: opened.plan = planMediaDrop(urls, audioExtensions, QStringLiteral("audio")); break;
+    case OpenedList::Video: opened.plan = planMediaDrop(urls, videoExtensions, QStringLiteral("video")); break;
+    // With no list chosen, the Data list's refusals say why each item is not here.
+    case OpenedList::Data:
+    case OpenedList::None: opened.plan = planDataDrop(urls); break;
+    }
+    return opened;
+}
