@@ -36,6 +36,7 @@ AppDelegate::~AppDelegate()
     // A worker still examining files or measuring folders posts to this controller: let it
     // finish first.
     m_workers.waitForDone();
+    m_mediumQueries.waitForDone();
     // Secondary windows are children of the main window: release them first.
     st.windowProgress.reset();
     st.windowUniqueProgress.reset();
@@ -208,6 +209,8 @@ void AppDelegate::connectCommands()
         connect(action, &QAction::triggered, this, command);
     ui->menuItemQuit->setShortcuts(QKeySequence::Quit);
     connect(ui->menuItemQuit, &QAction::triggered, this, [this] { Terminate_App(); });
+
+    setUpDriveMenu(ui->menuDrive);
 
     connect(st.tabviewMain, &QTabWidget::currentChanged, this, &D::tabView_didSelectTabViewItem);
 

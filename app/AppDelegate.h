@@ -21,6 +21,7 @@
 #include <optional>
 
 class EndRequests;
+class QMenu;
 
 class MainWindow;
 class MediaFilesModel;
@@ -80,6 +81,9 @@ public:
     bool IsMediaOneTimeWritable();
     bool IsMediaReWritable();
     QString TypeOfMediaInTheDrive();
+    // The Drive menu, as it is about to show: each drive's item is given the medium in it, as
+    // the drive utility answers (one status query per drive, off the main thread).
+    void showMediaInDriveItems();
     // The caller's refusal steps in their order; false once a refusal box has been shown.
     bool passesMediumChecks(Caller caller);
 
@@ -298,6 +302,7 @@ private:
     void listedFolderUnusable(const QString& folder, const QString& why, bool isFile = false);
     void applyToolbarPalette();
     void chooseDriveSlot(int slotNumber);
+    void setUpDriveMenu(QMenu* menu);
     QString mediumStatusText();
     void loadMainWindow();
     void connectCommands();
@@ -312,6 +317,8 @@ private:
     MediaFilesModel* m_videoModel = nullptr;
     DataFoldersModel* m_dataModel = nullptr;
     QThreadPool m_workers;
+    QThreadPool m_mediumQueries;  // the Drive menu's status queries
+    quint64 m_driveMenuRound = 0;
     bool m_burnInProgress = false;
     QPointer<DiscJob> m_job;
     Caller m_jobCaller = Caller::Burn_Audio_CD;

@@ -6,9 +6,13 @@
 #include "compilation/SpaceOccupiedView.h"
 #include "tools/ResourcePaths.h"
 #include "ui/Alert.h"
+#include "ui/MainWindow.h"
+#include "ui_MainWindow.h"
 
 #include "support/TestHome.h"
 
+#include <QActionGroup>
+#include <QMenu>
 #include <QtTest>
 
 using namespace testsupport;
@@ -23,6 +27,8 @@ private slots:
     void debugBoxesShowTheStatusText();
     void refusalsThroughTheRealUtility();
     void slotWithoutADriveDoesNothing();
+    void driveMenuShowsTheMedia();
+    void debugModeIsInTheHelpMenu();
     void gauge_data();
     void gauge();
     void cleanupTestCase();
@@ -143,6 +149,7 @@ void TestDrivesController::refusalsThroughTheRealUtility()
     QVERIFY(!d->passesMediumChecks(Caller::Burn_Data_DVD));
     QCOMPARE(alerts.size(), 1);
     QCOMPARE(alerts[0].message, QString("Media not writable"));
+    QCOMPARE(alerts[0].style, AlertStyle::Warning);
 
     writeFile(drives["ClosedCD"] + "/medium", "CD-R blank");
     d->OnMenuDebugMode();
@@ -153,6 +160,9 @@ void TestDrivesController::refusalsThroughTheRealUtility()
     QCOMPARE(alerts[0].message, QString("Media not DVD"));
     QCOMPARE(alerts[1].message, QString("CD"));
     QCOMPARE(alerts[1].informative, QString("Warning 0020."));
+    // The debug note is information, not a second refusal.
+    QCOMPARE(alerts[0].style, AlertStyle::Warning);
+    QCOMPARE(alerts[1].style, AlertStyle::Informational);
 
     alerts.clear();
     QVERIFY(d->passesMediumChecks(Caller::Burn_Data_CD));
@@ -169,6 +179,54 @@ void TestDrivesController::slotWithoutADriveDoesNothing()
     QCOMPARE(Settings::readText(SettingsKeys::LastSelectedDrive).value_or(QString()), remembered);
     QVERIFY(d->submenuItemDriveSlot2()->isChecked());
     QVERIFY(!d->submenuItemDriveSlot5()->isChecked());
+}
+
+void TestDrivesController::driveMenuShowsTheMedia()
+{
+    Ui::MainWindow* ui = d->mainWindow()->ui();
+    QAction* items[] = {d->submenuItemDriveSlot1(), d->submenuItemDriveSlot2(), d->submenuItemDriveSlot3()};
+    // One exclusive group: the menu draws radio items, and choosing one turns the others off.
+    QActionGroup* group = items[0]->actionGroup();
+    QVERIFY(group);
+    QCOMPARE(group->exclusionPolicy(), QActionGroup::ExclusionPolicy::Exclusive);
+    QCOMPARE(group->actions().size(), 6);
+    QVERIFY(ui->menuDrive->actions().contains(items[0]));
+    items[2]->trigger();
+    QCOMPARE(group->checkedAction(), items[2]);
+    items[0]->trigger();
+    QCOMPARE(group->checkedAction(), items[0]);
+    QVERIFY(!items[2]->isChecked());
+
+    setMedium("DVDplus", "DVD+R blank");
+    setMedium("ClosedCD", "CD-RW appendable");
+    setMedium("Empty", "none");
+    const QString dash = QStringLiteral(" \u2014 ");
+    const auto& listed = d->array_Optical_Media_Drives();
+    emit ui->menuDrive->aboutToShow();
+    QTRY_COMPARE(items[0]->text(), listed[0].displayText() + dash + "blank DVD+R");
+    QTRY_COMPARE(items[1]->text(), listed[1].displayText() + dash + "appendable CD-RW");
+    QTRY_COMPARE(items[2]->text(), listed[2].displayText() + dash + "no disc");
+    // Asked again at every opening: a changed medium shows the next time.
+    setMedium("Empty", "BD-R blank");
+    emit ui->menuDrive->aboutToShow();
+    QTRY_COMPARE(items[2]->text(), listed[2].displayText() + dash + "blank BD-R");
+    QVERIFY(items[0]->isChecked());
+    setMedium("ClosedCD", "CD-R closed");
+    setMedium("Empty", "none");
+}
+
+void TestDrivesController::debugModeIsInTheHelpMenu()
+{
+    Ui::MainWindow* ui = d->mainWindow()->ui();
+    QVERIFY(ui->menuHelp->actions().contains(d->menuitemDebugMode()));
+    QVERIFY(!ui->menuDrive->actions().contains(d->menuitemDebugMode()));
+    QVERIFY(d->menuitemDebugMode()->isCheckable());
+    const bool before = d->m_b_Debug_Mode();
+    d->menuitemDebugMode()->trigger();
+    QCOMPARE(d->m_b_Debug_Mode(), !before);
+    QCOMPARE(d->menuitemDebugMode()->isChecked(), !before);
+    d->menuitemDebugMode()->trigger();
+    QCOMPARE(d->m_b_Debug_Mode(), before);
 }
 
 void TestDrivesController::gauge_data()
