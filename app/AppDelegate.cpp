@@ -204,6 +204,7 @@ void AppDelegate::connectCommands()
         {ui->menuItemHelpCompanyHomePage, &D::OnMenuHelpCompanyHomePage},
         {ui->menuItemHelpSubmitTicket, &D::OnMenuHelpSubmitTicket},
         {ui->menuItemHelpPrivacyPolicy, &D::OnMenuHelpPrivacyPolicy},
+        {ui->menuItemHelpAbout, &D::OnMenuHelpAbout},
     };
     for (const auto& [action, command] : actions)
         connect(action, &QAction::triggered, this, command);

@@ -110,6 +110,9 @@ public:
     void OnMenuHelpCompanyHomePage();
     void OnMenuHelpSubmitTicket();
     void OnMenuHelpPrivacyPolicy();
+    // The About box: version, licence, and the versions of libburn, libisofs, libisoburn,
+    // ffmpeg and Qt in use.
+    void OnMenuHelpAbout();
     void OnMenuQuit() { Terminate_App(); }
     // The web host of the help pages: a setting, with the maker's site as its default.
     static QString helpWebHost();

@@ -1,6 +1,7 @@
 // The drive list, the medium tests, the progress callback and the gauge, through the real
 // controller and the project's own drive utility on virtual drives.
 
+#include "app/AboutText.h"
 #include "app/AppDelegate.h"
 #include "app/Settings.h"
 #include "compilation/SpaceOccupiedView.h"
@@ -29,6 +30,7 @@ private slots:
     void slotWithoutADriveDoesNothing();
     void driveMenuShowsTheMedia();
     void debugModeIsInTheHelpMenu();
+    void aboutBoxNamesTheVersions();
     void gauge_data();
     void gauge();
     void cleanupTestCase();
@@ -227,6 +229,35 @@ void TestDrivesController::debugModeIsInTheHelpMenu()
     QCOMPARE(d->menuitemDebugMode()->isChecked(), !before);
     d->menuitemDebugMode()->trigger();
     QCOMPARE(d->m_b_Debug_Mode(), before);
+}
+
+void TestDrivesController::aboutBoxNamesTheVersions()
+{
+    Ui::MainWindow* ui = d->mainWindow()->ui();
+    QVERIFY(ui->menuHelp->actions().contains(ui->menuItemHelpAbout));
+    QCOMPARE(ui->menuItemHelpAbout->text(), QString("About Tarnovix"));
+    alerts.clear();
+    ui->menuItemHelpAbout->trigger();
+    QCOMPARE(alerts.size(), 1);
+    QCOMPARE(alerts[0].message, QString("Tarnovix " TARNOVIX_VERSION));
+    const QStringList lines = alerts[0].informative.split('\n');
+    QVERIFY2(lines[0].contains("GPL-3.0-or-later"), qPrintable(lines[0]));
+    QVERIFY(lines.contains("libburn " LIBBURN_VERSION));
+    QVERIFY(lines.contains("libisofs " LIBISOFS_VERSION));
+    QVERIFY(lines.contains("libisoburn " LIBISOBURN_VERSION));
+    QVERIFY(lines.contains(QString("Qt ") + qVersion()));
+    // ffmpeg's own first line, up to its copyright.
+    QProcess ffmpeg;
+    ffmpeg.start(buildResources() + "/ffmpeg", {"-version"});
+    QVERIFY(ffmpeg.waitForFinished());
+    const QString first = QString::fromUtf8(ffmpeg.readAllStandardOutput()).section('\n', 0, 0);
+    QVERIFY2(first.startsWith("ffmpeg version "), qPrintable(first));
+    QVERIFY2(lines.contains(first.section(" Copyright", 0, 0)), qPrintable(alerts[0].informative));
+
+    // A part that does not answer is said to be unknown.
+    const AboutText silent = aboutText({"0.1.0", "", "", "6.4.2"});
+    QCOMPARE(silent.informative.split('\n').mid(2),
+             (QStringList{"libburn unknown", "libisofs unknown", "libisoburn unknown", "ffmpeg unknown", "Qt 6.4.2"}));
 }
 
 void TestDrivesController::gauge_data()
