@@ -37,6 +37,7 @@ AppDelegate::~AppDelegate()
     // A worker still examining files or measuring folders posts to this controller: let it
     // finish first.
     m_workers.waitForDone();
+    m_mediumQueries.waitForDone();
     // Secondary windows are children of the main window: release them first.
     st.windowProgress.reset();
     st.windowUniqueProgress.reset();
@@ -207,11 +208,14 @@ void AppDelegate::connectCommands()
         {ui->menuItemHelpCompanyHomePage, &D::OnMenuHelpCompanyHomePage},
         {ui->menuItemHelpSubmitTicket, &D::OnMenuHelpSubmitTicket},
         {ui->menuItemHelpPrivacyPolicy, &D::OnMenuHelpPrivacyPolicy},
+        {ui->menuItemHelpAbout, &D::OnMenuHelpAbout},
     };
     for (const auto& [action, command] : actions)
         connect(action, &QAction::triggered, this, command);
     ui->menuItemQuit->setShortcuts(QKeySequence::Quit);
     connect(ui->menuItemQuit, &QAction::triggered, this, [this] { Terminate_App(); });
+
+    setUpDriveMenu(ui->menuDrive);
 
     connect(st.tabviewMain, &QTabWidget::currentChanged, this, &D::tabView_didSelectTabViewItem);
 

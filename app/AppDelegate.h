@@ -21,6 +21,7 @@
 #include <optional>
 
 class EndRequests;
+class QMenu;
 
 class MainWindow;
 class MediaFilesModel;
@@ -80,6 +81,9 @@ public:
     bool IsMediaOneTimeWritable();
     bool IsMediaReWritable();
     QString TypeOfMediaInTheDrive();
+    // The Drive menu, as it is about to show: each drive's item is given the medium in it, as
+    // the drive utility answers (one status query per drive, off the main thread).
+    void showMediaInDriveItems();
     // The caller's refusal steps in their order; false once a refusal box has been shown.
     bool passesMediumChecks(Caller caller);
 
@@ -106,6 +110,9 @@ public:
     void OnMenuHelpCompanyHomePage();
     void OnMenuHelpSubmitTicket();
     void OnMenuHelpPrivacyPolicy();
+    // The About box: version, licence, and the versions of libburn, libisofs, libisoburn,
+    // ffmpeg and Qt in use.
+    void OnMenuHelpAbout();
     void OnMenuQuit() { Terminate_App(); }
     // The web host of the help pages: a setting, with the maker's site as its default.
     static QString helpWebHost();
@@ -305,6 +312,7 @@ private:
     // The desktop's appearance as last looked at; the painted views read it at every paint.
     bool m_darkAppearance = false;
     void chooseDriveSlot(int slotNumber);
+    void setUpDriveMenu(QMenu* menu);
     QString mediumStatusText();
     void loadMainWindow();
     void connectCommands();
@@ -319,6 +327,8 @@ private:
     MediaFilesModel* m_videoModel = nullptr;
     DataFoldersModel* m_dataModel = nullptr;
     QThreadPool m_workers;
+    QThreadPool m_mediumQueries;  // the Drive menu's status queries
+    quint64 m_driveMenuRound = 0;
     bool m_burnInProgress = false;
     QPointer<DiscJob> m_job;
     Caller m_jobCaller = Caller::Burn_Audio_CD;

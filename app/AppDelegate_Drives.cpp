@@ -4,9 +4,14 @@
 
 #include "app/Settings.h"
 #include "drives/DriveListing.h"
+#include "drives/DriveMenuTitles.h"
 #include "drives/MediumStatus.h"
 #include "tools/CommandLines.h"
 #include "ui/Alert.h"
+
+#include <QActionGroup>
+#include <QMenu>
+#include <QtConcurrent>
 
 namespace {
 QAction* slotItem(AppState& st, int index)
@@ -17,8 +22,44 @@ QAction* slotItem(AppState& st, int index)
 }
 }  // namespace
 
+void AppDelegate::setUpDriveMenu(QMenu* menu)
+{
+    // The drives are one choice: radio items, one of them on.
+    auto* group = new QActionGroup(menu);
+    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    for (int i = 0; i < driveSlotCount; ++i)
+        group->addAction(slotItem(st, i));
+    // One query per drive on a worker of its own, so that the menu opens at once and a drive
+    // that is slow to answer holds up only its own item.
+    m_mediumQueries.setMaxThreadCount(driveSlotCount);
+    connect(menu, &QMenu::aboutToShow, this, &AppDelegate::showMediaInDriveItems);
+}
+
+void AppDelegate::showMediaInDriveItems()
+{
+    const quint64 round = ++m_driveMenuRound;
+    const qsizetype count = std::min<qsizetype>(st.array_Optical_Media_Drives.size(), driveSlotCount);
+    for (qsizetype i = 0; i < count; ++i) {
+        const Object_Optical_Drive drive = st.array_Optical_Media_Drives[i];
+        const QPointer<QAction> item = slotItem(st, int(i));
+        (void)QtConcurrent::run(&m_mediumQueries, [this, round, drive, item] {
+            const QString status = ToolRunner::query(DriveUtility::mediumStatus(drive.s_Drive_Number));
+            QMetaObject::invokeMethod(
+                this,
+                [this, round, drive, item, status] {
+                    // An answer to an earlier opening, or from before the list was read again, is
+                    // not this item's any more.
+                    if (round == m_driveMenuRound && item)
+                        item->setText(driveItemTitle(drive.displayText(), status));
+                },
+                Qt::QueuedConnection);
+        });
+    }
+}
+
 void AppDelegate::Load_List_Of_Optical_Drives()
 {
+    ++m_driveMenuRound;
     const QString listing = runQuery(DriveUtility::listDrives());
     const QString remembered = Settings::readText(SettingsKeys::LastSelectedDrive).value_or(QString());
     const DriveListing result = readDriveListing(listing, remembered, st.s_Current_Drive_Number);
@@ -99,7 +140,11 @@ public:
     bool IsMediaOneTimeWritable() override { return d.IsMediaOneTimeWritable(); }
     bool IsMediaReWritable() override { return d.IsMediaReWritable(); }
     QString TypeOfMediaInTheDrive() override { return d.TypeOfMediaInTheDrive(); }
-    void showRefusal(const QString& message, const QString& informative) override { showAlert(message, informative); }
+    void showRefusal(const QString& message, const QString& informative) override
+    {
+        showAlert(message, informative, {QStringLiteral("Close")}, AlertStyle::Warning);
+    }
+    void showDebugNote(const QString& message, const QString& informative) override { showAlert(message, informative); }
     bool debugMode() const override { return d.st.m_b_Debug_Mode; }
 private:
     AppDelegate& d;

@@ -71,8 +71,9 @@ void AppDelegate::OnActionISOBurn()
     request.canChooseFiles = true;
     request.canChooseDirectories = false;
     request.allowsMultipleSelection = false;
+    // A .dmg that holds a plain image burns as well; the image utility refuses a compressed one.
     request.allowedFileTypes = {QStringLiteral("iso"), QStringLiteral("img"), QStringLiteral("dmg")};
-    request.message = QStringLiteral("Select a ISO image to burn to media.");
+    request.message = QStringLiteral("Select an .iso or .img image to burn to media.");
     const QString image = firstLocalPath(runOpenPanel(request));
     if (image.isEmpty())
         return;

@@ -154,7 +154,8 @@ public:
                 continue;
             // The copy of an Audio CD is an Audio CD.
             if (r.audioCD && d.TypeOfMediaInTheDrive() != QLatin1String(mediumKindCD)) {
-                showAlert(QString::fromLatin1(refusal_text::notCD), QString::fromLatin1(refusal_text::notCDInfo));
+                showAlert(QString::fromLatin1(refusal_text::notCD), QString::fromLatin1(refusal_text::notCDInfo),
+                          {QStringLiteral("Close")}, AlertStyle::Warning);
                 continue;
             }
             return true;

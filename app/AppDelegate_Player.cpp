@@ -31,7 +31,7 @@ void playSelectedFile(AppDelegate& d, QTableView* table)
     const int row = selectedCount > 0 ? lastSelectedRow(table) : -1;
     if (rows == 0 || selectedCount == 0 || row < 0 || row >= d.st.arrayMediaFiles.size()) {
         showAlert(QStringLiteral("There is no file selected."), QStringLiteral("There is no file selected."),
-                  {QStringLiteral("Close")});
+                  {QStringLiteral("Close")}, AlertStyle::Warning);
         return;
     }
 

@@ -50,7 +50,7 @@ bool passesChecks(Caller caller, MediumChecks& checks)
             if (kind != QLatin1String(row.kind)) {
                 refuse(step);
                 if (checks.debugMode())
-                    checks.showRefusal(kind, QString::fromUtf8(row.warningCode));
+                    checks.showDebugNote(kind, QString::fromUtf8(row.warningCode));
                 return false;
             }
             break;

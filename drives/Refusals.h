@@ -59,18 +59,18 @@ struct CallerChecks {
 namespace refusal_text {
 inline constexpr char noDisc[] = "No disc";
 inline constexpr char noDiscForBurn[] =
-    "There is no disc on the drive. insert a writable media on the drive and try again.";
+    "There is no disc on the drive. Insert a writable media on the drive and try again.";
 inline constexpr char noDiscToCopy[] =
-    "There is no disc on the drive. insert a media on the drive to copy and try again.";
+    "There is no disc on the drive. Insert a media on the drive to copy and try again.";
 inline constexpr char noDiscToErase[] =
-    "There is no disc on the drive. insert a rewritable media on the drive and try again.";
+    "There is no disc on the drive. Insert a rewritable media on the drive and try again.";
 inline constexpr char noDiscForInfo[] = "There is no disc on the drive. Insert a media on the drive and try again.";
 inline constexpr char notWritable[] = "Media not writable";
 inline constexpr char notWritableInfo[] =
-    "The media on the drive is not writable. insert a writable media on the drive and try again.";
+    "The media on the drive is not writable. Insert a writable media on the drive and try again.";
 inline constexpr char notReWritable[] = "Media not rewritable";
 inline constexpr char notReWritableInfo[] =
-    "The media on the drive is not rewritable. insert a rewritable media on the drive and try again.";
+    "The media on the drive is not rewritable. Insert a rewritable media on the drive and try again.";
 
 inline constexpr char noAudioFiles[] = "No audio files on the list";
 inline constexpr char noAudioFilesInfo[] =
@@ -83,13 +83,13 @@ inline constexpr char noFoldersInfo[] = "There are no folders on the list. Add f
 
 inline constexpr char notCD[] = "Media not CD";
 inline constexpr char notCDInfo[] =
-    "The media on the drive is not a CD. insert a writable CD on the drive and try again.";
+    "The media on the drive is not a CD. Insert a writable CD on the drive and try again.";
 inline constexpr char notDVD[] = "Media not DVD";
 inline constexpr char notDVDInfo[] =
-    "The media on the drive is not a DVD. insert a writable DVD on the drive and try again.";
+    "The media on the drive is not a DVD. Insert a writable DVD on the drive and try again.";
 inline constexpr char notBluray[] = "Media not Blu-ray";
 inline constexpr char notBlurayInfo[] =
-    "The media on the drive is not a Blu-ray. insert a writable Blu-ray on the drive and try again.";
+    "The media on the drive is not a Blu-ray. Insert a writable Blu-ray on the drive and try again.";
 }  // namespace refusal_text
 
 namespace refusal_detail {
@@ -146,7 +146,7 @@ inline constexpr std::array<CallerChecks, 16> refusalTable{{
 const CallerChecks& checksOf(Caller caller);
 
 // The controller's side of the checks: each medium test runs its own status query; a
-// refusal is a modal box with the one button "Close".
+// refusal is a modal warning box with the one button "Close".
 struct MediumChecks {
     virtual ~MediumChecks() = default;
     virtual bool listIsEmpty(ListKind list) = 0;
@@ -155,6 +155,9 @@ struct MediumChecks {
     virtual bool IsMediaReWritable() = 0;
     virtual QString TypeOfMediaInTheDrive() = 0;
     virtual void showRefusal(const QString& message, const QString& informative) = 0;
+    // Debug mode's box after a wrong kind: the kind found and the caller's warning code. Not a
+    // refusal of its own; shown as one unless the controller says otherwise.
+    virtual void showDebugNote(const QString& message, const QString& informative) { showRefusal(message, informative); }
     virtual bool debugMode() const = 0;
 };
 

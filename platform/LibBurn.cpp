@@ -88,6 +88,22 @@ std::size_t fifoBytesFor(burn::burn_drive* drive)
     return std::clamp(second, kMinFifoBytes, kMaxFifoBytes);
 }
 
+std::string libraryVersions()
+{
+    const auto line = [](const char* name, int major, int minor, int micro) {
+        return std::string(name) + " " + std::to_string(major) + "." + std::to_string(minor) + "." +
+               std::to_string(micro) + "\n";
+    };
+    int major = 0, minor = 0, micro = 0;
+    burn::burn_version(&major, &minor, &micro);
+    std::string text = line("libburn", major, minor, micro);
+    iso_lib_version(&major, &minor, &micro);
+    text += line("libisofs", major, minor, micro);
+    isoburn_version(&major, &minor, &micro);
+    text += line("libisoburn", major, minor, micro);
+    return text;
+}
+
 void ensureLibburn()
 {
     static bool started = false;

@@ -14,6 +14,10 @@ namespace tarnovix::platform {
 
 class BlockChecksums;
 
+// The versions of the three libraries this process runs on, as they report them:
+// "libburn 1.5.4\nlibisofs 1.5.4\nlibisoburn 1.5.4\n". Needs no start.
+std::string libraryVersions();
+
 // Starts the three libraries on first use (libisoburn starts the other two); they are shut
 // down at exit.
 void ensureLibburn();

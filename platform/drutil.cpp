@@ -6,6 +6,7 @@
 #include "Drive.h"
 #include "Failure.h"
 #include "Jobs.h"
+#include "LibBurn.h"
 #include "ProgramMain.h"
 #include "Text.h"
 #include "Verify.h"
@@ -37,7 +38,8 @@ const char* const kUsage =
     "       drutil read image [-drive n]     (an Audio CD: image.cue and image.bin)\n"
     "       drutil read -check [-drive n]\n"
     "       drutil erase full|quick [-drive n]\n"
-    "       drutil tray eject|close [-drive n]\n";
+    "       drutil tray eject|close [-drive n]\n"
+    "       drutil version   (the versions of libburn, libisofs and libisoburn in use)\n";
 
 struct Arguments {
     std::string drive = "1";
@@ -113,7 +115,10 @@ void expectWords(const Arguments& a, std::size_t n, const char* what)
 
 int run(const std::string& command, const Arguments& a)
 {
-    if (command == "list") {
+    if (command == "version") {
+        expectWords(a, 0, "version takes no arguments");
+        std::fputs(libraryVersions().c_str(), stdout);
+    } else if (command == "list") {
         expectWords(a, 0, "list takes no arguments");
         std::fputs(listCommand().c_str(), stdout);
     } else if (command == "status") {

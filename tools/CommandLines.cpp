@@ -22,6 +22,8 @@ namespace DriveUtility {
 
 ToolCommand listDrives() { return {drutilPath(), {"list"}}; }
 
+ToolCommand libraryVersions() { return {drutilPath(), {"version"}}; }
+
 ToolCommand mediumStatus(const QString& driveNumber)
 {
     return {drutilPath(), {"status", "-drive", driveNumber}};
@@ -126,6 +128,8 @@ ToolCommand makeImage(const QString& image, const QString& folder, const QString
 namespace Transcoder {
 
 ToolCommand probe(const QString& ffmpegPath, const QString& in) { return {ffmpegPath, {"-i", in}}; }
+
+ToolCommand version(const QString& ffmpegPath) { return {ffmpegPath, {"-version"}}; }
 
 ToolCommand toWav(const QString& ffmpegPath, const QString& in, const QString& out)
 {

@@ -22,6 +22,8 @@ QStringList writeArguments(const WriteOptions& options);
 namespace DriveUtility {
 ToolCommand listDrives();
 ToolCommand mediumStatus(const QString& driveNumber);
+// "libburn 1.5.4", "libisofs 1.5.4", "libisoburn 1.5.4", one a line.
+ToolCommand libraryVersions();
 ToolCommand burnFolder(const QString& folder, const QString& driveNumber, const WriteOptions& options = {});
 // Each folder goes on the disc under its own name, numbered apart from names already taken
 // (Photos, Photos 1/Photos); what the disc holds stays.
@@ -64,6 +66,7 @@ ToolCommand makeImage(const QString& image, const QString& folder, const QString
 
 namespace Transcoder {
 ToolCommand probe(const QString& ffmpegPath, const QString& in);
+ToolCommand version(const QString& ffmpegPath);
 ToolCommand toWav(const QString& ffmpegPath, const QString& in, const QString& out);
 ToolCommand toMp3(const QString& ffmpegPath, const QString& in, const QString& out);
 // videoFormat "0" is NTSC, anything else (no value included) PAL; audioFormat "0" is AC-3,

@@ -162,7 +162,7 @@ void AVSPDocument::stopLoadingAnimationAndHandleError(QMediaPlayer::Error error)
     // The backend reports one failure in several signals; the user hears of it once.
     m_failureShown = true;
     showAlert(QStringLiteral("Video could not be played."), QStringLiteral("Video could not be played."),
-              {QStringLiteral("Close")}, AlertStyle::Warning);
+              {QStringLiteral("Close")}, AlertStyle::Critical);
 }
 
 void AVSPDocument::observeValueForKeyPath(Observation context, const QVariant& newValue)

@@ -1,12 +1,17 @@
 #include "ui/Alert.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
+constexpr char alertButtonIndex[] = "tarnovixAlertButtonIndex";
+
 AlertHandler& handler()
 {
     static AlertHandler h;
@@ -23,9 +28,71 @@ QWidget* mainWindow()
             return w;
     return nullptr;
 }
+
+int longestLineWidth(const QString& text, const QFontMetrics& metrics)
+{
+    int longest = 0;
+    for (const QString& line : text.split('\n'))
+        longest = std::max(longest, metrics.horizontalAdvance(line));
+    return longest;
+}
 }  // namespace
 
 void setAlertHandler(AlertHandler h) { handler() = std::move(h); }
+
+QMessageBox* buildAlertBox(const AlertRequest& request, QWidget* parent)
+{
+    auto* box = new QMessageBox(parent);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setWindowTitle(QApplication::applicationDisplayName());
+    box->setText(request.message);
+    box->setInformativeText(request.informative);
+    box->setIcon(alertIcon(request.style));
+    const QStringList titles = request.buttons.isEmpty() ? QStringList{QStringLiteral("Close")} : request.buttons;
+    QPushButton* first = nullptr;
+    for (int i = 0; i < titles.size(); ++i) {
+        // The desktop places buttons by role: the first is the one that goes on, a "Cancel" the
+        // one that backs out.
+        const QMessageBox::ButtonRole role = i == 0 ? QMessageBox::AcceptRole
+                                             : titles[i] == QLatin1String("Cancel") ? QMessageBox::RejectRole
+                                                                                     : QMessageBox::ActionRole;
+        QPushButton* button = box->addButton(titles[i], role);
+        // The button box orders buttons by role; the answer is the place in the request.
+        button->setProperty(alertButtonIndex, i);
+        if (!first)
+            first = button;
+    }
+    box->setDefaultButton(first);
+    // QMessageBox sizes a short informative text to a fifth of its own hint and wraps it over
+    // several lines; the text column is given the width of its longest line instead, within
+    // bounds, so that a one-line message stays on one line.
+    const auto labels = {box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")),
+                         box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))};
+    int longest = 0;
+    for (QLabel* label : labels)
+        if (label)
+            longest = std::max(longest, longestLineWidth(label->text(), label->fontMetrics()));
+    const int width = std::clamp(longest + 2, alertMinimumTextWidth(box->fontMetrics()),
+                                 alertMaximumTextWidth(box->fontMetrics()));
+    for (QLabel* label : labels)
+        if (label)
+            label->setMinimumWidth(width);
+    return box;
+}
+
+int alertMinimumTextWidth(const QFontMetrics& metrics) { return metrics.averageCharWidth() * 45; }
+
+int alertMaximumTextWidth(const QFontMetrics& metrics) { return metrics.averageCharWidth() * 90; }
+
+QMessageBox::Icon alertIcon(AlertStyle style)
+{
+    switch (style) {
+    case AlertStyle::Warning: return QMessageBox::Warning;
+    case AlertStyle::Critical: return QMessageBox::Critical;
+    case AlertStyle::Informational: break;
+    }
+    return QMessageBox::Information;
+}
 
 int runAlert(const AlertRequest& request)
 {
@@ -33,31 +100,13 @@ int runAlert(const AlertRequest& request)
         return handler()(request);
 
     // On the heap and watched: should its parent go all the same, the box goes with it once.
-    QPointer<QMessageBox> box = new QMessageBox(mainWindow());
-    box->setWindowModality(Qt::ApplicationModal);
-    box->setWindowTitle(QApplication::applicationDisplayName());
-    box->setText(request.message);
-    box->setInformativeText(request.informative);
-    switch (request.style) {
-    case AlertStyle::Informational: box->setIcon(QMessageBox::Information); break;
-    case AlertStyle::Warning: box->setIcon(QMessageBox::Warning); break;
-    case AlertStyle::Critical: box->setIcon(QMessageBox::Critical); break;
-    }
-    QList<QPushButton*> buttons;
-    const QStringList titles = request.buttons.isEmpty() ? QStringList{QStringLiteral("Close")} : request.buttons;
-    for (int i = 0; i < titles.size(); ++i) {
-        // The desktop places buttons by role: the first is the one that goes on, a "Cancel" the
-        // one that backs out.
-        const QMessageBox::ButtonRole role = i == 0 ? QMessageBox::AcceptRole
-                                             : titles[i] == QLatin1String("Cancel") ? QMessageBox::RejectRole
-                                                                                     : QMessageBox::ActionRole;
-        buttons << box->addButton(titles[i], role);
-    }
-    box->setDefaultButton(buttons.first());
+    QPointer<QMessageBox> box = buildAlertBox(request, mainWindow());
+    const int count = int(box->buttons().size());
     box->exec();
     // Closing the box with Escape or the title bar answers like its last button; so does a box
     // that went with its parent.
-    const int index = box ? int(buttons.indexOf(qobject_cast<QPushButton*>(box->clickedButton()))) : -1;
+    QAbstractButton* clicked = box ? box->clickedButton() : nullptr;
+    const QVariant index = clicked ? clicked->property(alertButtonIndex) : QVariant();
     delete box.data();
-    return index >= 0 ? index : int(buttons.size()) - 1;
+    return index.isValid() ? index.toInt() : count - 1;
 }

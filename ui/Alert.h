@@ -1,6 +1,7 @@
 #pragma once
 // Every message box of the program goes through runAlert, so that tests can answer it.
 
+#include <QMessageBox>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,14 @@ inline int showAlert(const QString& message, const QString& informative,
 {
     return runAlert({message, informative, buttons, style});
 }
+
+// The box runAlert shows: the texts, the style's icon, the buttons in the request's order with
+// the first as default, and a text column as wide as the longest line between the two bounds
+// below. The caller owns it.
+QMessageBox* buildAlertBox(const AlertRequest& request, QWidget* parent = nullptr);
+QMessageBox::Icon alertIcon(AlertStyle style);
+int alertMinimumTextWidth(const QFontMetrics& metrics);
+int alertMaximumTextWidth(const QFontMetrics& metrics);
 
 // While set, the handler answers every box instead of the user (tests).
 using AlertHandler = std::function<int(const AlertRequest&)>;

@@ -1,14 +1,19 @@
 // The drive list, the medium tests, the progress callback and the gauge, through the real
 // controller and the project's own drive utility on virtual drives.
 
+#include "app/AboutText.h"
 #include "app/AppDelegate.h"
 #include "app/Settings.h"
 #include "compilation/SpaceOccupiedView.h"
 #include "tools/ResourcePaths.h"
 #include "ui/Alert.h"
+#include "ui/MainWindow.h"
+#include "ui_MainWindow.h"
 
 #include "support/TestHome.h"
 
+#include <QActionGroup>
+#include <QMenu>
 #include <QtTest>
 
 using namespace testsupport;
@@ -23,6 +28,9 @@ private slots:
     void debugBoxesShowTheStatusText();
     void refusalsThroughTheRealUtility();
     void slotWithoutADriveDoesNothing();
+    void driveMenuShowsTheMedia();
+    void debugModeIsInTheHelpMenu();
+    void aboutBoxNamesTheVersions();
     void gauge_data();
     void gauge();
     void cleanupTestCase();
@@ -143,6 +151,7 @@ void TestDrivesController::refusalsThroughTheRealUtility()
     QVERIFY(!d->passesMediumChecks(Caller::Burn_Data_DVD));
     QCOMPARE(alerts.size(), 1);
     QCOMPARE(alerts[0].message, QString("Media not writable"));
+    QCOMPARE(alerts[0].style, AlertStyle::Warning);
 
     writeFile(drives["ClosedCD"] + "/medium", "CD-R blank");
     d->OnMenuDebugMode();
@@ -153,6 +162,9 @@ void TestDrivesController::refusalsThroughTheRealUtility()
     QCOMPARE(alerts[0].message, QString("Media not DVD"));
     QCOMPARE(alerts[1].message, QString("CD"));
     QCOMPARE(alerts[1].informative, QString("Warning 0020."));
+    // The debug note is information, not a second refusal.
+    QCOMPARE(alerts[0].style, AlertStyle::Warning);
+    QCOMPARE(alerts[1].style, AlertStyle::Informational);
 
     alerts.clear();
     QVERIFY(d->passesMediumChecks(Caller::Burn_Data_CD));
@@ -169,6 +181,83 @@ void TestDrivesController::slotWithoutADriveDoesNothing()
     QCOMPARE(Settings::readText(SettingsKeys::LastSelectedDrive).value_or(QString()), remembered);
     QVERIFY(d->submenuItemDriveSlot2()->isChecked());
     QVERIFY(!d->submenuItemDriveSlot5()->isChecked());
+}
+
+void TestDrivesController::driveMenuShowsTheMedia()
+{
+    Ui::MainWindow* ui = d->mainWindow()->ui();
+    QAction* items[] = {d->submenuItemDriveSlot1(), d->submenuItemDriveSlot2(), d->submenuItemDriveSlot3()};
+    // One exclusive group: the menu draws radio items, and choosing one turns the others off.
+    QActionGroup* group = items[0]->actionGroup();
+    QVERIFY(group);
+    QCOMPARE(group->exclusionPolicy(), QActionGroup::ExclusionPolicy::Exclusive);
+    QCOMPARE(group->actions().size(), 6);
+    QVERIFY(ui->menuDrive->actions().contains(items[0]));
+    items[2]->trigger();
+    QCOMPARE(group->checkedAction(), items[2]);
+    items[0]->trigger();
+    QCOMPARE(group->checkedAction(), items[0]);
+    QVERIFY(!items[2]->isChecked());
+
+    setMedium("DVDplus", "DVD+R blank");
+    setMedium("ClosedCD", "CD-RW appendable");
+    setMedium("Empty", "none");
+    const QString dash = QStringLiteral(" \u2014 ");
+    const auto& listed = d->array_Optical_Media_Drives();
+    emit ui->menuDrive->aboutToShow();
+    QTRY_COMPARE(items[0]->text(), listed[0].displayText() + dash + "blank DVD+R");
+    QTRY_COMPARE(items[1]->text(), listed[1].displayText() + dash + "appendable CD-RW");
+    QTRY_COMPARE(items[2]->text(), listed[2].displayText() + dash + "no disc");
+    // Asked again at every opening: a changed medium shows the next time.
+    setMedium("Empty", "BD-R blank");
+    emit ui->menuDrive->aboutToShow();
+    QTRY_COMPARE(items[2]->text(), listed[2].displayText() + dash + "blank BD-R");
+    QVERIFY(items[0]->isChecked());
+    setMedium("ClosedCD", "CD-R closed");
+    setMedium("Empty", "none");
+}
+
+void TestDrivesController::debugModeIsInTheHelpMenu()
+{
+    Ui::MainWindow* ui = d->mainWindow()->ui();
+    QVERIFY(ui->menuHelp->actions().contains(d->menuitemDebugMode()));
+    QVERIFY(!ui->menuDrive->actions().contains(d->menuitemDebugMode()));
+    QVERIFY(d->menuitemDebugMode()->isCheckable());
+    const bool before = d->m_b_Debug_Mode();
+    d->menuitemDebugMode()->trigger();
+    QCOMPARE(d->m_b_Debug_Mode(), !before);
+    QCOMPARE(d->menuitemDebugMode()->isChecked(), !before);
+    d->menuitemDebugMode()->trigger();
+    QCOMPARE(d->m_b_Debug_Mode(), before);
+}
+
+void TestDrivesController::aboutBoxNamesTheVersions()
+{
+    Ui::MainWindow* ui = d->mainWindow()->ui();
+    QVERIFY(ui->menuHelp->actions().contains(ui->menuItemHelpAbout));
+    QCOMPARE(ui->menuItemHelpAbout->text(), QString("About Tarnovix"));
+    alerts.clear();
+    ui->menuItemHelpAbout->trigger();
+    QCOMPARE(alerts.size(), 1);
+    QCOMPARE(alerts[0].message, QString("Tarnovix " TARNOVIX_VERSION));
+    const QStringList lines = alerts[0].informative.split('\n');
+    QVERIFY2(lines[0].contains("GPL-3.0-or-later"), qPrintable(lines[0]));
+    QVERIFY(lines.contains("libburn " LIBBURN_VERSION));
+    QVERIFY(lines.contains("libisofs " LIBISOFS_VERSION));
+    QVERIFY(lines.contains("libisoburn " LIBISOBURN_VERSION));
+    QVERIFY(lines.contains(QString("Qt ") + qVersion()));
+    // ffmpeg's own first line, up to its copyright.
+    QProcess ffmpeg;
+    ffmpeg.start(buildResources() + "/ffmpeg", {"-version"});
+    QVERIFY(ffmpeg.waitForFinished());
+    const QString first = QString::fromUtf8(ffmpeg.readAllStandardOutput()).section('\n', 0, 0);
+    QVERIFY2(first.startsWith("ffmpeg version "), qPrintable(first));
+    QVERIFY2(lines.contains(first.section(" Copyright", 0, 0)), qPrintable(alerts[0].informative));
+
+    // A part that does not answer is said to be unknown.
+    const AboutText silent = aboutText({"0.1.0", "", "", "6.4.2"});
+    QCOMPARE(silent.informative.split('\n').mid(2),
+             (QStringList{"libburn unknown", "libisofs unknown", "libisoburn unknown", "ffmpeg unknown", "Qt 6.4.2"}));
 }
 
 void TestDrivesController::gauge_data()

@@ -1,5 +1,6 @@
 // The four medium tests' words in a status text.
 
+#include "drives/DriveMenuTitles.h"
 #include "drives/MediumStatus.h"
 
 #include <QtTest>
@@ -10,6 +11,8 @@ class MediumStatusTest : public QObject {
 private slots:
     void words_data();
     void words();
+    void driveItemTitles_data();
+    void driveItemTitles();
 };
 
 void MediumStatusTest::words_data()
@@ -51,6 +54,29 @@ void MediumStatusTest::words()
     QCOMPARE(isOneTimeWritable(status), oneTime);
     QCOMPARE(isReWritable(status), reWritable);
     QCOMPARE(mediumKind(status), kind);
+}
+
+void MediumStatusTest::driveItemTitles_data()
+{
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("blank") << "Type:        DVD+R\nDisc:        blank\nSessions:    0\n" << "Virtual - dvd \u2014 blank DVD+R";
+    QTest::newRow("state with a note")
+        << "Type:        DVD+RW\nDisc:        unformatted (formatted when first written)\n"
+        << "Virtual - dvd \u2014 unformatted DVD+RW";
+    QTest::newRow("no state") << "Type:        unknown medium\nWritability: none\n"
+                              << "Virtual - dvd \u2014 unknown medium";
+    QTest::newRow("empty drive") << "No Media Inserted\n" << "Virtual - dvd \u2014 no disc";
+    // A drive that did not answer, or answered with an error, keeps its title alone.
+    QTest::newRow("no answer") << "" << "Virtual - dvd";
+    QTest::newRow("error text") << "drutil: cannot open drive 3: no such drive\n" << "Virtual - dvd";
+}
+
+void MediumStatusTest::driveItemTitles()
+{
+    QFETCH(QString, status);
+    QFETCH(QString, title);
+    QCOMPARE(driveItemTitle("Virtual - dvd", status), title);
 }
 
 QTEST_GUILESS_MAIN(MediumStatusTest)

@@ -2,6 +2,7 @@
 // the tests use elsewhere are literals, these are what the application really reads.
 
 #include "drives/DriveListing.h"
+#include "drives/DriveMenuTitles.h"
 #include "drives/MediumStatus.h"
 #include "support/TestHome.h"
 
@@ -37,19 +38,20 @@ void MediumStatusFromDrutilTest::statusWords_data()
     QTest::addColumn<int>("writable");    // 1 writable, 0 not, -1 not asked
     QTest::addColumn<int>("reWritable");  // the same
     QTest::addColumn<QString>("kind");    // empty: not asked
+    QTest::addColumn<QString>("summary"); // what the Drive menu says of the medium
 
-    QTest::newRow("no medium file") << "" << "" << true << -1 << -1 << "";
-    QTest::newRow("none") << "none" << "closed" << true << -1 << -1 << "";
-    QTest::newRow("tray open") << "DVD+R blank" << "open" << true << -1 << -1 << "";
-    QTest::newRow("blank DVD+R") << "DVD+R blank" << "closed" << false << 1 << -1 << "DVD";
-    QTest::newRow("blank DVD-RW") << "DVD-RW blank" << "" << false << 1 << 1 << "DVD";
-    QTest::newRow("blank CD-R") << "CD-R blank" << "closed" << false << 1 << -1 << "CD";
-    QTest::newRow("appendable CD-RW") << "CD-RW appendable" << "" << false << 1 << 1 << "CD";
-    QTest::newRow("blank BD-R") << "BD-R blank" << "" << false << 1 << -1 << "BD";
-    QTest::newRow("closed BD-RE") << "BD-RE closed" << "" << false << -1 << 1 << "BD";
-    QTest::newRow("closed CD-R") << "CD-R closed" << "" << false << 0 << 0 << "CD";
-    QTest::newRow("pressed DVD") << "DVD-ROM closed" << "" << false << 0 << 0 << "DVD";
-    QTest::newRow("pressed BD") << "BD-ROM closed" << "" << false << 0 << 0 << "BD";
+    QTest::newRow("no medium file") << "" << "" << true << -1 << -1 << "" << "no disc";
+    QTest::newRow("none") << "none" << "closed" << true << -1 << -1 << "" << "no disc";
+    QTest::newRow("tray open") << "DVD+R blank" << "open" << true << -1 << -1 << "" << "no disc";
+    QTest::newRow("blank DVD+R") << "DVD+R blank" << "closed" << false << 1 << -1 << "DVD" << "blank DVD+R";
+    QTest::newRow("blank DVD-RW") << "DVD-RW blank" << "" << false << 1 << 1 << "DVD" << "blank DVD-RW";
+    QTest::newRow("blank CD-R") << "CD-R blank" << "closed" << false << 1 << -1 << "CD" << "blank CD-R";
+    QTest::newRow("appendable CD-RW") << "CD-RW appendable" << "" << false << 1 << 1 << "CD" << "appendable CD-RW";
+    QTest::newRow("blank BD-R") << "BD-R blank" << "" << false << 1 << -1 << "BD" << "blank BD-R";
+    QTest::newRow("closed BD-RE") << "BD-RE closed" << "" << false << -1 << 1 << "BD" << "closed BD-RE";
+    QTest::newRow("closed CD-R") << "CD-R closed" << "" << false << 0 << 0 << "CD" << "closed CD-R";
+    QTest::newRow("pressed DVD") << "DVD-ROM closed" << "" << false << 0 << 0 << "DVD" << "pressed DVD-ROM";
+    QTest::newRow("pressed BD") << "BD-ROM closed" << "" << false << 0 << 0 << "BD" << "pressed BD-ROM";
 }
 
 void MediumStatusFromDrutilTest::statusWords()
@@ -60,6 +62,7 @@ void MediumStatusFromDrutilTest::statusWords()
     QFETCH(int, writable);
     QFETCH(int, reWritable);
     QFETCH(QString, kind);
+    QFETCH(QString, summary);
 
     const QString folder = makeDir(QString("drives/%1").arg(QTest::currentDataTag()));
     if (!medium.isEmpty())
@@ -86,6 +89,8 @@ void MediumStatusFromDrutilTest::statusWords()
         QVERIFY2(isReWritable(text) == bool(reWritable), qPrintable(text));
     if (!kind.isEmpty())
         QVERIFY2(mediumKind(text) == kind, qPrintable(text));
+    QCOMPARE(mediumSummary(text), summary);
+    QCOMPARE(driveItemTitle("Virtual - dvd", text), "Virtual - dvd \u2014 " + summary);
 }
 
 QTEST_GUILESS_MAIN(MediumStatusFromDrutilTest)

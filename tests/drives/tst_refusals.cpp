@@ -65,9 +65,9 @@ struct Workflow {
 const char* const audioEmpty = "There are no audio files on the list. Add audio files to the list and try again.";
 const char* const videoEmpty = "There are no video files on the list. Add video files to the list and try again.";
 const char* const foldersEmpty = "There are no folders on the list. Add folders to the list and try again.";
-const char* const notCD = "The media on the drive is not a CD. insert a writable CD on the drive and try again.";
-const char* const notDVD = "The media on the drive is not a DVD. insert a writable DVD on the drive and try again.";
-const char* const notBD = "The media on the drive is not a Blu-ray. insert a writable Blu-ray on the drive and try again.";
+const char* const notCD = "The media on the drive is not a CD. Insert a writable CD on the drive and try again.";
+const char* const notDVD = "The media on the drive is not a DVD. Insert a writable DVD on the drive and try again.";
+const char* const notBD = "The media on the drive is not a Blu-ray. Insert a writable Blu-ray on the drive and try again.";
 
 const Workflow workflows[] = {
     {Caller::Burn_Audio_CD, "Burn_Audio_CD", "list arrayMediaFiles", "No audio files on the list", audioEmpty, "CD",
@@ -89,9 +89,9 @@ const Workflow workflows[] = {
 };
 
 const QString noDiscBurn =
-    "box No disc / There is no disc on the drive. insert a writable media on the drive and try again.";
+    "box No disc / There is no disc on the drive. Insert a writable media on the drive and try again.";
 const QString notWritableBox =
-    "box Media not writable / The media on the drive is not writable. insert a writable media on the drive and try again.";
+    "box Media not writable / The media on the drive is not writable. Insert a writable media on the drive and try again.";
 
 QString box(const QString& message, const QString& informative) { return "box " + message + " / " + informative; }
 
@@ -106,6 +106,8 @@ private slots:
     void checks_data();
     void checks();
     void tableNamesItsCallers();
+    void sentencesStartInUpperCase_data();
+    void sentencesStartInUpperCase();
 };
 
 void RefusalsTest::checks_data()
@@ -163,15 +165,15 @@ void RefusalsTest::checks_data()
                                             << "CD" << false << true << QStringList{d, o};
     QTest::newRow("disc to copy, no disc")
         << Caller::DuplicateMedia << false << true << false << false << "CD" << false << false
-        << QStringList{d, box("No disc", "There is no disc on the drive. insert a media on the drive to copy and try again.")};
+        << QStringList{d, box("No disc", "There is no disc on the drive. Insert a media on the drive to copy and try again.")};
     QTest::newRow("disc to copy need not be writable") << Caller::DuplicateMedia << false << false << false << false
                                                        << "CD" << true << true << QStringList{d};
 
     const QString noDiscErase =
-        box("No disc", "There is no disc on the drive. insert a rewritable media on the drive and try again.");
+        box("No disc", "There is no disc on the drive. Insert a rewritable media on the drive and try again.");
     const QString notRewritable =
         box("Media not rewritable",
-            "The media on the drive is not rewritable. insert a rewritable media on the drive and try again.");
+            "The media on the drive is not rewritable. Insert a rewritable media on the drive and try again.");
     for (Caller erase : {Caller::OnToolsFormatFull, Caller::OnToolsFormatQuick}) {
         const char* tag = erase == Caller::OnToolsFormatFull ? "full" : "quick";
         QTest::addRow("erase %s, no disc", tag)
@@ -223,6 +225,27 @@ void RefusalsTest::tableNamesItsCallers()
     QCOMPARE(QString(checksOf(Caller::OnToolsLoadDisc).name), QString("OnToolsLoadDisc"));
     for (const CallerChecks& row : refusalTable)
         QCOMPARE(&checksOf(row.caller), &row);
+}
+
+void RefusalsTest::sentencesStartInUpperCase_data()
+{
+    QTest::addColumn<QString>("text");
+    QStringList seen;
+    for (const CallerChecks& row : refusalTable)
+        for (const RefusalStep& step : row.steps)
+            for (const char* text : {step.message, step.informative})
+                if (text && !seen.contains(QString::fromUtf8(text))) {
+                    seen << QString::fromUtf8(text);
+                    QTest::addRow("%s", text) << seen.last();
+                }
+}
+
+void RefusalsTest::sentencesStartInUpperCase()
+{
+    QFETCH(QString, text);
+    static const QRegularExpression sentenceEnd("[.!?]\\s+");
+    for (const QString& sentence : text.split(sentenceEnd, Qt::SkipEmptyParts))
+        QVERIFY2(sentence.front().isUpper(), qPrintable(sentence));
 }
 
 QTEST_GUILESS_MAIN(RefusalsTest)

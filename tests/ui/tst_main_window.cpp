@@ -86,6 +86,7 @@ private slots:
     void newDiscRadiosAreOneGroup();
     void busyIndicatorTurnsFromTheFirstDrawing();
     void helpPagesOpenUnderTheConfiguredHost();
+    void isoTabSpeaksOfIsoAndImg();
     void screenshotsOfEveryTab();
     void cleanupTestCase();
 private:
@@ -578,6 +579,17 @@ void TestMainWindow::helpPagesOpenUnderTheConfiguredHost()
     QCOMPARE(catcher.urls, (QList<QUrl>{QUrl("https://www.quillanbrook.com/mac-tarnovix/"), QUrl("https://help.example.org/"),
                                        QUrl("https://help.example.org/support/submit-ticket.asp"),
                                        QUrl("https://help.example.org/privacypolicy.htm")}));
+}
+
+void TestMainWindow::isoTabSpeaksOfIsoAndImg()
+{
+    // What Linux users burn is named; a plain .dmg is still taken, but not offered by name.
+    QStringList texts;
+    for (const QLabel* label : d->mainWindow()->ui()->tabISO->findChildren<QLabel*>())
+        texts << label->text();
+    const QString all = texts.join('\n');
+    QVERIFY2(all.contains(".iso or .img"), qPrintable(all));
+    QVERIFY2(!all.contains("dmg", Qt::CaseInsensitive), qPrintable(all));
 }
 
 void TestMainWindow::screenshotsOfEveryTab()

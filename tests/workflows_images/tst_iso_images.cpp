@@ -19,7 +19,7 @@ using namespace workflowtest;
 namespace {
 const QString sourcePanel = "Select a folder to export to ISO format.";
 const QString destinationPanel = "Select a folder to save the Image.iso file.";
-const QString burnPanel = "Select a ISO image to burn to media.";
+const QString burnPanel = "Select an .iso or .img image to burn to media.";
 const QString imageNotMade = "The image was not made.";
 const QString imageNotBurnt = "The image was not burnt.";
 }  // namespace
@@ -308,6 +308,7 @@ void TestIsoImages::burnAnImageToTheCurrentDrive_data()
     QTest::addColumn<QString>("fileName");
     QTest::newRow(".dmg") << "Disk Image.dmg";
     QTest::newRow(".iso") << "image.iso";
+    QTest::newRow(".img") << "disc.img";
 }
 
 void TestIsoImages::burnAnImageToTheCurrentDrive()
