@@ -6,6 +6,7 @@
 #include "compilation/SpaceOccupiedView.h"
 #include "ui/EndRequests.h"
 #include "ui/MainWindow.h"
+#include "ui/TaskbarProgress.h"
 #include "ui_MainWindow.h"
 
 #include <QApplication>
@@ -209,6 +210,7 @@ void AppDelegate::connectCommands()
     ui->menuItemQuit->setShortcuts(QKeySequence::Quit);
     connect(ui->menuItemQuit, &QAction::triggered, this, [this] { Terminate_App(); });
 
+    m_shownTab = st.tabviewMain->currentIndex();
     connect(st.tabviewMain, &QTabWidget::currentChanged, this, &D::tabView_didSelectTabViewItem);
 
     // The erase menu, popped up at the mouse pointer by the Tools tab's Erase button.

@@ -21,6 +21,7 @@
 #include <optional>
 
 class EndRequests;
+class TaskbarProgress;
 
 class MainWindow;
 class MediaFilesModel;
@@ -257,6 +258,7 @@ private:
     void showJobPhase(const QString& phase);
     void showJobProgress(const JobProgress& progress);
     void jobFinished(DiscJob* job, const JobResult& result);
+    bool mainWindowIsActive() const;
     // The checks before a burn that the medium checks do not make: a list the gauge shows
     // above 100 % is refused with its figures.
     bool listFitsOnDisc(Caller caller);
@@ -267,6 +269,9 @@ private:
     qint64& typeField(DiscTypeField field);
     void selectCompilationTab(int index);
     void emptyAllLists();
+    // Asks before lists that hold entries are emptied; true when they may be.
+    bool mayEmptyAllLists();
+    void returnToTab(int index);
     void setTabCheckMarks(int index);
     void openHelpPage(const QString& path);
     void setUpTables();
@@ -313,7 +318,9 @@ private:
     DataFoldersModel* m_dataModel = nullptr;
     QThreadPool m_workers;
     bool m_burnInProgress = false;
+    int m_shownTab = 0;  // the tab a refused tab change goes back to
     QPointer<DiscJob> m_job;
+    std::unique_ptr<TaskbarProgress> m_taskbar;  // the running job's percent on the taskbar entry
     Caller m_jobCaller = Caller::Burn_Audio_CD;
     QString m_jobFolder;
     double m_filePercent = 0;

@@ -11,6 +11,7 @@
 #include "ui/Alert.h"
 #include "ui/Panel.h"
 
+#include "support/TabQuestion.h"
 #include "support/TestHome.h"
 
 #include <QtTest>
@@ -66,6 +67,8 @@ void TestAdding::initTestCase()
     setResourceFolder(buildResources());
     qputenv("TARNOVIX_VIRTUAL_DRIVES", makeDir("drives/none").toUtf8());
     setAlertHandler([this](const AlertRequest& r) {
+        if (isTabQuestion(r))
+            return 1;
         alerts << ShownAlert{r, d->windowUniqueProgress() != nullptr, listedNames()};
         return 0;
     });
