@@ -7,6 +7,7 @@
 #include "compilation/SpaceOccupiedView.h"
 #include "ui/EndRequests.h"
 #include "ui/MainWindow.h"
+#include "ui/TaskbarProgress.h"
 #include "ui_MainWindow.h"
 
 #include <QApplication>
@@ -217,6 +218,7 @@ void AppDelegate::connectCommands()
 
     setUpDriveMenu(ui->menuDrive);
 
+    m_shownTab = st.tabviewMain->currentIndex();
     connect(st.tabviewMain, &QTabWidget::currentChanged, this, &D::tabView_didSelectTabViewItem);
 
     // The erase menu, popped up at the mouse pointer by the Tools tab's Erase button.

@@ -22,6 +22,7 @@
 
 class EndRequests;
 class QMenu;
+class TaskbarProgress;
 
 class MainWindow;
 class MediaFilesModel;
@@ -268,6 +269,7 @@ private:
     void showJobPhase(const QString& phase);
     void showJobProgress(const JobProgress& progress);
     void jobFinished(DiscJob* job, const JobResult& result);
+    bool mainWindowIsActive() const;
     // The checks before a burn that the medium checks do not make: a list the gauge shows
     // above 100 % is refused with its figures.
     bool listFitsOnDisc(Caller caller);
@@ -278,6 +280,9 @@ private:
     qint64& typeField(DiscTypeField field);
     void selectCompilationTab(int index);
     void emptyAllLists();
+    // Asks before lists that hold entries are emptied; true when they may be.
+    bool mayEmptyAllLists();
+    void returnToTab(int index);
     void setTabCheckMarks(int index);
     void openHelpPage(const QString& path);
     void setUpTables();
@@ -330,7 +335,9 @@ private:
     QThreadPool m_mediumQueries;  // the Drive menu's status queries
     quint64 m_driveMenuRound = 0;
     bool m_burnInProgress = false;
+    int m_shownTab = 0;  // the tab a refused tab change goes back to
     QPointer<DiscJob> m_job;
+    std::unique_ptr<TaskbarProgress> m_taskbar;  // the running job's percent on the taskbar entry
     Caller m_jobCaller = Caller::Burn_Audio_CD;
     QString m_jobFolder;
     double m_filePercent = 0;

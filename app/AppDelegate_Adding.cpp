@@ -2,6 +2,7 @@
 
 #include "app/AppDelegate.h"
 
+#include "app/Settings.h"
 #include "compilation/DroppedItems.h"
 #include "compilation/LeftOutFiles.h"
 #include "compilation/MediaFiles.h"
@@ -17,9 +18,11 @@
 
 namespace {
 // One folder at a time, no type filter.
-PanelRequest oneFolderPanel()
+PanelRequest oneFolderPanel(const char* remembers, PanelStart start)
 {
     PanelRequest panel;
+    panel.remembers = remembers;
+    panel.start = start;
     panel.canChooseFiles = false;
     panel.canChooseDirectories = true;
     panel.allowsMultipleSelection = false;
@@ -43,9 +46,15 @@ void AppDelegate::OnActionAudioAddFolder() { addMediaFolder(audioExtensions, &Ap
 void AppDelegate::OnActionVideoAddFiles() { addMediaFiles(videoExtensions, &AppDelegate::refreshTableVideoFiles); }
 void AppDelegate::OnActionVideoAddFolder() { addMediaFolder(videoExtensions, &AppDelegate::refreshTableVideoFiles); }
 
+namespace {
+bool audioList(void (AppDelegate::*refresh)()) { return refresh == &AppDelegate::refreshTableAudioFiles; }
+}  // namespace
+
 void AppDelegate::addMediaFiles(const QStringList& extensions, void (AppDelegate::*refresh)())
 {
     PanelRequest panel;
+    panel.remembers = audioList(refresh) ? SettingsKeys::PanelAudioFiles : SettingsKeys::PanelVideoFiles;
+    panel.start = audioList(refresh) ? PanelStart::Music : PanelStart::Videos;
     panel.canChooseFiles = true;
     panel.canChooseDirectories = false;
     panel.allowsMultipleSelection = true;
@@ -58,7 +67,9 @@ void AppDelegate::addMediaFiles(const QStringList& extensions, void (AppDelegate
 
 void AppDelegate::addMediaFolder(const QStringList& extensions, void (AppDelegate::*refresh)())
 {
-    const QString folder = chosenFolder(runOpenPanel(oneFolderPanel()));
+    const QString folder = chosenFolder(runOpenPanel(
+        audioList(refresh) ? oneFolderPanel(SettingsKeys::PanelAudioFolder, PanelStart::Music)
+                           : oneFolderPanel(SettingsKeys::PanelVideoFolder, PanelStart::Videos)));
     if (folder.isEmpty())
         return;
     const QStringList names = scanFolderForExtensions(folder, extensions);
@@ -152,7 +163,7 @@ void AppDelegate::tellLeftOutFiles(const QList<LeftOutFile>& leftOut, qsizetype 
 
 void AppDelegate::OnActionDataAddFolder()
 {
-    const QString path = chosenFolder(runOpenPanel(oneFolderPanel()));
+    const QString path = chosenFolder(runOpenPanel(oneFolderPanel(SettingsKeys::PanelDataFolder, PanelStart::Home)));
     if (path.isEmpty())
         return;
     addDataItems({DroppedItem{path, false}});

@@ -2,6 +2,7 @@
 
 #include "app/AppDelegate.h"
 
+#include "app/Settings.h"
 #include "compilation/DroppedItems.h"
 #include "compilation/FolderSize.h"
 #include "compilation/SizeText.h"
@@ -12,6 +13,7 @@
 void AppDelegate::OnActionDataAddFiles()
 {
     PanelRequest panel;
+    panel.remembers = SettingsKeys::PanelDataFiles;
     panel.canChooseFiles = true;
     panel.canChooseDirectories = false;
     panel.allowsMultipleSelection = true;

@@ -2,6 +2,7 @@
 
 #include "app/AppDelegate.h"
 
+#include "drives/MediumStatus.h"
 #include "tools/CommandLines.h"
 #include "ui/Alert.h"
 #include "workflows/ImageJobs.h"
@@ -10,11 +11,21 @@
 
 namespace {
 
-// Both erases ask the same questions first and end like any other job.
+// Both erases ask the same questions first and end like any other job. A disc that holds
+// data is erased only once the user has said so; a blank one at once.
 void eraseMedium(AppDelegate& d, Caller caller, bool full)
 {
     if (d.isBurnInProgress() || d.isJobRunning() || !d.passesMediumChecks(caller))
         return;
+    const QString status = d.runQuery(DriveUtility::mediumStatus(d.s_Current_Drive_Number()));
+    const DiscContents contents = discContents(status);
+    if (contents.holdsData()) {
+        const QString question = eraseQuestion(mediumTypeName(status), d.s_Current_Drive_Number(), contents);
+        const int answer = showAlert(question, QStringLiteral("An erased disc cannot be read back."),
+                                     {QStringLiteral("Cancel"), QStringLiteral("Erase")}, AlertStyle::Warning);
+        if (answer != 1)
+            return;
+    }
     d.runDiscJob(new EraseJob(d.currentJobDrive(), full), caller);
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/AppDelegate.h"
 
+#include "app/Settings.h"
 #include "tools/CommandLines.h"
 #include "ui/Alert.h"
 #include "ui/Panel.h"
@@ -47,6 +48,7 @@ void AppDelegate::DuplicateMedia()
                              " instead."
                           << answer;
         PanelRequest request;
+        request.remembers = SettingsKeys::PanelCopyVolume;
         request.canChooseFiles = false;
         request.canChooseDirectories = true;
         request.allowsMultipleSelection = false;

@@ -2,6 +2,7 @@
 
 #include "app/AppDelegate.h"
 
+#include "app/Settings.h"
 #include "app/WorkingFolders.h"
 #include "tools/CommandLines.h"
 #include "ui/Panel.h"
@@ -19,14 +20,15 @@ QString firstLocalPath(const PanelResult& result)
     return result.urls.first().toLocalFile();
 }
 
-PanelRequest folderPanel(const QString& message, const QString& directory = QString())
+PanelRequest folderPanel(const QString& message, const char* remembers, PanelStart start = PanelStart::Home)
 {
     PanelRequest request;
+    request.remembers = remembers;
+    request.start = start;
     request.canChooseFiles = false;
     request.canChooseDirectories = true;
     request.allowsMultipleSelection = false;
     request.message = message;
-    request.directory = directory;
     return request;
 }
 
@@ -38,7 +40,8 @@ void AppDelegate::OnActionISOCreate()
     st.SourcePath = QString();
     st.DestPath = QString();
     st.DestPathISO = QString();
-    const QString source = firstLocalPath(runOpenPanel(folderPanel(QStringLiteral("Select a folder to export to ISO format."))));
+    const QString source = firstLocalPath(runOpenPanel(folderPanel(QStringLiteral("Select a folder to export to ISO format."),
+                                                                        SettingsKeys::PanelISOSource)));
     if (source.isEmpty())
         return;
     st.SourcePath = source;
@@ -48,7 +51,8 @@ void AppDelegate::OnActionISOCreate()
 void AppDelegate::TimerCreateISOStep1Routine()
 {
     const QString destination = firstLocalPath(
-        runOpenPanel(folderPanel(QStringLiteral("Select a folder to save the Image.iso file."), documentsFolder())));
+        runOpenPanel(folderPanel(QStringLiteral("Select a folder to save the Image.iso file."),
+                                 SettingsKeys::PanelISODestination, PanelStart::Documents)));
     if (destination.isEmpty())
         return;
     st.DestPath = destination;
@@ -68,6 +72,7 @@ void AppDelegate::OnActionISOBurn()
     if (m_burnInProgress)
         return;
     PanelRequest request;
+    request.remembers = SettingsKeys::PanelISOImage;
     request.canChooseFiles = true;
     request.canChooseDirectories = false;
     request.allowsMultipleSelection = false;

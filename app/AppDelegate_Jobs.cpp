@@ -7,13 +7,17 @@
 #include "drives/MediumStatus.h"
 #include "tools/CommandLines.h"
 #include "ui/Alert.h"
+#include "ui/DesktopNotification.h"
 #include "ui/OperationWindows.h"
+#include "ui/TaskbarProgress.h"
 #include "ui/Window_Burn_Options.h"
 #include "workflows/AudioCdJob.h"
 #include "workflows/Mp3DiscJob.h"
 #include "workflows/VideoDiscJob.h"
 #include "workflows/DiscJob.h"
+#include "workflows/JobNotice.h"
 
+#include <QApplication>
 #include <QtDebug>
 
 #include <string>
@@ -176,13 +180,17 @@ void AppDelegate::runDiscJob(DiscJob* job, Caller caller, const QString& folderT
     m_jobCaller = caller;
     m_jobFolder = folderToEmpty;
     m_filePercent = 0;
+    m_taskbar = std::make_unique<TaskbarProgress>();
     connect(job, &DiscJob::phaseChanged, this, [this, job](const QString& phase) {
         if (job == m_job)
             showJobPhase(phase);
     });
     connect(job, &DiscJob::progressed, this, [this, job](const JobProgress& p) {
-        if (job == m_job)
-            showJobProgress(p);
+        if (job != m_job)
+            return;
+        showJobProgress(p);
+        if (p.measured && m_taskbar)
+            m_taskbar->show(p.percent);
     });
     connect(job, &DiscJob::fileProgressed, this, [this, job](double percent) {
         if (job == m_job)
@@ -241,10 +249,21 @@ void AppDelegate::cancelRunningJob()
     job->cancel();
 }
 
+bool AppDelegate::mainWindowIsActive() const
+{
+    // The main window or one of its sheets.
+    for (QWidget* w = QApplication::activeWindow(); w; w = w->parentWidget())
+        if (w == st.window)
+            return true;
+    return false;
+}
+
 void AppDelegate::jobFinished(DiscJob* job, const JobResult& r)
 {
     if (job != m_job)
         return;
+    // Looked at before the sheets close, which hands the focus back only later.
+    const bool seen = mainWindowIsActive();
     m_job = nullptr;
     job->deleteLater();
     m_burnInProgress = false;
@@ -253,6 +272,12 @@ void AppDelegate::jobFinished(DiscJob* job, const JobResult& r)
     if (!m_jobFolder.isEmpty())
         RemoveAllContentInFolder(m_jobFolder);
     m_jobFolder.clear();
+    m_taskbar.reset();
+    // Someone working in another window learns of the end from the desktop.
+    if (!seen) {
+        const JobNotice notice = jobNotice(r);
+        notifyDesktop(notice.summary, notice.body, notice.urgent);
+    }
     emit jobEnded(r);
     switch (r.kind) {
     case JobResult::Kind::Done:

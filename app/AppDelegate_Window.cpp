@@ -5,6 +5,8 @@
 
 #include "app/Settings.h"
 #include "compilation/DiscKinds.h"
+#include "compilation/EmptyListQuestion.h"
+#include "ui/Alert.h"
 #include "ui/MainWindow.h"
 #include "ui/SymbolicIcons.h"
 #include "ui_MainWindow.h"
@@ -15,6 +17,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QToolButton>
 #include <QUrl>
@@ -81,11 +84,32 @@ void AppDelegate::emptyAllLists()
     refreshTableAudioFiles();
 }
 
+bool AppDelegate::mayEmptyAllLists()
+{
+    const QString question = emptyListQuestion(st.arrayDataFolders, st.arrayMediaFiles.size());
+    if (question.isEmpty())
+        return true;
+    return showAlert(question, QStringLiteral("A compilation tab starts with an empty list."),
+                     {QStringLiteral("Cancel"), QStringLiteral("Empty the List")}, AlertStyle::Warning) == 1;
+}
+
+void AppDelegate::returnToTab(int index)
+{
+    // The tab bar has already moved: it goes back without running the handler again.
+    const QSignalBlocker quiet(st.tabviewMain);
+    st.tabviewMain->setCurrentIndex(index);
+    setTabCheckMarks(index);
+}
+
 void AppDelegate::tabView_didSelectTabViewItem(int index)
 {
     QWidget* page = st.tabviewMain->widget(index);
     const QString identifier = page ? page->property("identifier").toString() : QString();
     if (identifier == "1" || identifier == "2" || identifier == "3") {
+        if (!mayEmptyAllLists()) {
+            returnToTab(m_shownTab);
+            return;
+        }
         st.customviewSpaceOccupied->setVisible(true);
         st.customviewButtonBurn->setVisible(true);
         emptyAllLists();
@@ -99,14 +123,17 @@ void AppDelegate::tabView_didSelectTabViewItem(int index)
         st.customviewButtonBurn->setVisible(false);
         setTabCheckMarks(identifier.toInt() - 1);
     }
+    m_shownTab = index;
 }
 
 void AppDelegate::selectCompilationTab(int index)
 {
-    // Selecting a new tab runs the handler through the tab view too; the steps then run
-    // twice and agree. Choosing the tab already shown still runs them once.
-    st.tabviewMain->setCurrentIndex(index);
-    tabView_didSelectTabViewItem(index);
+    // Selecting another tab runs the handler through the tab view; choosing the tab already
+    // shown runs it here, so that it runs once either way (and asks at most once).
+    if (st.tabviewMain->currentIndex() != index)
+        st.tabviewMain->setCurrentIndex(index);
+    else
+        tabView_didSelectTabViewItem(index);
 }
 
 void AppDelegate::OnMenuTabAudio() { selectCompilationTab(0); }

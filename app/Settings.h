@@ -31,6 +31,17 @@ inline constexpr auto BurnLeaveOpen = "Quillanbrook_Tarnovix_Burn_Leave_Open";
 inline constexpr auto BurnCopies = "Quillanbrook_Tarnovix_Burn_Copies";
 // The host of the help pages.
 inline constexpr auto HelpWebHost = "Quillanbrook_Tarnovix_Help_Web_Host";
+// The folder each open panel was left in, one key per panel.
+inline constexpr auto PanelAudioFiles = "Quillanbrook_Tarnovix_Panel_Audio_Files";
+inline constexpr auto PanelAudioFolder = "Quillanbrook_Tarnovix_Panel_Audio_Folder";
+inline constexpr auto PanelVideoFiles = "Quillanbrook_Tarnovix_Panel_Video_Files";
+inline constexpr auto PanelVideoFolder = "Quillanbrook_Tarnovix_Panel_Video_Folder";
+inline constexpr auto PanelDataFiles = "Quillanbrook_Tarnovix_Panel_Data_Files";
+inline constexpr auto PanelDataFolder = "Quillanbrook_Tarnovix_Panel_Data_Folder";
+inline constexpr auto PanelISOSource = "Quillanbrook_Tarnovix_Panel_ISO_Source";
+inline constexpr auto PanelISODestination = "Quillanbrook_Tarnovix_Panel_ISO_Destination";
+inline constexpr auto PanelISOImage = "Quillanbrook_Tarnovix_Panel_ISO_Image";
+inline constexpr auto PanelCopyVolume = "Quillanbrook_Tarnovix_Panel_Copy_Volume";
 }  // namespace SettingsKeys
 
 namespace Settings {

@@ -20,3 +20,15 @@ QString mediumKind(const QString& statusText);
 QString mediumTypeName(const QString& statusText);
 // CD-R, DVD-R, DVD+R, BD-R: media whose blocks are written once.
 bool isWriteOnceType(const QString& typeName);
+
+// What the status's "Sessions:" and "Space Used:" lines say the disc holds.
+struct DiscContents {
+    int sessions = 0;
+    QString spaceUsed;      // as the utility writes it, without the block count ("120.00 MB")
+    qint64 usedBlocks = 0;
+    bool holdsData() const { return sessions > 0 || usedBlocks > 0; }
+};
+DiscContents discContents(const QString& statusText);
+// The question before an erase destroys what the disc holds:
+// "Erase the CD-RW in drive 2? Its 1 session, 120.00 MB, will be lost."
+QString eraseQuestion(const QString& typeName, const QString& driveNumber, const DiscContents& contents);

@@ -8,13 +8,20 @@
 
 #include <functional>
 
+// Where a panel opens the first time, before it remembers a folder of its own.
+enum class PanelStart { Home, Music, Videos, Documents };
+
 struct PanelRequest {
     bool canChooseFiles = true;
     bool canChooseDirectories = false;
     bool allowsMultipleSelection = false;
     QStringList allowedFileTypes;  // extensions without the point; empty: any file
     QString message;               // shown as the panel's title
-    QString directory;             // start folder; empty: the panel's default
+    // The panel's own settings key: it opens where it was left last time, or at `start` the
+    // first time (and when that folder is gone). The handler sees the folder chosen here.
+    const char* remembers = nullptr;
+    PanelStart start = PanelStart::Home;
+    QString directory;             // set by runOpenPanel: the folder it opens in
 };
 
 struct PanelResult {

@@ -11,6 +11,7 @@
 #include "ui/Alert.h"
 #include "ui/Panel.h"
 
+#include "support/TabQuestion.h"
 #include "support/TestHome.h"
 
 #include <QtTest>
@@ -24,6 +25,10 @@ class TestAdding : public QObject {
 private slots:
     void initTestCase();
     void init();
+    // First, while every panel is used for the first time.
+    void panelsStartInTheUsersFolders_data();
+    void panelsStartInTheUsersFolders();
+    void panelOpensWhereItWasLeft();
     void threeChosenFiles();
     void theSameFileTwiceIsListedTwice();
     void folderScanTakesTheListedExtensionsInBothCases();
@@ -66,6 +71,8 @@ void TestAdding::initTestCase()
     setResourceFolder(buildResources());
     qputenv("TARNOVIX_VIRTUAL_DRIVES", makeDir("drives/none").toUtf8());
     setAlertHandler([this](const AlertRequest& r) {
+        if (isTabQuestion(r))
+            return 1;
         alerts << ShownAlert{r, d->windowUniqueProgress() != nullptr, listedNames()};
         return 0;
     });
@@ -247,6 +254,57 @@ void TestAdding::videoTabUsesTheVideoExtensions()
     QCOMPARE(videoExtensions, (QStringList{"wmv", "mov", "mpg", "mpeg", "mpe", "avi", "asf", "asx", "qt", "mp4",
                                            "mpeg-4", "flv", "ts", "3gp", "fli", "m1v", "m2v", "mjpg", "m4v", "mkv",
                                            "webm", "m2ts", "mts", "vob"}));
+}
+
+void TestAdding::panelsStartInTheUsersFolders_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("folder");  // under HOME; empty: HOME itself
+    QTest::newRow("Audio Add Files") << 0 << "Music";
+    QTest::newRow("Audio Add Folder") << 1 << "Music";
+    QTest::newRow("Video Add Files") << 2 << "Videos";
+    QTest::newRow("Video Add Folder") << 3 << "Videos";
+    QTest::newRow("Data Add Folder") << 4 << "";
+    QTest::newRow("Data Add Files") << 5 << "";
+}
+
+void TestAdding::panelsStartInTheUsersFolders()
+{
+    QFETCH(int, command);
+    QFETCH(QString, folder);
+    void (AppDelegate::*commands[])() = {&AppDelegate::OnActionAudioAddFiles, &AppDelegate::OnActionAudioAddFolder,
+                                         &AppDelegate::OnActionVideoAddFiles, &AppDelegate::OnActionVideoAddFolder,
+                                         &AppDelegate::OnActionDataAddFolder, &AppDelegate::OnActionDataAddFiles};
+    makeDir("Music");
+    makeDir("Videos");
+    // The working folder is somewhere else entirely, and never where a panel opens.
+    const QString working = makeDir("elsewhere");
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(working);
+    const auto restore = qScopeGuard([&] { QDir::setCurrent(before); });
+    const qsizetype asked = panels.size();
+
+    runAdding(commands[command], PanelResult{false, {}});
+    QCOMPARE(panels.size(), asked + 1);
+    QCOMPARE(panels.last().directory, folder.isEmpty() ? home() : home() + "/" + folder);
+}
+
+void TestAdding::panelOpensWhereItWasLeft()
+{
+    // A folder with nothing to add: the panel still remembers where the user was.
+    const QString albums = makeDir("albums");
+    makeDir("albums/empty");
+    runAdding(&AppDelegate::OnActionAudioAddFolder, files({albums + "/empty"}));
+    QVERIFY(d->arrayMediaFiles().isEmpty());
+    runAdding(&AppDelegate::OnActionAudioAddFolder, PanelResult{false, {}});
+    QCOMPARE(panels.last().directory, albums);
+    // Each panel keeps its own folder: Add Files still opens in Music.
+    runAdding(&AppDelegate::OnActionAudioAddFiles, PanelResult{false, {}});
+    QCOMPARE(panels.last().directory, home() + "/Music");
+    // A folder that is gone sends the panel back to where it first opened.
+    QVERIFY(QDir(albums).removeRecursively());
+    runAdding(&AppDelegate::OnActionAudioAddFolder, PanelResult{false, {}});
+    QCOMPARE(panels.last().directory, home() + "/Music");
 }
 
 void TestAdding::cancelledPanelOrNoMatchChangesNothing()

@@ -12,6 +12,7 @@
 #include "ui/Panel.h"
 
 #include "support/DvdReading.h"
+#include "support/TabQuestion.h"
 #include "support/TestHome.h"
 
 #include <QJsonArray>
@@ -73,7 +74,12 @@ void TestBurning::initTestCase()
     setResourceFolder(buildResources());
     // Every burn starts with the options its sheet would offer as they stand.
     AppDelegate::setBurnOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
-    setAlertHandler([this](const AlertRequest& r) { alerts << r; return 0; });
+    setAlertHandler([this](const AlertRequest& r) {
+        if (isTabQuestion(r))
+            return 1;
+        alerts << r;
+        return 0;
+    });
     d = std::make_unique<AppDelegate>();
     d->applicationDidFinishLaunching();
     media = makeDir("media");

@@ -10,6 +10,7 @@
 #include "ui/Alert.h"
 #include "ui/Panel.h"
 
+#include "support/TabQuestion.h"
 #include "support/TestHome.h"
 
 #include <QMimeData>
@@ -52,7 +53,12 @@ void TestDrops::initTestCase()
     qputenv("TARNOVIX_VIRTUAL_DRIVES", drives.join(':').toUtf8());
     setResourceFolder(buildResources());
     AppDelegate::setBurnOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
-    setAlertHandler([this](const AlertRequest& r) { alerts << r; return 0; });
+    setAlertHandler([this](const AlertRequest& r) {
+        if (isTabQuestion(r))
+            return 1;
+        alerts << r;
+        return 0;
+    });
     d = std::make_unique<AppDelegate>();
     d->applicationDidFinishLaunching();
     media = makeDir("media");

@@ -9,6 +9,7 @@
 #include "ui/Alert.h"
 #include "ui/Window_Burn_Options.h"
 
+#include "support/TabQuestion.h"
 #include "support/TestHome.h"
 
 #include <QDir>
@@ -75,6 +76,8 @@ void TestWatchedBurn::initTestCase()
     qputenv("TARNOVIX_VIRTUAL_DRIVES", drive.toUtf8());
     setResourceFolder(buildResources());
     setAlertHandler([this](const AlertRequest& r) {
+        if (isTabQuestion(r))
+            return 1;
         alerts << r;
         return answer ? answer(r) : 0;
     });

@@ -8,6 +8,7 @@
 #include "ui/AVSPDocument.h"
 #include "ui/Alert.h"
 
+#include "support/TabQuestion.h"
 #include "support/TestHome.h"
 
 #include <QApplication>
@@ -142,6 +143,8 @@ void TestPreviewPlayer::initTestCase()
     setResourceFolder(buildResources());
     qputenv("TARNOVIX_VIRTUAL_DRIVES", makeDir("drives/none").toUtf8());
     setAlertHandler([this](const AlertRequest& r) {
+        if (isTabQuestion(r))
+            return 1;
         alerts << r;
         return 0;
     });
@@ -586,6 +589,8 @@ void TestPreviewPlayer::everyWindowOpensAfterEscapeOnThePlayer()
     clickThroughWindow(d->toolbar_btn_Tools_Disc_Info());
     poll.stop();
     setAlertHandler([this](const AlertRequest& r) {
+        if (isTabQuestion(r))
+            return 1;
         alerts << r;
         return 0;
     });

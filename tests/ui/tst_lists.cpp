@@ -6,6 +6,7 @@
 #include "tools/ResourcePaths.h"
 #include "ui/Alert.h"
 
+#include "support/TabQuestion.h"
 #include "support/TestHome.h"
 
 #include <QAccessible>
@@ -83,7 +84,7 @@ void TestLists::initTestCase()
 {
     setResourceFolder(buildResources());
     qputenv("TARNOVIX_VIRTUAL_DRIVES", makeDir("drives/none").toUtf8());
-    setAlertHandler([](const AlertRequest&) { return 0; });
+    setAlertHandler([](const AlertRequest& r) { return isTabQuestion(r) ? 1 : 0; });
     d = std::make_unique<AppDelegate>();
     d->applicationDidFinishLaunching();
     d->window()->resize(980, 640);

@@ -11,6 +11,7 @@
 #include "ui/MainWindow.h"
 #include "ui_MainWindow.h"
 
+#include "support/TabQuestion.h"
 #include "support/TestHome.h"
 
 #include <QAccessible>
@@ -67,6 +68,10 @@ private slots:
     void init();
     void changingToACompilationTabEmptiesTheLists();
     void listsAreEmptiedOnTheWayBackFromISO();
+    void tabQuestionAnsweredBothWays_data();
+    void tabQuestionAnsweredBothWays();
+    void tabQuestionNamesWhatIsLost_data();
+    void tabQuestionNamesWhatIsLost();
     void discKindSurvivesATripToAnotherTab();
     void discKindButtonKeepsTheRecords();
     void menuTabItemOfTheShownTabStillEmptiesTheLists();
@@ -92,6 +97,8 @@ private slots:
 private:
     std::unique_ptr<AppDelegate> d;
     QList<AlertRequest> alerts;
+    QList<AlertRequest> tabQuestions;  // answered with tabAnswer
+    int tabAnswer = 1;
     // Presses a Play button; returns the file the player window opened (empty if none), and
     // closes that window.
     QUrl pressPlay(QAbstractButton* play)
@@ -123,7 +130,14 @@ void TestMainWindow::initTestCase()
     qputenv("TARNOVIX_VIRTUAL_DRIVES", makeDir("drives/none").toUtf8());
     // Every burn starts with the options its sheet would offer as they stand.
     AppDelegate::setBurnOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
-    setAlertHandler([this](const AlertRequest& r) { alerts << r; return 0; });
+    setAlertHandler([this](const AlertRequest& r) {
+        if (isTabQuestion(r)) {
+            tabQuestions << r;
+            return tabAnswer;
+        }
+        alerts << r;
+        return 0;
+    });
     d = std::make_unique<AppDelegate>();
     d->applicationDidFinishLaunching();
 }
@@ -132,9 +146,11 @@ void TestMainWindow::cleanupTestCase() { d.reset(); }
 
 void TestMainWindow::init()
 {
+    tabAnswer = 1;
     alerts.clear();
     d->OnMenuTabAudio();
     d->OnActionAudioCD();
+    tabQuestions.clear();
 }
 
 void TestMainWindow::changingToACompilationTabEmptiesTheLists()
@@ -160,6 +176,88 @@ void TestMainWindow::listsAreEmptiedOnTheWayBackFromISO()
     QCOMPARE(d->arrayMediaFiles().size(), 3);
     QCOMPARE(d->btnBurn()->text(), QString("Burn Audio CD"));
     d->tabviewMain()->setCurrentIndex(0);
+    QVERIFY(d->arrayMediaFiles().isEmpty());
+}
+
+void TestMainWindow::tabQuestionAnsweredBothWays_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("byMenu");
+    QTest::newRow("Cancel, on the tab bar") << 0 << false;
+    QTest::newRow("Cancel, from the menu") << 0 << true;
+    QTest::newRow("Empty the List, on the tab bar") << 1 << false;
+    QTest::newRow("Empty the List, from the menu") << 1 << true;
+}
+
+void TestMainWindow::tabQuestionAnsweredBothWays()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, byMenu);
+    d->OnMenuTabData();
+    QList<NodeDataFolder> folders;
+    for (int i = 1; i <= 17; ++i)
+        folders.append({QString("/photos/%1").arg(i), 100, "100.00 KB"});
+    d->st.arrayDataFolders = folders;
+    d->refreshTableDataFolders();
+    tabAnswer = answer;
+
+    if (byMenu) {
+        d->submenuItemTabAudio()->trigger();
+    } else {
+        QTabBar* bar = d->tabviewMain()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+    }
+    QCOMPARE(tabQuestions.size(), 1);
+    QCOMPARE(tabQuestions[0].message, QString("Empty the list of 17 folders?"));
+    QCOMPARE(tabQuestions[0].buttons.first(), QString("Cancel"));
+    QVERIFY(alerts.isEmpty());
+    const int tab = answer == 0 ? 2 : 0;
+    QCOMPARE(d->tabviewMain()->currentIndex(), tab);
+    QCOMPARE(d->tabviewMain()->tabBar()->currentIndex(), tab);
+    QCOMPARE(d->submenuItemTabData()->isChecked(), answer == 0);
+    QCOMPARE(d->submenuItemTabAudio()->isChecked(), answer == 1);
+    QCOMPARE(d->arrayDataFolders().size(), answer == 0 ? 17 : 0);
+    QCOMPARE(d->tableviewDataFolders()->model()->rowCount(), answer == 0 ? 17 : 0);
+    QCOMPARE(d->btnBurn()->text(), QString(answer == 0 ? "Burn Data CD" : "Burn Audio CD"));
+    // Asked once only, and the list is as the answer left it.
+    QCOMPARE(tabQuestions.size(), 1);
+    d->st.arrayDataFolders.clear();
+    d->refreshTableDataFolders();
+}
+
+void TestMainWindow::tabQuestionNamesWhatIsLost_data()
+{
+    QTest::addColumn<int>("folders");
+    QTest::addColumn<int>("dataFiles");
+    QTest::addColumn<int>("mediaFiles");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("empty lists: no question") << 0 << 0 << 0 << "";
+    QTest::newRow("one folder") << 1 << 0 << 0 << "Empty the list of 1 folder?";
+    QTest::newRow("audio files") << 0 << 0 << 3 << "Empty the list of 3 files?";
+    QTest::newRow("one audio file") << 0 << 0 << 1 << "Empty the list of 1 file?";
+    QTest::newRow("folders and single files") << 2 << 1 << 0 << "Empty the list of 2 folders and 1 file?";
+    QTest::newRow("both lists") << 0 << 2 << 3 << "Empty the lists of 2 files, and of 3 files?";
+}
+
+void TestMainWindow::tabQuestionNamesWhatIsLost()
+{
+    QFETCH(int, folders);
+    QFETCH(int, dataFiles);
+    QFETCH(int, mediaFiles);
+    QFETCH(QString, question);
+    for (int i = 0; i < folders; ++i)
+        d->st.arrayDataFolders.append({QString("/photos/%1").arg(i), 100, "100.00 KB"});
+    for (int i = 0; i < dataFiles; ++i)
+        d->st.arrayDataFolders.append({QString("/photos/%1.jpg").arg(i), 100, "100.00 KB", true});
+    fillAudio();
+    d->st.arrayMediaFiles.resize(mediaFiles);
+    d->refreshTableAudioFiles();
+    d->tabviewMain()->setCurrentIndex(1);
+    QCOMPARE(tabQuestions.size(), question.isEmpty() ? 0 : 1);
+    if (!question.isEmpty())
+        QCOMPARE(tabQuestions[0].message, question);
+    QCOMPARE(d->tabviewMain()->currentIndex(), 1);
+    QVERIFY(d->arrayDataFolders().isEmpty());
     QVERIFY(d->arrayMediaFiles().isEmpty());
 }
 

@@ -12,6 +12,7 @@
 #include "ui/Panel.h"
 
 #include "platform/PlatformTest.h"
+#include "support/TabQuestion.h"
 #include "support/TestHome.h"
 
 #include <QMessageBox>
@@ -98,6 +99,8 @@ void TestSheets::initTestCase()
     // Every burn starts with the options its sheet would offer as they stand.
     AppDelegate::setBurnOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     setAlertHandler([this](const AlertRequest& r) {
+        if (isTabQuestion(r))
+            return 1;
         alerts << r;
         return 0;
     });
@@ -237,6 +240,8 @@ void TestSheets::boxOutlivesTheWindowItWasOpenedOver()
     setAlertHandler({});
     const auto restore = qScopeGuard([this] {
         setAlertHandler([this](const AlertRequest& r) {
+            if (isTabQuestion(r))
+                return 1;
             alerts << r;
             return 0;
         });

@@ -25,6 +25,8 @@ private slots:
     void cleanup();
     void eraseFromTheMenuLeavesABlank_data();
     void eraseFromTheMenuLeavesABlank();
+    void eraseAsksFirstWhenTheDiscHoldsData_data();
+    void eraseAsksFirstWhenTheDiscHoldsData();
     void eraseRefusedBeforeAnythingRuns_data();
     void eraseRefusedBeforeAnythingRuns();
     void eraseThatFailsSaysSo();
@@ -84,6 +86,7 @@ void TestDiscTools::eraseFromTheMenuLeavesABlank_data()
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("medium");
     QTest::addColumn<QString>("blank");
+    // Each disc holds the two blocks of disc.iso.
     QTest::newRow("full, closed CD-RW") << "Full Erase" << "CD-RW closed" << "CD-RW blank";
     QTest::newRow("quick, closed CD-RW") << "Quick Erase" << "CD-RW closed" << "CD-RW blank";
     QTest::newRow("quick, appendable DVD-RW") << "Quick Erase" << "DVD-RW appendable" << "DVD-RW blank";
@@ -97,6 +100,9 @@ void TestDiscTools::eraseFromTheMenuLeavesABlank()
     QFETCH(QString, blank);
     setDisc(medium);
     writeFile(drive + "/disc.iso", QByteArray(4096, 'w'));
+    const QString question =
+        QString("Erase the %1 in drive 2? Its 1 session, 4.10 kB, will be lost.").arg(medium.section(' ', 0, 0));
+    user->answerBoxes(question, {[](const AlertRequest&) { return 1; }});
 
     d->OnToolsFormatRWMedia();
     QMenu* menu = d->popupmenuErase();
@@ -110,14 +116,76 @@ void TestDiscTools::eraseFromTheMenuLeavesABlank()
     menu->hide();
     chosen->trigger();
 
-    // No confirmation: the erase is under way at once, under the busy window.
-    QVERIFY(user->alerts.isEmpty());
+    // Answered Erase: the erase is under way at once, under the busy window.
+    QCOMPARE(user->boxMessages(), QStringList{question});
+    QCOMPARE(user->alerts[0].buttons, (QStringList{"Cancel", "Erase"}));
+    QCOMPARE(user->alerts[0].style, AlertStyle::Warning);
     QVERIFY(d->isJobRunning());
     QVERIFY(d->windowPerformingOperation());
-    QTRY_VERIFY_WITH_TIMEOUT(d->windowOperationCompleted() || !user->alerts.isEmpty(), 60000);
-    QVERIFY2(user->alerts.isEmpty(), qPrintable(user->boxMessages().join(" | ")));
+    QTRY_VERIFY_WITH_TIMEOUT(d->windowOperationCompleted() || user->alerts.size() > 1, 60000);
+    QVERIFY2(user->alerts.size() == 1, qPrintable(user->boxMessages().join(" | ")));
     QVERIFY(jobIsOver(*d));
     QCOMPARE(platformtest::readMedium(drive), blank);
+    QVERIFY(!QFileInfo::exists(drive + "/disc.iso"));
+}
+
+void TestDiscTools::eraseAsksFirstWhenTheDiscHoldsData_data()
+{
+    QTest::addColumn<bool>("full");
+    QTest::addColumn<bool>("session");  // a session burnt by the drive utility; else a blank disc
+    QTest::addColumn<int>("answer");    // 0 Cancel, 1 Erase
+    QTest::newRow("Cancel leaves the session") << true << true << 0;
+    QTest::newRow("Erase erases it") << true << true << 1;
+    QTest::newRow("Cancel, quick erase") << false << true << 0;
+    QTest::newRow("blank disc: no question") << true << false << -1;
+}
+
+void TestDiscTools::eraseAsksFirstWhenTheDiscHoldsData()
+{
+    QFETCH(bool, full);
+    QFETCH(bool, session);
+    QFETCH(int, answer);
+    setDisc("CD-RW blank");
+    QByteArray before;
+    if (session) {
+        const QString folder = makeDir("session");
+        writeFile(folder + "/kept.txt", "what the session holds");
+        const ToolResult burnt = platformtest::runDrutil({"burn", folder, "-drive", "2"}, {other, drive});
+        QVERIFY2(burnt.exitCode == 0, qPrintable(burnt.output));
+        QCOMPARE(platformtest::readMedium(drive), QString("CD-RW closed"));
+        before = platformtest::sha256Of(drive + "/disc.iso");
+    }
+    // The figures are the drive utility's own.
+    const ToolResult status = platformtest::runDrutil({"status", "-drive", "2"}, {other, drive});
+    const QString used = platformtest::lineWith(status.output, "Space Used:").section(':', 1).section('(', 0, 0).trimmed();
+    const QString question = QString("Erase the CD-RW in drive 2? Its 1 session, %1, will be lost.").arg(used);
+    user->answerBoxes(question, {[answer](const AlertRequest&) { return answer; }});
+
+    full ? d->OnToolsFormatFull() : d->OnToolsFormatQuick();
+
+    if (!session) {
+        QVERIFY2(user->alerts.isEmpty(), qPrintable(user->boxMessages().join(" | ")));
+        QVERIFY(d->isJobRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(d->windowOperationCompleted() || !user->alerts.isEmpty(), 60000);
+        QVERIFY(user->alerts.isEmpty());
+        QCOMPARE(platformtest::readMedium(drive), QString("CD-RW blank"));
+        return;
+    }
+    QCOMPARE(user->boxMessages(), QStringList{question});
+    QCOMPARE(user->alerts[0].buttons, (QStringList{"Cancel", "Erase"}));
+    if (answer == 0) {
+        QVERIFY(!d->isJobRunning());
+        QVERIFY(!d->windowPerformingOperation());
+        QCOMPARE(platformtest::readMedium(drive), QString("CD-RW closed"));
+        QCOMPARE(platformtest::sha256Of(drive + "/disc.iso"), before);
+        QVERIFY(platformtest::isoPaths(drive + "/disc.iso", false).contains("/kept.txt"));
+        QFile::remove(drive + "/disc.iso");
+        return;
+    }
+    QVERIFY(d->isJobRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(d->windowOperationCompleted() || user->alerts.size() > 1, 60000);
+    QCOMPARE(user->alerts.size(), 1);
+    QCOMPARE(platformtest::readMedium(drive), QString("CD-RW blank"));
     QVERIFY(!QFileInfo::exists(drive + "/disc.iso"));
 }
 

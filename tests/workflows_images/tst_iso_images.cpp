@@ -136,7 +136,7 @@ void TestIsoImages::imageOfAGeneratedTreeWithNoDrive()
     const PanelRequest& first = user->panels[0];
     QCOMPARE(first.message, sourcePanel);
     QVERIFY(!first.canChooseFiles && first.canChooseDirectories && !first.allowsMultipleSelection);
-    QVERIFY(first.directory.isEmpty());
+    QCOMPARE(first.directory, QDir::homePath());
     const PanelRequest& second = user->panels[1];
     QCOMPARE(second.message, destinationPanel);
     QVERIFY(!second.canChooseFiles && second.canChooseDirectories && !second.allowsMultipleSelection);
