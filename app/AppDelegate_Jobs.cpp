@@ -32,37 +32,6 @@ AppDelegate::BurnOptionsHandler& burnOptionsHandler()
     return handler;
 }
 
-// The x figures of the status's "Speeds:" line ("4x, 8x, 16x").
-QList<double> listedSpeeds(const QString& status)
-{
-    QList<double> speeds;
-    for (const QString& line : status.split('\n')) {
-        const QString l = line.trimmed();
-        if (!l.startsWith(QLatin1String("Speeds:")))
-            continue;
-        for (QString word : l.mid(7).split(',', Qt::SkipEmptyParts)) {
-            word = word.trimmed();
-            if (word.endsWith('x'))
-                word.chop(1);
-            bool ok = false;
-            const double x = word.toDouble(&ok);
-            if (ok && x > 0)
-                speeds << x;
-        }
-    }
-    std::sort(speeds.begin(), speeds.end(), std::greater<>());
-    return speeds;
-}
-
-bool offersTestWrite(const QString& status)
-{
-    for (const QString& line : status.split('\n'))
-        if (line.trimmed().startsWith(QLatin1String("Test Write:")))
-            return true;
-    return false;
-}
-
-
 }  // namespace
 
 void AppDelegate::setBurnOptionsHandler(BurnOptionsHandler handler) { burnOptionsHandler() = std::move(handler); }
@@ -94,7 +63,7 @@ void AppDelegate::askBurnOptions(const BurnOptionsAsk& ask, std::function<void(c
     const QString status = mediumStatusText();
     BurnOptionsRequest request;
     request.summary = ask.summary;
-    request.speeds = listedSpeeds(status);
+    request.speeds = offeredSpeeds(status);
     request.canSimulate = offersTestWrite(status);
     request.canLeaveOpen = ask.dataDisc && isWriteOnceType(mediumTypeName(status));
     request.hasDiscName = !ask.defaultDiscName.isEmpty();

@@ -2,6 +2,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <functional>
+
 bool isDriveEmpty(const QString& statusText)
 {
     return statusText.contains(QLatin1String("No Media Inserted"), Qt::CaseSensitive);
@@ -26,24 +29,7 @@ QString mediumKind(const QString& statusText)
     return QString::fromLatin1(mediumKindOther);
 }
 
-QString mediumTypeName(const QString& statusText)
-{
-    for (const QString& line : statusText.split(QLatin1Char('\n'))) {
-        const QString l = line.trimmed();
-        if (l.startsWith(QLatin1String("Type:")))
-            return l.mid(5).trimmed();
-    }
-    return {};
-}
-
-bool isWriteOnceType(const QString& typeName)
-{
-    return typeName.endsWith(QLatin1String("-R")) || typeName.endsWith(QLatin1String("+R"));
-}
-
-namespace {
-// The value of the status line that starts with label, trimmed; empty when there is none.
-QString fieldValue(const QString& statusText, QLatin1String label)
+QString statusField(const QString& statusText, QLatin1String label)
 {
     for (const QString& line : statusText.split(QLatin1Char('\n'))) {
         const QString l = line.trimmed();
@@ -52,14 +38,38 @@ QString fieldValue(const QString& statusText, QLatin1String label)
     }
     return {};
 }
-}  // namespace
+
+QString mediumTypeName(const QString& statusText) { return statusField(statusText, QLatin1String("Type:")); }
+
+QList<double> offeredSpeeds(const QString& statusText)
+{
+    QList<double> speeds;
+    for (QString word : statusField(statusText, QLatin1String("Speeds:")).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        word = word.trimmed();
+        if (word.endsWith(QLatin1Char('x')))
+            word.chop(1);
+        bool ok = false;
+        const double x = word.toDouble(&ok);
+        if (ok && x > 0)
+            speeds << x;
+    }
+    std::sort(speeds.begin(), speeds.end(), std::greater<>());
+    return speeds;
+}
+
+bool offersTestWrite(const QString& statusText) { return !statusField(statusText, QLatin1String("Test Write:")).isEmpty(); }
+
+bool isWriteOnceType(const QString& typeName)
+{
+    return typeName.endsWith(QLatin1String("-R")) || typeName.endsWith(QLatin1String("+R"));
+}
 
 DiscContents discContents(const QString& statusText)
 {
     DiscContents contents;
-    contents.sessions = fieldValue(statusText, QLatin1String("Sessions:")).toInt();
+    contents.sessions = statusField(statusText, QLatin1String("Sessions:")).toInt();
     // "120.00 MB (61440 blocks)"
-    const QString used = fieldValue(statusText, QLatin1String("Space Used:"));
+    const QString used = statusField(statusText, QLatin1String("Space Used:"));
     const qsizetype open = used.indexOf(QLatin1String(" ("));
     contents.spaceUsed = open < 0 ? used : used.left(open);
     if (open >= 0)

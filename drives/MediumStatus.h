@@ -2,6 +2,7 @@
 // The words the medium tests look for in the drive utility's status text. Plain
 // substring searches anywhere in the text; case matters.
 
+#include <QList>
 #include <QString>
 
 inline constexpr char mediumKindDVD[] = "DVD";
@@ -15,6 +16,12 @@ bool isReWritable(const QString& statusText);       // "erasable"
 // "DVD" if the text holds "DVD", else "CD", else "BD", else "Other": the order matters,
 // since a DVD's text may also hold "CD".
 QString mediumKind(const QString& statusText);
+// The value of the status line that starts with label ("Disc:"), trimmed; empty when there is none.
+QString statusField(const QString& statusText, QLatin1String label);
+// The write speeds of the "Speeds:" line ("4x, 8x, 16x"), fastest first.
+QList<double> offeredSpeeds(const QString& statusText);
+// Whether the status says "Test Write:": medium and drive take a test write (drutil burn -dummy).
+bool offersTestWrite(const QString& statusText);
 // The medium's own name from the status's "Type:" line ("DVD+R", "CD-RW"); empty when the
 // drive holds none or the text has no such line.
 QString mediumTypeName(const QString& statusText);

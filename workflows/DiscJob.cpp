@@ -1,5 +1,6 @@
 #include "workflows/DiscJob.h"
 
+#include "drives/MediumStatus.h"
 #include "tools/CommandLines.h"
 #include "tools/ToolRunner.h"
 #include "tools/TranscoderParsing.h"
@@ -127,17 +128,10 @@ QString DiscJob::ask(const ToolCommand& command) { return ToolRunner::query(comm
 QString DiscJob::discStateLine() const
 {
     const QString status = ask(DriveUtility::mediumStatus(m_drive.number));
-    QString type;
-    QString state;
-    for (const QString& line : status.split('\n')) {
-        const QString l = line.trimmed();
-        if (l.startsWith(QLatin1String("Type:")))
-            type = l.mid(5).trimmed();
-        else if (l.startsWith(QLatin1String("Disc:")))
-            state = l.mid(5).trimmed();
-    }
-    if (status.contains(QLatin1String("No Media Inserted")))
+    if (isDriveEmpty(status))
         return QStringLiteral("no disc");
+    const QString type = mediumTypeName(status);
+    const QString state = statusField(status, QLatin1String("Disc:"));
     if (type.isEmpty())
         return {};
     return state.isEmpty() ? type : type + ", " + state;
