@@ -140,6 +140,7 @@ DataSession::DataSession(burn::burn_drive* drive, const DataPlan& plan, const Se
     isoburn_igopt_set_over_mode(gen.o, 1, 1, 0, 0);
     isoburn_igopt_set_over_ugid(gen.o, 1, 1, 0, 0);
     isoburn_igopt_set_out_charset(gen.o, const_cast<char*>("UTF-8"));
+    isoburn_igopt_set_tail_blocks(gen.o, static_cast<std::uint32_t>(target.tailBlocks));
     // The ring buffer between the image generator and the drive, sized by the drive's pace.
     isoburn_igopt_set_fifo_size(gen.o, int(fifoBytesFor(drive_)));
 

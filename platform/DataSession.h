@@ -46,6 +46,7 @@ struct SessionTarget {
     double speedX = 0;                    // 0: the fastest the drive and medium allow
     bool simulate = false;                // a test write: nothing reaches the medium, nothing is made current
     std::shared_ptr<BlockChecksums> checksums;  // when set, what is written is hashed into it
+    std::uint64_t tailBlocks = 0;         // zeros after the image (dataTailPaddingBytes of the medium)
 };
 
 struct SessionInfo {

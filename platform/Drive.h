@@ -57,8 +57,10 @@ inline constexpr std::string_view kStdioPrefix = "stdio:";
 // real drives, only libburn's device layer differs.
 bool isPseudoDriveAddress(const std::string& address);
 
+// Inspect: looked at only; the drive is not taken and its state not changed (a status).
 // Read: the disc is read whole for a copy (what is mounted from it may have to go first).
-enum class DriveUse { Inspect, Read, Write, Tray };
+// Erase: blanked or formatted, also when libisoburn cannot make sense of what it holds.
+enum class DriveUse { Inspect, Read, Write, Erase, Tray };
 
 // How a write goes, as the command line asks (drutil burn -speed N -dummy).
 struct WriteSettings {
@@ -84,6 +86,10 @@ public:
     std::string name() const { return "drive " + std::to_string(entry_.number); }
 
     virtual MediumInfo medium() = 0;
+    // Set when the drive was not looked at because another program uses it: the sentence that
+    // says so ("drive 2 (/dev/sr1) is in use by another drutil or hdiutil"). medium() then
+    // tells nothing.
+    virtual std::string inUse() const { return {}; }
 
     void setWriteSettings(const WriteSettings& settings) { settings_ = settings; }
     const WriteSettings& writeSettings() const { return settings_; }
@@ -121,10 +127,10 @@ std::unique_ptr<Drive> openDrive(const DriveEntry& entry, DriveUse use);
 
 // Real drives, numbered alike by the listing and by a lookup of one drive: first the kernel's
 // optical devices (also those libburn cannot open, busy or forbidden), by their numbers, then
-// the drives libburn's bus scan finds beyond them. The scan opens every drive, so a lookup
-// runs it only for a number past the kernel's devices. In RealDrive.cpp.
-std::vector<DriveEntry> kernelOpticalDrives();  // opens no device
-std::vector<DriveEntry> scanRealDrives();       // libburn's bus scan
+// the optical SCSI generic devices without an sr device, which libburn addresses as /dev/sgN.
+// Both are read from sysfs: listing drives sends nothing to any of them. In RealDrive.cpp.
+std::vector<DriveEntry> kernelOpticalDrives();   // opens no device
+std::vector<DriveEntry> genericOpticalDrives();  // opens no device
 // The kernel's devices keep their places, with what the scan read from them; the rest follow.
 std::vector<DriveEntry> orderRealDrives(std::vector<DriveEntry> kernelDrives, const std::vector<DriveEntry>& scanned);
 std::unique_ptr<Drive> openRealDrive(const DriveEntry& entry, DriveUse use);

@@ -123,7 +123,7 @@ std::vector<DriveEntry> numbered(std::vector<DriveEntry> drives)
 
 }  // namespace
 
-std::vector<DriveEntry> listDrives() { return numbered(orderRealDrives(kernelOpticalDrives(), scanRealDrives())); }
+std::vector<DriveEntry> listDrives() { return numbered(orderRealDrives(kernelOpticalDrives(), genericOpticalDrives())); }
 
 std::string listingText(const std::vector<DriveEntry>& drives)
 {
@@ -144,12 +144,7 @@ DriveEntry findDrive(const std::string& numberText)
         digits = digits && c >= '0' && c <= '9';
     if (digits)
         number = std::atoi(numberText.c_str());
-    // The kernel's drives are numbered first whatever the scan finds, so one of them is named
-    // without the bus scan, which opens every drive and makes every medium test slow.
-    std::vector<DriveEntry> kernel = kernelOpticalDrives();
-    const bool pastKernel = number < 1 || static_cast<std::size_t>(number) > kernel.size();
-    const std::vector<DriveEntry> drives =
-        numbered(orderRealDrives(std::move(kernel), pastKernel ? scanRealDrives() : std::vector<DriveEntry>{}));
+    const std::vector<DriveEntry> drives = listDrives();
     for (const DriveEntry& d : drives)
         if (d.number == number)
             return d;

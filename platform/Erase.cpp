@@ -1,8 +1,10 @@
 #include "Erase.h"
 
 #include "Drive.h"
+#include "DriveRules.h"
 #include "Failure.h"
 #include "ImageCheck.h"
+#include "Interrupt.h"
 #include "LibBurn.h"
 #include "Output.h"
 #include "PseudoDrive.h"
@@ -22,7 +24,6 @@ constexpr std::uint64_t kCheckedBlocks = 32;
 // Large writes in whole 32 KiB units, as DVD and BD media want them.
 constexpr std::uint64_t kChunkBytes = 1 << 20;
 
-constexpr int kDvdRwRestrictedOverwrite = 0x13;
 constexpr int kRealDrive = 1;  // libburn's drive roles
 constexpr int kWriteOnlyPseudoDrive = 5;
 
@@ -77,6 +78,19 @@ std::string readBlocks(burn::burn_drive* d, std::uint64_t first, std::uint64_t c
     return data;
 }
 
+// A signal held while the drive worked: the program stops now, with the drive done.
+void stopIfRequested(burn::burn_drive* d, const char* done, const MediumInfo& medium)
+{
+    if (!interrupt::requested())
+        return;
+    const bool wroteWell = burn::burn_drive_wrote_well(d);
+    takeLibburnMessages();
+    throw Failure(std::string("stopped by a signal once the drive had ") + (wroteWell ? "" : "tried and failed to have ") +
+                  done + " the " + std::string(medium.kind->name) + ": " +
+                  (wroteWell ? "the disc is " + std::string(done) + " and holds nothing now"
+                             : "what the disc holds now is not known; erase it again"));
+}
+
 // CD-RW and DVD-RW: the drive blanks them (a write-only pseudo-drive: libburn empties the file).
 void blank(burn::burn_drive* d, const MediumInfo& medium, bool full, const std::string& action)
 {
@@ -89,8 +103,13 @@ void blank(burn::burn_drive* d, const MediumInfo& medium, bool full, const std::
     // disc to be blanked fully) is written as far as the drive is concerned.
     if (real && medium.state == DiscState::Blank)
         burn::burn_disc_pretend_full_uncond(d);
-    burn::burn_disc_erase(d, full ? 0 : 1);
-    waitForDrive(d, action);
+    {
+        // Blanking cannot be stopped half way: a signal waits for the drive to finish.
+        interrupt::DeferSignals defer;
+        burn::burn_disc_erase(d, full ? 0 : 1);
+        waitForDrive(d, action);
+    }
+    stopIfRequested(d, "blanked", medium);
     if (!burn::burn_drive_wrote_well(d))
         throw Failure("erase failed: " + libburnSays("the drive reported a failure"));
     if (real) {
@@ -101,13 +120,16 @@ void blank(burn::burn_drive* d, const MediumInfo& medium, bool full, const std::
 }
 
 // An unformatted overwritable disc holds nothing yet; formatting makes it usable.
-void format(burn::burn_drive* d)
+void format(burn::burn_drive* d, const MediumInfo& medium)
 {
-    burn::burn_disc_format(d, 0, 0);
-    waitForDrive(d, "Formatting");
-    if (!burn::burn_drive_wrote_well(d))
-        throw Failure("erase failed: formatting did not succeed: " + libburnSays("the drive reported a failure"));
-    burn::burn_drive_re_assess(d, 0);
+    try {
+        formatMedium(d, "Formatting");
+    } catch (const Failure& f) {
+        if (interrupt::requested())
+            throw;
+        throw Failure(std::string("erase failed: ") + f.what());
+    }
+    stopIfRequested(d, "formatted", medium);
 }
 
 void writeZeros(burn::burn_drive* d, std::uint64_t blocks, const std::string& action, double bytesPerX)
@@ -115,7 +137,12 @@ void writeZeros(burn::burn_drive* d, std::uint64_t blocks, const std::string& ac
     const std::uint64_t total = blocks * kBlockBytes;
     std::vector<char> zeros(static_cast<std::size_t>(std::min(kChunkBytes, total)), 0);
     Progress progress(action, total, bytesPerX);
+    const interrupt::DeferSignals defer;
     for (std::uint64_t done = 0; done < total;) {
+        if (interrupt::requested())
+            throw Failure("stopped by a signal during the erase, at block " + std::to_string(done / kBlockBytes) +
+                          ": the disc's first blocks are zeros, so it holds no file system any more; erase it again "
+                          "to clear the rest");
         const std::uint64_t n = std::min(kChunkBytes, total - done);
         // The last write flushes the drive's cache, so that the read-back sees the medium.
         const int flush = done + n == total ? 1 : 0;
@@ -181,10 +208,17 @@ void eraseMedium(burn::burn_drive* drive, const MediumInfo& medium, bool full, b
     const std::string action = full ? "Erasing (full)" : "Erasing (quick)";
     bool wroteZeros = false;
     std::uint64_t zeroed = 0;
-    if (medium.kind->recording == Recording::Rewritable) {
+    const int profile = isReal(drive) ? profileOf(drive) : 0;
+    // A DVD-RW formatted to restricted overwrite stays formatted: blanking it would turn it
+    // back into a sequential one.
+    if (medium.kind->recording == Recording::Rewritable && profile != kDvdRwRestrictedOverwrite) {
+        if (profile == kDvdRwSequential)
+            say(full ? "A full erase leaves the DVD-RW open to several sessions."
+                     : "A quick erase leaves the DVD-RW taking one session, written at once; a full erase keeps it "
+                       "open to several sessions.");
         blank(drive, medium, full, action);
     } else if (isReal(drive) && !medium.formatted) {
-        format(drive);
+        format(drive, medium);
     } else {
         const std::uint64_t readable = readableBlocks(drive);
         if (readable == 0 && isReal(drive))
@@ -197,6 +231,20 @@ void eraseMedium(burn::burn_drive* drive, const MediumInfo& medium, bool full, b
     if (!readBack && burn::burn_drive_get_drive_role(drive) == kWriteOnlyPseudoDrive)
         throw Failure("erase could not be checked: the pseudo-drive cannot be read");
     requireNothingLeft(readBack ? readBack : drive, wroteZeros, zeroed);
+}
+
+void formatMedium(burn::burn_drive* drive, const std::string& action)
+{
+    const FormatRequest request = formatRequestFor(profileOf(drive)).value_or(FormatRequest{0, 3 << 1});
+    {
+        // Formatting cannot be stopped half way: a signal waits for the drive to finish.
+        interrupt::DeferSignals defer;
+        burn::burn_disc_format(drive, static_cast<off_t>(request.size), request.flag);
+        waitForDrive(drive, action);
+    }
+    if (!burn::burn_drive_wrote_well(drive))
+        throw Failure("formatting did not succeed: " + libburnSays("the drive reported a failure"));
+    burn::burn_drive_re_assess(drive, 0);
 }
 
 void eraseImageFile(const std::filesystem::path& file, const MediumInfo& medium, bool full)

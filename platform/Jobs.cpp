@@ -8,6 +8,7 @@
 #include "DataSession.h"
 #include "DiscRead.h"
 #include "Drive.h"
+#include "DriveRules.h"
 #include "Failure.h"
 #include "ImageCheck.h"
 #include "Media.h"
@@ -145,6 +146,8 @@ std::string statusCommand(const std::string& driveText)
 {
     const DriveEntry entry = findDrive(driveText);
     const auto drive = openDrive(entry, DriveUse::Inspect);
+    if (const std::string busy = drive->inUse(); !busy.empty())
+        return "In Use:      " + busy + "\n";
     const MediumInfo& medium = drive->medium();
     std::string text = statusText(medium);
     // Whether drutil burn -dummy would be taken: the medium and the drive must both allow it.
@@ -294,7 +297,7 @@ void readCommand(const fs::path& image, const std::string& driveText)
 void eraseCommand(bool full, const std::string& driveText)
 {
     const DriveEntry entry = findDrive(driveText);
-    const auto drive = openDrive(entry, DriveUse::Write);
+    const auto drive = openDrive(entry, DriveUse::Erase);
     const MediumInfo m = drive->medium();
     requirePresent(m, *drive, "a rewritable disc");
     if (!m.erasable())
@@ -356,7 +359,9 @@ void burnImageCommand(const fs::path& image, const std::optional<std::string>& d
     }
     requireWholeMedium(m, *drive, "an image");
     applyWriteSettings(*drive, m, settings);
-    const std::uint64_t blocks = (bytes + kBlockBytes - 1) / kBlockBytes;
+    // A real CD gets its padding after the image (dataTailPaddingBytes), which must fit too.
+    const std::uint64_t padding = drive->entry().isVirtual ? 0 : dataTailPaddingBytes(m.kind->family) / kBlockBytes;
+    const std::uint64_t blocks = (bytes + kBlockBytes - 1) / kBlockBytes + padding;
     if (blocks > m.freeBlocks)
         throw Failure("the image does not fit: it takes " + humanSize(bytes) + ", " + mediumIn(m, *drive) + " has " +
                       humanSize(m.freeBlocks * kBlockBytes) + " free");

@@ -1,6 +1,7 @@
 #include "LibBurn.h"
 
 #include "Checksums.h"
+#include "DriveRules.h"
 #include "Failure.h"
 #include "Interrupt.h"
 #include "Output.h"
@@ -149,10 +150,19 @@ std::string takeLibburnMessages()
 
 void setWriteSpeed(burn::burn_drive* drive, double speedX, double bytesPerX)
 {
-    // libburn counts in kB/s of 1000 bytes; 0 asks for the fastest the drive and medium allow,
-    // and a speed the drive does not offer becomes the nearest one it does.
-    const int kilobytesPerSecond = speedX > 0 ? int(speedX * bytesPerX / 1000.0 + 0.5) : 0;
-    burn::burn_drive_set_speed(drive, 0, kilobytesPerSecond);
+    // libburn counts in kB/s of 1000 bytes; 0 asks for the fastest the drive and medium allow.
+    // A drive takes the speed it is given down to the next one it offers, so a request a
+    // little below a descriptor's speed (4x of 1385 kB/s against a drive's 5540) would land on
+    // the slower one: the drive's own descriptor is handed over instead.
+    std::vector<int> descriptors;
+    burn::burn_speed_descriptor* list = nullptr;
+    if (speedX > 0 && burn::burn_drive_get_speedlist(drive, &list) > 0) {
+        for (burn::burn_speed_descriptor* s = list; s; s = s->next)
+            if (s->write_speed > 0)
+                descriptors.push_back(s->write_speed);
+        burn::burn_drive_free_speedlist(&list);
+    }
+    burn::burn_drive_set_speed(drive, 0, driveWriteSpeed(speedX, bytesPerX, descriptors));
 }
 
 burn::burn_write_opts* newWriteOptions(burn::burn_drive* drive, bool leaveOpen, bool simulate)
@@ -237,7 +247,7 @@ void writeSession(burn::burn_drive* drive, const std::vector<TrackToWrite>& trac
     };
     for (const TrackToWrite& t : tracks) {
         burn::burn_track* track = burn::burn_track_create();
-        burn::burn_track_define_data(track, 0, 0, 1, t.mode);
+        burn::burn_track_define_data(track, 0, static_cast<int>(t.tailPadding), 1, t.mode);
         // A fifo decouples reading the file from the drive's pace.
         const int chunk = t.mode == BURN_AUDIO ? 2352 : 2048;
         const int chunks = int(fifoBytesFor(drive) / std::size_t(chunk));

@@ -30,6 +30,7 @@ struct TrackToWrite {
     burn::burn_source* source = nullptr;  // a reference is taken; the caller keeps its own
     int mode = BURN_MODE1;                // BURN_MODE1 (2048-byte blocks) or BURN_AUDIO
     std::uint64_t bytes = 0;
+    std::uint64_t tailPadding = 0;        // zeros written after the source (dataTailPaddingBytes)
 };
 
 struct SessionOptions {
@@ -41,7 +42,9 @@ struct SessionOptions {
     std::shared_ptr<BlockChecksums> checksums;  // when set, what is written is hashed into it
 };
 
-// Asks the drive for the write speed (in x of bytesPerX; 0 for its fastest).
+// Asks the drive for the write speed (in x of bytesPerX; 0 for its fastest), as the drive's own
+// speed descriptor of that speed (driveWriteSpeed), so that a speed picked from the status's
+// list is the one the drive gets.
 void setWriteSpeed(burn::burn_drive* drive, double speedX, double bytesPerX);
 
 // The buffer between what is read and the drive: at least a second of the drive's top speed

@@ -5,10 +5,14 @@
 #include "Audio.h"
 #include "AudioSession.h"
 #include "DataSession.h"
+#include "DeviceLock.h"
 #include "DiscRead.h"
 #include "Drive.h"
+#include "DriveInquiry.h"
+#include "DriveRules.h"
 #include "Erase.h"
 #include "Failure.h"
+#include "Interrupt.h"
 #include "LibBurn.h"
 #include "Output.h"
 #include "Unmount.h"
@@ -24,32 +28,13 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <optional>
 
 namespace fs = std::filesystem;
 
 namespace tarnovix::platform {
 
 namespace {
-
-struct ProfileKind {
-    int profile;
-    std::string_view kind;
-};
-
-constexpr int kStdioProfile = 0xffff;
-
-// MMC profile numbers to our kinds; double-layer discs are named as their single-layer kind.
-constexpr ProfileKind kProfiles[] = {
-    {0x08, "CD-ROM"}, {0x09, "CD-R"},   {0x0a, "CD-RW"},  {0x10, "DVD-ROM"}, {0x11, "DVD-R"},
-    {0x12, "DVD-RAM"}, {0x13, "DVD-RW"}, {0x14, "DVD-RW"}, {0x15, "DVD-R"},   {0x16, "DVD-R"},
-    {0x1a, "DVD+RW"}, {0x1b, "DVD+R"},  {0x2a, "DVD+RW"}, {0x2b, "DVD+R"},   {0x40, "BD-ROM"},
-    {0x41, "BD-R"},   {0x42, "BD-R"},   {0x43, "BD-RE"},
-    // libburn's own profile of a pseudo-drive on a file or block device (not an MMC one):
-    // random access, overwritable, erasable, which libburn likens to DVD-RAM.
-    {kStdioProfile, "DVD-RAM"},
-};
-
-constexpr int kDvdRwRestrictedOverwrite = 0x13;
 
 std::string sysfsText(const fs::path& file)
 {
@@ -64,7 +49,8 @@ std::string busOf(const std::string& device)
 {
     const std::string base = fs::path(device).filename().string();
     std::error_code ec;
-    const std::string sys = fs::canonical("/sys/class/block/" + base, ec).string();
+    const std::string sys =
+        fs::canonical((base.rfind("sg", 0) == 0 ? "/sys/class/scsi_generic/" : "/sys/class/block/") + base, ec).string();
     if (ec)
         return "SCSI";
     if (sys.find("/usb") != std::string::npos)
@@ -93,14 +79,40 @@ public:
     {
         if (!pseudo_)
             probeDevice(false);
+        if (use == DriveUse::Inspect) {
+            // Looked at, never taken: what another program holds is left to it.
+            if (DeviceLock::heldElsewhere(devicePath())) {
+                inUse_ = who() + " is in use by another drutil or hdiutil";
+                return;
+            }
+            if (!pseudo_) {
+                if (heldAloneElsewhere()) {
+                    inUse_ = who() + " is in use by another program, which holds it alone";
+                    return;
+                }
+                ScsiDevice device(address_);
+                inquired_ = inquireMedium(device);
+                return;
+            }
+        } else {
+            lock_ = DeviceLock(devicePath(), who());
+        }
         if (use != DriveUse::Tray)
-            grab(use == DriveUse::Write);
+            grab(use == DriveUse::Write || use == DriveUse::Erase);
     }
 
     ~RealDrive() override { release(false); }
 
+    std::string inUse() const override { return inUse_; }
+
     MediumInfo medium() override
     {
+        if (inquired_)
+            return inquired_->medium;
+        if (!inUse_.empty())
+            return {};
+        if (plainLibburn_)
+            return plainMedium();
         MediumInfo m;
         burn::burn_drive* d = drive();
         // libisoburn's view: on overwritable media and pseudo-drives it tells a medium that
@@ -112,9 +124,7 @@ public:
         int profile = 0;
         char profileName[80] = {0};
         burn::burn_disc_get_profile(d, &profile, profileName);
-        for (const ProfileKind& p : kProfiles)
-            if (p.profile == profile)
-                m.kind = findMediumKind(p.kind);
+        m.kind = kindOfProfile(profile);
         if (!m.kind || (status == burn::BURN_DISC_UNSUITABLE && m.kind->recording != Recording::ReadOnly)) {
             m.kind = nullptr;
             return m;
@@ -175,13 +185,26 @@ public:
     void writeData(const DataPlan& plan, const MediumInfo& medium, const SessionAnnouncer& announce) override
     {
         formatIfNeeded(medium);
-        const SessionTarget target{"the " + std::string(medium.kind->name) + " in " + name(),
+        if (plan.leaveOpen && isoburn_needs_emulation(drive()) != 1) {
+            burn::burn_multi_caps* caps = nullptr;
+            const bool multi = burn::burn_disc_get_multi_caps(drive(), burn::BURN_WRITE_NONE, &caps, 0) > 0 && caps &&
+                               caps->multi_session;
+            if (caps)
+                burn::burn_disc_free_multi_caps(&caps);
+            int profile = 0;
+            char profileName[80] = {0};
+            burn::burn_disc_get_profile(drive(), &profile, profileName);
+            if (const auto why = whyNotLeftOpen(profile, multi, mediumName(medium)))
+                throw Failure(*why + "; nothing was written");
+        }
+        const SessionTarget target{mediumName(medium),
                                    bytesPerX(medium.kind->family),
                                    0,
                                    false,
                                    writeSettings().speedX,
                                    writeSettings().simulate,
-                                   writeSettings().checksums};
+                                   writeSettings().checksums,
+                                   dataTailPaddingBytes(medium.kind->family) / kBlockBytes};
         DataSession session(drive(), plan, target);
         announce(session.info());
         session.write();
@@ -194,7 +217,8 @@ public:
         if (!source)
             throw Failure("cannot read " + file.string() + ": " + takeLibburnMessages());
         try {
-            writeSession(drive(), {{source, BURN_MODE1, bytes}}, sessionOptions(medium, "Writing"));
+            writeSession(drive(), {{source, BURN_MODE1, bytes, dataTailPaddingBytes(medium.kind->family)}},
+                         sessionOptions(medium, "Writing"));
         } catch (...) {
             burn::burn_source_free(source);
             throw;
@@ -230,6 +254,8 @@ public:
 
     bool canSimulate(const MediumInfo& medium) const override
     {
+        if (inquired_)
+            return Drive::canSimulate(medium) && inquired_->offersTestWrite;
         if (!Drive::canSimulate(medium) || !infos_)
             return false;
         // The drive must offer test writes for this medium too.
@@ -244,21 +270,25 @@ public:
     void setTray(bool open) override
     {
         if (open) {
-            grab(false);
-            release(true);
+            // Through libburn alone: an eject needs nothing of the medium, also none that
+            // libisoburn cannot read (an odd DVD-RW state, a POW BD-R). If even libburn cannot
+            // take the drive, the kernel still opens the tray once the disc is unmounted.
+            unmountWhatIsMountedFrom(address_);
+            probeDevice(true);
+            if (grabPlain(false)) {
+                release(true);
+                return;
+            }
+            trayIoctl(CDROMEJECT, "open");
             return;
         }
         // libburn loads a disc only while grabbing; closing the tray alone is the kernel's
-        // job, done while libburn does not hold the device.
+        // job, done while libburn does not hold the device. A disc that the drive then loads
+        // is waited for, so that what comes next finds it.
         release(false);
-        const int fd = ::open(address_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0)
-            throw Failure(name() + " (" + address_ + "): " + std::strerror(errno));
-        const int r = ioctl(fd, CDROMCLOSETRAY, 0);
-        const int err = errno;
-        close(fd);
-        if (r != 0)
-            throw Failure(name() + " cannot close its tray: " + std::strerror(err));
+        trayIoctl(CDROMCLOSETRAY, "close");
+        ScsiDevice device(address_);
+        waitWhileLoading(device, 30);
     }
 
 private:
@@ -301,6 +331,23 @@ private:
         return text.empty() ? fallback : text;
     }
 
+    std::string who() const { return name() + " (" + address_ + ")"; }
+
+    // The device node, or the file of a stdio: pseudo-drive, that carries our lock.
+    std::string devicePath() const { return pseudo_ ? address_.substr(kStdioPrefix.size()) : address_; }
+
+    // Another program opened the device for itself alone (a burner), rather than the desktop
+    // having mounted a disc from it, which is looked at as it is.
+    bool heldAloneElsewhere() const
+    {
+        const int fd = ::open(address_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_EXCL);
+        if (fd >= 0) {
+            close(fd);
+            return false;
+        }
+        return errno == EBUSY && mountPointOf(address_).empty();
+    }
+
     // Said before libburn tries, because libburn would only report "no drive". Only a drive
     // about to be used alone is opened exclusively, once its disc is unmounted: a drive that
     // is only looked at may hold a mounted disc, which must read as what it is, not as busy.
@@ -312,13 +359,26 @@ private:
             return;
         }
         const int err = errno;
-        const std::string who = name() + " (" + address_ + ")";
         if (err == EACCES || err == EPERM)
-            throw Failure("permission denied on " + who +
+            throw Failure("permission denied on " + who() +
                           ": join the group cdrom (sudo usermod -aG cdrom $USER), then log out and in again");
         if (err == EBUSY)
-            throw Failure(who + " is busy: another program is using it");
-        throw Failure(who + " cannot be opened: " + std::strerror(err));
+            throw Failure(who() + " is busy: another program is using it");
+        throw Failure(who() + " cannot be opened: " + std::strerror(err));
+    }
+
+    // A disc that the drive is still loading is waited for before libburn looks at it: libburn
+    // would take "medium not present" at its word and see an empty drive.
+    void waitForLoading()
+    {
+        if (pseudo_)
+            return;
+        try {
+            ScsiDevice device(address_);
+            waitWhileLoading(device, 30);
+        } catch (const Failure&) {
+            // libburn's grab says what is wrong with the device
+        }
     }
 
     void grab(bool load)
@@ -327,13 +387,14 @@ private:
             return;
         // Burning, erasing, reading a whole disc and ejecting need the medium alone: what the
         // desktop mounted from it is unmounted, and libburn opens the device exclusively.
-        // Looking at a disc takes it as it is, mounted or not.
+        // (Only a pseudo-drive is grabbed to be looked at, which leaves its file as it is.)
         const bool alone = use_ != DriveUse::Inspect;
         if (alone) {
-            unmountWhatIsMountedFrom(pseudo_ ? address_.substr(kStdioPrefix.size()) : address_);
+            unmountWhatIsMountedFrom(devicePath());
             if (!pseudo_)
                 probeDevice(true);
         }
+        waitForLoading();
         ensureLibburn();
         burn::burn_preset_device_open(alone ? 1 : 0, 0, 0);
         std::string adr = address_;
@@ -341,8 +402,12 @@ private:
         // session, multi-session emulation on overwritable media) to libburn's drive.
         if (isoburn_drive_aquire(&infos_, adr.data(), load ? 1 : 0) != 1) {
             infos_ = nullptr;
-            throw Failure(name() + " (" + address_ + ") is busy or cannot be used: " +
-                          nonEmpty(takeLibburnMessages(), "libburn could not grab it"));
+            const std::string why = nonEmpty(takeLibburnMessages(), "libburn could not grab it");
+            // An erase needs nothing of what the disc holds: a medium that libisoburn cannot
+            // make sense of is still erased through libburn alone.
+            if (use_ == DriveUse::Erase && grabPlain(load))
+                return;
+            throw Failure(who() + " is busy or cannot be used: " + why);
         }
         // A freshly loaded disc takes a moment to be recognised. The status read at the grab
         // stays as it was until the drive is asked again, so ask it, for up to 30 s.
@@ -356,11 +421,38 @@ private:
             asked = true;
         }
         // libisoburn took its view of the medium (sessions, where the next one goes) at the
-        // grab, from a disc not yet ready: it looks again, once (bit 8: the grabbed drive).
-        if (asked && isoburn_drive_aquire(&infos_, adr.data(), 256) != 1) {
+        // grab, from a disc not yet ready: it looks again, once.
+        if (asked)
+            reassess();
+    }
+
+    // libburn alone, without libisoburn's view of the medium.
+    bool grabPlain(bool load)
+    {
+        ensureLibburn();
+        burn::burn_preset_device_open(1, 0, 0);
+        std::string adr = address_;
+        if (burn::burn_drive_scan_and_grab(&infos_, adr.data(), load ? 1 : 0) != 1) {
+            infos_ = nullptr;
+            takeLibburnMessages();
+            return false;
+        }
+        plainLibburn_ = true;
+        return true;
+    }
+
+    // libburn and libisoburn look at the medium again (bit 8: the drive already grabbed).
+    void reassess()
+    {
+        std::string adr = address_;
+        if (plainLibburn_) {
+            burn::burn_drive_re_assess(infos_[0].drive, 0);
+            return;
+        }
+        if (isoburn_drive_aquire(&infos_, adr.data(), 256) != 1) {
             const std::string why = nonEmpty(takeLibburnMessages(), "libburn could not read its medium");
             release(false);
-            throw Failure(name() + " (" + address_ + ") cannot be used: " + why);
+            throw Failure(who() + " cannot be used: " + why);
         }
     }
 
@@ -368,9 +460,54 @@ private:
     {
         if (!infos_)
             return;
-        isoburn_drive_release(infos_[0].drive, eject ? 1 : 0);
+        if (plainLibburn_)
+            burn::burn_drive_release(infos_[0].drive, eject ? 1 : 0);
+        else
+            isoburn_drive_release(infos_[0].drive, eject ? 1 : 0);
         burn::burn_drive_info_free(infos_);
         infos_ = nullptr;
+        plainLibburn_ = false;
+    }
+
+    // The medium as libburn alone sees it, for an erase of what libisoburn cannot read.
+    MediumInfo plainMedium()
+    {
+        MediumInfo m;
+        burn::burn_drive* d = infos_[0].drive;
+        const burn::burn_disc_status status = burn::burn_disc_get_status(d);
+        if (status == burn::BURN_DISC_EMPTY || status == burn::BURN_DISC_UNREADY)
+            return m;
+        m.present = true;
+        int profile = 0;
+        char profileName[80] = {0};
+        burn::burn_disc_get_profile(d, &profile, profileName);
+        m.kind = kindOfProfile(profile);
+        if (!m.kind)
+            return m;
+        m.state = status == burn::BURN_DISC_BLANK        ? DiscState::Blank
+                  : status == burn::BURN_DISC_APPENDABLE ? DiscState::Appendable
+                                                         : DiscState::Closed;
+        if (isOverwritableProfile(profile)) {
+            int formatStatus = 0;
+            off_t formatSize = 0;
+            unsigned blockLength = 0;
+            int formats = 0;
+            if (burn::burn_disc_get_formats(d, &formatStatus, &formatSize, &blockLength, &formats) > 0)
+                m.formatted = formatStatus != BURN_FORMAT_IS_UNFORMATTED;
+        }
+        return m;
+    }
+
+    void trayIoctl(unsigned long request, const char* what)
+    {
+        const int fd = ::open(address_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            throw Failure(who() + ": " + std::strerror(errno));
+        const int r = ioctl(fd, request, 0);
+        const int err = errno;
+        close(fd);
+        if (r != 0)
+            throw Failure(name() + " cannot " + what + " its tray: " + std::strerror(err));
     }
 
     burn::burn_drive* drive()
@@ -380,13 +517,37 @@ private:
         return infos_[0].drive;
     }
 
+    // An unformatted overwritable disc is formatted before its first session, to the size it
+    // offers by default. What libisoburn then reads of it decides what comes next: a
+    // formatted disc that holds data of no file system (libburn calls it full) gets its head
+    // invalidated, as xorriso's blanking does, so that the session starts on an empty disc.
     void formatIfNeeded(const MediumInfo& medium)
     {
         if (medium.kind->recording != Recording::Overwritable || medium.formatted)
             return;
-        burn::burn_disc_format(drive(), 0, 0);
-        waitForDrive(drive(), "Formatting");
-        burn::burn_drive_re_assess(drive(), 0);
+        formatMedium(drive(), "Formatting");
+        reassess();
+        if (isoburn_disc_get_status(drive()) == burn::BURN_DISC_FULL) {
+            {
+                interrupt::DeferSignals defer;
+                isoburn_disc_erase(drive(), 1);
+                waitForDrive(drive(), "Formatting");
+            }
+            if (!burn::burn_drive_wrote_well(drive()))
+                throw Failure("formatting did not leave " + mediumName(medium) + " usable: " +
+                              nonEmpty(takeLibburnMessages(), "its first blocks could not be cleared"));
+            reassess();
+        }
+        interrupt::throwIfRequested();
+        const burn::burn_disc_status status = isoburn_disc_get_status(drive());
+        if (status != burn::BURN_DISC_BLANK && status != burn::BURN_DISC_APPENDABLE)
+            throw Failure(mediumName(medium) + " cannot be written after formatting: libburn reads it as " +
+                          (status == burn::BURN_DISC_FULL ? "full" : "unusable") + "; nothing was written");
+    }
+
+    std::string mediumName(const MediumInfo& medium) const
+    {
+        return "the " + std::string(medium.kind->name) + " in " + name();
     }
 
     // The size of the ISO 9660 file system at block 0, from its primary volume descriptor.
@@ -404,6 +565,10 @@ private:
     std::string address_;
     bool pseudo_ = false;  // libburn's stdio pseudo-drive: no device of ours to probe, no tray
     DriveUse use_ = DriveUse::Inspect;
+    DeviceLock lock_;
+    std::optional<InquiredMedium> inquired_;  // a real drive looked at without taking it
+    std::string inUse_;
+    bool plainLibburn_ = false;  // grabbed through libburn alone (an erase of what libisoburn cannot read)
     burn::burn_drive_info* infos_ = nullptr;
 };
 
@@ -429,36 +594,33 @@ std::vector<DriveEntry> kernelOpticalDrives()
     return orderRealDrives(std::move(drives), {});
 }
 
-std::vector<DriveEntry> scanRealDrives()
+std::vector<DriveEntry> genericOpticalDrives()
 {
-    std::error_code ec;
-    if (kernelOpticalDrives().empty() && !fs::exists("/dev/sg0", ec))
-        return {};  // no optical device at all: spare the bus scan
-
-    ensureLibburn();
-    burn::burn_drive_info* infos = nullptr;
-    unsigned int count = 0;
-    while (burn::burn_drive_scan(&infos, &count) == 0)
-        usleep(1000);
+    // libburn's bus scan would find these too, but it opens every drive, sends it INQUIRY and
+    // MODE SENSE and then ALLOW MEDIUM REMOVAL, which unlocks the tray of a mounted disc. The
+    // kernel's own description of its SCSI devices names the optical ones without a word to
+    // any drive: type 5 (CD/DVD), here without an sr device of their own.
     std::vector<DriveEntry> drives;
-    for (unsigned int i = 0; i < count; ++i) {
-        char adr[BURN_DRIVE_ADR_LEN] = {0};
-        if (burn::burn_drive_d_get_adr(infos[i].drive, adr) <= 0)
+    std::error_code ec;
+    for (const fs::directory_entry& e : fs::directory_iterator("/sys/class/scsi_generic", ec)) {
+        const fs::path device = e.path() / "device";
+        if (sysfsText(device / "type") != "5")
+            continue;
+        bool hasSr = false;
+        std::error_code ec2;
+        for (const fs::directory_entry& b : fs::directory_iterator(device / "block", ec2))
+            hasSr = hasSr || b.path().filename().string().rfind("sr", 0) == 0;
+        if (hasSr)
             continue;
         DriveEntry d;
-        d.address = adr;
-        d.vendor = infos[i].vendor;
-        d.product = infos[i].product;
-        d.revision = infos[i].revision;
+        d.address = "/dev/" + e.path().filename().string();
+        d.vendor = sysfsText(device / "vendor");
+        d.product = sysfsText(device / "model");
+        d.revision = sysfsText(device / "rev");
         d.bus = busOf(d.address);
-        drives.push_back(d);
+        if (fs::exists(d.address, ec2))
+            drives.push_back(d);
     }
-    // Let go of every drive the scan opened, for the command that follows and for others.
-    for (unsigned int i = 0; i < count; ++i)
-        burn::burn_drive_info_forget(&infos[i], 0);
-    if (infos)
-        burn::burn_drive_info_free(infos);
-    takeLibburnMessages();
     return drives;
 }
 

@@ -159,6 +159,15 @@ void unmountThroughUdisks(dev_t device)
 
 }  // namespace
 
+fs::path mountPointOf(const fs::path& device)
+{
+    BlockDevice block;
+    if (!blockDeviceAt(device, block))
+        return {};
+    const std::vector<fs::path> points = mountPointsOf(block);
+    return points.empty() ? fs::path() : points.front();
+}
+
 void unmountWhatIsMountedFrom(const fs::path& device)
 {
     BlockDevice block;

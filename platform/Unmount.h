@@ -16,4 +16,8 @@ namespace tarnovix::platform {
 // stays: "The disc is in use at /media/u/DISC; close what uses it and try again".
 void unmountWhatIsMountedFrom(const std::filesystem::path& device);
 
+// Where the block device is mounted now (the first mount point), as /proc/self/mountinfo
+// tells; empty when nothing is mounted from it or it is no block device.
+std::filesystem::path mountPointOf(const std::filesystem::path& device);
+
 }  // namespace tarnovix::platform
