@@ -1,7 +1,6 @@
-// `-drive n` reaches the drive that `drutil list` numbers n, although a lookup finds the
-// kernel's drives without libburn's bus scan: the order of the real drives, from what the
-// kernel and the scan report, and every command of both programs on virtual drives, libburn
-// pseudo-drives and entries that are not there.
+// `-drive n` reaches the drive that `drutil list` numbers n: the order of the real drives, from
+// the kernel's sr devices and the optical SCSI generic devices beyond them, and every command of
+// both programs on virtual drives, libburn pseudo-drives and entries that are not there.
 
 #include "Drive.h"
 #include "PlatformTest.h"
