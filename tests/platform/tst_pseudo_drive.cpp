@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace platformtest;
@@ -25,6 +27,7 @@ private slots:
     void erasesLeaveNothingReadable();
     void whatItCannotDoIsRefused_data();
     void whatItCannotDoIsRefused();
+    void oneUtilityAtATime();
 
 private:
     QString entry(const QString& name) const { return "stdio:" + files_ + "/" + name; }
@@ -146,6 +149,41 @@ void TestPseudoDrive::whatItCannotDoIsRefused()
     QCOMPARE(r.exitCode, exitCode);
     QVERIFY2(!lineWith(r.output, says).isEmpty(), qPrintable(r.output));
     QVERIFY(!QFile::exists(files_ + "/refusing.iso"));
+}
+
+void TestPseudoDrive::oneUtilityAtATime()
+{
+    // The drive's lock, held as a burn of ours holds it (flock on the file behind the drive).
+    const QString drive = entry("held.iso");
+    auto r = runDrutil({"burn", "-folders", folderB_}, {drive});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+    const QByteArray before = readFile(files_ + "/held.iso");
+    QProcess holder;
+    holder.start("flock", {"--no-fork", "-x", files_ + "/held.iso", "-c", "echo held; exec sleep 60"});
+    QVERIFY(holder.waitForReadyRead(10000));
+    const auto release = qScopeGuard([&] {
+        holder.kill();
+        holder.waitForFinished();
+    });
+    // Looked at: told in use, nothing sent to it.
+    r = runDrutil({"status"}, {drive});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.output.startsWith("In Use:      drive 1 (" + drive + ") is in use by another drutil or hdiutil"),
+             qPrintable(r.output));
+    // Used: refused before anything is written.
+    r = runDrutil({"burn", "-folders", folderA_}, {drive});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.output.contains("is in use: another drutil or hdiutil is working with it"), qPrintable(r.output));
+    const QString image = testsupport::home() + "/held-image.iso";
+    QCOMPARE(runHdiutil({"makehybrid", "-o", image, folderA_, "-iso"}).exitCode, 0);
+    r = runHdiutil({"burn", image, "-drive", "1"}, {drive});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.output.contains("is in use"), qPrintable(r.output));
+    QCOMPARE(runDrutil({"erase", "quick"}, {drive}).exitCode, 1);
+    QCOMPARE(readFile(files_ + "/held.iso"), before);
+    holder.kill();
+    holder.waitForFinished();
+    QVERIFY(status(drive).contains("Sessions:    1"));
 }
 
 QTEST_GUILESS_MAIN(TestPseudoDrive)
