@@ -21,7 +21,7 @@ void eraseMedium(AppDelegate& d, Caller caller, bool full)
     const DiscContents contents = discContents(status);
     if (contents.holdsData()) {
         const QString question = eraseQuestion(mediumTypeName(status), d.s_Current_Drive_Number(), contents);
-        const int answer = showAlert(question, QStringLiteral("An erased disc cannot be read back."),
+        const int answer = showAlert(question, eraseNote(mediumTypeName(status), full),
                                      {QStringLiteral("Cancel"), QStringLiteral("Erase")}, AlertStyle::Warning);
         if (answer != 1)
             return;

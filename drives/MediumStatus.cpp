@@ -85,3 +85,26 @@ QString eraseQuestion(const QString& typeName, const QString& driveNumber, const
     const QString lost = contents.spaceUsed.isEmpty() ? sessions : sessions + QStringLiteral(", ") + contents.spaceUsed + ',';
     return QStringLiteral("Erase the %1 in drive %2? Its %3 will be lost.").arg(disc, driveNumber, lost);
 }
+
+QString eraseNote(const QString& typeName, bool full)
+{
+    QString what;
+    if (typeName == QLatin1String("CD-RW"))
+        what = full ? QStringLiteral("A full erase blanks the whole CD-RW, which takes about as long as writing it.")
+                    : QStringLiteral("A quick erase blanks the CD-RW's table of contents; it can then be written "
+                                     "again as a whole.");
+    else if (typeName == QLatin1String("DVD-RW"))
+        what = full ? QStringLiteral("A full erase blanks the whole DVD-RW, which then takes several sessions. A "
+                                     "DVD-RW formatted for writing in place is written over with zeros and stays "
+                                     "formatted.")
+                    : QStringLiteral("A quick erase leaves a DVD-RW taking one session, written at once; erase it "
+                                     "fully to add sessions later. A DVD-RW formatted for writing in place stays "
+                                     "formatted.");
+    else if (typeName == QLatin1String("DVD+RW") || typeName == QLatin1String("DVD-RAM") ||
+             typeName == QLatin1String("BD-RE"))
+        what = full ? QStringLiteral("A full erase writes zeros over the whole %1; it stays formatted.").arg(typeName)
+                    : QStringLiteral("A quick erase writes zeros over the start of the %1, where its file system "
+                                     "begins; it stays formatted.").arg(typeName);
+    const QString lost = QStringLiteral("An erased disc cannot be read back.");
+    return what.isEmpty() ? lost : lost + QLatin1Char(' ') + what;
+}

@@ -39,3 +39,6 @@ DiscContents discContents(const QString& statusText);
 // The question before an erase destroys what the disc holds:
 // "Erase the CD-RW in drive 2? Its 1 session, 120.00 MB, will be lost."
 QString eraseQuestion(const QString& typeName, const QString& driveNumber, const DiscContents& contents);
+// What the erase does to a disc of that kind, for the question's informative text:
+// "An erased disc cannot be read back. A quick erase leaves a DVD-RW taking one session, ..."
+QString eraseNote(const QString& typeName, bool full);

@@ -13,6 +13,8 @@ private slots:
     void words();
     void driveItemTitles_data();
     void driveItemTitles();
+    void eraseNotes_data();
+    void eraseNotes();
 };
 
 void MediumStatusTest::words_data()
@@ -77,6 +79,31 @@ void MediumStatusTest::driveItemTitles()
     QFETCH(QString, status);
     QFETCH(QString, title);
     QCOMPARE(driveItemTitle("Virtual - dvd", status), title);
+}
+
+void MediumStatusTest::eraseNotes_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<bool>("full");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("quick DVD-RW") << "DVD-RW" << false << "taking one session, written at once";
+    QTest::newRow("full DVD-RW") << "DVD-RW" << true << "then takes several sessions";
+    QTest::newRow("formatted DVD-RW stays so") << "DVD-RW" << false << "formatted for writing in place stays formatted";
+    QTest::newRow("quick CD-RW") << "CD-RW" << false << "table of contents";
+    QTest::newRow("full CD-RW") << "CD-RW" << true << "blanks the whole CD-RW";
+    QTest::newRow("quick BD-RE") << "BD-RE" << false << "start of the BD-RE";
+    QTest::newRow("full DVD+RW") << "DVD+RW" << true << "zeros over the whole DVD+RW; it stays formatted";
+    QTest::newRow("DVD-RAM") << "DVD-RAM" << false << "it stays formatted";
+    QTest::newRow("unknown") << "" << true << "An erased disc cannot be read back.";
+}
+
+void MediumStatusTest::eraseNotes()
+{
+    QFETCH(QString, type);
+    QFETCH(bool, full);
+    QFETCH(QString, says);
+    const QString note = eraseNote(type, full);
+    QVERIFY2(note.startsWith("An erased disc cannot be read back.") && note.contains(says), qPrintable(note));
 }
 
 QTEST_GUILESS_MAIN(MediumStatusTest)
