@@ -28,6 +28,7 @@ private slots:
     void whatItCannotDoIsRefused_data();
     void whatItCannotDoIsRefused();
     void oneUtilityAtATime();
+    void aStoppedEraseSaysWhatIsLeft();
 
 private:
     QString entry(const QString& name) const { return "stdio:" + files_ + "/" + name; }
@@ -184,6 +185,23 @@ void TestPseudoDrive::oneUtilityAtATime()
     holder.kill();
     holder.waitForFinished();
     QVERIFY(status(drive).contains("Sessions:    1"));
+}
+
+void TestPseudoDrive::aStoppedEraseSaysWhatIsLeft()
+{
+    // A full erase writes zeros over all the medium holds: 1.5 GB here, long enough to stop.
+    const QString drive = entry("erased.iso");
+    QCOMPARE(runDrutil({"burn", "-folders", folderA_}, {drive}).exitCode, 0);
+    QVERIFY(QFile::resize(files_ + "/erased.iso", qint64(1536) << 20));
+    const StoppedRun run = stopOnceUnderWay({"erase", "full"}, {drive}, "phase=erasing percent");
+    QVERIFY2(run.stoppedWhileRunning && run.endedInFailure, run.output.constData());
+    QVERIFY2(run.output.contains("stopped by a signal during the erase, at block") &&
+                 run.output.contains("holds no file system any more"),
+             run.output.constData());
+    // What it says holds: nothing is left to mount, and the drive is free again.
+    QCOMPARE(sessionsOnImage(files_ + "/erased.iso"), 0);
+    const QString text = status(drive);
+    QVERIFY2(text.contains("Disc:        blank"), qPrintable(text));
 }
 
 QTEST_GUILESS_MAIN(TestPseudoDrive)
