@@ -25,6 +25,7 @@ KERNEL_PACKAGE_META = "linux-image-amd64"
 # What the guest needs of the kernel: the drives' buses, the sr and sg drivers, ISO 9660 for
 # mounting a disc, and the virtio console the commands come over.
 GUEST_MODULES = ["virtio_pci", "virtio_scsi", "virtio_console", "ahci", "sr_mod", "sg", "isofs"]
+HELPERS = ["hold-device", "time-runs"]
 GUEST_PROGRAMS = ["xorriso", "sg_raw", "sg_inq", "sg_turs", "sg_modes"]
 PACKAGES = [
     "qemu-system-x86",
@@ -117,7 +118,7 @@ class GuestImage:
         vmlinuz, kroot, version = self.kernel()
         out = self.cache / "initramfs.gz"
         inputs = [self.resources / "drutil", self.resources / "hdiutil",
-                  Path(__file__).parent / "guest-init.sh", Path(__file__).parent / "hold-device.c"] + [Path(p) for p in self.extra_files.values()]
+                  Path(__file__).parent / "guest-init.sh"] + [Path(__file__).parent / (h + ".c") for h in HELPERS] + [Path(p) for p in self.extra_files.values()]
         if out.exists() and all(p.stat().st_mtime < out.stat().st_mtime for p in inputs):
             return vmlinuz, out
         log("building the guest's initramfs")
@@ -133,9 +134,11 @@ class GuestImage:
             link = tree / "bin" / applet
             if not link.exists():
                 link.symlink_to("busybox")
-        helper = self.cache / "hold-device"
-        run(["cc", "-O2", "-static", "-o", str(helper), str(Path(__file__).parent / "hold-device.c")])
-        shutil.copy2(helper, tree / "usr" / "bin" / "hold-device")
+        # Small helpers of the rig's own, static: a second program holding a device, a timer.
+        for name in HELPERS:
+            helper = self.cache / name
+            run(["cc", "-O2", "-static", "-o", str(helper), str(Path(__file__).parent / (name + ".c"))])
+            shutil.copy2(helper, tree / "usr" / "bin" / name)
         programs = [self.resources / "drutil", self.resources / "hdiutil"]
         programs += [Path(shutil.which(p)) for p in GUEST_PROGRAMS]
         for p in programs:
