@@ -118,7 +118,7 @@ class GuestImage:
         vmlinuz, kroot, version = self.kernel()
         out = self.cache / "initramfs.gz"
         inputs = [self.resources / "drutil", self.resources / "hdiutil",
-                  Path(__file__).parent / "guest-init.sh"] + [Path(__file__).parent / (h + ".c") for h in HELPERS] + [Path(p) for p in self.extra_files.values()]
+                  Path(__file__), Path(__file__).parent / "guest-init.sh"] + [Path(__file__).parent / (h + ".c") for h in HELPERS] + [Path(p) for p in self.extra_files.values()]
         if out.exists() and all(p.stat().st_mtime < out.stat().st_mtime for p in inputs):
             return vmlinuz, out
         log("building the guest's initramfs")
@@ -161,8 +161,9 @@ class GuestImage:
         self._copy_modules(kroot, version, tree)
         shutil.copy2(Path(__file__).parent / "guest-init.sh", tree / "init")
         (tree / "etc" / "rig-modules").write_text("\n".join(GUEST_MODULES) + "\n")
-        (tree / "etc" / "passwd").write_text("root:x:0:0:root:/root:/bin/sh\n")
-        (tree / "etc" / "group").write_text("root:x:0:\ncdrom:x:24:\n")
+        # A desktop user, in the group that may use optical drives.
+        (tree / "etc" / "passwd").write_text("root:x:0:0:root:/root:/bin/sh\nuser:x:1000:1000::/tmp:/bin/sh\n")
+        (tree / "etc" / "group").write_text("root:x:0:\ncdrom:x:24:user\nuser:x:1000:\n")
         (tree / "etc" / "mtab").symlink_to("/proc/mounts")
         files = run(["find", "."], cwd=tree, capture_output=True).stdout
         tmp = out.with_suffix(".tmp")

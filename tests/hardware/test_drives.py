@@ -76,7 +76,7 @@ class RealDrives(unittest.TestCase):
         make_iso(dsrc, cls.dvd_image, "RIGDVD")
         os.truncate(cls.dvd_image, 1200 << 20)
 
-        cls.writer = rig.Writer(cls.work, rig.free_port(), 20000 + os.getpid() % 10000, tgt, luns=3)
+        cls.writer = rig.Writer(cls.work, rig.free_port(), 20000 + os.getpid() % 10000, tgt, luns=4)
         cls.writer.start()
         cls.guest = rig.Guest(cls.work, vmlinuz, initramfs,
                               [("cd0", cls.cd_image, "scsi-cd"), ("dvd0", cls.dvd_image, "ide-cd"),
@@ -135,7 +135,7 @@ class RealDrives(unittest.TestCase):
         return sorted((d["number"], dev) for dev, d in self.drives.items() if d["product"].startswith("QEMU DVD"))[1]
 
     def writers(self):
-        return self.number("DVDPLUSR1"), self.number("DVDPLUSR2"), self.number("DVDPLUSR3")
+        return [self.number("DVDPLUSR%d" % i) for i in range(1, 5)]
 
     def status(self, number):
         return self.ok("drutil status -drive " + number).out
@@ -150,12 +150,12 @@ class RealDrives(unittest.TestCase):
     # --- the cases
 
     def test_01_list_numbers_the_kernels_drives(self):
-        self.assertEqual(sorted(self.drives), ["/dev/sr%d" % i for i in range(6)])
-        numbers = [self.drives["/dev/sr%d" % i]["number"] for i in range(6)]
-        self.assertEqual(numbers, ["1", "2", "3", "4", "5", "6"], self.drives)
+        self.assertEqual(sorted(self.drives), ["/dev/sr%d" % i for i in range(7)])
+        numbers = [self.drives["/dev/sr%d" % i]["number"] for i in range(7)]
+        self.assertEqual(numbers, ["1", "2", "3", "4", "5", "6", "7"], self.drives)
         products = sorted(d["product"] for d in self.drives.values())
-        self.assertEqual(products, ["DVDPLUSR1", "DVDPLUSR2", "DVDPLUSR3", "QEMU CD-ROM", "QEMU DVD-ROM",
-                                    "QEMU DVD-ROM"])
+        self.assertEqual(products, ["DVDPLUSR1", "DVDPLUSR2", "DVDPLUSR3", "DVDPLUSR4", "QEMU CD-ROM",
+                                    "QEMU DVD-ROM", "QEMU DVD-ROM"])
 
     def test_02_status_of_each_medium(self):
         cd_blocks = self.cd_image.stat().st_size // 2048
@@ -222,11 +222,11 @@ class RealDrives(unittest.TestCase):
         # The checksums of the image as a burn records them: hdiutil burns the same image onto
         # a pseudo-drive in the guest.
         # (The image is not in the guest: it is read from the CD itself first, byte-equal as the
-        # case before shows; the pseudo-drive comes after the six real drives.)
+        # case before shows; the pseudo-drive comes after the seven real drives.)
         env = "TARNOVIX_VIRTUAL_DRIVES=stdio:/tmp/pseudo.img"
         self.ok("cat /dev/null > /tmp/pseudo.img")
         self.ok("drutil read /tmp/cd.iso -drive %s" % number)
-        self.ok("%s hdiutil burn /tmp/cd.iso -drive 7 -checksums /tmp/cd.sums" % env)
+        self.ok("%s hdiutil burn /tmp/cd.iso -drive 8 -checksums /tmp/cd.sums" % env)
         self.ok("rm -f /tmp/pseudo.img /tmp/cd.iso")
         r = self.ok("drutil verify -checksums /tmp/cd.sums -drive %s" % number)
         self.assertIn("Verified: %d blocks match" % (self.cd_image.stat().st_size // 2048), r.out)
@@ -315,6 +315,31 @@ class RealDrives(unittest.TestCase):
                 "/tmp/photos/sub/n.txt" % dev)
         s = self.status(number)
         self.assertEqual(self.field(s, "Sessions:"), "1", s)
+
+    def test_13_a_desktop_user_in_the_group_cdrom_looks_at_drives(self):
+        # Device nodes as udev makes them on a desktop: group cdrom may read and write.
+        self.ok("chgrp cdrom /dev/sr* /dev/sg* && chmod 660 /dev/sr* /dev/sg*")
+        number, dev = self.cd()
+        r = self.ok("su user -c 'drutil status -drive %s'" % number)
+        self.assertEqual(self.field(r.out, "Type:"), "CD-ROM", r)
+        number, dev = self.writers()[0]
+        r = self.ok("su user -c 'drutil status -drive %s'" % number)
+        self.assertIn(self.field(r.out, "Type:"), ["DVD+R", "DVD-ROM"], r)  # DVD-ROM once written
+        r = self.ok("su user -c 'drutil list'")
+        self.assertEqual(len(r.out.splitlines()), 8, r)
+        # And burns: libburn opens the device for writing, which the group allows.
+        number, dev = self.writers()[3]
+        self.ok("mkdir -p /tmp/mine && echo mine > /tmp/mine/m.txt && chmod -R a+rX /tmp/mine")
+        r = self.ok("su user -c 'drutil burn -folders /tmp/mine -drive %s'" % number)
+        self.assertIn("Burnt 1 file", r.out)
+        self.ok("xorriso -osirrox on -indev %s -extract /mine/m.txt /tmp/m.txt 2>/dev/null && "
+                "cmp /tmp/m.txt /tmp/mine/m.txt" % dev)
+        # Without the group: told how to get it.
+        self.ok("chmod 600 /dev/sr0")
+        r = self.sh("su user -c 'drutil status -drive %s'" % self.cd()[0])
+        self.assertEqual(r.rc, 1, r)
+        self.assertIn("join the group cdrom", r.err)
+        self.ok("chmod 660 /dev/sr0")
 
     def test_12_a_session_left_open(self):
         # tgt's DVD+R turns into a DVD-ROM at the first CLOSE TRACK, which libburn sends at the
