@@ -214,7 +214,9 @@ SetSource libburnSetSource()
     return real;
 }
 
-burn::burn_source* hashingSourceFor(burn::burn_source* inner, const std::shared_ptr<BlockChecksums>& into)
+}  // namespace
+
+burn::burn_source* newHashingSource(burn::burn_source* inner, std::shared_ptr<BlockChecksums> into)
 {
     // libburn frees a source with free(): it is allocated as libburn allocates its own.
     auto* outer = static_cast<burn::burn_source*>(std::calloc(1, sizeof(burn::burn_source)));
@@ -228,11 +230,9 @@ burn::burn_source* hashingSourceFor(burn::burn_source* inner, const std::shared_
     outer->read_xt = hashingRead;
     outer->cancel = hashingCancel;
     ++inner->refcount;  // held by ours for as long as it lives
-    outer->data = new HashingSource{inner, into};
+    outer->data = new HashingSource{inner, std::move(into)};
     return outer;
 }
-
-}  // namespace
 
 HashTrackSources::HashTrackSources(std::shared_ptr<BlockChecksums> into) { armed() = std::move(into); }
 HashTrackSources::~HashTrackSources() { armed().reset(); }
@@ -249,7 +249,7 @@ extern "C" burn_source_status burn_track_set_source(burn_track* t, burn_source* 
         return BURN_SOURCE_FAILED;
     if (!armed() || !s)
         return real(t, s);
-    burn_source* outer = hashingSourceFor(s, armed());
+    burn_source* outer = newHashingSource(s, armed());
     if (!outer)
         return BURN_SOURCE_FAILED;
     const burn_source_status status = real(t, outer);

@@ -17,6 +17,10 @@
 #include <string>
 #include <vector>
 
+namespace burn {
+struct burn_source;
+}  // namespace burn
+
 namespace tarnovix::platform {
 
 std::uint64_t blockHash(const void* block);  // one 2048-byte block
@@ -46,9 +50,13 @@ ChecksumRecord readChecksumFile(const std::filesystem::path& file);
 // Complete beside the file first, then renamed over it.
 void writeChecksumFile(const std::filesystem::path& file, const ChecksumRecord& record);
 
-// While one is alive, every source given to a track (by us, or by libisoburn as it prepares a
-// session) gets a source of ours before it, which hashes what the drive reads into `into` and
-// hands it on unchanged. Only one at a time; a null `into` hashes nothing.
+// A source that hands on what inner gives, unchanged, and hashes it into `into` as it passes.
+// It holds a reference to inner; the caller holds the one it is made with (burn_source_free).
+// Null when it cannot be made.
+burn::burn_source* newHashingSource(burn::burn_source* inner, std::shared_ptr<BlockChecksums> into);
+
+// While one is alive, every source libisoburn gives the track of a session it prepares gets
+// a hashing source before it. Only one at a time; a null `into` hashes nothing.
 class HashTrackSources {
 public:
     explicit HashTrackSources(std::shared_ptr<BlockChecksums> into);

@@ -227,11 +227,14 @@ void writeSession(burn::burn_drive* drive, const std::vector<TrackToWrite>& trac
     burn::burn_disc_add_session(disc, session, BURN_POS_END);
     std::uint64_t total = 0;
     std::vector<burn::burn_source*> fifos;
+    std::vector<burn::burn_source*> hashing;
     burn::burn_write_opts* opts = nullptr;
     auto cleanup = [&] {
         if (opts)
             burn::burn_write_opts_free(opts);
         burn::burn_disc_free(disc);
+        for (burn::burn_source* h : hashing)
+            burn::burn_source_free(h);
         for (burn::burn_source* f : fifos)
             burn::burn_source_free(f);
     };
@@ -244,7 +247,13 @@ void writeSession(burn::burn_drive* drive, const std::vector<TrackToWrite>& trac
         burn::burn_source* source = burn::burn_fifo_source_new(t.source, chunk, chunks, 1);
         if (source)
             fifos.push_back(source);
-        const HashTrackSources hashing(options.checksums);
+        // Hashed as the drive takes it from the fifo: the fifo reads ahead of the drive (to
+        // the file's end, even if it grew), the drive takes exactly the track's blocks.
+        if (source && options.checksums) {
+            source = newHashingSource(source, options.checksums);
+            if (source)
+                hashing.push_back(source);
+        }
         if (!source || burn::burn_track_set_source(track, source) != burn::BURN_SOURCE_OK) {
             burn::burn_track_free(track);
             burn::burn_session_free(session);
