@@ -222,10 +222,16 @@ void watchWrite(burn::burn_drive* drive, std::uint64_t total, const SessionOptio
 
 void writeSession(burn::burn_drive* drive, const std::vector<TrackToWrite>& tracks, const SessionOptions& options)
 {
+    // The hashes are of one stream: a second data track would run on from the first's last,
+    // partly filled block.
+    if (options.checksums && std::count_if(tracks.begin(), tracks.end(),
+                                           [](const TrackToWrite& t) { return t.mode == BURN_MODE1; }) > 1)
+        throw Failure("checksums are taken of a session of one data track");
     burn::burn_disc* disc = burn::burn_disc_create();
     burn::burn_session* session = burn::burn_session_create();
     burn::burn_disc_add_session(disc, session, BURN_POS_END);
     std::uint64_t total = 0;
+    std::uint64_t given = 0;  // the hashed tracks' blocks
     std::vector<burn::burn_source*> fifos;
     std::vector<burn::burn_source*> hashing;
     burn::burn_write_opts* opts = nullptr;
@@ -249,8 +255,9 @@ void writeSession(burn::burn_drive* drive, const std::vector<TrackToWrite>& trac
             fifos.push_back(source);
         // Hashed as the drive takes it from the fifo: the fifo reads ahead of the drive (to
         // the file's end, even if it grew), the drive takes exactly the track's blocks.
-        if (source && options.checksums) {
-            source = newHashingSource(source, options.checksums);
+        const bool hashed = options.checksums && t.mode == BURN_MODE1;
+        if (source && hashed) {
+            source = newHashingSource(source, options.checksums->hashed);
             if (source)
                 hashing.push_back(source);
         }
@@ -260,6 +267,8 @@ void writeSession(burn::burn_drive* drive, const std::vector<TrackToWrite>& trac
             cleanup();
             throw Failure("cannot set up the track: " + takeLibburnMessages());
         }
+        if (hashed)
+            given += static_cast<std::uint64_t>(std::max(0, burn::burn_track_get_sectors(track)));
         burn::burn_session_add_track(session, track, BURN_POS_END);
         burn::burn_track_free(track);
         total += t.bytes;
@@ -278,6 +287,8 @@ void writeSession(burn::burn_drive* drive, const std::vector<TrackToWrite>& trac
         throw;
     }
     cleanup();
+    if (options.checksums)
+        options.checksums->blocksGiven = given;
 }
 
 void waitForDrive(burn::burn_drive* drive, const std::string& action)

@@ -12,7 +12,7 @@
 
 namespace tarnovix::platform {
 
-class BlockChecksums;
+struct BurnChecksums;
 
 // The versions of the three libraries this process runs on, as they report them:
 // "libburn 1.5.4\nlibisofs 1.5.4\nlibisoburn 1.5.4\n". Needs no start.
@@ -38,7 +38,7 @@ struct SessionOptions {
     std::string action = "Writing";
     double speedX = 0;           // 0: the fastest the drive and medium allow
     bool simulate = false;       // a test write: nothing reaches the medium
-    std::shared_ptr<BlockChecksums> checksums;  // when set, what is written is hashed into it
+    std::shared_ptr<BurnChecksums> checksums;  // when set, what the verify needs of the write goes into it
 };
 
 // Asks the drive for the write speed (in x of bytesPerX; 0 for its fastest).
@@ -67,7 +67,8 @@ void watchWrite(burn::burn_drive* drive, std::uint64_t total, const SessionOptio
                 IsoImage* generator = nullptr, const std::vector<burn::burn_source*>& fifos = {});
 
 // Writes the tracks (files) as one session. Prints progress; throws Failure with
-// libburn's message when the drive did not write well.
+// libburn's message when the drive did not write well. With checksums, the data track (one
+// at most) is hashed as the drive takes it, and the blocks it was given are counted.
 void writeSession(burn::burn_drive* drive, const std::vector<TrackToWrite>& tracks,
                   const SessionOptions& options);
 

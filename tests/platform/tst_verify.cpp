@@ -145,7 +145,8 @@ void TestVerify::dataSessionsVerify()
     flipByte(medium, (start + 16) * 2048 + 40);
     r = runDrutil({"verify", "-checksums", sums + "/first"}, {entry});
     QCOMPARE(r.exitCode, 1);
-    QVERIFY2(r.output.contains(QString("block %1 differs, in the file system's own records.").arg(start + 16)),
+    QVERIFY2(r.output.contains(QRegularExpression(QString("blocks %1 to \\d+ differ from their MD5 tag in block \\d+, "
+                                                          "in the file system's own records.").arg(start))),
              qPrintable(r.output));
     flipByte(medium, (start + 16) * 2048 + 40);
 
