@@ -155,13 +155,14 @@ ChecksumRecord parseChecksumFile(const std::string& text, const std::string& sho
     std::size_t at = 0;
     std::size_t lineNumber = 0;
     std::string line;
+    // Counts the line it looks for, there or not: a missing line is named as the one wrong.
     const auto nextLine = [&]() {
+        ++lineNumber;
         if (at >= text.size())
             return false;
         const std::size_t end = text.find('\n', at);
         line = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
         at = end == std::string::npos ? text.size() : end + 1;
-        ++lineNumber;
         return true;
     };
     const auto wrong = [&](const std::string& what) {
