@@ -132,13 +132,15 @@ DataSession::DataSession(burn::burn_drive* drive, const DataPlan& plan, const Se
         throw Failure("cannot start libisoburn");
     // Level 1 names for the oldest readers; level 3 only when a file needs several extents.
     isoburn_igopt_set_level(gen.o, largestFileInImage(image_) >= kFourGiB ? 3 : 1);
-    // Every session carries libisofs' MD5 tags, asked for or not: three blocks and one MD5 in
-    // the image generator's thread, hundreds of MB/s beside drives of a few dozen; readers of
-    // ISO 9660 never look at them. So any session we wrote can be held to them later (by
-    // xorriso -check_md5 too), and the copy of the newest session's volume descriptors that
-    // libisoburn keeps at block 0 of overwritable media always carries its tag, whichever
-    // burn wrote it last.
-    isoburn_igopt_set_extensions(gen.o, isoburn_igopt_rockridge | isoburn_igopt_joliet | isoburn_igopt_session_md5);
+    // A burn that is to be verified carries libisofs' MD5 tags (Checksums.h): three blocks,
+    // which readers of ISO 9660 never look at, and an MD5 of the whole session in the image
+    // generator's thread. Only then: that MD5 is free beside an optical drive, but halves the
+    // pace of a burn to a file or a fast block device (2 GB to a folder drive: 12.6 s instead
+    // of 6.1), which a burn that nobody verifies need not pay.
+    int extensions = isoburn_igopt_rockridge | isoburn_igopt_joliet;
+    if (target.checksums)
+        extensions |= isoburn_igopt_session_md5;
+    isoburn_igopt_set_extensions(gen.o, extensions);
     // Joliet names stay at the standard 64 characters, which every Joliet reader takes; Linux
     // and macOS read the whole name from Rock Ridge. UTF-16 keeps characters beyond the BMP,
     // and deep trees keep paths longer than 240 characters.

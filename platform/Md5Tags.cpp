@@ -124,8 +124,10 @@ bool Md5TagWalk::takeOne(std::uint64_t block, const char* data)
             return fail(block, block);  // no tag where the one before said
         }
     }
-    if (expect_ == Expect::SuperblockTag && block + 1 >= start_ + kHeadBlocks)
+    if (expect_ == Expect::SuperblockTag && block + 1 >= start_ + kHeadBlocks) {
+        verdict_.tagless = true;
         return fail(start_, block);  // no tag after the volume descriptors
+    }
     if (md5_)
         iso_md5_compute(md5_, const_cast<char*>(data), static_cast<int>(kBlockBytes));
     return true;

@@ -36,6 +36,8 @@ struct Md5Verdict {
     std::optional<std::uint64_t> treeTag;
     // The copy at block 0: the session it shows (the relocated tag's next tag).
     std::uint64_t shows = 0;
+    // Not one tag, whole or damaged, where the first should be: written without tags.
+    bool tagless = false;
 };
 
 class Md5TagWalk {

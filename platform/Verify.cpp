@@ -8,6 +8,7 @@
 #include "DiscRead.h"
 #include "Drive.h"
 #include "Failure.h"
+#include "LibBurn.h"
 #include "Md5Tags.h"
 #include "Media.h"
 #include "Output.h"
@@ -271,6 +272,20 @@ Failure tagMismatch(const Md5Verdict& v, const std::vector<std::string>& files)
     return Failure(kDiffers + "no MD5 tag covers " + span + where);
 }
 
+// Another session was written after the recorded one: its volume descriptors lie where
+// libisoburn puts the next session on emulated media, at the next multiple of 32 blocks.
+bool sessionFollows(burn::burn_drive* d, const ChecksumRecord& record)
+{
+    const std::uint64_t next = (record.start + record.blocks + kCopyBlocks - 1) / kCopyBlocks * kCopyBlocks;
+    bool found = false;
+    readDataBlocks(d, next + 16, 1, [&](std::uint64_t, const char* pvd, std::uint64_t) {
+        found = pvd[0] == 1 && std::memcmp(pvd + 1, "CD001", 5) == 0;
+        return false;
+    });
+    takeLibburnMessages();
+    return found;
+}
+
 void verifyMd5Tags(burn::burn_drive* d, const ChecksumRecord& record, bool copyAtZero, Progress& progress)
 {
     std::uint64_t done = 0;
@@ -289,10 +304,12 @@ void verifyMd5Tags(burn::burn_drive* d, const ChecksumRecord& record, bool copyA
     if (copyAtZero) {
         Md5TagWalk copy(Md5TagWalk::Area::CopyAtZero, 0, kCopyBlocks);
         const Md5Verdict v = walk(copy, 0, kCopyBlocks);
-        if (!v.matches)
+        // A later burn that took no checksums leaves a copy without tags; this burn's was
+        // written with them.
+        if (!v.matches && !(v.tagless && sessionFollows(d, record)))
             throw tagMismatch(v, {});
         // The copy shows this session, or one written after it.
-        if (v.shows < record.start)
+        if (v.matches && v.shows < record.start)
             throw Failure(kDiffers + "blocks 0 to 31 show the session at block " + std::to_string(v.shows) +
                           ", not the one written at block " + std::to_string(record.start) + ".");
     }

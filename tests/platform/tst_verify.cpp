@@ -89,6 +89,19 @@ static QMap<qint64, SessionTags> md5TagsOf(const QString& image)
     return sessions;
 }
 
+// The block of blocks 0 to 31 that holds the relocated superblock tag, as libisofs writes it
+// there; -1 when none does.
+static qint64 relocatedTagOf(const QString& image)
+{
+    QFile f(image);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (qint64 block = 0; block < 32; ++block)
+        if (f.seek(block * 2048) && f.read(31) == "libisofs_rlsb32_checksum_tag_v1")
+            return block;
+    return -1;
+}
+
 // Flips every bit of one byte; flipping it again puts it back.
 static void flipByte(const QString& file, qint64 offset)
 {
@@ -189,7 +202,7 @@ void TestVerify::dataSessionsVerify()
     flipByte(medium, (start + 16) * 2048 + 40);
 
     // A grown second session: its checksums start where it does, after the first.
-    r = runDrutil({"burn", "-checksums", sums + "/second", "-folders", beta_}, {entry});
+    r = runDrutil({"burn", "-appendable", "-checksums", sums + "/second", "-folders", beta_}, {entry});
     QVERIFY2(r.exitCode == 0, qPrintable(r.output));
     const auto [secondStart, secondBlocks] = checksumHeader(sums + "/second");
     QVERIFY(secondStart >= start + blocks);
@@ -201,6 +214,15 @@ void TestVerify::dataSessionsVerify()
     // volume descriptors at block 0.
     r = runDrutil({"verify", "-checksums", sums + "/first"}, {entry});
     QVERIFY2(r.exitCode == 0 && r.output.contains(QString("Verified: %1 blocks").arg(blocks)), qPrintable(r.output));
+    // A third session burnt without checksums carries no MD5 tags, nor does the copy of its
+    // volume descriptors at block 0: the two before still verify.
+    r = runDrutil({"burn", "-folders", beta_}, {entry});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+    QVERIFY(newestSessionStart(medium) > secondStart && !md5TagsOf(medium).contains(newestSessionStart(medium)));
+    for (const char* name : {"first", "second"}) {
+        r = runDrutil({"verify", "-checksums", sums + "/" + QString(name)}, {entry});
+        QVERIFY2(r.exitCode == 0 && r.output.contains("Verified: "), qPrintable(r.output));
+    }
     // A block of the second session that an unchanged file of the first is kept in is no file of it.
     const qint64 badB = firstBlockOf(medium, "/Beta/b.bin");
     flipByte(medium, badB * 2048);
@@ -232,7 +254,9 @@ void TestVerify::aSpoiltBlockFailsTheVerify_data()
 {
     QTest::addColumn<QString>("drive");  // a folder drive's medium, or "stdio"
     QTest::addColumn<QString>("burn");   // "data", "second session" (appended to a first), "image", "data, files gone"
-    QTest::addColumn<QString>("spot");   // "first", "file" (a block of the file), "last", "copy" (of block 16, at 0)
+    // "first", "file" (a block of the file), "last", "copy" (block 16 at 0), "copy's tag" (its
+    // relocated superblock tag)
+    QTest::addColumn<QString>("spot");
     QTest::addColumn<QString>("file");   // the file on the disc
     // A pattern of the failure: {block} the spoilt block, {start} where the burn's blocks begin,
     // {sbtag} the block of the session's superblock tag, {last} the burn's last block.
@@ -252,6 +276,8 @@ void TestVerify::aSpoiltBlockFailsTheVerify_data()
     QTest::newRow("second session, a file's block") << "stdio" << "second session" << "file" << "/Beta/b.bin" << inFile;
     QTest::newRow("second session, last block") << "stdio" << "second session" << "last" << "/Beta/b.bin" << theTag;
     QTest::newRow("second session, block 16 at 0") << "stdio" << "second session" << "copy" << "/Beta/b.bin" << theCopy;
+    QTest::newRow("the copy's tag") << "stdio" << "data" << "copy's tag" << "/Alpha/a.bin"
+                                    << "no MD5 tag covers blocks 0 to 31, in the file system's own records\\.";
     // Without the files it was made of, the run the session tag holds is named, with its files.
     QTest::newRow("files gone, a file's block")
         << "stdio" << "data, files gone" << "file" << "/Alpha/a.bin"
@@ -316,6 +342,8 @@ void TestVerify::aSpoiltBlockFailsTheVerify()
         block = start + blocks - 1;
     else if (spot == "copy")
         std::tie(block, offset) = std::make_pair(16, 161);  // the root directory's block, now far off the disc
+    else if (spot == "copy's tag")
+        std::tie(block, offset) = std::make_pair(relocatedTagOf(medium), 0);
     QVERIFY(block >= 0);
     const QString pattern = QString(says)
                                 .replace("{block}", QString::number(block))
