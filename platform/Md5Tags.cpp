@@ -114,8 +114,6 @@ bool Md5TagWalk::takeOne(std::uint64_t block, const char* data)
                 expect_ = Expect::Zeros;
                 return true;
             }
-            if (type == kTreeTag)
-                verdict_.treeTag = block;
             nextTag_ = next;
             if (nextTag_ != 0 && (nextTag_ <= block || nextTag_ >= end_))
                 return fail(block, block);  // a tag that points off the walk

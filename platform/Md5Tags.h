@@ -31,9 +31,8 @@ struct Md5Verdict {
     std::optional<std::uint64_t> tag;
     int tagType = 0;  // libisofs' tag type of that tag: 1 session, 2 superblock, 3 tree
     std::string md5;  // the 16 bytes that tag holds
-    // The walk's ground: where its MD5s begin, and (a session) where its tree tag lies.
+    // Where the walk's MD5s begin.
     std::uint64_t rangeStart = 0;
-    std::optional<std::uint64_t> treeTag;
     // The copy at block 0: the session it shows (the relocated tag's next tag).
     std::uint64_t shows = 0;
     // Not one tag, whole or damaged, where the first should be: written without tags.
