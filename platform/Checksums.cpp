@@ -5,7 +5,6 @@
 #include "Media.h"
 #include "SafeFiles.h"
 
-#include <dlfcn.h>
 #include <xxhash.h>
 
 #include <cerrno>
@@ -52,6 +51,7 @@ std::vector<std::uint64_t> BlockChecksums::hashes() const
 namespace {
 
 constexpr const char* kMagic = "tarnovix-checksums 1";
+constexpr const char* kMd5Tags = "md5-tags";
 
 bool parseNumber(const std::string& text, std::uint64_t& value, int base)
 {
@@ -73,12 +73,73 @@ bool parseNumber(const std::string& text, std::uint64_t& value, int base)
     return true;
 }
 
+// A path on one line: a backslash as \\, a line break as \n.
+std::string escaped(const std::string& path)
+{
+    std::string out;
+    out.reserve(path.size());
+    for (const char c : path) {
+        if (c == '\\')
+            out += "\\\\";
+        else if (c == '\n')
+            out += "\\n";
+        else
+            out += c;
+    }
+    return out;
+}
+
+bool unescape(const std::string& text, std::string& path)
+{
+    path.clear();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\') {
+            path += text[i];
+            continue;
+        }
+        if (++i == text.size() || (text[i] != '\\' && text[i] != 'n'))
+            return false;
+        path += text[i] == 'n' ? '\n' : '\\';
+    }
+    return !path.empty();
+}
+
+std::string blocks(std::uint64_t n) { return std::to_string(n) + (n == 1 ? " block" : " blocks"); }
+
 }  // namespace
+
+ChecksumRecord recordOfBurn(const BurnChecksums& burn, std::uint64_t start)
+{
+    ChecksumRecord record;
+    record.start = start;
+    record.blocks = burn.blocksGiven;
+    if (burn.md5Tags) {
+        record.kind = ChecksumRecord::Kind::Md5Tags;
+        record.files = burn.files;
+        if (burn.blocksTaken != burn.blocksGiven)
+            throw Failure("the image generator gave " + blocks(burn.blocksTaken) + " of the " +
+                          blocks(burn.blocksGiven) + " the drive was given");
+    } else {
+        record.hashes = burn.hashed->hashes();
+        if (record.hashes.size() != burn.blocksGiven)
+            throw Failure("the checksums cover " + blocks(record.hashes.size()) + " of the " +
+                          blocks(burn.blocksGiven) + " the drive was given");
+    }
+    if (record.blocks == 0)
+        throw Failure("the drive was given no blocks to write, so there are none to verify");
+    return record;
+}
 
 std::string checksumFileText(const ChecksumRecord& record)
 {
     std::string text = std::string(kMagic) + "\nstart " + std::to_string(record.start) + "\nblocks " +
-                       std::to_string(record.hashes.size()) + "\n";
+                       std::to_string(record.blocks) + "\n";
+    if (record.kind == ChecksumRecord::Kind::Md5Tags) {
+        text += std::string(kMd5Tags) + "\n";
+        for (const SourcedFile& f : record.files)
+            text += "file " + escaped(f.discPath) + "\nfrom " + escaped(f.sourcePath) + "\n";
+        return text;
+    }
     text.reserve(text.size() + record.hashes.size() * 17);
     char line[32];
     for (const std::uint64_t h : record.hashes) {
@@ -94,13 +155,14 @@ ChecksumRecord parseChecksumFile(const std::string& text, const std::string& sho
     std::size_t at = 0;
     std::size_t lineNumber = 0;
     std::string line;
+    // Counts the line it looks for, there or not: a missing line is named as the one wrong.
     const auto nextLine = [&]() {
+        ++lineNumber;
         if (at >= text.size())
             return false;
         const std::size_t end = text.find('\n', at);
         line = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
         at = end == std::string::npos ? text.size() : end + 1;
-        ++lineNumber;
         return true;
     };
     const auto wrong = [&](const std::string& what) {
@@ -110,22 +172,40 @@ ChecksumRecord parseChecksumFile(const std::string& text, const std::string& sho
         lineNumber = 1;
         throw wrong("should be \"" + std::string(kMagic) + "\"");
     }
-    std::uint64_t blocks = 0;
     if (!nextLine() || line.rfind("start ", 0) != 0 || !parseNumber(line.substr(6), record.start, 10))
         throw wrong("should be \"start <block>\"");
-    if (!nextLine() || line.rfind("blocks ", 0) != 0 || !parseNumber(line.substr(7), blocks, 10))
+    if (!nextLine() || line.rfind("blocks ", 0) != 0 || !parseNumber(line.substr(7), record.blocks, 10))
         throw wrong("should be \"blocks <count>\"");
-    if (blocks > text.size() / 17 + 1)
+    // A burn records what it wrote: a record of nothing would verify anything.
+    if (record.blocks == 0)
+        throw Failure(shown + " holds no blocks: there is nothing it could verify");
+    const std::size_t hashesAt = at;
+    const std::size_t hashesLine = lineNumber;
+    if (nextLine() && line == kMd5Tags) {
+        record.kind = ChecksumRecord::Kind::Md5Tags;
+        while (nextLine()) {
+            SourcedFile f;
+            if (line.rfind("file ", 0) != 0 || !unescape(line.substr(5), f.discPath))
+                throw wrong("should be \"file <path on the disc>\"");
+            if (!nextLine() || line.rfind("from ", 0) != 0 || !unescape(line.substr(5), f.sourcePath))
+                throw wrong("should be \"from <path of the file it was made of>\"");
+            record.files.push_back(std::move(f));
+        }
+        return record;
+    }
+    at = hashesAt;
+    lineNumber = hashesLine;
+    if (record.blocks > text.size() / 17 + 1)
         throw wrong("counts more blocks than the file holds");
-    record.hashes.reserve(static_cast<std::size_t>(blocks));
+    record.hashes.reserve(static_cast<std::size_t>(record.blocks));
     while (nextLine()) {
         std::uint64_t h = 0;
         if (line.size() != 16 || !parseNumber(line, h, 16))
             throw wrong("should be a hash of 16 hex digits");
         record.hashes.push_back(h);
     }
-    if (record.hashes.size() != blocks)
-        throw Failure(shown + " is cut short: it says " + std::to_string(blocks) + " blocks and holds " +
+    if (record.hashes.size() != record.blocks)
+        throw Failure(shown + " is cut short: it says " + std::to_string(record.blocks) + " blocks and holds " +
                       std::to_string(record.hashes.size()) + " hashes");
     return record;
 }
@@ -150,9 +230,9 @@ void writeChecksumFile(const fs::path& file, const ChecksumRecord& record)
 
 namespace {
 
-// The source that stands before a track's own: what libburn reads passes through and is hashed.
+// What libburn reads from the source passes through and is hashed.
 struct HashingSource {
-    burn::burn_source* inner = nullptr;  // holds the reference the track held
+    burn::burn_source* inner = nullptr;  // a reference of ours
     std::shared_ptr<BlockChecksums> into;
 };
 
@@ -195,26 +275,9 @@ void hashingFree(burn::burn_source* s)
     delete h;
 }
 
-// libisoburn gives the track of a session it prepares its source itself, and neither it nor
-// libburn hands a track's source out again. So the program defines libburn's
-// burn_track_set_source over libburn's own (the dynamic linker finds the program's definition
-// first, for libisoburn's calls too) and passes every call on to libburn's, with our source
-// put before the given one while a HashTrackSources is alive.
-std::shared_ptr<BlockChecksums>& armed()
-{
-    static std::shared_ptr<BlockChecksums> into;
-    return into;
-}
+}  // namespace
 
-using SetSource = burn::burn_source_status (*)(burn::burn_track*, burn::burn_source*);
-
-SetSource libburnSetSource()
-{
-    static const SetSource real = reinterpret_cast<SetSource>(dlsym(RTLD_NEXT, "burn_track_set_source"));
-    return real;
-}
-
-burn::burn_source* hashingSourceFor(burn::burn_source* inner, const std::shared_ptr<BlockChecksums>& into)
+burn::burn_source* newHashingSource(burn::burn_source* inner, std::shared_ptr<BlockChecksums> into)
 {
     // libburn frees a source with free(): it is allocated as libburn allocates its own.
     auto* outer = static_cast<burn::burn_source*>(std::calloc(1, sizeof(burn::burn_source)));
@@ -228,33 +291,8 @@ burn::burn_source* hashingSourceFor(burn::burn_source* inner, const std::shared_
     outer->read_xt = hashingRead;
     outer->cancel = hashingCancel;
     ++inner->refcount;  // held by ours for as long as it lives
-    outer->data = new HashingSource{inner, into};
+    outer->data = new HashingSource{inner, std::move(into)};
     return outer;
 }
 
-}  // namespace
-
-HashTrackSources::HashTrackSources(std::shared_ptr<BlockChecksums> into) { armed() = std::move(into); }
-HashTrackSources::~HashTrackSources() { armed().reset(); }
-
 }  // namespace tarnovix::platform
-
-namespace burn {
-
-extern "C" burn_source_status burn_track_set_source(burn_track* t, burn_source* s)
-{
-    using namespace tarnovix::platform;
-    const SetSource real = libburnSetSource();
-    if (!real)
-        return BURN_SOURCE_FAILED;
-    if (!armed() || !s)
-        return real(t, s);
-    burn_source* outer = hashingSourceFor(s, armed());
-    if (!outer)
-        return BURN_SOURCE_FAILED;
-    const burn_source_status status = real(t, outer);
-    burn_source_free(outer);  // the track holds it now, or nobody does
-    return status;
-}
-
-}  // namespace burn

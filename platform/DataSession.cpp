@@ -86,6 +86,8 @@ DataSession::DataSession(burn::burn_drive* drive, const DataPlan& plan, const Se
     if (!read.o)
         throw Failure("cannot start libisoburn");
     // Names and attributes as Rock Ridge gives them; nothing of ACLs or extended attributes.
+    // A session with MD5 tags is checked against them as it loads: one whose volume
+    // descriptors or tree do not match is not carried into a new session.
     int ext = isoburn_ropt_noiso1999 | isoburn_ropt_noaaip | isoburn_ropt_noacl | isoburn_ropt_noea;
     if (target.fromScratch)
         ext |= isoburn_ropt_pretend_blank;
@@ -130,7 +132,15 @@ DataSession::DataSession(burn::burn_drive* drive, const DataPlan& plan, const Se
         throw Failure("cannot start libisoburn");
     // Level 1 names for the oldest readers; level 3 only when a file needs several extents.
     isoburn_igopt_set_level(gen.o, largestFileInImage(image_) >= kFourGiB ? 3 : 1);
-    isoburn_igopt_set_extensions(gen.o, isoburn_igopt_rockridge | isoburn_igopt_joliet);
+    // A burn that is to be verified carries libisofs' MD5 tags (Checksums.h): three blocks,
+    // which readers of ISO 9660 never look at, and an MD5 of the whole session in the image
+    // generator's thread. Only then: that MD5 is free beside an optical drive, but halves the
+    // pace of a burn to a file or a fast block device (2 GB to a folder drive: 12.6 s instead
+    // of 6.1), which a burn that nobody verifies need not pay.
+    int extensions = isoburn_igopt_rockridge | isoburn_igopt_joliet;
+    if (target.checksums)
+        extensions |= isoburn_igopt_session_md5;
+    isoburn_igopt_set_extensions(gen.o, extensions);
     // Joliet names stay at the standard 64 characters, which every Joliet reader takes; Linux
     // and macOS read the whole name from Rock Ridge. UTF-16 keeps characters beyond the BMP,
     // and deep trees keep paths longer than 240 characters.
@@ -144,7 +154,6 @@ DataSession::DataSession(burn::burn_drive* drive, const DataPlan& plan, const Se
     // The ring buffer between the image generator and the drive, sized by the drive's pace.
     isoburn_igopt_set_fifo_size(gen.o, int(fifoBytesFor(drive_)));
 
-    const HashTrackSources hashing(target.checksums);
     if (isoburn_prepare_disc(drive_, &disc_, gen.o) <= 0 || !disc_) {
         disc_ = nullptr;
         throw Failure("cannot prepare the session: " + orLibraryMessage("libisoburn refused it"));
@@ -212,6 +221,8 @@ void DataSession::write()
     const int fifo = isoburn_get_fifo_status(drive_, &size, &freeBytes, &statusText);
     if (fifo == 3 || fifo == 7)
         throw Failure("the image could not be made: " + orLibraryMessage("libisofs reported an error"));
+    if (target_.checksums)
+        noteChecksums(*target_.checksums);
     // A test write leaves the disc as it was: its earlier session stays the current one.
     if (!target_.simulate && isoburn_activate_session(drive_) <= 0)
         throw Failure("the new session could not be made the disc's current one: " +
@@ -222,6 +233,29 @@ void DataSession::write()
     disc_ = nullptr;
     isoburn_sync_after_write(drive_, nullptr, 0);
     drainIsoMessages();
+}
+
+void DataSession::noteChecksums(BurnChecksums& into) const
+{
+    into.md5Tags = true;
+    into.files = info_.added.sources;
+    into.blocksGiven = info_.bytes / kBlockBytes;
+    // What libburn took from the image generator: a session that libisofs ended early has
+    // zeros in place of its tags.
+    std::uint64_t taken = 0;
+    int sessionCount = 0;
+    burn::burn_session** sessions = burn::burn_disc_get_sessions(disc_, &sessionCount);
+    for (int s = 0; sessions && s < sessionCount; ++s) {
+        int trackCount = 0;
+        burn::burn_track** tracks = burn::burn_session_get_tracks(sessions[s], &trackCount);
+        for (int t = 0; tracks && t < trackCount; ++t) {
+            off_t read = 0;
+            off_t written = 0;
+            burn::burn_track_get_counters(tracks[t], &read, &written);
+            taken += static_cast<std::uint64_t>(std::max<off_t>(0, read));
+        }
+    }
+    into.blocksTaken = (taken + kBlockBytes - 1) / kBlockBytes;
 }
 
 IsoSessions isoSessionsOf(burn::burn_drive* drive)

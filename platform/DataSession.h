@@ -20,7 +20,7 @@
 
 namespace tarnovix::platform {
 
-class BlockChecksums;
+struct BurnChecksums;
 
 // What the session carries.
 struct DataPlan {
@@ -45,7 +45,7 @@ struct SessionTarget {
     bool fromScratch = false;             // ignore what the medium holds (a medium written from its start)
     double speedX = 0;                    // 0: the fastest the drive and medium allow
     bool simulate = false;                // a test write: nothing reaches the medium, nothing is made current
-    std::shared_ptr<BlockChecksums> checksums;  // when set, what is written is hashed into it
+    std::shared_ptr<BurnChecksums> checksums;  // when set, what the verify needs of the write goes into it
     std::uint64_t tailBlocks = 0;         // zeros after the image (dataTailPaddingBytes of the medium)
 };
 
@@ -74,6 +74,9 @@ public:
     void write();
 
 private:
+    // The session is held to its MD5 tags over the blocks the drive was given.
+    void noteChecksums(BurnChecksums& into) const;
+
     burn::burn_drive* drive_;
     SessionTarget target_;
     bool leaveOpen_ = false;

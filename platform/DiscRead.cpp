@@ -116,6 +116,12 @@ bool isRandomAccess(burn::burn_drive* drive, int profile)
     return profile == 0x12 || profile == 0x13 || profile == 0x1a || profile == 0x2a || profile == 0x43;
 }
 
+}  // namespace
+
+bool sessionsEmulated(burn::burn_drive* drive) { return isRandomAccess(drive, profileOf(drive)); }
+
+namespace {
+
 // Random access media keep no table of contents: the sessions libisoburn lays out on them
 // begin with a copy of the newest one's descriptors at block 0, and all of them are read, up
 // to the end of the last. A medium that holds no ISO 9660 session is read whole.

@@ -68,6 +68,11 @@ struct CopyPlan {
 // (emulated on overwritable media and files, which are read whole up to their last session).
 CopyPlan planCopyFromToc(burn::burn_drive* drive);
 
+// The drive's medium keeps no table of contents of its own (files, block devices, overwritable
+// discs): libisoburn lays sessions out on it from block 32 on, with a copy of the newest one's
+// system area and volume descriptors at blocks 0 to 31.
+bool sessionsEmulated(burn::burn_drive* drive);
+
 // Reads the extents of a data plan into image.iso. bytesPerX: the medium's 1x speed, for the
 // progress lines. Throws Failure naming the block that could not be read.
 void readDataCopy(burn::burn_drive* drive, const CopyPlan& plan, const CopyImage& image, double bytesPerX);

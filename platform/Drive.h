@@ -18,7 +18,7 @@ namespace tarnovix::platform {
 
 struct AudioTrack;
 struct CdText;
-class BlockChecksums;
+struct BurnChecksums;
 struct CopyImage;
 struct CopyPlan;
 struct DataPlan;
@@ -66,8 +66,8 @@ enum class DriveUse { Inspect, Read, Write, Erase, Tray };
 struct WriteSettings {
     double speedX = 0;      // in x of the medium's family; 0: the fastest the drive and medium allow
     bool simulate = false;  // a test write: the drive goes through the burn, the medium stays as it was
-    // When set, every block that goes to the medium is hashed into it (drutil burn -checksums).
-    std::shared_ptr<BlockChecksums> checksums;
+    // When set, what a verify needs of the write is gathered into it (drutil burn -checksums).
+    std::shared_ptr<BurnChecksums> checksums;
 };
 
 // "-speed" on a command line: a number of x (8, 2.4) or "max" (0). Throws UsageError.

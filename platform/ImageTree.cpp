@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -28,6 +29,14 @@ bool rootHas(IsoImage* image, const std::string& name)
 {
     IsoNode* node = nullptr;
     return iso_dir_get_node(iso_image_get_root(image), name.c_str(), &node) == 1;
+}
+
+void noteSource(IsoNode* node, const std::string& source, ImageContents& contents)
+{
+    if (char* path = iso_tree_get_node_path(node)) {
+        contents.sources.push_back({path, source});
+        std::free(path);
+    }
 }
 
 // A folder made by us to hold an entry whose name was taken: readable by everyone, dated now.
@@ -60,9 +69,11 @@ public:
     {
         if (::access(e.path.c_str(), R_OK) != 0)
             throw Failure("cannot read " + e.path + ": " + std::strerror(errno));
-        const int r = iso_tree_add_new_node(image_, parentFor(e.name), e.name.c_str(), e.path.c_str(), nullptr);
+        IsoNode* node = nullptr;
+        const int r = iso_tree_add_new_node(image_, parentFor(e.name), e.name.c_str(), e.path.c_str(), &node);
         if (r < 0)
             throw Failure("cannot add " + e.path + " to the image: " + isoError(r));
+        noteSource(node, e.path, contents_);
         ++contents_.files;
         contents_.dataBytes += static_cast<std::uint64_t>(e.st.st_size);
     }
@@ -212,6 +223,7 @@ std::string ImageTree::addUnderOwnName(const fs::path& item)
     if (r < 0)
         throw Failure("cannot add " + path + " to the image: " + isoError(r));
     if (isFile) {
+        noteSource(node, path, contents_);
         ++contents_.files;
         contents_.dataBytes += static_cast<std::uint64_t>(st.st_size);
         return where;

@@ -5,6 +5,8 @@
 // session of the disc or from a folder placed before, is never replaced: the new entry goes
 // into a container of the next free name "Name 1", "Name 2", ... (Photos, Photos 1/Photos).
 
+#include "Checksums.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <set>
@@ -23,6 +25,7 @@ struct ImageContents {
     std::uint64_t files = 0;
     std::uint64_t folders = 0;
     std::uint64_t dataBytes = 0;
+    std::vector<SourcedFile> sources;  // each file added, and the file on disk it is read from
 };
 
 class ImageTree {

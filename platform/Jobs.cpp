@@ -108,15 +108,21 @@ WriteSettings hashedIf(const WriteSettings& given, const std::optional<fs::path>
 {
     WriteSettings settings = given;
     if (checksums)
-        settings.checksums = std::make_shared<BlockChecksums>();
+        settings.checksums = std::make_shared<BurnChecksums>();
     return settings;
 }
 
-void recordChecksums(const fs::path& file, std::uint64_t start, const BlockChecksums& hashed)
+// After a burn that succeeded: the disc holds what was written, whatever becomes of its
+// checksums.
+void recordChecksums(const fs::path& file, std::uint64_t start, const BurnChecksums& burn, const std::string& medium)
 {
-    ChecksumRecord record{start, hashed.hashes()};
-    writeChecksumFile(file, record);
-    say("Checksums: " + std::to_string(record.hashes.size()) + " blocks from block " + std::to_string(start));
+    try {
+        const ChecksumRecord record = recordOfBurn(burn, start);
+        writeChecksumFile(file, record);
+        say("Checksums: " + std::to_string(record.blocks) + " blocks from block " + std::to_string(start));
+    } catch (const Failure& f) {
+        throw Failure(medium + " was written and not verifiable: " + f.what());
+    }
 }
 
 void requireFolder(const fs::path& folder)
@@ -190,7 +196,8 @@ void burnDataCommand(const DataPlan& plan, const std::string& driveText, const W
         humanSize(written.bytes) + " at block " + std::to_string(written.startBlock) + ", volume " +
         written.volumeId + ending(m, settings, plan.leaveOpen));
     if (checksums)
-        recordChecksums(*checksums, static_cast<std::uint64_t>(std::max(0, written.startBlock)), *settings.checksums);
+        recordChecksums(*checksums, static_cast<std::uint64_t>(std::max(0, written.startBlock)), *settings.checksums,
+                        mediumIn(m, *drive));
 }
 
 namespace {
@@ -371,7 +378,7 @@ void burnImageCommand(const fs::path& image, const std::optional<std::string>& d
         ending(m, settings, false));
     // An image is written from the medium's start.
     if (checksums)
-        recordChecksums(*checksums, 0, *settings.checksums);
+        recordChecksums(*checksums, 0, *settings.checksums, mediumIn(m, *drive));
 }
 
 }  // namespace tarnovix::platform

@@ -232,16 +232,25 @@ void watchWrite(burn::burn_drive* drive, std::uint64_t total, const SessionOptio
 
 void writeSession(burn::burn_drive* drive, const std::vector<TrackToWrite>& tracks, const SessionOptions& options)
 {
+    // The hashes are of one stream: a second data track would run on from the first's last,
+    // partly filled block.
+    if (options.checksums && std::count_if(tracks.begin(), tracks.end(),
+                                           [](const TrackToWrite& t) { return t.mode == BURN_MODE1; }) > 1)
+        throw Failure("checksums are taken of a session of one data track");
     burn::burn_disc* disc = burn::burn_disc_create();
     burn::burn_session* session = burn::burn_session_create();
     burn::burn_disc_add_session(disc, session, BURN_POS_END);
     std::uint64_t total = 0;
+    std::uint64_t given = 0;  // the hashed tracks' blocks
     std::vector<burn::burn_source*> fifos;
+    std::vector<burn::burn_source*> hashing;
     burn::burn_write_opts* opts = nullptr;
     auto cleanup = [&] {
         if (opts)
             burn::burn_write_opts_free(opts);
         burn::burn_disc_free(disc);
+        for (burn::burn_source* h : hashing)
+            burn::burn_source_free(h);
         for (burn::burn_source* f : fifos)
             burn::burn_source_free(f);
     };
@@ -254,13 +263,24 @@ void writeSession(burn::burn_drive* drive, const std::vector<TrackToWrite>& trac
         burn::burn_source* source = burn::burn_fifo_source_new(t.source, chunk, chunks, 1);
         if (source)
             fifos.push_back(source);
-        const HashTrackSources hashing(options.checksums);
+        // Hashed as the drive takes it from the fifo: the fifo reads ahead of the drive (to
+        // the file's end, even if it grew), the drive takes exactly the track's blocks.
+        const bool hashed = options.checksums && t.mode == BURN_MODE1;
+        if (source && hashed) {
+            source = newHashingSource(source, options.checksums->hashed);
+            if (source)
+                hashing.push_back(source);
+        }
         if (!source || burn::burn_track_set_source(track, source) != burn::BURN_SOURCE_OK) {
             burn::burn_track_free(track);
             burn::burn_session_free(session);
             cleanup();
             throw Failure("cannot set up the track: " + takeLibburnMessages());
         }
+        // The padding after the source is libburn's own zeros, never read from the source.
+        if (hashed)
+            given += static_cast<std::uint64_t>(std::max(0, burn::burn_track_get_sectors(track))) -
+                     t.tailPadding / kBlockBytes;
         burn::burn_session_add_track(session, track, BURN_POS_END);
         burn::burn_track_free(track);
         total += t.bytes;
@@ -279,6 +299,8 @@ void writeSession(burn::burn_drive* drive, const std::vector<TrackToWrite>& trac
         throw;
     }
     cleanup();
+    if (options.checksums)
+        options.checksums->blocksGiven = given;
 }
 
 void waitForDrive(burn::burn_drive* drive, const std::string& action)

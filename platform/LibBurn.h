@@ -12,7 +12,7 @@
 
 namespace tarnovix::platform {
 
-class BlockChecksums;
+struct BurnChecksums;
 
 // The versions of the three libraries this process runs on, as they report them:
 // "libburn 1.5.4\nlibisofs 1.5.4\nlibisoburn 1.5.4\n". Needs no start.
@@ -30,7 +30,7 @@ struct TrackToWrite {
     burn::burn_source* source = nullptr;  // a reference is taken; the caller keeps its own
     int mode = BURN_MODE1;                // BURN_MODE1 (2048-byte blocks) or BURN_AUDIO
     std::uint64_t bytes = 0;
-    std::uint64_t tailPadding = 0;        // zeros written after the source (dataTailPaddingBytes)
+    std::uint64_t tailPadding = 0;        // zeros after the source, whole blocks (dataTailPaddingBytes)
 };
 
 struct SessionOptions {
@@ -39,7 +39,7 @@ struct SessionOptions {
     std::string action = "Writing";
     double speedX = 0;           // 0: the fastest the drive and medium allow
     bool simulate = false;       // a test write: nothing reaches the medium
-    std::shared_ptr<BlockChecksums> checksums;  // when set, what is written is hashed into it
+    std::shared_ptr<BurnChecksums> checksums;  // when set, what the verify needs of the write goes into it
 };
 
 // Asks the drive for the write speed (in x of bytesPerX; 0 for its fastest), as the drive's own
@@ -70,7 +70,8 @@ void watchWrite(burn::burn_drive* drive, std::uint64_t total, const SessionOptio
                 IsoImage* generator = nullptr, const std::vector<burn::burn_source*>& fifos = {});
 
 // Writes the tracks (files) as one session. Prints progress; throws Failure with
-// libburn's message when the drive did not write well.
+// libburn's message when the drive did not write well. With checksums, the data track (one
+// at most) is hashed as the drive takes it, and the blocks it was given are counted.
 void writeSession(burn::burn_drive* drive, const std::vector<TrackToWrite>& tracks,
                   const SessionOptions& options);
 

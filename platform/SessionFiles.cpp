@@ -6,73 +6,86 @@
 #include "Media.h"
 
 #include <cstdlib>
-#include <vector>
 
 namespace tarnovix::platform {
 
 namespace {
 
-bool holds(IsoFile* file, std::uint64_t block)
+std::vector<FileExtent> extentsOf(IsoFile* file)
 {
     int count = 0;
     iso_file_section* sections = nullptr;
+    std::vector<FileExtent> extents;
     if (iso_file_get_old_image_sections(file, &count, &sections, 0) != 1)
-        return false;
-    bool found = false;
-    for (int i = 0; i < count && !found; ++i) {
-        const std::uint64_t first = sections[i].block;
-        const std::uint64_t blocks = (static_cast<std::uint64_t>(sections[i].size) + kBlockBytes - 1) / kBlockBytes;
-        found = block >= first && block < first + blocks;
-    }
+        return extents;
+    for (int i = 0; i < count; ++i)
+        if (sections[i].size > 0)
+            extents.push_back({sections[i].block, sections[i].size});
     std::free(sections);
-    return found;
+    return extents;
 }
 
-IsoNode* nodeHolding(IsoDir* dir, std::uint64_t block)
+void collect(IsoDir* dir, std::vector<SessionFile>& into)
 {
     IsoDirIter* it = nullptr;
     if (iso_dir_get_children(dir, &it) < 0)
-        return nullptr;
-    IsoNode* found = nullptr;
+        return;
     IsoNode* node = nullptr;
-    while (!found && iso_dir_iter_next(it, &node) == 1) {
-        if (iso_node_get_type(node) == LIBISO_FILE && holds(reinterpret_cast<IsoFile*>(node), block))
-            found = node;
-        else if (iso_node_get_type(node) == LIBISO_DIR)
-            found = nodeHolding(reinterpret_cast<IsoDir*>(node), block);
+    while (iso_dir_iter_next(it, &node) == 1) {
+        if (iso_node_get_type(node) == LIBISO_DIR) {
+            collect(reinterpret_cast<IsoDir*>(node), into);
+            continue;
+        }
+        if (iso_node_get_type(node) != LIBISO_FILE)
+            continue;
+        std::vector<FileExtent> extents = extentsOf(reinterpret_cast<IsoFile*>(node));
+        if (extents.empty())
+            continue;
+        if (char* text = iso_tree_get_node_path(node)) {
+            into.push_back({text, std::move(extents)});
+            std::free(text);
+        }
     }
     iso_dir_iter_free(it);
-    return found;
 }
 
 }  // namespace
 
-std::optional<std::string> fileHoldingBlock(burn::burn_drive* drive, std::uint64_t sessionStart, std::uint64_t block)
+std::vector<SessionFile> sessionFiles(burn::burn_drive* drive, std::uint64_t sessionStart)
 {
     initIsoLibrary();
+    std::vector<SessionFile> files;
     isoburn_read_opts* opts = nullptr;
     if (isoburn_ropt_new(&opts, 0) <= 0)
-        return std::nullopt;
+        return files;
     // The names Rock Ridge gives, as the burn put them there.
     isoburn_ropt_set_extensions(opts, isoburn_ropt_noiso1999 | isoburn_ropt_noaaip | isoburn_ropt_noacl |
-                                          isoburn_ropt_noea);
+                                          isoburn_ropt_noea | isoburn_ropt_nomd5);
     std::string start = std::to_string(sessionStart);
     IsoImage* image = nullptr;
-    std::optional<std::string> path;
-    if (isoburn_set_msc1(drive, 3, start.data(), 0) > 0 && isoburn_read_image(drive, opts, &image) > 0 && image) {
-        if (IsoNode* node = nodeHolding(iso_image_get_root(image), block)) {
-            if (char* text = iso_tree_get_node_path(node)) {
-                path = text;
-                std::free(text);
-            }
-        }
-    }
+    if (isoburn_set_msc1(drive, 3, start.data(), 0) > 0 && isoburn_read_image(drive, opts, &image) > 0 && image)
+        collect(iso_image_get_root(image), files);
     if (image)
         iso_image_unref(image);
     isoburn_ropt_destroy(&opts, 0);
     drainIsoMessages();
     takeLibburnMessages();
-    return path;
+    return files;
+}
+
+std::vector<std::string> filesWithin(const std::vector<SessionFile>& files, std::uint64_t first, std::uint64_t last)
+{
+    std::vector<std::string> paths;
+    for (const SessionFile& f : files) {
+        for (const FileExtent& e : f.extents) {
+            const std::uint64_t end = e.block + (e.bytes + kBlockBytes - 1) / kBlockBytes;
+            if (e.block <= last && end > first) {
+                paths.push_back(f.path);
+                break;
+            }
+        }
+    }
+    return paths;
 }
 
 }  // namespace tarnovix::platform

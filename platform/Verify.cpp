@@ -1,12 +1,15 @@
 #include "Verify.h"
 
 #include "Audio.h"
+#include "BurnApi.h"
 #include "CdLayout.h"
 #include "Checksums.h"
 #include "CueSheet.h"
 #include "DiscRead.h"
 #include "Drive.h"
 #include "Failure.h"
+#include "LibBurn.h"
+#include "Md5Tags.h"
 #include "Media.h"
 #include "Output.h"
 #include "ReadOffset.h"
@@ -18,6 +21,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <unordered_map>
 
 namespace fs = std::filesystem;
 
@@ -26,6 +30,8 @@ namespace tarnovix::platform {
 namespace {
 
 const std::string kDiffers = "The disc does not match what was written: ";
+// The copy of the newest session's system area and volume descriptors on emulated media.
+constexpr std::uint64_t kCopyBlocks = 32;
 
 std::string mediumIn(const MediumInfo& m, const Drive& drive)
 {
@@ -47,39 +53,306 @@ MediumInfo requireWritten(Drive& drive)
 
 std::string blocks(std::uint64_t n) { return std::to_string(n) + (n == 1 ? " block" : " blocks"); }
 
+// "block 51", "blocks 32 to 50"
+std::string blockSpan(std::uint64_t first, std::uint64_t last)
+{
+    return first == last ? "block " + std::to_string(first)
+                         : "blocks " + std::to_string(first) + " to " + std::to_string(last);
+}
+
+// What blocks hold, for a failure line: the files whose data lies in them (a few named), or
+// the file system's own records.
+std::string holding(const std::vector<std::string>& files)
+{
+    if (files.empty())
+        return "the file system's own records";
+    constexpr std::size_t kNamed = 3;
+    std::string text = files.front();
+    const std::size_t named = std::min(files.size(), kNamed);
+    for (std::size_t i = 1; i < named; ++i)
+        text += (i + 1 == named && files.size() == named ? " and " : ", ") + files[i];
+    if (files.size() > named)
+        text += " and " + std::to_string(files.size() - named) + " other files";
+    return text;
+}
+
+Failure unreadableBlock(burn::burn_drive* d, std::uint64_t sessionStart, std::uint64_t block)
+{
+    return Failure(kDiffers + "block " + std::to_string(block) + " could not be read, in " +
+                   holding(filesWithin(sessionFiles(d, sessionStart), block, block)) + ".");
+}
+
+void verifyBlockHashes(burn::burn_drive* d, const ChecksumRecord& record, Progress& progress)
+{
+    std::optional<std::uint64_t> differs;
+    const std::optional<std::uint64_t> unreadable =
+        readDataBlocks(d, record.start, record.blocks, [&](std::uint64_t block, const char* data, std::uint64_t n) {
+            for (std::uint64_t i = 0; i < n; ++i) {
+                if (blockHash(data + i * kBlockBytes) != record.hashes[block - record.start + i]) {
+                    differs = block + i;
+                    return false;
+                }
+            }
+            progress.update((block + n - record.start) * kBlockBytes);
+            return true;
+        });
+    if (unreadable)
+        throw unreadableBlock(d, record.start, *unreadable);
+    if (differs)
+        throw Failure(kDiffers + "block " + std::to_string(*differs) + " differs, in " +
+                      holding(filesWithin(sessionFiles(d, record.start), *differs, *differs)) + ".");
+}
+
+// The data of the session's files, laid out on the disc, read from the files it was made of.
+class SourceBlocks {
+public:
+    SourceBlocks(const std::vector<SessionFile>& onDisc, const std::vector<SourcedFile>& sources, std::uint64_t first,
+                 std::uint64_t last)
+    {
+        std::unordered_map<std::string, const std::string*> sourceOf;
+        for (const SourcedFile& s : sources)
+            sourceOf.emplace(s.discPath, &s.sourcePath);
+        for (const SessionFile& f : onDisc) {
+            const auto source = sourceOf.find(f.path);
+            std::uint64_t offset = 0;
+            for (const FileExtent& e : f.extents) {
+                const std::uint64_t blocks = (e.bytes + kBlockBytes - 1) / kBlockBytes;
+                if (e.block <= last && e.block + blocks > first) {
+                    if (source == sourceOf.end()) {
+                        complete_ = false;  // a file the burn did not say it read
+                        return;
+                    }
+                    pieces_.push_back({e.block, blocks, e.bytes, offset, *source->second, f.path});
+                }
+                offset += e.bytes;
+            }
+        }
+        std::sort(pieces_.begin(), pieces_.end(), [](const Piece& a, const Piece& b) { return a.block < b.block; });
+    }
+    ~SourceBlocks()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    SourceBlocks(const SourceBlocks&) = delete;
+    SourceBlocks& operator=(const SourceBlocks&) = delete;
+
+    bool complete() const { return complete_; }
+
+    bool holds(std::uint64_t block) const { return pieceOf(block) != pieces_.end(); }
+
+    // The block as the file it belongs to holds it, into `into` (2048 bytes), and that file's
+    // path on the disc; null when it is no file's, or its file cannot be read.
+    const std::string* read(std::uint64_t block, char* into)
+    {
+        const auto p = pieceOf(block);
+        if (p == pieces_.end())
+            return nullptr;
+        if (p->source != open_) {
+            if (fd_ >= 0)
+                ::close(fd_);
+            open_ = p->source;
+            fd_ = ::open(open_.c_str(), O_RDONLY | O_CLOEXEC);
+        }
+        if (fd_ < 0)
+            return nullptr;
+        const std::uint64_t at = (block - p->block) * kBlockBytes;
+        const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(kBlockBytes, p->bytes - at));
+        std::memset(into, 0, kBlockBytes);
+        std::size_t got = 0;
+        while (got < want) {
+            const ssize_t r = ::pread(fd_, into + got, want - got, static_cast<off_t>(p->offset + at + got));
+            if (r < 0 && errno == EINTR)
+                continue;
+            if (r <= 0)
+                return nullptr;
+            got += static_cast<std::size_t>(r);
+        }
+        return &p->path;
+    }
+
+private:
+    struct Piece {
+        std::uint64_t block;
+        std::uint64_t blocks;
+        std::uint64_t bytes;
+        std::uint64_t offset;  // of the extent's first byte in the file
+        std::string source;
+        std::string path;
+    };
+    // Extents do not overlap (files of the same data share one): the last that starts at
+    // the block or before is the only one that may hold it.
+    std::vector<Piece>::const_iterator pieceOf(std::uint64_t block) const
+    {
+        auto p = std::upper_bound(pieces_.begin(), pieces_.end(), block,
+                                  [](std::uint64_t b, const Piece& piece) { return b < piece.block; });
+        if (p == pieces_.begin())
+            return pieces_.end();
+        --p;
+        return block < p->block + p->blocks ? p : pieces_.end();
+    }
+
+    std::vector<Piece> pieces_;
+    bool complete_ = true;
+    std::string open_;
+    int fd_ = -1;
+};
+
+// Where in a run of the files' data that fails its MD5 tag the damage lies, as far as the
+// files the session was made of tell.
+struct Damage {
+    std::optional<std::uint64_t> block;  // the block that went bad
+    std::string file;                    // the file it belongs to
+    bool filesIntact = false;            // every block of the files' data reads as they hold it
+};
+
+// The MD5 tags tell that a run of the session does not match, not where. The files the
+// session was made of may still be on disk: what was written is rebuilt from them, and taken
+// for it only if the MD5 of the session up to the tag comes out as the tag holds it. Then the
+// first block where the disc differs from it is the one that went bad. When instead every
+// file's blocks read as the file holds them, what went bad is among the file system's own
+// records in the run.
+Damage locateInFiles(burn::burn_drive* d, const ChecksumRecord& record, const Md5Verdict& v,
+                     const std::vector<SessionFile>& onDisc)
+{
+    Damage damage;
+    if (!v.tag || v.tagType != 1 || record.files.empty())
+        return damage;
+    SourceBlocks sources(onDisc, record.files, v.first, v.last);
+    if (!sources.complete())
+        return damage;
+    void* md5 = nullptr;
+    if (iso_md5_start(&md5) < 0)
+        return damage;
+    bool sourcesRead = true;
+    std::optional<std::uint64_t> differs;
+    std::string differing;
+    std::vector<char> rebuilt(kBlockBytes);
+    const std::optional<std::uint64_t> unreadable = readDataBlocks(
+        d, v.rangeStart, *v.tag - v.rangeStart, [&](std::uint64_t block, const char* data, std::uint64_t n) {
+            for (std::uint64_t i = 0; i < n; ++i) {
+                const char* onDisc = data + i * kBlockBytes;
+                const char* written = onDisc;
+                if (block + i >= v.first && sources.holds(block + i)) {
+                    const std::string* file = sources.read(block + i, rebuilt.data());
+                    if (!file)
+                        return sourcesRead = false;
+                    written = rebuilt.data();
+                    if (!differs && std::memcmp(onDisc, written, kBlockBytes) != 0) {
+                        differs = block + i;
+                        differing = *file;
+                    }
+                }
+                iso_md5_compute(md5, const_cast<char*>(written), static_cast<int>(kBlockBytes));
+            }
+            return true;
+        });
+    char md5OfRebuilt[16];
+    iso_md5_end(&md5, md5OfRebuilt);
+    if (unreadable || !sourcesRead)
+        return damage;
+    std::string tagged = v.md5;
+    if (differs && iso_md5_match(md5OfRebuilt, tagged.data())) {
+        damage.block = differs;
+        damage.file = differing;
+    }
+    damage.filesIntact = !differs;
+    return damage;
+}
+
+Failure tagMismatch(const Md5Verdict& v, const std::vector<std::string>& files)
+{
+    const std::string span = blockSpan(v.first, v.last);
+    const std::string where = ", in " + holding(files) + ".";
+    if (v.tag)
+        return Failure(kDiffers + span + (v.first == v.last ? " differs from its" : " differ from their") +
+                       " MD5 tag in block " + std::to_string(*v.tag) + where);
+    if (v.first == v.last)
+        return Failure(kDiffers + span + " differs" + where);
+    return Failure(kDiffers + "no MD5 tag covers " + span + where);
+}
+
+// Another session was written after the recorded one: its volume descriptors lie where
+// libisoburn puts the next session on emulated media, at the next multiple of 32 blocks.
+bool sessionFollows(burn::burn_drive* d, const ChecksumRecord& record)
+{
+    const std::uint64_t next = (record.start + record.blocks + kCopyBlocks - 1) / kCopyBlocks * kCopyBlocks;
+    bool found = false;
+    readDataBlocks(d, next + 16, 1, [&](std::uint64_t, const char* pvd, std::uint64_t) {
+        found = pvd[0] == 1 && std::memcmp(pvd + 1, "CD001", 5) == 0;
+        return false;
+    });
+    takeLibburnMessages();
+    return found;
+}
+
+void verifyMd5Tags(burn::burn_drive* d, const ChecksumRecord& record, bool copyAtZero, Progress& progress)
+{
+    std::uint64_t done = 0;
+    const auto walk = [&](Md5TagWalk& w, std::uint64_t from, std::uint64_t count) {
+        const std::optional<std::uint64_t> unreadable =
+            readDataBlocks(d, from, count, [&](std::uint64_t block, const char* data, std::uint64_t n) {
+                const bool more = w.take(block, data, n);
+                done += n;
+                progress.update(done * kBlockBytes);
+                return more;
+            });
+        if (unreadable)
+            throw unreadableBlock(d, record.start, *unreadable);
+        return w.verdict();
+    };
+    if (copyAtZero) {
+        Md5TagWalk copy(Md5TagWalk::Area::CopyAtZero, 0, kCopyBlocks);
+        const Md5Verdict v = walk(copy, 0, kCopyBlocks);
+        // A later burn that took no checksums leaves a copy without tags; this burn's was
+        // written with them.
+        if (!v.matches && !(v.tagless && sessionFollows(d, record)))
+            throw tagMismatch(v, {});
+        // The copy shows this session, or one written after it.
+        if (v.matches && v.shows < record.start)
+            throw Failure(kDiffers + "blocks 0 to 31 show the session at block " + std::to_string(v.shows) +
+                          ", not the one written at block " + std::to_string(record.start) + ".");
+    }
+    Md5TagWalk session(Md5TagWalk::Area::Session, record.start, record.blocks);
+    const Md5Verdict v = walk(session, record.start, record.blocks);
+    if (v.matches)
+        return;
+    const std::vector<SessionFile> files = sessionFiles(d, record.start);
+    const Damage damage = locateInFiles(d, record, v, files);
+    if (damage.block)
+        throw Failure(kDiffers + "block " + std::to_string(*damage.block) + " differs, in " + damage.file + ".");
+    throw tagMismatch(v, damage.filesIntact ? std::vector<std::string>() : filesWithin(files, v.first, v.last));
+}
+
 }  // namespace
 
 void verifyChecksumsCommand(const fs::path& checksums, const std::string& driveText)
 {
     const ChecksumRecord record = readChecksumFile(checksums);
-    const std::uint64_t count = record.hashes.size();
     const auto drive = openDrive(findDrive(driveText), DriveUse::Read);
     const MediumInfo m = requireWritten(*drive);
-    say("Verifying " + blocks(count) + " from block " + std::to_string(record.start) + " of " + mediumIn(m, *drive) +
-        " against " + checksums.string());
     drive->readData([&](burn::burn_drive* d) {
-        Progress progress("Verifying", count * kBlockBytes, bytesPerX(m.kind->family));
-        std::optional<std::uint64_t> differs;
-        const std::optional<std::uint64_t> unreadable =
-            readDataBlocks(d, record.start, count, [&](std::uint64_t block, const char* data, std::uint64_t n) {
-                for (std::uint64_t i = 0; i < n; ++i) {
-                    if (blockHash(data + i * kBlockBytes) != record.hashes[block - record.start + i]) {
-                        differs = block + i;
-                        return false;
-                    }
-                }
-                progress.update((block + n - record.start) * kBlockBytes);
-                return true;
-            });
-        if (differs || unreadable) {
-            const std::uint64_t block = differs ? *differs : *unreadable;
-            const std::optional<std::string> file = fileHoldingBlock(d, record.start, block);
-            throw Failure(kDiffers + "block " + std::to_string(block) + (differs ? " differs" : " could not be read") +
-                          ", in " + (file ? *file : std::string("the file system's own records")) + ".");
+        if (record.kind == ChecksumRecord::Kind::Blocks) {
+            say("Verifying " + blocks(record.blocks) + " from block " + std::to_string(record.start) + " of " +
+                mediumIn(m, *drive) + " against " + checksums.string());
+            Progress progress("Verifying", record.blocks * kBlockBytes, bytesPerX(m.kind->family));
+            verifyBlockHashes(d, record, progress);
+            progress.finish();
+            return;
         }
+        // On media that libisoburn grows by emulation the burn also wrote the copy of the
+        // session's volume descriptors at block 0, which readers take the disc's tree from.
+        const bool copyAtZero = sessionsEmulated(d) && record.start >= kCopyBlocks;
+        say("Verifying " + blocks(record.blocks) + " from block " + std::to_string(record.start) + " of " +
+            mediumIn(m, *drive) + " by their MD5 tags" +
+            (copyAtZero ? ", and the copy of the newest session's volume descriptors at blocks 0 to 31" : "") +
+            ", against " + checksums.string());
+        Progress progress("Verifying", (record.blocks + (copyAtZero ? kCopyBlocks : 0)) * kBlockBytes,
+                          bytesPerX(m.kind->family));
+        verifyMd5Tags(d, record, copyAtZero, progress);
         progress.finish();
     });
-    say("Verified: " + blocks(count) + " match what was written.");
+    say("Verified: " + blocks(record.blocks) + " match what was written.");
 }
 
 namespace {

@@ -3,9 +3,17 @@
 // media that cannot stay open, a disc that is still loading, and the drives' answers to the
 // reading commands of a status, as bytes (some of them as tgt's DVD+R writer sent them).
 
+#include "BurnApi.h"
+#include "Drive.h"
+#include "Checksums.h"
 #include "DriveInquiry.h"
 #include "DriveRules.h"
+#include "LibBurn.h"
+#include "PseudoDrive.h"
 
+#include <fcntl.h>
+
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <optional>
@@ -24,6 +32,7 @@ private slots:
     void aPickedSpeedReachesTheDriveAsItsOwn_data();
     void aPickedSpeedReachesTheDriveAsItsOwn();
     void cdDataIsPaddedAsLibburnersProgramsPadIt();
+    void aPaddedTrackIsHashedAsItsSource();
     void aQuicklyBlankedDvdRwIsNotLeftOpenSilently();
     void aLoadingDiscIsToldFromAnEmptyDrive_data();
     void aLoadingDiscIsToldFromAnEmptyDrive();
@@ -133,6 +142,45 @@ void TestDriveRules::cdDataIsPaddedAsLibburnersProgramsPadIt()
     QCOMPARE(dataTailPaddingBytes(Family::CD), std::uint64_t(300 * 1024));
     QCOMPARE(dataTailPaddingBytes(Family::DVD), std::uint64_t(0));
     QCOMPARE(dataTailPaddingBytes(Family::BD), std::uint64_t(0));
+}
+
+void TestDriveRules::aPaddedTrackIsHashedAsItsSource()
+{
+    // An image written with the CD's padding, onto a pseudo-drive: the padding is libburn's
+    // zeros after the image, so the checksums cover the image's blocks and the burn counts them.
+    QTemporaryDir dir;
+    const QString image = dir.path() + "/image.bin";
+    const QString disc = dir.path() + "/disc.bin";
+    QByteArray bytes(700001, '\0');
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(i * 7 + i / 2048);
+    QFile f(image);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+    f.close();
+    QFile d(disc);
+    QVERIFY(d.open(QIODevice::WriteOnly));
+    d.close();
+    const std::uint64_t padding = dataTailPaddingBytes(Family::CD);
+    SessionOptions options;
+    options.bytesPerX = bytesPerX(Family::CD);
+    options.checksums = std::make_shared<BurnChecksums>();
+    {
+        const PlainFile target(disc.toStdString(), O_RDWR);
+        const PseudoDrive drive(target);
+        burn::burn_source* source = burn::burn_file_source_new(image.toLocal8Bit().constData(), nullptr);
+        QVERIFY(source);
+        writeSession(drive.drive(), {{source, BURN_MODE1, std::uint64_t(bytes.size()), padding}}, options);
+        burn::burn_source_free(source);
+    }
+    const std::uint64_t blocks = (std::uint64_t(bytes.size()) + 2047) / 2048;
+    const ChecksumRecord record = recordOfBurn(*options.checksums, 0);
+    QCOMPARE(std::uint64_t(record.hashes.size()), blocks);
+    QCOMPARE(std::uint64_t(QFileInfo(disc).size()), (blocks + padding / 2048) * 2048);
+    QFile written(disc);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray back = written.readAll();
+    QCOMPARE(back.left(bytes.size()), bytes);
+    QVERIFY(back.mid(bytes.size()).count('\0') == back.size() - bytes.size());
 }
 
 void TestDriveRules::aQuicklyBlankedDvdRwIsNotLeftOpenSilently()

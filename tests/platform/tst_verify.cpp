@@ -1,13 +1,15 @@
 // drutil verify reads back what a burn wrote and compares it with what was written: a data
-// session with the checksums its burn recorded (on folder drives and on a stdio: pseudo-drive,
-// which is served by the code of the real drives), an image burnt by hdiutil likewise, an
-// Audio CD with the samples of its files, allowing for the drive's read offset. A disc that a
-// test spoils between the burn and the verify fails it, naming the block and the file or track.
-// Where blocks lie on the disc is read with xorriso, the volume name with isoinfo.
+// session with the MD5 tags libisofs wrote into it (on folder drives and on a stdio:
+// pseudo-drive, which is served by the code of the real drives), an image burnt by hdiutil
+// with the checksums its burn recorded, an Audio CD with the samples of its files, allowing
+// for the drive's read offset. A disc that a test spoils between the burn and the verify fails
+// it, naming the block and the file or track. Where blocks and MD5 tags lie on the disc is
+// read with xorriso, the volume name with isoinfo, the utilities' dynamic symbols with nm.
 
 #include "PlatformTest.h"
 #include "ReadOffset.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QtTest>
@@ -24,6 +26,11 @@ private slots:
     void dataSessionsVerify_data();
     void dataSessionsVerify();
     void anImageBurntByHdiutilVerifies();
+    void aSpoiltBlockFailsTheVerify_data();
+    void aSpoiltBlockFailsTheVerify();
+    void checksumsThatCannotBeWrittenLeaveTheDiscWritten_data();
+    void checksumsThatCannotBeWrittenLeaveTheDiscWritten();
+    void noHashingRestsOnTheDynamicLinker();
     void theVolumeNameReachesTheDisc();
     void wrongCommandLinesAreRefused_data();
     void wrongCommandLinesAreRefused();
@@ -35,6 +42,7 @@ private slots:
 private:
     QString alpha_;
     QString beta_;
+    QString sums_;  // checksum files that are not what a burn records
     QString wavs_;
 };
 
@@ -57,6 +65,41 @@ static qint64 newestSessionStart(const QString& image)
     while (it.hasNext())
         start = it.next().captured(1).toLongLong();
     return start;
+}
+
+// The blocks of a session's MD5 tags, as xorriso -check_media finds them matching.
+struct SessionTags {
+    qint64 superblock = -1;
+    qint64 tree = -1;
+    qint64 session = -1;
+};
+static QMap<qint64, SessionTags> md5TagsOf(const QString& image)
+{
+    const auto r = testsupport::run(xorriso(), {"-md5", "on", "-indev", image, "-check_media", "--"});
+    QMap<qint64, SessionTags> sessions;
+    auto it = QRegularExpression("Found matching MD5 (superblock|tree|session) tag: start=(\\d+) size=(\\d+)")
+                  .globalMatch(r.output);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        const qint64 start = m.captured(2).toLongLong();
+        const qint64 tag = start + m.captured(3).toLongLong();
+        SessionTags& t = sessions[start];
+        (m.captured(1) == "superblock" ? t.superblock : m.captured(1) == "tree" ? t.tree : t.session) = tag;
+    }
+    return sessions;
+}
+
+// The block of blocks 0 to 31 that holds the relocated superblock tag, as libisofs writes it
+// there; -1 when none does.
+static qint64 relocatedTagOf(const QString& image)
+{
+    QFile f(image);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (qint64 block = 0; block < 32; ++block)
+        if (f.seek(block * 2048) && f.read(31) == "libisofs_rlsb32_checksum_tag_v1")
+            return block;
+    return -1;
 }
 
 // Flips every bit of one byte; flipping it again puts it back.
@@ -90,6 +133,10 @@ void TestVerify::initTestCase()
     writeFile(alpha_ + "/deep/note.txt", "alpha\n");
     beta_ = makeDir("sources/Beta");
     writeFile(beta_ + "/b.bin", QByteArray(300000, 'b'));
+    sums_ = makeDir("not-burnt");
+    writeFile(sums_ + "/no-blocks", "tarnovix-checksums 1\nstart 0\nblocks 0\n");
+    writeFile(sums_ + "/no-tagged-blocks", "tarnovix-checksums 1\nstart 32\nblocks 0\nmd5-tags\n");
+    writeFile(sums_ + "/no-source", "tarnovix-checksums 1\nstart 32\nblocks 300\nmd5-tags\nfile /a.bin\n");
     // Tones that are not whole sectors long; the second track is the one spoilt.
     wavs_ = makeDir("tones");
     testsupport::makeTone(wavs_ + "/01 First.wav", 4.3);
@@ -129,6 +176,10 @@ void TestVerify::dataSessionsVerify()
     r = runDrutil({"verify", "-checksums", sums + "/first"}, {entry});
     QVERIFY2(r.exitCode == 0, qPrintable(r.output));
     QVERIFY2(r.output.contains(QString("Verified: %1 blocks match what was written.").arg(blocks)), qPrintable(r.output));
+    // xorriso finds the session's three tags matching, the last in its last block.
+    const SessionTags tags = md5TagsOf(medium).value(start);
+    QVERIFY(start < tags.superblock && tags.superblock < tags.tree && tags.tree < tags.session);
+    QCOMPARE(tags.session, start + blocks - 1);
 
     // One byte of the file's third block spoilt: the first block that differs is named, in that file.
     const qint64 bad = firstBlockOf(medium, "/Alpha/a.bin") + 2;
@@ -145,18 +196,33 @@ void TestVerify::dataSessionsVerify()
     flipByte(medium, (start + 16) * 2048 + 40);
     r = runDrutil({"verify", "-checksums", sums + "/first"}, {entry});
     QCOMPARE(r.exitCode, 1);
-    QVERIFY2(r.output.contains(QString("block %1 differs, in the file system's own records.").arg(start + 16)),
+    QVERIFY2(r.output.contains(QRegularExpression(QString("blocks %1 to \\d+ differ from their MD5 tag in block \\d+, "
+                                                          "in the file system's own records.").arg(start))),
              qPrintable(r.output));
     flipByte(medium, (start + 16) * 2048 + 40);
 
     // A grown second session: its checksums start where it does, after the first.
-    r = runDrutil({"burn", "-checksums", sums + "/second", "-folders", beta_}, {entry});
+    r = runDrutil({"burn", "-appendable", "-checksums", sums + "/second", "-folders", beta_}, {entry});
     QVERIFY2(r.exitCode == 0, qPrintable(r.output));
     const auto [secondStart, secondBlocks] = checksumHeader(sums + "/second");
     QVERIFY(secondStart >= start + blocks);
     QCOMPARE(secondStart, newestSessionStart(medium));
     r = runDrutil({"verify", "-checksums", sums + "/second"}, {entry});
     QVERIFY2(r.exitCode == 0 && r.output.contains(QString("Verified: %1 blocks").arg(secondBlocks)), qPrintable(r.output));
+    QCOMPARE(md5TagsOf(medium).value(secondStart).session, secondStart + secondBlocks - 1);
+    // The first session still holds what its burn wrote, beside the copy of the second's
+    // volume descriptors at block 0.
+    r = runDrutil({"verify", "-checksums", sums + "/first"}, {entry});
+    QVERIFY2(r.exitCode == 0 && r.output.contains(QString("Verified: %1 blocks").arg(blocks)), qPrintable(r.output));
+    // A third session burnt without checksums carries no MD5 tags, nor does the copy of its
+    // volume descriptors at block 0: the two before still verify.
+    r = runDrutil({"burn", "-folders", beta_}, {entry});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+    QVERIFY(newestSessionStart(medium) > secondStart && !md5TagsOf(medium).contains(newestSessionStart(medium)));
+    for (const char* name : {"first", "second"}) {
+        r = runDrutil({"verify", "-checksums", sums + "/" + QString(name)}, {entry});
+        QVERIFY2(r.exitCode == 0 && r.output.contains("Verified: "), qPrintable(r.output));
+    }
     // A block of the second session that an unchanged file of the first is kept in is no file of it.
     const qint64 badB = firstBlockOf(medium, "/Beta/b.bin");
     flipByte(medium, badB * 2048);
@@ -182,6 +248,168 @@ void TestVerify::anImageBurntByHdiutilVerifies()
     r = runDrutil({"verify", "-checksums", sums}, {drive});
     QVERIFY2(r.exitCode == 1 && r.output.contains(QString("block %1 differs, in /deep/note.txt.").arg(bad)),
              qPrintable(r.output));
+}
+
+void TestVerify::aSpoiltBlockFailsTheVerify_data()
+{
+    QTest::addColumn<QString>("drive");  // a folder drive's medium, or "stdio"
+    QTest::addColumn<QString>("burn");   // "data", "second session" (appended to a first), "image", "data, files gone"
+    // "first", "file" (a block of the file), "last", "copy" (block 16 at 0), "copy's tag" (its
+    // relocated superblock tag)
+    QTest::addColumn<QString>("spot");
+    QTest::addColumn<QString>("file");   // the file on the disc
+    // A pattern of the failure: {block} the spoilt block, {start} where the burn's blocks begin,
+    // {sbtag} the block of the session's superblock tag, {last} the burn's last block.
+    QTest::addColumn<QString>("says");
+    const QString superblock = "blocks {start} to \\d+ differ from their MD5 tag in block {sbtag}, in the file "
+                               "system's own records\\.";
+    const QString inFile = "block {block} differs, in {file}\\.";
+    const QString theTag = "block {last} differs, in the file system's own records\\.";
+    const QString theCopy = "blocks 0 to \\d+ differ from their MD5 tag in block \\d+, in the file system's own records\\.";
+    for (const auto& [name, drive] : {std::pair("folder drive", "DVD+RW blank"), std::pair("stdio: drive", "stdio")}) {
+        QTest::addRow("%s, first block", name) << drive << "data" << "first" << "/Alpha/a.bin" << superblock;
+        QTest::addRow("%s, a file's block", name) << drive << "data" << "file" << "/Alpha/a.bin" << inFile;
+        QTest::addRow("%s, last block", name) << drive << "data" << "last" << "/Alpha/a.bin" << theTag;
+        QTest::addRow("%s, block 16 at 0", name) << drive << "data" << "copy" << "/Alpha/a.bin" << theCopy;
+    }
+    QTest::newRow("second session, first block") << "stdio" << "second session" << "first" << "/Beta/b.bin" << superblock;
+    QTest::newRow("second session, a file's block") << "stdio" << "second session" << "file" << "/Beta/b.bin" << inFile;
+    QTest::newRow("second session, last block") << "stdio" << "second session" << "last" << "/Beta/b.bin" << theTag;
+    QTest::newRow("second session, block 16 at 0") << "stdio" << "second session" << "copy" << "/Beta/b.bin" << theCopy;
+    QTest::newRow("the copy's tag") << "stdio" << "data" << "copy's tag" << "/Alpha/a.bin"
+                                    << "no MD5 tag covers blocks 0 to 31, in the file system's own records\\.";
+    // Without the files it was made of, the run the session tag holds is named, with its files.
+    QTest::newRow("files gone, a file's block")
+        << "stdio" << "data, files gone" << "file" << "/Alpha/a.bin"
+        << "blocks \\d+ to \\d+ differ from their MD5 tag in block {last}, in /Alpha/a.bin and /Alpha/deep/note.txt\\.";
+    QTest::newRow("image, first block") << "DVD-R blank" << "image" << "first" << "/a.bin"
+                                        << "block {block} differs, in the file system's own records\\.";
+    QTest::newRow("image, a file's block") << "DVD-R blank" << "image" << "file" << "/a.bin" << inFile;
+    QTest::newRow("image, last block") << "DVD-R blank" << "image" << "last" << "/a.bin" << "block {block} differs, in ";
+}
+
+void TestVerify::aSpoiltBlockFailsTheVerify()
+{
+    QFETCH(QString, drive);
+    QFETCH(QString, burn);
+    QFETCH(QString, spot);
+    QFETCH(QString, file);
+    QFETCH(QString, says);
+    const QString tag = QString(QTest::currentDataTag()).remove(QRegularExpression("[^A-Za-z0-9]"));
+    QString entry;
+    QString medium;
+    if (drive == "stdio") {
+        medium = makeDir("spoilt") + "/" + tag + ".iso";
+        entry = "stdio:" + medium;
+    } else {
+        entry = makeVirtualDrive("spoilt-" + tag, drive);
+        medium = entry + "/disc.iso";
+    }
+    const QString sums = makeDir("spoilt-sums") + "/" + tag;
+
+    testsupport::ToolResult r;
+    if (burn == "image") {
+        const QString image = makeDir("spoilt-images") + "/" + tag + ".iso";
+        r = runHdiutil({"makehybrid", "-o", image, alpha_, "-iso", "-joliet"});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+        r = runHdiutil({"burn", image, "-checksums", sums}, {entry});
+    } else {
+        QString source = alpha_;
+        if (burn == "second session") {
+            r = runDrutil({"burn", "-appendable", "-folders", alpha_}, {entry});
+            QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+            source = beta_;
+        } else if (burn == "data, files gone") {
+            source = makeDir("gone/" + tag + "/Alpha");
+            for (const char* f : {"/a.bin", "/deep/note.txt"})
+                writeFile(source + f, readFile(alpha_ + f));
+        }
+        r = runDrutil({"burn", "-checksums", sums, "-folders", source}, {entry});
+        if (burn == "data, files gone")
+            QVERIFY(QDir(source).removeRecursively());
+    }
+    QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+    const auto [start, blocks] = checksumHeader(sums);
+    QVERIFY(blocks > 0);
+    r = runDrutil({"verify", "-checksums", sums}, {entry});
+    QVERIFY2(r.exitCode == 0 && r.output.contains("Verified: "), qPrintable(r.output));
+
+    qint64 block = start;
+    qint64 offset = 5;
+    if (spot == "file")
+        block = firstBlockOf(medium, file) + 2;
+    else if (spot == "last")
+        block = start + blocks - 1;
+    else if (spot == "copy")
+        std::tie(block, offset) = std::make_pair(16, 161);  // the root directory's block, now far off the disc
+    else if (spot == "copy's tag")
+        std::tie(block, offset) = std::make_pair(relocatedTagOf(medium), 0);
+    QVERIFY(block >= 0);
+    const QString pattern = QString(says)
+                                .replace("{block}", QString::number(block))
+                                .replace("{start}", QString::number(start))
+                                .replace("{sbtag}", QString::number(md5TagsOf(medium).value(start).superblock))
+                                .replace("{last}", QString::number(start + blocks - 1))
+                                .replace("{file}", file);
+    flipByte(medium, block * 2048 + offset);
+    if (spot == "copy")  // what readers see of the disc is spoilt: xorriso finds no tree
+        QVERIFY(isoPaths(medium, false).isEmpty());
+    r = runDrutil({"verify", "-checksums", sums}, {entry});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.output.contains(QRegularExpression("drutil: The disc does not match what was written: " + pattern)),
+             qPrintable(pattern + "\n" + r.output));
+    QVERIFY(!r.output.contains("Verified"));
+    // Put back, the disc verifies again: the spoilt byte was what failed it.
+    flipByte(medium, block * 2048 + offset);
+    r = runDrutil({"verify", "-checksums", sums}, {entry});
+    QVERIFY2(r.exitCode == 0 && r.output.contains("Verified: "), qPrintable(r.output));
+}
+
+void TestVerify::checksumsThatCannotBeWrittenLeaveTheDiscWritten_data()
+{
+    QTest::addColumn<bool>("image");  // hdiutil burn, or drutil burn of a folder
+    QTest::newRow("data session") << false;
+    QTest::newRow("image") << true;
+}
+
+void TestVerify::checksumsThatCannotBeWrittenLeaveTheDiscWritten()
+{
+    QFETCH(bool, image);
+    const QString drive = makeVirtualDrive(image ? "unwritable-image" : "unwritable-data", "DVD-R blank");
+    // Where the checksum file is made first, a folder is in the way (as root may write anywhere).
+    const QString sums = makeDir(image ? "unwritable/image" : "unwritable/data");
+    writeFile(sums + "/.sums.new/in-the-way", "x");
+    testsupport::ToolResult r;
+    if (image) {
+        const QString iso = sums + "/alpha.iso";
+        r = runHdiutil({"makehybrid", "-o", iso, alpha_, "-iso", "-joliet"});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+        r = runHdiutil({"burn", iso, "-checksums", sums + "/sums"}, {drive});
+    } else {
+        r = runDrutil({"burn", "-checksums", sums + "/sums", "-folders", alpha_}, {drive});
+    }
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.output.contains("the DVD-R in drive 1 was written and not verifiable: cannot write " + sums +
+                               "/.sums.new"),
+             qPrintable(r.output));
+    QVERIFY(!QFile::exists(sums + "/sums"));
+    // The disc holds what was burnt.
+    QCOMPARE(readMedium(drive), QString("DVD-R closed"));
+    QVERIFY(isoPaths(drive + "/disc.iso", false).contains(image ? "/a.bin" : "/Alpha/a.bin"));
+}
+
+void TestVerify::noHashingRestsOnTheDynamicLinker()
+{
+    // The utilities call libburn's burn_track_set_source, and define no function of libburn,
+    // libisofs or libisoburn for the dynamic linker to take for the library's.
+    for (const QString& program : {drutil(), hdiutil()}) {
+        const auto imported = testsupport::run("nm", {"-D", "--undefined-only", program});
+        QVERIFY2(imported.exitCode == 0 && imported.output.contains(QRegularExpression("\\bburn_track_set_source\\b")),
+                 qPrintable(imported.output));
+        const auto defined = testsupport::run("nm", {"-D", "--defined-only", program});
+        QCOMPARE(defined.exitCode, 0);
+        QVERIFY2(!defined.output.contains(QRegularExpression("\\b(burn|iso|isoburn)_\\w+")), qPrintable(defined.output));
+    }
 }
 
 void TestVerify::theVolumeNameReachesTheDisc()
@@ -220,6 +448,13 @@ void TestVerify::wrongCommandLinesAreRefused_data()
                                                   << "is not a checksum file of a burn: line 1";
     QTest::newRow("a checksum folder that is not there") << QStringList{"burn", "-checksums", "/nonexistent/s", "FOLDER"}
                                                          << 1 << "for the checksum file does not exist";
+    QTest::newRow("checksums of no blocks") << QStringList{"verify", "-checksums", "SUMS/no-blocks"} << 1
+                                            << "no-blocks holds no blocks: there is nothing it could verify";
+    QTest::newRow("MD5 tags of no blocks") << QStringList{"verify", "-checksums", "SUMS/no-tagged-blocks"} << 1
+                                           << "no-tagged-blocks holds no blocks: there is nothing it could verify";
+    QTest::newRow("a file without the file it was made of")
+        << QStringList{"verify", "-checksums", "SUMS/no-source"} << 1
+        << "no-source is not a checksum file of a burn: line 6 should be \"from <path of the file it was made of>\"";
 }
 
 void TestVerify::wrongCommandLinesAreRefused()
@@ -229,6 +464,7 @@ void TestVerify::wrongCommandLinesAreRefused()
     QFETCH(QString, says);
     const QString drive = makeVirtualDrive("refusing", "DVD+R blank");
     args.replaceInStrings("FOLDER", alpha_);
+    args.replaceInStrings("SUMS", sums_);
     const auto r = runDrutil(args, {drive});
     QCOMPARE(r.exitCode, exitCode);
     QVERIFY2(r.output.contains(says), qPrintable(r.output));
