@@ -538,7 +538,9 @@ private:
                               nonEmpty(takeLibburnMessages(), "its first blocks could not be cleared"));
             reassess();
         }
-        interrupt::throwIfRequested();
+        if (interrupt::requested())
+            throw Failure("stopped by a signal once the drive had formatted " + mediumName(medium) +
+                          ": it is formatted and blank; nothing was written");
         const burn::burn_disc_status status = isoburn_disc_get_status(drive());
         if (status != burn::BURN_DISC_BLANK && status != burn::BURN_DISC_APPENDABLE)
             throw Failure(mediumName(medium) + " cannot be written after formatting: libburn reads it as " +
