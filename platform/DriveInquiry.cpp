@@ -191,6 +191,16 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// One reading command; what came back, or nothing when the drive did not answer GOOD.
+std::optional<Bytes> ask(ScsiDevice& device, std::span<const std::uint8_t> cdb, std::size_t allocation)
+{
+    Bytes d;
+    Sense sense;
+    if (!device.read(cdb, allocation, d, sense))
+        return std::nullopt;
+    return d;
+}
+
 // The first sessions of media that libisoburn grows by emulation start here, and sessions are
 // aligned to it; the copy of the newest volume descriptors lies before it.
 constexpr std::uint32_t kEmulatedSessionAlignment = 32;
@@ -205,43 +215,33 @@ bool testUnitReady(ScsiDevice& device, Sense& sense)
 // GET EVENT STATUS NOTIFICATION, polled, media class: is a medium present in the drive?
 std::optional<bool> eventSaysMediumPresent(ScsiDevice& device)
 {
-    Bytes d;
-    Sense sense;
     const std::uint8_t cdb[10] = {0x4a, 0x01, 0, 0, 0x10, 0, 0, 0, 8, 0};
-    if (!device.read(cdb, 8, d, sense) || d.size() < 6 || (d[2] & 0x80) || (d[2] & 7) != 4)
+    const std::optional<Bytes> d = ask(device, cdb, 8);
+    if (!d || d->size() < 6 || ((*d)[2] & 0x80) || ((*d)[2] & 7) != 4)
         return std::nullopt;
-    return (d[5] & 2) != 0;
+    return ((*d)[5] & 2) != 0;
 }
 
 int currentProfile(ScsiDevice& device)
 {
-    Bytes d;
-    Sense sense;
     const std::uint8_t cdb[10] = {0x46, 0, 0, 0, 0, 0, 0, 0, 8, 0};
-    if (!device.read(cdb, 8, d, sense) || d.size() < 8)
-        return 0;
-    return int(be16(d, 6));
+    const std::optional<Bytes> d = ask(device, cdb, 8);
+    return d && d->size() >= 8 ? int(be16(*d, 6)) : 0;
 }
 
 std::optional<mmc::DiscInformation> discInformation(ScsiDevice& device)
 {
-    Bytes d;
-    Sense sense;
     const std::uint8_t cdb[10] = {0x51, 0, 0, 0, 0, 0, 0, 0, 34, 0};
-    if (!device.read(cdb, 34, d, sense))
-        return std::nullopt;
-    return mmc::parseDiscInformation(d);
+    const std::optional<Bytes> d = ask(device, cdb, 34);
+    return d ? mmc::parseDiscInformation(*d) : std::nullopt;
 }
 
 // By track number; 0xff is the invisible (next writable) track.
 std::optional<mmc::TrackInformation> trackInformation(ScsiDevice& device, int track)
 {
-    Bytes d;
-    Sense sense;
     const std::uint8_t cdb[10] = {0x52, 0x01, 0, 0, std::uint8_t(track >> 8), std::uint8_t(track), 0, 0, 40, 0};
-    if (!device.read(cdb, 40, d, sense))
-        return std::nullopt;
-    return mmc::parseTrackInformation(d);
+    const std::optional<Bytes> d = ask(device, cdb, 40);
+    return d ? mmc::parseTrackInformation(*d) : std::nullopt;
 }
 
 struct Toc {
@@ -252,11 +252,11 @@ struct Toc {
 
 std::optional<Toc> readToc(ScsiDevice& device)
 {
-    Bytes d;
-    Sense sense;
     const std::uint8_t cdb[10] = {0x43, 0, 0, 0, 0, 0, 0, 0x08, 0x04, 0};
-    if (!device.read(cdb, 0x804, d, sense) || d.size() < 4)
+    const std::optional<Bytes> answer = ask(device, cdb, 0x804);
+    if (!answer || answer->size() < 4)
         return std::nullopt;
+    const Bytes& d = *answer;
     Toc toc;
     toc.firstTrack = d[2];
     toc.lastTrack = d[3];
@@ -269,62 +269,46 @@ std::optional<Toc> readToc(ScsiDevice& device)
 
 std::optional<int> lastSessionOfToc(ScsiDevice& device)
 {
-    Bytes d;
-    Sense sense;
     const std::uint8_t cdb[10] = {0x43, 0, 1, 0, 0, 0, 0, 0, 12, 0};
-    if (!device.read(cdb, 12, d, sense) || d.size() < 4)
-        return std::nullopt;
-    return int(d[3]);
+    const std::optional<Bytes> d = ask(device, cdb, 12);
+    return d && d->size() >= 4 ? std::optional<int>((*d)[3]) : std::nullopt;
 }
 
 std::optional<std::uint32_t> readCapacity(ScsiDevice& device)
 {
-    Bytes d;
-    Sense sense;
     const std::uint8_t cdb[10] = {0x25, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    if (!device.read(cdb, 8, d, sense) || d.size() < 8)
-        return std::nullopt;
-    return be32(d, 0) + 1;
+    const std::optional<Bytes> d = ask(device, cdb, 8);
+    return d && d->size() >= 8 ? std::optional<std::uint32_t>(be32(*d, 0) + 1) : std::nullopt;
 }
 
 std::optional<mmc::FormatCapacity> formatCapacity(ScsiDevice& device)
 {
-    Bytes d;
-    Sense sense;
     const std::uint8_t cdb[10] = {0x23, 0, 0, 0, 0, 0, 0, 0x01, 0xfc, 0};
-    if (!device.read(cdb, 0x1fc, d, sense))
-        return std::nullopt;
-    return mmc::parseFormatCapacities(d);
+    const std::optional<Bytes> d = ask(device, cdb, 0x1fc);
+    return d ? mmc::parseFormatCapacities(*d) : std::nullopt;
 }
 
 std::vector<int> performanceWriteSpeeds(ScsiDevice& device)
 {
-    Bytes d;
-    Sense sense;
     constexpr int kDescriptors = 64;
     const std::uint8_t cdb[12] = {0xac, 0, 0, 0, 0, 0, 0, 0, 0, kDescriptors, 0x03, 0};
-    if (!device.read(cdb, 8 + 16 * kDescriptors, d, sense))
-        return {};
-    return mmc::parseWriteSpeeds(d);
+    const std::optional<Bytes> d = ask(device, cdb, 8 + 16 * kDescriptors);
+    return d ? mmc::parseWriteSpeeds(*d) : std::vector<int>{};
 }
 
 std::optional<mmc::CapabilitiesPage> capabilitiesPage(ScsiDevice& device)
 {
-    Bytes d;
-    Sense sense;
     const std::uint8_t cdb[10] = {0x5a, 0x08, 0x2a, 0, 0, 0, 0, 0x01, 0x00, 0};
-    if (!device.read(cdb, 0x100, d, sense))
-        return std::nullopt;
-    return mmc::parseCapabilitiesPage(d);
+    const std::optional<Bytes> d = ask(device, cdb, 0x100);
+    return d ? mmc::parseCapabilitiesPage(*d) : std::nullopt;
 }
 
 std::optional<Bytes> readBlocks(ScsiDevice& device, std::uint32_t lba, std::uint16_t count)
 {
-    Bytes d;
-    Sense sense;
     const std::uint8_t cdb[10] = {0x28, 0, std::uint8_t(lba >> 24), std::uint8_t(lba >> 16), std::uint8_t(lba >> 8),
                                   std::uint8_t(lba), 0, std::uint8_t(count >> 8), std::uint8_t(count), 0};
-    if (!device.read(cdb, std::size_t(count) * kBlockBytes, d, sense) || d.size() != std::size_t(count) * kBlockBytes)
+    std::optional<Bytes> d = ask(device, cdb, std::size_t(count) * kBlockBytes);
+    if (d && d->size() != std::size_t(count) * kBlockBytes)
         return std::nullopt;
     return d;
 }

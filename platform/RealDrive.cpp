@@ -111,13 +111,13 @@ public:
             return inquired_->medium;
         if (!inUse_.empty())
             return {};
-        if (plainLibburn_)
-            return plainMedium();
         MediumInfo m;
         burn::burn_drive* d = drive();
         // libisoburn's view: on overwritable media and pseudo-drives it tells a medium that
-        // holds sessions (appendable) from an empty one, which libburn cannot.
-        const burn::burn_disc_status status = isoburn_disc_get_status(d);
+        // holds sessions (appendable) from an empty one, which libburn cannot. (A drive taken
+        // through libburn alone, to erase what libisoburn cannot read, has libburn's view.)
+        const burn::burn_disc_status status =
+            plainLibburn_ ? burn::burn_disc_get_status(d) : isoburn_disc_get_status(d);
         if (status == burn::BURN_DISC_EMPTY || status == burn::BURN_DISC_UNREADY)
             return m;
         m.present = true;
@@ -125,7 +125,8 @@ public:
         char profileName[80] = {0};
         burn::burn_disc_get_profile(d, &profile, profileName);
         m.kind = kindOfProfile(profile);
-        if (!m.kind || (status == burn::BURN_DISC_UNSUITABLE && m.kind->recording != Recording::ReadOnly)) {
+        if (!m.kind ||
+            (!plainLibburn_ && status == burn::BURN_DISC_UNSUITABLE && m.kind->recording != Recording::ReadOnly)) {
             m.kind = nullptr;
             return m;
         }
@@ -142,6 +143,8 @@ public:
             if (burn::burn_disc_get_formats(d, &formatStatus, &formatSize, &blockLength, &formats) > 0)
                 m.formatted = formatStatus != BURN_FORMAT_IS_UNFORMATTED;
         }
+        if (plainLibburn_)
+            return m;  // enough for an erase, which is all such a drive is taken for
         if (isoburn_needs_emulation(d) == 1) {
             // Overwritable media and pseudo-drives keep no table of contents of their own:
             // libisoburn reads the sessions it lays out on them.
@@ -467,35 +470,6 @@ private:
         burn::burn_drive_info_free(infos_);
         infos_ = nullptr;
         plainLibburn_ = false;
-    }
-
-    // The medium as libburn alone sees it, for an erase of what libisoburn cannot read.
-    MediumInfo plainMedium()
-    {
-        MediumInfo m;
-        burn::burn_drive* d = infos_[0].drive;
-        const burn::burn_disc_status status = burn::burn_disc_get_status(d);
-        if (status == burn::BURN_DISC_EMPTY || status == burn::BURN_DISC_UNREADY)
-            return m;
-        m.present = true;
-        int profile = 0;
-        char profileName[80] = {0};
-        burn::burn_disc_get_profile(d, &profile, profileName);
-        m.kind = kindOfProfile(profile);
-        if (!m.kind)
-            return m;
-        m.state = status == burn::BURN_DISC_BLANK        ? DiscState::Blank
-                  : status == burn::BURN_DISC_APPENDABLE ? DiscState::Appendable
-                                                         : DiscState::Closed;
-        if (isOverwritableProfile(profile)) {
-            int formatStatus = 0;
-            off_t formatSize = 0;
-            unsigned blockLength = 0;
-            int formats = 0;
-            if (burn::burn_disc_get_formats(d, &formatStatus, &formatSize, &blockLength, &formats) > 0)
-                m.formatted = formatStatus != BURN_FORMAT_IS_UNFORMATTED;
-        }
-        return m;
     }
 
     void trayIoctl(unsigned long request, const char* what)
