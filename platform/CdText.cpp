@@ -2,10 +2,12 @@
 
 #include "BurnApi.h"
 #include "Failure.h"
+#include "SafeFiles.h"
 #include "LibBurn.h"
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -114,16 +116,20 @@ CdText applyCdTextSheet(const fs::path& folder, std::vector<AudioTrack>& tracks)
 {
     const fs::path file = folder / kCdTextSheetName;
     std::error_code ec;
-    if (!fs::exists(file, ec))
+    // The sheet is read only where it lies: a link out of the folder would print the first
+    // line of whatever file it names in an error.
+    if (fs::is_symlink(file, ec)) {
+        const fs::path target = fs::weakly_canonical(file, ec);
+        const fs::path realFolder = fs::weakly_canonical(folder, ec);
+        const auto [end, inside] = std::mismatch(realFolder.begin(), realFolder.end(), target.begin(), target.end());
+        if (ec || end != realFolder.end())
+            throw Failure(file.string() + " is a link out of its folder; the CD-TEXT sheet was not read");
+    }
+    // A sheet is one line per title and performer; anything much larger is not one.
+    const SmallFile text = readSmallFile(file, 1u << 20, "the CD-TEXT sheet " + file.string(), true);
+    if (!text.exists)
         return {};
-    if (!fs::is_regular_file(file, ec) || fs::file_size(file, ec) > (1u << 20))
-        throw Failure(file.string() + " is not a CD-TEXT sheet");
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw Failure("cannot read " + file.string() + ": " + std::strerror(errno));
-    std::ostringstream text;
-    text << in.rdbuf();
-    const CdTextSheet sheet = parseCdTextSheet(text.str(), file.filename().string());
+    const CdTextSheet sheet = parseCdTextSheet(text.text, file.filename().string());
     if (sheet.tracks.size() != tracks.size())
         throw Failure(file.filename().string() + " lists " + std::to_string(sheet.tracks.size()) +
                       " tracks; the folder holds " + std::to_string(tracks.size()) + " WAV files");

@@ -5,6 +5,9 @@
 #include "Media.h"
 #include "SafeFiles.h"
 
+#include <fcntl.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 #include <xxhash.h>
 
 #include <cerrno>
@@ -210,16 +213,95 @@ ChecksumRecord parseChecksumFile(const std::string& text, const std::string& sho
     return record;
 }
 
+namespace {
+
+// The largest checksum file a burn writes: 17 bytes a block of the largest disc (a 128 GB
+// BD-R XL holds fewer than 2^26 blocks), or the names of a data session's files.
+constexpr std::size_t kMaxChecksumFileBytes = std::size_t(17) << 26;
+
+}  // namespace
+
 ChecksumRecord readChecksumFile(const fs::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw Failure("cannot read the checksum file " + file.string() + ": " + std::strerror(errno));
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad())
-        throw Failure("cannot read the checksum file " + file.string());
-    return parseChecksumFile(text.str(), file.string());
+    const SmallFile text =
+        readSmallFile(file, kMaxChecksumFileBytes, "the checksum file " + file.string(), true);
+    if (!text.exists)
+        throw Failure("cannot read the checksum file " + file.string() + ": " + std::strerror(ENOENT));
+    return parseChecksumFile(text.text, file.string());
+}
+
+std::uint64_t checksumFileBytes(const ChecksumRecord& shape)
+{
+    ChecksumRecord header = shape;
+    header.hashes.clear();
+    const std::uint64_t text = checksumFileText(header).size();
+    return shape.kind == ChecksumRecord::Kind::Blocks ? text + shape.blocks * 17 : text;
+}
+
+namespace {
+
+fs::path folderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
+
+std::string bytesText(std::uint64_t n)
+{
+    return n >= (1u << 20) ? std::to_string((n + (1u << 20) - 1) >> 20) + " MiB" : std::to_string(n) + " bytes";
+}
+
+}  // namespace
+
+ChecksumFileOutput::ChecksumFileOutput(const fs::path& file) : file_(file)
+{
+    std::error_code ec;
+    const fs::path folder = folderOf(file);
+    if (!file.has_filename())
+        throw Failure(file.string() + " names a folder, not a checksum file");
+    requireReplaceableOutput(file, "the checksum file " + file.string());
+    if (!fs::is_directory(folder, ec))
+        throw Failure("the folder " + folder.string() + " for the checksum file does not exist");
+    try {
+        temp_ = std::make_unique<ExclusiveTemporary>(folder / ("." + file.filename().string() + ".new"));
+    } catch (const Failure& f) {
+        throw Failure(std::string(f.what()) + "; the checksum file cannot be written there, so nothing was written");
+    }
+}
+
+void ChecksumFileOutput::reserve(std::uint64_t bytes)
+{
+    // Allocated now, so that a full file system is found out before the disc is written.
+    int r = ::posix_fallocate(temp_->fd(), 0, static_cast<off_t>(bytes));
+    if (r == EOPNOTSUPP || r == ENOSYS || r == EINVAL) {
+        struct statvfs fs {};
+        r = ::fstatvfs(temp_->fd(), &fs) == 0 && std::uint64_t(fs.f_bavail) * fs.f_frsize < bytes ? ENOSPC : 0;
+    }
+    if (r == ENOSPC || r == EDQUOT || r == EFBIG)
+        throw Failure("there is no room for the checksum file " + file_.string() + ": it takes " + bytesText(bytes) +
+                      "; nothing was written");
+    if (r != 0)
+        throw Failure("cannot write the checksum file " + file_.string() + ": " + std::strerror(r) +
+                      "; nothing was written");
+}
+
+void ChecksumFileOutput::commit(const ChecksumRecord& record)
+{
+    const std::string text = checksumFileText(record);
+    const char* p = text.data();
+    std::size_t left = text.size();
+    off_t at = 0;
+    while (left > 0) {
+        const ssize_t w = ::pwrite(temp_->fd(), p, left, at);
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w < 0)
+            throw Failure("cannot write " + file_.string() + ": " + std::strerror(errno));
+        p += w;
+        left -= static_cast<std::size_t>(w);
+        at += w;
+    }
+    if (::ftruncate(temp_->fd(), at) != 0 || ::fsync(temp_->fd()) != 0)
+        throw Failure("cannot write " + file_.string() + ": " + std::strerror(errno));
+    // Replaced at the last moment as well: the name may have become something else meanwhile.
+    requireReplaceableOutput(file_, "the checksum file " + file_.string());
+    temp_->commit(file_);
 }
 
 void writeChecksumFile(const fs::path& file, const ChecksumRecord& record)

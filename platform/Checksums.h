@@ -25,6 +25,8 @@
 // which a verify reads only to name the block in which a file that fails the MD5 tags
 // differs (Verify.h). In these paths a backslash is written \\ and a line break \n.
 
+#include "SafeFiles.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -97,5 +99,27 @@ ChecksumRecord parseChecksumFile(const std::string& text, const std::string& sho
 ChecksumRecord readChecksumFile(const std::filesystem::path& file);
 // Complete beside the file first, then renamed over it.
 void writeChecksumFile(const std::filesystem::path& file, const ChecksumRecord& record);
+
+// The size of the file of a record of this kind, start, block count and files, before its
+// hashes are known.
+std::uint64_t checksumFileBytes(const ChecksumRecord& shape);
+
+// Where a burn's checksum file goes, made sure of before anything is written, so that a
+// write-once disc is never closed only for its checksums to fail afterwards: the name holds
+// nothing or a plain file (replaced, as cp replaces one), the folder takes a new file (made
+// beside the name, .name.new, at once) and, once the burn's size is known, holds all of it
+// (the space is allocated then). The file takes its name only when it is complete.
+class ChecksumFileOutput {
+public:
+    // Throws Failure naming the file and why it cannot be written.
+    explicit ChecksumFileOutput(const std::filesystem::path& file);
+    // Throws Failure when the folder's file system has no room for a file of that size.
+    void reserve(std::uint64_t bytes);
+    void commit(const ChecksumRecord& record);
+
+private:
+    std::filesystem::path file_;
+    std::unique_ptr<ExclusiveTemporary> temp_;
+};
 
 }  // namespace tarnovix::platform

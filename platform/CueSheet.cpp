@@ -1,6 +1,7 @@
 #include "CueSheet.h"
 
 #include "Failure.h"
+#include "SafeFiles.h"
 #include "Media.h"
 #include "Text.h"
 
@@ -102,19 +103,11 @@ bool parseMsf(const std::string& text, std::uint64_t& sector)
 
 std::string readText(const fs::path& file)
 {
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec))
-        throw Failure(fs::exists(file, ec) ? file.string() + " is not a CUE sheet file"
-                                           : "the CUE sheet " + file.string() + " does not exist");
     // A sheet is a few lines per track; anything much larger is not one.
-    if (fs::file_size(file, ec) > (1u << 20))
-        throw Failure(file.string() + " is too large to be a CUE sheet");
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw Failure("cannot read " + file.string() + ": " + std::strerror(errno));
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    const SmallFile sheet = readSmallFile(file, 1u << 20, "the CUE sheet " + file.string(), true);
+    if (!sheet.exists)
+        throw Failure("the CUE sheet " + file.string() + " does not exist");
+    return sheet.text;
 }
 
 }  // namespace
@@ -250,7 +243,21 @@ std::vector<AudioTrack> audioTracksOfCueSheet(const fs::path& cue, CdText* album
     const CueSheet sheet = parseCueSheet(readText(cue), shown);
     if (album)
         *album = sheet.album;
-    const fs::path bin = fs::path(sheet.file).is_absolute() ? fs::path(sheet.file) : cue.parent_path() / sheet.file;
+    // The samples are read only where the sheet lies: a FILE elsewhere (an absolute path, a way
+    // up with "..", a link out of the folder) would burn whatever file it names as audio.
+    const fs::path folder = cue.has_parent_path() ? cue.parent_path() : fs::path(".");
+    const fs::path named(sheet.file);
+    bool climbs = named.is_absolute() || sheet.file.empty();
+    for (const fs::path& part : named)
+        climbs = climbs || part == "..";
+    std::error_code ec;
+    const fs::path bin = folder / named;
+    const fs::path realFolder = fs::weakly_canonical(folder, ec);
+    const fs::path realBin = fs::weakly_canonical(bin, ec);
+    const auto [end, inside] = std::mismatch(realFolder.begin(), realFolder.end(), realBin.begin(), realBin.end());
+    if (climbs || ec || end != realFolder.end())
+        throw Failure(shown + " names the file " + sheet.file +
+                      ", which is not beside the sheet; only files in the sheet's folder are read");
     struct stat st {};
     if (::stat(bin.c_str(), &st) != 0)
         throw Failure(shown + " names " + bin.string() + ": " + std::strerror(errno));

@@ -1,10 +1,14 @@
 #include "Drive.h"
 
 #include "Failure.h"
+#include "SafeFiles.h"
 #include "Text.h"
 
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -53,6 +57,32 @@ fs::path expandEntry(const std::string& text)
 
 bool isPseudoDriveAddress(const std::string& address) { return address.rfind(kStdioPrefix, 0) == 0; }
 
+namespace {
+
+// A list entry that names no drive is left out, with a line on standard error, so that the
+// numbers of the other drives stay what the listing shows: a bare "stdio:" names no file, and
+// something that is there but is no folder can be no folder drive. (A folder not made yet is a
+// drive with no disc in it.)
+bool namesADrive(const std::string& item)
+{
+    if (isPseudoDriveAddress(item)) {
+        if (!trim(item.substr(kStdioPrefix.size())).empty())
+            return true;
+        std::fprintf(stderr, "drutil: the virtual drive list's entry \"stdio:\" names no file; it is left out\n");
+        return false;
+    }
+    const fs::path entry = expandEntry(item);
+    const std::string text = entry.string();
+    struct stat st {};
+    if (::stat(entry.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
+        return true;
+    std::fprintf(stderr, "drutil: the virtual drive list names %s, which is no folder; it is left out\n",
+                 printable(text).c_str());
+    return false;
+}
+
+}  // namespace
+
 std::vector<fs::path> virtualDriveFolders()
 {
     std::vector<fs::path> folders;
@@ -65,7 +95,7 @@ std::vector<fs::path> virtualDriveFolders()
             if (list.compare(start, colon - start, "stdio") == 0 && colon < list.size())
                 colon = std::min(list.find(':', colon + 1), list.size());
             const std::string item = trim(list.substr(start, colon - start));
-            if (!item.empty())
+            if (!item.empty() && namesADrive(item))
                 folders.push_back(expandEntry(item));
             start = colon + 1;
         }
@@ -75,11 +105,12 @@ std::vector<fs::path> virtualDriveFolders()
     fs::path config = homeFolder() / ".config";
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/')
         config = xdg;
-    std::ifstream in(config / "Quillanbrook" / "virtual-drives");
+    const fs::path listFile = config / "Quillanbrook" / "virtual-drives";
+    std::istringstream in(readSmallFile(listFile, 1 << 20, listFile.string(), true).text);
     std::string line;
     while (std::getline(in, line)) {
         line = trim(line);
-        if (!line.empty() && line[0] != '#')
+        if (!line.empty() && line[0] != '#' && namesADrive(line))
             folders.push_back(expandEntry(line));
     }
     return folders;

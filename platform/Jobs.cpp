@@ -93,17 +93,6 @@ std::string ending(const MediumInfo& m, const WriteSettings& settings, bool leav
     return leaveOpen ? ", the disc stays open for more sessions." : ", the disc is closed.";
 }
 
-// The checksum file is written at the end: its folder must be there before anything is.
-void requireChecksumFolder(const fs::path& file)
-{
-    std::error_code ec;
-    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    if (!file.has_filename() || fs::is_directory(file, ec))
-        throw Failure(file.string() + " names a folder, not a checksum file");
-    if (!fs::is_directory(folder, ec))
-        throw Failure("the folder " + folder.string() + " for the checksum file does not exist");
-}
-
 WriteSettings hashedIf(const WriteSettings& given, const std::optional<fs::path>& checksums)
 {
     WriteSettings settings = given;
@@ -114,11 +103,12 @@ WriteSettings hashedIf(const WriteSettings& given, const std::optional<fs::path>
 
 // After a burn that succeeded: the disc holds what was written, whatever becomes of its
 // checksums.
-void recordChecksums(const fs::path& file, std::uint64_t start, const BurnChecksums& burn, const std::string& medium)
+void recordChecksums(ChecksumFileOutput& file, std::uint64_t start, const BurnChecksums& burn,
+                     const std::string& medium)
 {
     try {
         const ChecksumRecord record = recordOfBurn(burn, start);
-        writeChecksumFile(file, record);
+        file.commit(record);
         say("Checksums: " + std::to_string(record.blocks) + " blocks from block " + std::to_string(start));
     } catch (const Failure& f) {
         throw Failure(medium + " was written and not verifiable: " + f.what());
@@ -171,8 +161,9 @@ void burnDataCommand(const DataPlan& plan, const std::string& driveText, const W
         requireFolder(*plan.contentsOf);
     for (const fs::path& f : plan.folders)
         requireListedItem(f);
+    std::optional<ChecksumFileOutput> output;
     if (checksums)
-        requireChecksumFolder(*checksums);
+        output.emplace(*checksums);
     const WriteSettings settings = hashedIf(given, checksums);
     const DriveEntry entry = findDrive(driveText);
     const auto drive = openDrive(entry, DriveUse::Write);
@@ -183,6 +174,15 @@ void burnDataCommand(const DataPlan& plan, const std::string& driveText, const W
     SessionInfo written;
     drive->writeData(plan, m, [&](const SessionInfo& info) {
         written = info;
+        if (output) {
+            // The session is held to its MD5 tags; its file names its files and their sources.
+            ChecksumRecord shape;
+            shape.kind = ChecksumRecord::Kind::Md5Tags;
+            shape.start = static_cast<std::uint64_t>(std::max(0, info.startBlock));
+            shape.blocks = info.bytes / kBlockBytes;
+            shape.files = info.added.sources;
+            output->reserve(checksumFileBytes(shape));
+        }
         const ImageContents& c = info.added;
         std::string line = "Burning " + count(c.files, "file") + " in " + count(c.folders, "folder") + " (" +
                            humanSize(c.dataBytes) + ") to " + mediumIn(m, *drive) + " as volume " + info.volumeId;
@@ -195,8 +195,8 @@ void burnDataCommand(const DataPlan& plan, const std::string& driveText, const W
     say("Burnt " + count(written.added.files, "file") + " to " + mediumIn(m, *drive) + ": " +
         humanSize(written.bytes) + " at block " + std::to_string(written.startBlock) + ", volume " +
         written.volumeId + ending(m, settings, plan.leaveOpen));
-    if (checksums)
-        recordChecksums(*checksums, static_cast<std::uint64_t>(std::max(0, written.startBlock)), *settings.checksums,
+    if (output)
+        recordChecksums(*output, static_cast<std::uint64_t>(std::max(0, written.startBlock)), *settings.checksums,
                         mediumIn(m, *drive));
 }
 
@@ -330,8 +330,9 @@ void trayCommand(bool open, const std::string& driveText)
 void burnImageCommand(const fs::path& image, const std::optional<std::string>& driveText,
                       const WriteSettings& given, const std::optional<fs::path>& checksums)
 {
+    std::optional<ChecksumFileOutput> output;
     if (checksums)
-        requireChecksumFolder(*checksums);
+        output.emplace(*checksums);
     const WriteSettings settings = hashedIf(given, checksums);
     std::error_code ec;
     if (!fs::is_regular_file(image, ec))
@@ -372,13 +373,18 @@ void burnImageCommand(const fs::path& image, const std::optional<std::string>& d
     if (blocks > m.freeBlocks)
         throw Failure("the image does not fit: it takes " + humanSize(bytes) + ", " + mediumIn(m, *drive) + " has " +
                       humanSize(m.freeBlocks * kBlockBytes) + " free");
+    if (output) {
+        ChecksumRecord shape;
+        shape.blocks = (bytes + kBlockBytes - 1) / kBlockBytes;
+        output->reserve(checksumFileBytes(shape));
+    }
     say("Burning " + image.string() + " (" + humanSize(bytes) + ") to " + mediumIn(m, *drive));
     drive->writeImageFile(image, bytes, m);
     say("Burnt " + image.filename().string() + " to " + mediumIn(m, *drive) + ": " + humanSize(bytes) +
         ending(m, settings, false));
     // An image is written from the medium's start.
-    if (checksums)
-        recordChecksums(*checksums, 0, *settings.checksums, mediumIn(m, *drive));
+    if (output)
+        recordChecksums(*output, 0, *settings.checksums, mediumIn(m, *drive));
 }
 
 }  // namespace tarnovix::platform

@@ -2,6 +2,7 @@
 
 #include "Failure.h"
 #include "Interrupt.h"
+#include "Text.h"
 
 #include <csignal>
 #include <cstdio>
@@ -24,11 +25,13 @@ int runProgram(const char* program, const char* usage, int argc, char** argv, co
         args.erase(args.begin());
         return run(command, args);
     } catch (const UsageError& e) {
-        std::fprintf(stderr, "%s: %s\n%s", program, e.what(), usage);
+        // A failure line quotes what it was given (a file's line, a name): control characters
+        // in it are shown as escapes, never sent to the terminal or the message box as they are.
+        std::fprintf(stderr, "%s: %s\n%s", program, printable(e.what()).c_str(), usage);
         return 2;
     } catch (const std::exception& e) {
         std::fflush(stdout);
-        std::fprintf(stderr, "%s: %s\n", program, e.what());
+        std::fprintf(stderr, "%s: %s\n", program, printable(e.what()).c_str());
         // Told to stop: what was changed has been undone; end as the signal says.
         interrupt::endIfRequested();
         return 1;

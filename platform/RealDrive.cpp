@@ -20,6 +20,7 @@
 #include <fcntl.h>
 #include <linux/cdrom.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -79,6 +80,8 @@ public:
     {
         if (!pseudo_)
             probeDevice(false);
+        else
+            requireDiscLikeTarget();
         if (use == DriveUse::Inspect) {
             // Looked at, never taken: what another program holds is left to it.
             if (DeviceLock::heldElsewhere(devicePath())) {
@@ -368,6 +371,25 @@ private:
         if (err == EBUSY)
             throw Failure(who() + " is busy: another program is using it");
         throw Failure(who() + " cannot be opened: " + std::strerror(err));
+    }
+
+    // A pseudo-drive writes a plain file or a block device, as a disc would be written. A FIFO
+    // would take the write's first bytes and then wait for ever, a character device such as
+    // /dev/null or /dev/zero would swallow a whole burn and be called a blank disc, a socket or
+    // a folder cannot be written at all: all are refused before anything is sent.
+    void requireDiscLikeTarget() const
+    {
+        struct stat st {};
+        if (::stat(devicePath().c_str(), &st) != 0)
+            return;  // nothing there yet: a new image file, made by the first burn
+        const char* what = S_ISFIFO(st.st_mode)   ? "a FIFO"
+                           : S_ISCHR(st.st_mode)  ? "a character device"
+                           : S_ISSOCK(st.st_mode) ? "a socket"
+                           : S_ISDIR(st.st_mode)  ? "a folder"
+                                                  : nullptr;
+        if (what)
+            throw Failure(who() + " is " + what + ", not a file or a block device that could hold a disc; it was "
+                                  "not used");
     }
 
     // A disc that the drive is still loading is waited for before libburn looks at it: libburn

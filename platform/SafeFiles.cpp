@@ -85,6 +85,101 @@ void PreparedTextFile::commit() { temp_.commit(file_); }
 
 void replaceTextFile(const fs::path& file, const std::string& text) { PreparedTextFile(file, text).commit(); }
 
+namespace {
+
+std::string kindOfEntry(const struct stat& st)
+{
+    if (S_ISLNK(st.st_mode))
+        return "a symbolic link";
+    if (S_ISDIR(st.st_mode))
+        return "a folder";
+    if (S_ISFIFO(st.st_mode))
+        return "a FIFO";
+    if (S_ISSOCK(st.st_mode))
+        return "a socket";
+    if (S_ISCHR(st.st_mode))
+        return "a character device";
+    if (S_ISBLK(st.st_mode))
+        return "a block device";
+    return S_ISREG(st.st_mode) ? std::string() : std::string("not a file");
+}
+
+std::string sizeText(std::uint64_t bytes)
+{
+    return bytes >= (1u << 20) ? std::to_string(bytes >> 20) + " MiB" : std::to_string(bytes) + " bytes";
+}
+
+}  // namespace
+
+SmallFile readSmallFile(const fs::path& path, std::size_t maxBytes, const std::string& shown, bool followLinks)
+{
+    SmallFile file;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW));
+    if (fd < 0) {
+        const int err = errno;
+        if (err == ENOENT)
+            return file;
+        struct stat st {};
+        if (err == ELOOP && ::lstat(path.c_str(), &st) == 0)
+            throw Failure(shown + " is a symbolic link, not a file; it was not read");
+        throw Failure("cannot read " + shown + ": " + errorText(err));
+    }
+    file.exists = true;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int err = errno;
+        ::close(fd);
+        throw Failure("cannot read " + shown + ": " + errorText(err));
+    }
+    if (const std::string kind = kindOfEntry(st); !kind.empty()) {
+        ::close(fd);
+        throw Failure(shown + " is " + kind + ", not a file; it was not read");
+    }
+    if (static_cast<std::uint64_t>(st.st_size) > maxBytes) {
+        ::close(fd);
+        throw Failure(shown + " is " + sizeText(static_cast<std::uint64_t>(st.st_size)) +
+                      ", more than such a file can hold (" + sizeText(maxBytes) + "); it was not read");
+    }
+    file.text.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t got = 0;
+    // A file that grows while it is read is read only as far as the bound.
+    for (;;) {
+        if (got == file.text.size()) {
+            if (file.text.size() > maxBytes)
+                break;
+            file.text.resize(std::min(maxBytes + 1, file.text.size() + 4096));
+        }
+        const ssize_t r = ::read(fd, file.text.data() + got, file.text.size() - got);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r < 0) {
+            const int err = errno;
+            ::close(fd);
+            throw Failure("cannot read " + shown + ": " + errorText(err));
+        }
+        if (r == 0)
+            break;
+        got += static_cast<std::size_t>(r);
+    }
+    ::close(fd);
+    file.text.resize(got);
+    if (got > maxBytes)
+        throw Failure(shown + " grew beyond what such a file can hold (" + sizeText(maxBytes) + ") while it was read");
+    return file;
+}
+
+void requireReplaceableOutput(const fs::path& path, const std::string& shown)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT)
+            return;
+        throw Failure("cannot write " + shown + ": " + errorText(errno));
+    }
+    if (const std::string kind = kindOfEntry(st); !kind.empty())
+        throw Failure(shown + " is " + kind + ": only a plain file is replaced by an output; nothing was written");
+}
+
 InPlaceChange::InPlaceChange(int fd, std::size_t headBytes) : fd_(fd)
 {
     struct stat st {};

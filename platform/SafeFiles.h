@@ -51,6 +51,25 @@ private:
 // Replaces a small text file (prepare and commit in one).
 void replaceTextFile(const std::filesystem::path& file, const std::string& text);
 
+// A small file that describes something (a folder drive's medium, tray or read offset, a
+// CUE or CD-TEXT sheet, a checksum file), read so that it cannot hang or flood us: opened
+// without blocking (a FIFO would wait for a writer), checked to be a plain file (not a device
+// such as /dev/zero, a FIFO, a socket or a folder) and read up to maxBytes, the most such a file
+// can hold. followLinks: a link at the path is read through (a file the user named), else it is
+// refused (a file inside a folder that others may write to).
+struct SmallFile {
+    bool exists = false;  // false: nothing at the path
+    std::string text;
+};
+// Throws Failure, one line naming `shown` and what is there instead.
+SmallFile readSmallFile(const std::filesystem::path& path, std::size_t maxBytes, const std::string& shown,
+                        bool followLinks);
+
+// An output named on a command line replaces only a plain file (as cp and mkisofs replace
+// one, without asking): a device node, a FIFO, a socket, a folder or a link at that name is
+// refused before anything is written. Throws Failure naming `shown` and what is there.
+void requireReplaceableOutput(const std::filesystem::path& path, const std::string& shown);
+
 // A file changed in place (a session appended to an image) that is put back as it was,
 // length and first blocks, unless the change is committed.
 class InPlaceChange {

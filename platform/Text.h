@@ -23,4 +23,8 @@ std::string humanRate(double bytesPerSecond);
 // Lower-case copy of an ASCII text (extensions, keywords).
 std::string asciiLower(std::string_view text);
 
+// A text fit to be shown on a terminal or in a message box: control characters as escapes
+// (\a, \t, \n, \033, \177), backslashes doubled; everything else, UTF-8 included, as it is.
+std::string printable(std::string_view text);
+
 }  // namespace tarnovix::platform

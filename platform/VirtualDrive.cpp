@@ -38,6 +38,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -47,12 +48,17 @@ namespace {
 
 const char* const kWrittenFiles[] = {"disc.iso", "disc.bin", "disc.cue", "disc.cdt"};
 
+// A folder drive's state files hold one short line; anything larger is no such file.
+constexpr std::size_t kStateFileBytes = 4096;
+// A CUE sheet is a few lines per track, 99 tracks at most, with their titles.
+constexpr std::size_t kCueSheetBytes = 1 << 20;
+
+// The first line of a state file of the drive's folder (medium, tray, read-offset).
 std::string firstLine(const fs::path& file, bool& exists)
 {
-    std::ifstream in(file);
-    exists = static_cast<bool>(in);
-    std::string line;
-    std::getline(in, line);
+    const SmallFile f = readSmallFile(file, kStateFileBytes, file.string(), false);
+    exists = f.exists;
+    const std::string line = f.text.substr(0, f.text.find('\n'));
     const auto b = line.find_first_not_of(" \t\r");
     if (b == std::string::npos)
         return {};
@@ -523,7 +529,8 @@ private:
 
     int audioTracks() const
     {
-        std::ifstream in(folder_ / "disc.cue");
+        const fs::path cue = folder_ / "disc.cue";
+        std::istringstream in(readSmallFile(cue, kCueSheetBytes, cue.string(), false).text);
         std::string line;
         int n = 0;
         // A title may hold the word too: only a line that starts with it is a track.

@@ -7,6 +7,7 @@
 #include "ImageFile.h"
 #include "Jobs.h"
 #include "ProgramMain.h"
+#include "SafeFiles.h"
 
 #include <filesystem>
 #include <optional>
@@ -44,6 +45,7 @@ int makehybrid(const std::vector<std::string>& args)
     }
     if (output.empty() || folder.empty())
         throw UsageError("makehybrid needs -o image and a folder");
+    requireReplaceableOutput(output, "the image " + output);
     makeHybridImage(output, folder);
     return 0;
 }

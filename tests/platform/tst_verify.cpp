@@ -28,8 +28,8 @@ private slots:
     void anImageBurntByHdiutilVerifies();
     void aSpoiltBlockFailsTheVerify_data();
     void aSpoiltBlockFailsTheVerify();
-    void checksumsThatCannotBeWrittenLeaveTheDiscWritten_data();
-    void checksumsThatCannotBeWrittenLeaveTheDiscWritten();
+    void checksumsThatCannotBeWrittenStopTheBurnFirst_data();
+    void checksumsThatCannotBeWrittenStopTheBurnFirst();
     void noHashingRestsOnTheDynamicLinker();
     void theVolumeNameReachesTheDisc();
     void wrongCommandLinesAreRefused_data();
@@ -365,14 +365,14 @@ void TestVerify::aSpoiltBlockFailsTheVerify()
     QVERIFY2(r.exitCode == 0 && r.output.contains("Verified: "), qPrintable(r.output));
 }
 
-void TestVerify::checksumsThatCannotBeWrittenLeaveTheDiscWritten_data()
+void TestVerify::checksumsThatCannotBeWrittenStopTheBurnFirst_data()
 {
     QTest::addColumn<bool>("image");  // hdiutil burn, or drutil burn of a folder
     QTest::newRow("data session") << false;
     QTest::newRow("image") << true;
 }
 
-void TestVerify::checksumsThatCannotBeWrittenLeaveTheDiscWritten()
+void TestVerify::checksumsThatCannotBeWrittenStopTheBurnFirst()
 {
     QFETCH(bool, image);
     const QString drive = makeVirtualDrive(image ? "unwritable-image" : "unwritable-data", "DVD-R blank");
@@ -388,14 +388,14 @@ void TestVerify::checksumsThatCannotBeWrittenLeaveTheDiscWritten()
     } else {
         r = runDrutil({"burn", "-checksums", sums + "/sums", "-folders", alpha_}, {drive});
     }
+    // Found out before the write-once disc was touched: it is still blank.
     QCOMPARE(r.exitCode, 1);
-    QVERIFY2(r.output.contains("the DVD-R in drive 1 was written and not verifiable: cannot write " + sums +
-                               "/.sums.new"),
+    QVERIFY2(r.output.contains("cannot write " + sums + "/.sums.new: a folder is in the way") &&
+                 r.output.contains("nothing was written"),
              qPrintable(r.output));
     QVERIFY(!QFile::exists(sums + "/sums"));
-    // The disc holds what was burnt.
-    QCOMPARE(readMedium(drive), QString("DVD-R closed"));
-    QVERIFY(isoPaths(drive + "/disc.iso", false).contains(image ? "/a.bin" : "/Alpha/a.bin"));
+    QCOMPARE(readMedium(drive), QString("DVD-R blank"));
+    QVERIFY(!QFile::exists(drive + "/disc.iso"));
 }
 
 void TestVerify::noHashingRestsOnTheDynamicLinker()
