@@ -1,6 +1,7 @@
 #include "Audio.h"
 
 #include "Failure.h"
+#include "Output.h"
 #include "Text.h"
 
 #include <sys/stat.h>
@@ -95,11 +96,24 @@ std::vector<AudioTrack> collectAudioTracks(const fs::path& folder)
     std::vector<Found> found;
     for (const fs::directory_entry& e : fs::directory_iterator(folder, ec)) {
         const fs::path p = e.path();
-        if (asciiLower(p.extension().string()) != ".wav" || !e.is_regular_file(ec))
+        if (asciiLower(p.extension().string()) != ".wav")
             continue;
+        // A name that is no file (a FIFO would hang the burn, a device would be burnt as
+        // sound) is left out and said, as the folders of a data disc say it.
         struct stat st {};
-        if (stat(p.c_str(), &st) != 0)
+        if (stat(p.c_str(), &st) != 0) {
+            say("Skipped " + p.filename().string() + ": " + std::strerror(errno));
             continue;
+        }
+        if (!S_ISREG(st.st_mode)) {
+            const char* what = S_ISDIR(st.st_mode)                            ? "a folder"
+                               : S_ISFIFO(st.st_mode)                         ? "a FIFO"
+                               : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "a device"
+                               : S_ISSOCK(st.st_mode)                         ? "a socket"
+                                                                              : "not a file";
+            say("Skipped " + p.filename().string() + ": it is " + what + ", not a file of sound");
+            continue;
+        }
         Found f;
         f.track.file = p;
         f.track.title = p.stem().string();

@@ -58,9 +58,11 @@ inline constexpr std::string_view kStdioPrefix = "stdio:";
 bool isPseudoDriveAddress(const std::string& address);
 
 // Inspect: looked at only; the drive is not taken and its state not changed (a status).
+// Peek: its table of contents read as it is (read -check): taken, but shared, what is mounted
+// stays mounted and a mounted disc's tray stays locked.
 // Read: the disc is read whole for a copy (what is mounted from it may have to go first).
 // Erase: blanked or formatted, also when libisoburn cannot make sense of what it holds.
-enum class DriveUse { Inspect, Read, Write, Erase, Tray };
+enum class DriveUse { Inspect, Peek, Read, Write, Erase, Tray };
 
 // How a write goes, as the command line asks (drutil burn -speed N -dummy).
 struct WriteSettings {

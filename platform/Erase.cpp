@@ -139,10 +139,13 @@ void writeZeros(burn::burn_drive* d, std::uint64_t blocks, const std::string& ac
     Progress progress(action, total, bytesPerX);
     const interrupt::DeferSignals defer;
     for (std::uint64_t done = 0; done < total;) {
+        if (interrupt::requested() && done == 0)
+            throw Failure("stopped by a signal before the erase wrote anything: the disc is as it was");
+        // The first write covers the volume descriptors: from then on nothing can be read.
         if (interrupt::requested())
             throw Failure("stopped by a signal during the erase, at block " + std::to_string(done / kBlockBytes) +
-                          ": the disc's first blocks are zeros, so it holds no file system any more; erase it again "
-                          "to clear the rest");
+                          ": the disc's first blocks are zeros, so it holds no file system any more and is blank; "
+                          "erase it again to clear the rest");
         const std::uint64_t n = std::min(kChunkBytes, total - done);
         // The last write flushes the drive's cache, so that the read-back sees the medium.
         const int flush = done + n == total ? 1 : 0;

@@ -14,9 +14,11 @@
 #include "Media.h"
 #include "Output.h"
 #include "Text.h"
+#include "Unmount.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace fs = std::filesystem;
@@ -134,6 +136,28 @@ void requireListedItem(const fs::path& item)
         throw Failure(item.string() + " is neither a file nor a folder");
 }
 
+// A disc the desktop has mounted is unmounted only when it will be used: a burn or an erase
+// that the medium refuses says so first, looked at without taking the drive, with the disc
+// still mounted.
+void refuseWhileMounted(const DriveEntry& entry, const std::function<void(const MediumInfo&, Drive&)>& check)
+{
+    if (entry.isVirtual || isPseudoDriveAddress(entry.address) || mountPointOf(entry.address).empty())
+        return;
+    const auto look = openDrive(entry, DriveUse::Inspect);
+    if (look->inUse().empty())
+        check(look->medium(), *look);
+}
+
+// A data session goes onto what the disc holds: an overwritable disc that holds something
+// other than an ISO 9660 file system takes none.
+void requireSessionRoom(const MediumInfo& m, const Drive& drive)
+{
+    requireWritable(m, drive);
+    if (m.kind->recording == Recording::Overwritable && m.state == DiscState::Closed)
+        throw Failure(mediumIn(m, drive) + " takes no more sessions: what it holds is not an ISO 9660 file system "
+                                           "that a session could be added to; nothing was written");
+}
+
 }  // namespace
 
 std::string listCommand() { return listingText(listDrives()); }
@@ -166,6 +190,7 @@ void burnDataCommand(const DataPlan& plan, const std::string& driveText, const W
         output.emplace(*checksums);
     const WriteSettings settings = hashedIf(given, checksums);
     const DriveEntry entry = findDrive(driveText);
+    refuseWhileMounted(entry, requireSessionRoom);
     const auto drive = openDrive(entry, DriveUse::Write);
     const MediumInfo m = drive->medium();
     requireWritable(m, *drive);
@@ -206,12 +231,16 @@ namespace {
 void burnAudioTracks(const std::vector<AudioTrack>& tracks, const CdText& album, const DriveEntry& entry,
                      const WriteSettings& settings)
 {
+    const auto audioChecks = [](const MediumInfo& m, const Drive& drive) {
+        requirePresent(m, drive, "a blank CD-R or CD-RW");
+        if (!m.isCD())
+            throw Failure("an Audio CD needs a CD-R or CD-RW: " + mediumIn(m, drive) + " is not a CD");
+        requireWholeMedium(m, drive, "an Audio CD");
+    };
+    refuseWhileMounted(entry, audioChecks);
     const auto drive = openDrive(entry, DriveUse::Write);
     const MediumInfo m = drive->medium();
-    requirePresent(m, *drive, "a blank CD-R or CD-RW");
-    if (!m.isCD())
-        throw Failure("an Audio CD needs a CD-R or CD-RW: " + mediumIn(m, *drive) + " is not a CD");
-    requireWholeMedium(m, *drive, "an Audio CD");
+    audioChecks(m, *drive);
     applyWriteSettings(*drive, m, settings);
 
     const CdLayout layout = layOutAudioCd(tracks);
@@ -271,7 +300,10 @@ CopyPlan planCopy(Drive& drive, const MediumInfo& m)
 std::string readCheckCommand(const std::string& driveText)
 {
     const DriveEntry entry = findDrive(driveText);
-    const auto drive = openDrive(entry, DriveUse::Read);
+    // Only looked at: a mounted disc stays mounted.
+    const auto drive = openDrive(entry, DriveUse::Peek);
+    if (const std::string busy = drive->inUse(); !busy.empty())
+        throw Failure(busy);
     const MediumInfo m = drive->medium();
     const CopyPlan plan = planCopy(*drive, m);
     if (plan.kind == CopyPlan::Kind::Unreadable)
@@ -304,12 +336,16 @@ void readCommand(const fs::path& image, const std::string& driveText)
 void eraseCommand(bool full, const std::string& driveText)
 {
     const DriveEntry entry = findDrive(driveText);
+    const auto eraseChecks = [](const MediumInfo& m, const Drive& drive) {
+        requirePresent(m, drive, "a rewritable disc");
+        if (!m.erasable())
+            throw Failure(mediumIn(m, drive) +
+                          " cannot be erased: only CD-RW, DVD-RW, DVD+RW, DVD-RAM and BD-RE discs can");
+    };
+    refuseWhileMounted(entry, eraseChecks);
     const auto drive = openDrive(entry, DriveUse::Erase);
     const MediumInfo m = drive->medium();
-    requirePresent(m, *drive, "a rewritable disc");
-    if (!m.erasable())
-        throw Failure(mediumIn(m, *drive) +
-                      " cannot be erased: only CD-RW, DVD-RW, DVD+RW, DVD-RAM and BD-RE discs can");
+    eraseChecks(m, *drive);
     say(std::string(full ? "Erasing " : "Quickly erasing ") + mediumIn(m, *drive));
     drive->erase(full, m);
     say("Erased " + mediumIn(m, *drive) + (full ? " (full erase)." : " (quick erase)."));
@@ -347,7 +383,11 @@ void burnImageCommand(const fs::path& image, const std::optional<std::string>& d
     std::unique_ptr<Drive> drive;
     MediumInfo m;
     if (driveText) {
-        drive = openDrive(findDrive(*driveText), DriveUse::Write);
+        const DriveEntry entry = findDrive(*driveText);
+        refuseWhileMounted(entry, [](const MediumInfo& looked, const Drive& d) {
+            requireWholeMedium(looked, d, "an image");
+        });
+        drive = openDrive(entry, DriveUse::Write);
         m = drive->medium();
     } else {
         // Looked at without loading: asking must not close every tray on the way.

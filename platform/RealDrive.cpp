@@ -97,6 +97,11 @@ public:
                 inquired_ = inquireMedium(device);
                 return;
             }
+        } else if (use == DriveUse::Peek) {
+            if (DeviceLock::heldElsewhere(devicePath())) {
+                inUse_ = who() + " is in use by another drutil or hdiutil";
+                return;
+            }
         } else {
             lock_ = DeviceLock(devicePath(), who());
         }
@@ -413,7 +418,7 @@ private:
         // Burning, erasing, reading a whole disc and ejecting need the medium alone: what the
         // desktop mounted from it is unmounted, and libburn opens the device exclusively.
         // (Only a pseudo-drive is grabbed to be looked at, which leaves its file as it is.)
-        const bool alone = use_ != DriveUse::Inspect;
+        const bool alone = use_ != DriveUse::Inspect && use_ != DriveUse::Peek;
         if (alone) {
             unmountWhatIsMountedFrom(devicePath());
             if (!pseudo_)
@@ -485,10 +490,18 @@ private:
     {
         if (!infos_)
             return;
+        // A mounted disc that was only looked at keeps its tray locked, as its mount wants it:
+        // libburn lets go of the drive without unlocking it, and libisoburn's release then finds
+        // it let go already.
+        if (use_ == DriveUse::Peek && !pseudo_ && !eject && !mountPointOf(address_).empty()) {
+            burn::burn_drive_leave_locked(infos_[0].drive, 0);
+            takeLibburnMessages();
+        }
         if (plainLibburn_)
             burn::burn_drive_release(infos_[0].drive, eject ? 1 : 0);
         else
             isoburn_drive_release(infos_[0].drive, eject ? 1 : 0);
+        takeLibburnMessages();
         burn::burn_drive_info_free(infos_);
         infos_ = nullptr;
         plainLibburn_ = false;

@@ -23,6 +23,7 @@
 #include "LibBurn.h"
 #include "Output.h"
 #include "PseudoDrive.h"
+#include "Interrupt.h"
 #include "SafeFiles.h"
 #include "Text.h"
 
@@ -39,6 +40,7 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -92,14 +94,14 @@ public:
     {
         lockFd_ = open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (lockFd_ < 0) {
-            if (use == DriveUse::Inspect && errno == ENOENT)
+            if ((use == DriveUse::Inspect || use == DriveUse::Peek) && errno == ENOENT)
                 return;  // a folder not made yet: a drive with nothing in it
             throw Failure(name() + ": cannot use the virtual drive folder " + folder_.string() + ": " +
                           std::strerror(errno));
         }
         // Like a real drive, a virtual one serves one writer at a time and is reported busy
         // instead of being waited for.
-        const bool reads = use == DriveUse::Inspect || use == DriveUse::Read;
+        const bool reads = use == DriveUse::Inspect || use == DriveUse::Peek || use == DriveUse::Read;
         if (flock(lockFd_, (reads ? LOCK_SH : LOCK_EX) | LOCK_NB) != 0)
             throw Failure(name() + " is busy: another program is using it");
     }
@@ -400,7 +402,16 @@ public:
                               ", not a plain file; nothing was changed");
         std::error_code ec;
         if (fs::symlink_status(folder_ / "disc.iso", ec).type() == fs::file_type::regular) {
-            eraseImageFile(folder_ / "disc.iso", medium, full);
+            try {
+                eraseImageFile(folder_ / "disc.iso", medium, full);
+            } catch (const Failure&) {
+                // Stopped part way: the medium file says what the image now is, as the line does.
+                if (interrupt::requested() && headIsZeros(folder_ / "disc.iso")) {
+                    removeWritten();
+                    setMedium(medium.kind->name, DiscState::Blank);
+                }
+                throw;
+            }
         } else {
             Progress progress(full ? "Erasing (full)" : "Erasing (quick)", 1, 0, false);
             progress.finish();
@@ -417,6 +428,18 @@ public:
     }
 
 private:
+    // Whether the image's first 64 KiB, where every file system starts, hold nothing.
+    static bool headIsZeros(const fs::path& image)
+    {
+        const int fd = ::open(image.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            return errno == ENOENT;
+        std::vector<char> head(kImageHeadBytes);
+        const ssize_t n = ::pread(fd, head.data(), head.size(), 0);
+        ::close(fd);
+        return n >= 0 && std::all_of(head.begin(), head.begin() + n, [](char c) { return c == 0; });
+    }
+
     std::string mediumName(const MediumInfo& m) const
     {
         return "the " + std::string(m.kind->name) + " in " + name();

@@ -341,6 +341,26 @@ class RealDrives(unittest.TestCase):
         self.assertIn("join the group cdrom", r.err)
         self.ok("chmod 660 /dev/sr0")
 
+    def test_14_a_mounted_disc_is_unmounted_only_to_be_used(self):
+        number, dev = self.cd()
+        self.ok("mount -t iso9660 -o ro %s /mnt" % dev)
+        try:
+            r = self.ok("drutil read -check -drive %s" % number)
+            self.assertIn("Readable sector by sector", r.out)
+            # Refused for what the disc is, said with the disc still mounted.
+            r = self.sh("mkdir -p /tmp/n && echo n > /tmp/n/n.txt && drutil burn -folders /tmp/n -drive %s" % number)
+            self.assertEqual(r.rc, 1, r)
+            self.assertIn("is a pressed disc", r.err)
+            r = self.sh("drutil erase quick -drive %s" % number)
+            self.assertEqual(r.rc, 1, r)
+            self.assertIn("cannot be erased", r.err)
+            r = self.sh("hdiutil burn /tmp/n/n.txt -drive %s" % number)
+            self.assertEqual(r.rc, 1, r)
+            self.ok("grep -q ' /mnt iso9660' /proc/mounts && cat /mnt/docs/hello.txt")
+            self.assertTrue(self.lock("cd0")["locked"], "looking at the mounted disc unlocked its tray")
+        finally:
+            self.sh("umount /mnt")
+
     def test_12_a_session_left_open(self):
         # tgt's DVD+R turns into a DVD-ROM at the first CLOSE TRACK, which libburn sends at the
         # end of every session: the session reads back, a second one finds a pressed disc.
