@@ -13,6 +13,7 @@
 #include "ImageCheck.h"
 #include "Media.h"
 #include "Output.h"
+#include "SafeFiles.h"
 #include "Text.h"
 #include "Unmount.h"
 
@@ -317,6 +318,10 @@ void readCommand(const fs::path& image, const std::string& driveText)
     requireFolder(folder);
     if (!image.has_filename())
         throw Failure(image.string() + " names a folder, not an image file");
+    // Whichever form the copy takes, it replaces only plain files of those names.
+    const CopyImage names(image);
+    for (const fs::path& out : {names.iso, names.cue, names.bin})
+        requireReplaceableOutput(out, "the copy's file " + out.string());
     const DriveEntry entry = findDrive(driveText);
     const auto drive = openDrive(entry, DriveUse::Read);
     const MediumInfo m = drive->medium();

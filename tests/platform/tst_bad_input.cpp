@@ -229,6 +229,16 @@ const std::vector<Case>& cases()
          },
          1, "is a character device: only a plain file is replaced",
          [](const QString& dir, const Outcome&) { QVERIFY(isCharacterDevice(dir + "/image.iso")); }},
+        {"a device node as the image of a copy",
+         [](const QString& dir, QStringList& drives) {
+             makeFullDevice(dir + "/copy.iso");
+             const QString d = makeVirtualDrive("copied", "DVD-ROM closed");
+             runHdiutil({"makehybrid", "-o", d + "/disc.iso", alphaFolder(dir), "-iso"});
+             drives = {d};
+             return QStringList{"read", dir + "/copy.iso"};
+         },
+         1, "is a character device: only a plain file is replaced",
+         [](const QString& dir, const Outcome&) { QVERIFY(isCharacterDevice(dir + "/copy.iso")); }},
         {"checksums in a read-only folder, a write-once disc",
          [](const QString& dir, QStringList& drives) {
              const QString ro = mountTmpfs(dir + "/ro", "1m", true);
