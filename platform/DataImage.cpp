@@ -8,6 +8,7 @@
 #include "Text.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <set>
 
@@ -47,6 +48,13 @@ void initIsoLibrary()
     done = true;
 }
 
+void waitForGenerator(IsoImage* image)
+{
+    // It ends soon once its fifo is closed; five seconds is plenty.
+    for (int waits = 0; image && iso_image_generator_is_running(image) && waits < 500; ++waits)
+        usleep(10000);
+}
+
 std::string drainIsoMessages()
 {
     static std::set<std::string> printed;
@@ -79,6 +87,7 @@ struct DataImage::Impl {
         if (source) {
             if (source->cancel)
                 source->cancel(source);
+            waitForGenerator(image);
             burn::burn_source_free(source);
         }
         if (image)

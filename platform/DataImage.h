@@ -44,6 +44,10 @@ private:
 // libisofs set up for names as they are on disk, whatever the locale: call once per process.
 void initIsoLibrary();
 
+// Waits for the image generator thread of libisofs to end, after its burn source was cancelled
+// or read to its end: a thread left running meets the libraries' shutdown at exit.
+void waitForGenerator(Iso_Image* image);
+
 // Prints libisofs' queued warnings as "Note:" lines (each text once) and returns the text
 // of its most recent error, empty when there was none.
 std::string drainIsoMessages();

@@ -65,6 +65,17 @@ std::string lastVolumeId(burn::burn_drive* drive)
 DataSession::DataSession(burn::burn_drive* drive, const DataPlan& plan, const SessionTarget& target)
     : drive_(drive), target_(target), leaveOpen_(plan.leaveOpen)
 {
+    // A constructor that throws has no destructor run: what was prepared is revoked here.
+    try {
+        prepare(plan, target);
+    } catch (...) {
+        release();
+        throw;
+    }
+}
+
+void DataSession::prepare(const DataPlan& plan, const SessionTarget& target)
+{
     // Reading the disc's files and walking the folders can take a while; the lines go on.
     Progress preparing(Phase::Starting, "Preparing", 0);
     preparing.unmeasured(Phase::Starting);
@@ -180,16 +191,28 @@ DataSession::DataSession(burn::burn_drive* drive, const DataPlan& plan, const Se
                       " has " + humanSize(freeBlocks * kBlockBytes) + " free");
 }
 
-DataSession::~DataSession()
+DataSession::~DataSession() { release(); }
+
+void DataSession::release()
 {
     if (disc_) {
         if (!written_)
-            isoburn_cancel_prepared_write(drive_, nullptr, 0);
+            stopGenerator();
         burn::burn_disc_free(disc_);
+        disc_ = nullptr;
     }
     if (image_)
         iso_image_unref(image_);
+    image_ = nullptr;
     drainIsoMessages();
+}
+
+void DataSession::stopGenerator()
+{
+    // libisofs' generator thread starts filling the fifo as the session is prepared; left
+    // running, it meets the libraries' shutdown at exit. Cancelling ends it; it is waited for.
+    isoburn_cancel_prepared_write(drive_, nullptr, 0);
+    waitForGenerator(image_);
 }
 
 void DataSession::write()
@@ -232,6 +255,7 @@ void DataSession::write()
     burn::burn_disc_free(disc_);
     disc_ = nullptr;
     isoburn_sync_after_write(drive_, nullptr, 0);
+    waitForGenerator(image_);
     drainIsoMessages();
 }
 
