@@ -33,7 +33,8 @@ public:
 
     // Reads up to `size` bytes (a multiple of 2048); returns 0 at the end. Throws Failure.
     std::size_t read(unsigned char* buffer, std::size_t size);
-    // After the consumer is done: throws Failure when the generator reported an error.
+    // After the consumer is done: throws Failure when the generator reported an error, or when
+    // a file of the image changed while it was read (requireSourcesUnchanged).
     void checkGeneratorOutcome();
 
 private:

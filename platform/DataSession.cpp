@@ -231,19 +231,30 @@ void DataSession::write()
     interrupt::DeferSignals defer;
     isoburn_disc_write(opts, disc_);
     burn::burn_write_opts_free(opts);
-    watchWrite(drive_, info_.bytes,
-               {multiSession, target_.bytesPerX, target_.simulate ? "Test writing" : "Writing", target_.speedX,
-                target_.simulate, {}},
-               image_);
+    try {
+        watchWrite(drive_, info_.bytes,
+                   {multiSession, target_.bytesPerX, target_.simulate ? "Test writing" : "Writing", target_.speedX,
+                    target_.simulate, {}},
+                   image_);
+    } catch (const Failure&) {
+        // A file that changed while it was read is what made libisofs give up, if one did.
+        if (!interrupt::requested())
+            requireSourcesUnchanged(info_.added);
+        throw;
+    }
 
-    // A file that could not be read while the image was made fails the job rather than
-    // leaving zeros on the disc.
+    // The session holds each file as it was when it was added, or the job fails: a file that
+    // shrank was read as zeros at its old length, one that grew was cut, and a file that could
+    // not be read left zeros, before the session is made the disc's current one.
+    requireSourcesUnchanged(info_.added);
     int size = 0;
     int freeBytes = 0;
     char* statusText = nullptr;
     const int fifo = isoburn_get_fifo_status(drive_, &size, &freeBytes, &statusText);
     if (fifo == 3 || fifo == 7)
         throw Failure("the image could not be made: " + orLibraryMessage("libisofs reported an error"));
+    if (const std::string readError = drainIsoMessages(); !readError.empty())
+        throw Failure("the image could not be made: " + readError);
     if (target_.checksums)
         noteChecksums(*target_.checksums);
     // A test write leaves the disc as it was: its earlier session stays the current one.
