@@ -3,12 +3,15 @@
 #include "Checksums.h"
 #include "DriveRules.h"
 #include "Failure.h"
+#include "FileState.h"
 #include "Interrupt.h"
 #include "Output.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -237,6 +240,24 @@ void writeSession(burn::burn_drive* drive, const std::vector<TrackToWrite>& trac
     if (options.checksums && std::count_if(tracks.begin(), tracks.end(),
                                            [](const TrackToWrite& t) { return t.mode == BURN_MODE1; }) > 1)
         throw Failure("checksums are taken of a session of one data track");
+    // The files read, as they are now: the size the caller measured, or the job ends here.
+    std::vector<std::pair<std::string, FileState>> files;
+    for (const TrackToWrite& t : tracks) {
+        if (t.file.empty())
+            continue;
+        struct stat st {};
+        if (::stat(t.file.c_str(), &st) != 0)
+            throw Failure("cannot read " + t.file.string() + ": " + std::strerror(errno));
+        FileState state = fileStateOf(st);
+        state.bytes = t.bytes;
+        requireUnchanged(t.file.string(), state);
+        files.emplace_back(t.file.string(), state);
+    }
+    const auto requireFilesUnchanged = [&] {
+        for (const auto& [path, state] : files)
+            requireUnchanged(path, state);
+    };
+
     burn::burn_disc* disc = burn::burn_disc_create();
     burn::burn_session* session = burn::burn_session_create();
     burn::burn_disc_add_session(disc, session, BURN_POS_END);
@@ -293,7 +314,17 @@ void writeSession(burn::burn_drive* drive, const std::vector<TrackToWrite>& trac
         setWriteSpeed(drive, options.speedX, options.bytesPerX);
         interrupt::DeferSignals defer;
         burn::burn_disc_write(opts, disc);
-        watchWrite(drive, total, options, nullptr, fifos);
+        try {
+            watchWrite(drive, total, options, nullptr, fifos);
+        } catch (const Failure&) {
+            // A file cut short is what ended the write, if one was.
+            if (!interrupt::requested())
+                requireFilesUnchanged();
+            throw;
+        }
+        // The drive got the file as it was at the start, or the write fails: one that shrank
+        // or grew meanwhile was padded with zeros or cut.
+        requireFilesUnchanged();
     } catch (...) {
         cleanup();
         throw;

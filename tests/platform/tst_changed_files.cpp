@@ -1,8 +1,8 @@
 // A file that changes while it is written, cut short or grown by another program in the middle
 // of a burn, fails the job with a line that names it and its size before and after, instead of
 // a disc or image that holds zeros or a cut file in its place (and a checksum file that a
-// verify would pass): the files of a data session to a folder drive or a stdio: drive, and of an
-// image by hdiutil makehybrid. The program is stopped
+// verify would pass): the files of a data session to a folder drive or a stdio: drive, of an
+// image by hdiutil makehybrid, and the image file of hdiutil burn. The program is stopped
 // (SIGSTOP) as soon as its progress lines show the write begun, the file changed, and the program
 // let go on (SIGCONT), so the change comes in the middle of the write every time. The files are
 // sparse: hundreds of megabytes that take no disk space.
@@ -48,10 +48,10 @@ void TestChangedFiles::initTestCase()
 
 void TestChangedFiles::aFileChangedWhileWrittenFailsTheJob_data()
 {
-    QTest::addColumn<QString>("job");     // "folder drive", "stdio drive", "makehybrid"
+    QTest::addColumn<QString>("job");     // "folder drive", "stdio drive", "makehybrid", "image burn"
     QTest::addColumn<qint64>("becomes");  // the changed file's new size
     QTest::addColumn<QString>("now");     // as the failure line gives it
-    for (const QString job : {"folder drive", "stdio drive", "makehybrid"}) {
+    for (const QString job : {"folder drive", "stdio drive", "makehybrid", "image burn"}) {
         QTest::addRow("%s, cut short", qPrintable(job)) << job << qint64(1000000) << "1.00 MB";
         QTest::addRow("%s, grown", qPrintable(job)) << job << qint64(300000000) << "300.00 MB";
     }
@@ -72,16 +72,25 @@ void TestChangedFiles::aFileChangedWhileWrittenFailsTheJob()
     QString program = drutil();
     QStringList args;
     QStringList drives;
-    const QString changed = data + "/big.bin";
-    const QString was = "200.00 MB";
+    QString changed = data + "/big.bin";
+    QString was = "200.00 MB";
     QString drive;
     if (job == "folder drive" || job == "stdio drive") {
         drive = job == "folder drive" ? makeVirtualDrive(tag, "DVD+R blank") : "stdio:" + out + "/disc.iso";
         drives = {drive};
         args = {"burn", "-checksums", sums, "-folders", data, "-drive", "1"};
-    } else {
+    } else if (job == "makehybrid") {
         program = hdiutil();
         args = {"makehybrid", "-o", out + "/image.iso", data, "-iso", "-joliet"};
+    } else {
+        changed = testsupport::home() + "/" + tag + "/image.iso";
+        const auto made = runHdiutil({"makehybrid", "-o", changed, data, "-iso", "-joliet"});
+        QVERIFY2(made.exitCode == 0, qPrintable(made.output));
+        was = "[0-9.]+ MB";
+        drive = makeVirtualDrive(tag, "DVD+R blank");
+        drives = {drive};
+        program = hdiutil();
+        args = {"burn", changed, "-checksums", sums, "-drive", "1"};
     }
 
     const QByteArray marker = job == "makehybrid" ? "phase=building percent=" : "phase=writing";
@@ -100,7 +109,7 @@ void TestChangedFiles::aFileChangedWhileWrittenFailsTheJob()
 
     // Nothing of it is kept: no checksum file, no image, no session.
     QVERIFY(!QFile::exists(sums));
-    if (job == "folder drive") {
+    if (job == "folder drive" || job == "image burn") {
         QCOMPARE(readMedium(drive), QString("DVD+R blank"));
         QCOMPARE(QDir(drive).entryList(QDir::Files | QDir::Hidden), QStringList{"medium"});
     } else if (job == "stdio drive") {
