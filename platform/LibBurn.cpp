@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -123,10 +122,7 @@ void ensureLibburn()
     // may have mounted. A drive grabbed to be used alone asks for exclusive opening as it
     // grabs (RealDrive), so that one another program holds is reported busy at once.
     burn::burn_preset_device_open(0, 0, 0);
-    // libburn's signal wrapper, with our handler, and SIGPIPE left ignored as the program set it.
-    burn::burn_set_signal_handling(nullptr, &interrupt::onLibburnSignal, 0x100);
-    // A file size limit only fails the write that meets it, which says so; no signal line.
-    std::signal(SIGXFSZ, SIG_IGN);
+    // The signals stay the program's own (Interrupt.h): libburn's wrapper is not set up.
     std::atexit(finishLibraries);
     started = true;
 }
@@ -206,7 +202,7 @@ void watchWrite(burn::burn_drive* drive, std::uint64_t total, const SessionOptio
             usleep(20000);
             continue;
         }
-        if (!cancelled && (interrupt::requested() || burn::burn_is_aborting(0))) {
+        if (!cancelled && interrupt::requested()) {
             burn::burn_drive_cancel(drive);
             cancelled = true;
         }

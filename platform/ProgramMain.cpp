@@ -15,7 +15,7 @@ int runProgram(const char* program, const char* usage, int argc, char** argv, co
     // must end in a failure we report and clean up after, not in a killed process.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
-    interrupt::install();
+    interrupt::install(program);
     std::vector<std::string> args(argv + 1, argv + argc);
     try {
         if (args.empty())
