@@ -133,11 +133,13 @@ RegisteredTemporary::~RegisteredTemporary()
         g_used[slot_].store(false);
 }
 
-void endIfRequested()
+void endIfRequested(bool announce)
 {
     const int sig = g_requested;
     if (!sig)
         return;
+    if (announce)
+        printLine(sig, "stopped by ", "");
     ::signal(sig, SIG_DFL);
     ::raise(sig);
 }

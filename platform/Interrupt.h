@@ -49,8 +49,9 @@ private:
     int slot_ = -1;
 };
 
-// After the program's command has ended (its failure printed): ends the program by the
-// requested signal, as the caller expects of a program that was told to stop.
-void endIfRequested();
+// After the program's command has ended: ends the program by the requested signal, as the
+// caller expects of a program that was told to stop. announce: the command did not fail by it
+// (the signal came as its work ended), so the line "drutil: stopped by SIGTERM" is printed here.
+void endIfRequested(bool announce);
 
 }  // namespace tarnovix::platform::interrupt

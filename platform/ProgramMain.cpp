@@ -22,7 +22,11 @@ int runProgram(const char* program, const char* usage, int argc, char** argv, co
             throw UsageError("no command given");
         const std::string command = args.front();
         args.erase(args.begin());
-        return run(command, args);
+        const int status = run(command, args);
+        // Told to stop as the work ended: it is done, and the program ends as the signal says.
+        std::fflush(stdout);
+        interrupt::endIfRequested(true);
+        return status;
     } catch (const UsageError& e) {
         std::fprintf(stderr, "%s: %s\n%s", program, e.what(), usage);
         return 2;
@@ -30,7 +34,7 @@ int runProgram(const char* program, const char* usage, int argc, char** argv, co
         std::fflush(stdout);
         std::fprintf(stderr, "%s: %s\n", program, e.what());
         // Told to stop: what was changed has been undone; end as the signal says.
-        interrupt::endIfRequested();
+        interrupt::endIfRequested(false);
         return 1;
     }
 }
