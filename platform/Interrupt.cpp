@@ -50,9 +50,9 @@ void printLine(int sig, const char* before, const char* after)
 {
     char line[256];
     std::size_t n = 0;
-    for (const char* part : {static_cast<const char*>(g_program), ": ", before, signalName(sig), after, "\n"})
-        for (; *part && n < sizeof line; ++part)
-            line[n++] = *part;
+    for (const char* piece : {static_cast<const char*>(g_program), ": ", before, signalName(sig), after, "\n"})
+        for (; *piece && n < sizeof line; ++piece)
+            line[n++] = *piece;
     const ssize_t ignored = ::write(STDERR_FILENO, line, n);
     (void)ignored;
 }

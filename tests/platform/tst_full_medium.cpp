@@ -46,7 +46,7 @@ void TestFullMedium::initTestCase()
         QByteArray bytes(100000, Qt::Uninitialized);
         for (char& c : bytes)
             c = char(gen.bounded(256));
-        writeFile(data_ + QString("/part%1.bin").arg(i), bytes);
+        writeFile(data_ + QString("/piece%1.bin").arg(i), bytes);
     }
 }
 
