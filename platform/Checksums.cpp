@@ -180,8 +180,12 @@ ChecksumRecord parseChecksumFile(const std::string& text, const std::string& sho
     if (!nextLine() || line.rfind("blocks ", 0) != 0 || !parseNumber(line.substr(7), record.blocks, 10))
         throw wrong("should be \"blocks <count>\"");
     // A burn records what it wrote: a record of nothing would verify anything.
+    const auto noBlocks = [&] { return Failure(shown + " holds no blocks: nothing to verify"); };
     if (record.blocks == 0)
-        throw Failure(shown + " holds no blocks: there is nothing it could verify");
+        throw noBlocks();
+    // The header alone, whatever count it gives, lists nothing to hold a disc to.
+    if (at >= text.size())
+        throw noBlocks();
     const std::size_t hashesAt = at;
     const std::size_t hashesLine = lineNumber;
     if (nextLine() && line == kMd5Tags) {

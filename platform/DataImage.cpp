@@ -8,6 +8,7 @@
 #include "Text.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <set>
 
@@ -47,6 +48,13 @@ void initIsoLibrary()
     done = true;
 }
 
+void waitForGenerator(IsoImage* image)
+{
+    // It ends soon once its fifo is closed; five seconds is plenty.
+    for (int waits = 0; image && iso_image_generator_is_running(image) && waits < 500; ++waits)
+        usleep(10000);
+}
+
 std::string drainIsoMessages()
 {
     static std::set<std::string> printed;
@@ -79,6 +87,7 @@ struct DataImage::Impl {
         if (source) {
             if (source->cancel)
                 source->cancel(source);
+            waitForGenerator(image);
             burn::burn_source_free(source);
         }
         if (image)
@@ -147,6 +156,8 @@ std::size_t DataImage::read(unsigned char* buffer, std::size_t size)
     const int n = s->read ? s->read(s, buffer, static_cast<int>(size))
                           : s->read_xt(s, buffer, static_cast<int>(size));
     if (n < 0) {
+        // A file that changed while it was read is what made libisofs give up, if one did.
+        requireSourcesUnchanged(d_->contents);
         const std::string why = drainIsoMessages();
         throw Failure("the image could not be made: " +
                       (why.empty() ? std::string("libisofs reported an error") : why));
@@ -156,11 +167,14 @@ std::size_t DataImage::read(unsigned char* buffer, std::size_t size)
 
 void DataImage::checkGeneratorOutcome()
 {
+    // The image holds each file as it was when it was added, or the job fails: a file that
+    // shrank was read as zeros at its old length, one that grew was cut.
+    requireSourcesUnchanged(d_->contents);
     std::size_t size = 0;
     std::size_t freeBytes = 0;
     const int state = iso_ring_buffer_get_status(toLibisofs(d_->source), &size, &freeBytes);
     const std::string why = drainIsoMessages();
-    if (state == 3 || state == 7)
+    if (state == 3 || state == 7 || !why.empty())
         throw Failure("the image could not be made: " +
                       (why.empty() ? std::string("libisofs reported an error") : why));
 }

@@ -33,7 +33,8 @@ public:
 
     // Reads up to `size` bytes (a multiple of 2048); returns 0 at the end. Throws Failure.
     std::size_t read(unsigned char* buffer, std::size_t size);
-    // After the consumer is done: throws Failure when the generator reported an error.
+    // After the consumer is done: throws Failure when the generator reported an error, or when
+    // a file of the image changed while it was read (requireSourcesUnchanged).
     void checkGeneratorOutcome();
 
 private:
@@ -43,6 +44,10 @@ private:
 
 // libisofs set up for names as they are on disk, whatever the locale: call once per process.
 void initIsoLibrary();
+
+// Waits for the image generator thread of libisofs to end, after its burn source was cancelled
+// or read to its end: a thread left running meets the libraries' shutdown at exit.
+void waitForGenerator(Iso_Image* image);
 
 // Prints libisofs' queued warnings as "Note:" lines (each text once) and returns the text
 // of its most recent error, empty when there was none.

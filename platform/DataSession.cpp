@@ -65,6 +65,17 @@ std::string lastVolumeId(burn::burn_drive* drive)
 DataSession::DataSession(burn::burn_drive* drive, const DataPlan& plan, const SessionTarget& target)
     : drive_(drive), target_(target), leaveOpen_(plan.leaveOpen)
 {
+    // A constructor that throws has no destructor run: what was prepared is revoked here.
+    try {
+        prepare(plan, target);
+    } catch (...) {
+        release();
+        throw;
+    }
+}
+
+void DataSession::prepare(const DataPlan& plan, const SessionTarget& target)
+{
     // Reading the disc's files and walking the folders can take a while; the lines go on.
     Progress preparing(Phase::Starting, "Preparing", 0);
     preparing.unmeasured(Phase::Starting);
@@ -180,16 +191,28 @@ DataSession::DataSession(burn::burn_drive* drive, const DataPlan& plan, const Se
                       " has " + humanSize(freeBlocks * kBlockBytes) + " free");
 }
 
-DataSession::~DataSession()
+DataSession::~DataSession() { release(); }
+
+void DataSession::release()
 {
     if (disc_) {
         if (!written_)
-            isoburn_cancel_prepared_write(drive_, nullptr, 0);
+            stopGenerator();
         burn::burn_disc_free(disc_);
+        disc_ = nullptr;
     }
     if (image_)
         iso_image_unref(image_);
+    image_ = nullptr;
     drainIsoMessages();
+}
+
+void DataSession::stopGenerator()
+{
+    // libisofs' generator thread starts filling the fifo as the session is prepared; left
+    // running, it meets the libraries' shutdown at exit. Cancelling ends it; it is waited for.
+    isoburn_cancel_prepared_write(drive_, nullptr, 0);
+    waitForGenerator(image_);
 }
 
 void DataSession::write()
@@ -208,19 +231,30 @@ void DataSession::write()
     interrupt::DeferSignals defer;
     isoburn_disc_write(opts, disc_);
     burn::burn_write_opts_free(opts);
-    watchWrite(drive_, info_.bytes,
-               {multiSession, target_.bytesPerX, target_.simulate ? "Test writing" : "Writing", target_.speedX,
-                target_.simulate, {}},
-               image_);
+    try {
+        watchWrite(drive_, info_.bytes,
+                   {multiSession, target_.bytesPerX, target_.simulate ? "Test writing" : "Writing", target_.speedX,
+                    target_.simulate, {}},
+                   image_);
+    } catch (const Failure&) {
+        // A file that changed while it was read is what made libisofs give up, if one did.
+        if (!interrupt::requested())
+            requireSourcesUnchanged(info_.added);
+        throw;
+    }
 
-    // A file that could not be read while the image was made fails the job rather than
-    // leaving zeros on the disc.
+    // The session holds each file as it was when it was added, or the job fails: a file that
+    // shrank was read as zeros at its old length, one that grew was cut, and a file that could
+    // not be read left zeros, before the session is made the disc's current one.
+    requireSourcesUnchanged(info_.added);
     int size = 0;
     int freeBytes = 0;
     char* statusText = nullptr;
     const int fifo = isoburn_get_fifo_status(drive_, &size, &freeBytes, &statusText);
     if (fifo == 3 || fifo == 7)
         throw Failure("the image could not be made: " + orLibraryMessage("libisofs reported an error"));
+    if (const std::string readError = drainIsoMessages(); !readError.empty())
+        throw Failure("the image could not be made: " + readError);
     if (target_.checksums)
         noteChecksums(*target_.checksums);
     // A test write leaves the disc as it was: its earlier session stays the current one.
@@ -232,6 +266,7 @@ void DataSession::write()
     burn::burn_disc_free(disc_);
     disc_ = nullptr;
     isoburn_sync_after_write(drive_, nullptr, 0);
+    waitForGenerator(image_);
     drainIsoMessages();
 }
 

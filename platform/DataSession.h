@@ -74,6 +74,10 @@ public:
     void write();
 
 private:
+    void prepare(const DataPlan& plan, const SessionTarget& target);
+    // Revokes what was prepared and not written; frees what the session holds. Every way out.
+    void release();
+    void stopGenerator();
     // The session is held to its MD5 tags over the blocks the drive was given.
     void noteChecksums(BurnChecksums& into) const;
 

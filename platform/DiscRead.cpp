@@ -33,15 +33,12 @@ fs::path partBeside(const fs::path& file)
     return file.parent_path() / ("." + file.filename().string() + ".part");
 }
 
-// A read is stopped by a termination signal: noted by our handler while signals are deferred,
-// or by libburn's, which a grabbed real drive has installed.
+// A read is stopped by a termination signal, which our handler notes while signals are deferred.
 void stopIfAsked()
 {
     if (const int sig = interrupt::requestedSignal())
         throw Failure(std::string("stopped by SIG") + (sigabbrev_np(sig) ? sigabbrev_np(sig) : "?") +
                       ": the read was cancelled, nothing was kept");
-    if (burn::burn_is_aborting(0))
-        throw Failure("stopped by a signal: the read was cancelled, nothing was kept");
 }
 
 void writeAt(int fd, const char* data, std::size_t bytes, std::uint64_t offset)

@@ -3,15 +3,13 @@
 #include "DataImage.h"
 #include "Failure.h"
 #include "Output.h"
+#include "SafeFiles.h"
 #include "Text.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
+#include <cerrno>
 #include <cstring>
-#include <limits.h>
 #include <memory>
 #include <optional>
 
@@ -42,44 +40,6 @@ void writeAll(int fd, const unsigned char* p, std::size_t n, off_t at)
 }
 
 }  // namespace
-
-TemporaryFile::TemporaryFile(const fs::path& target) : target_(target)
-{
-    const fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-    std::string pattern = (dir / ("." + target.filename().string() + ".part-XXXXXX")).string();
-    fd_ = mkstemp(pattern.data());
-    if (fd_ < 0)
-        throw Failure("cannot write in " + dir.string() + ": " + std::strerror(errno));
-    path_ = pattern;
-    registered_ = std::make_unique<interrupt::RegisteredTemporary>(path_);
-}
-
-TemporaryFile::~TemporaryFile()
-{
-    if (fd_ >= 0)
-        close(fd_);
-    if (!committed_)
-        unlink(path_.c_str());
-}
-
-void TemporaryFile::commit()
-{
-    // No fsync, as with mkisofs: the rename comes after the last write has succeeded, so
-    // no failure of ours leaves a partial image; flushing 4 GB to the disk is the kernel's
-    // business and would double the time the user waits.
-    const mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd_, 0666 & ~mask);
-    if (close(fd_) != 0) {
-        fd_ = -1;
-        throw Failure(std::string("write error: ") + std::strerror(errno));
-    }
-    fd_ = -1;
-    if (rename(path_.c_str(), target_.c_str()) != 0)
-        throw Failure("cannot put the image at " + target_.string() + ": " + std::strerror(errno));
-    committed_ = true;
-    registered_.reset();
-}
 
 void streamImageToFile(DataImage& image, int fd, const fs::path& shownName)
 {
@@ -136,7 +96,7 @@ void makeHybridImage(const fs::path& target, const fs::path& folder)
     if (fs::is_directory(out, ec))
         throw Failure(out.string() + " is a folder; name a file for the image");
 
-    TemporaryFile temp(out);
+    ExclusiveTemporary temp(out.parent_path() / ("." + out.filename().string() + ".part"));
     ImageOptions options;
     options.exclude = {out, temp.path()};  // the image never contains itself
     // A large tree takes a while to walk: building, with no measure yet (there is no drive
@@ -150,7 +110,7 @@ void makeHybridImage(const fs::path& target, const fs::path& folder)
         std::to_string(c.folders) + (c.folders == 1 ? " folder, " : " folders, ") + humanSize(image.sizeBytes()) +
         ", volume " + image.volumeId());
     streamImageToFile(image, temp.fd(), out);
-    temp.commit();
+    temp.commit(out);
     say("Created " + out.string() + " (" + humanSize(image.sizeBytes()) + ")");
 }
 

@@ -31,11 +31,16 @@ bool rootHas(IsoImage* image, const std::string& name)
     return iso_dir_get_node(iso_image_get_root(image), name.c_str(), &node) == 1;
 }
 
-void noteSource(IsoNode* node, const std::string& source, ImageContents& contents)
+// st: the file as the walk found it; the image takes as many bytes as libisofs found.
+void noteSource(IsoNode* node, const std::string& source, const struct stat& st, ImageContents& contents)
 {
     if (char* path = iso_tree_get_node_path(node)) {
         contents.sources.push_back({path, source});
         std::free(path);
+        FileState state = fileStateOf(st);
+        if (ISO_NODE_IS_FILE(node))
+            state.bytes = static_cast<std::uint64_t>(iso_file_get_size(reinterpret_cast<IsoFile*>(node)));
+        contents.states.push_back(state);
     }
 }
 
@@ -73,7 +78,7 @@ public:
         const int r = iso_tree_add_new_node(image_, parentFor(e.name), e.name.c_str(), e.path.c_str(), &node);
         if (r < 0)
             throw Failure("cannot add " + e.path + " to the image: " + isoError(r));
-        noteSource(node, e.path, contents_);
+        noteSource(node, e.path, e.st, contents_);
         ++contents_.files;
         contents_.dataBytes += static_cast<std::uint64_t>(e.st.st_size);
     }
@@ -223,7 +228,7 @@ std::string ImageTree::addUnderOwnName(const fs::path& item)
     if (r < 0)
         throw Failure("cannot add " + path + " to the image: " + isoError(r));
     if (isFile) {
-        noteSource(node, path, contents_);
+        noteSource(node, path, st, contents_);
         ++contents_.files;
         contents_.dataBytes += static_cast<std::uint64_t>(st.st_size);
         return where;
@@ -233,6 +238,12 @@ std::string ImageTree::addUnderOwnName(const fs::path& item)
     g.setWalkedFolder(path);
     disctree::walk(path, g);
     return where;
+}
+
+void requireSourcesUnchanged(const ImageContents& contents)
+{
+    for (std::size_t i = 0; i < contents.sources.size() && i < contents.states.size(); ++i)
+        requireUnchanged(contents.sources[i].sourcePath, contents.states[i]);
 }
 
 std::string ownNameOf(const fs::path& folder)

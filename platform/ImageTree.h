@@ -6,6 +6,7 @@
 // into a container of the next free name "Name 1", "Name 2", ... (Photos, Photos 1/Photos).
 
 #include "Checksums.h"
+#include "FileState.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -26,7 +27,12 @@ struct ImageContents {
     std::uint64_t folders = 0;
     std::uint64_t dataBytes = 0;
     std::vector<SourcedFile> sources;  // each file added, and the file on disk it is read from
+    std::vector<FileState> states;     // each of sources as it was when it was added, in order
 };
+
+// Once the image was made of them: throws Failure naming the first added file that is no
+// longer as it was when it was added (FileState.h), whose bytes on the disc cannot be its own.
+void requireSourcesUnchanged(const ImageContents& contents);
 
 class ImageTree {
 public:

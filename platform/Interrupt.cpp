@@ -14,18 +14,47 @@ namespace tarnovix::platform::interrupt {
 
 namespace {
 
-// The handler may only use async-signal-safe calls: plain buffers and lock-free atomics.
+// The handlers may only use async-signal-safe calls: plain buffers and lock-free atomics.
 constexpr int kSlots = 8;
 char g_paths[kSlots][PATH_MAX];
 std::atomic<bool> g_used[kSlots];
 std::atomic<int> g_deferring{0};
 volatile sig_atomic_t g_requested = 0;
+char g_program[64] = "drutil";
 
 void removeRegistered()
 {
     for (int i = 0; i < kSlots; ++i)
         if (g_used[i].load())
             ::unlink(g_paths[i]);
+}
+
+const char* signalName(int sig)
+{
+    switch (sig) {
+    case SIGINT: return "SIGINT";
+    case SIGTERM: return "SIGTERM";
+    case SIGHUP: return "SIGHUP";
+    case SIGSEGV: return "SIGSEGV";
+    case SIGBUS: return "SIGBUS";
+    case SIGILL: return "SIGILL";
+    case SIGFPE: return "SIGFPE";
+    case SIGABRT: return "SIGABRT";
+    }
+    return "a signal";
+}
+
+// "drutil: stopped by SIGTERM" and what follows, as one write: a line of its own between the
+// others, which are written whole too.
+void printLine(int sig, const char* before, const char* after)
+{
+    char line[256];
+    std::size_t n = 0;
+    for (const char* piece : {static_cast<const char*>(g_program), ": ", before, signalName(sig), after, "\n"})
+        for (; *piece && n < sizeof line; ++piece)
+            line[n++] = *piece;
+    const ssize_t ignored = ::write(STDERR_FILENO, line, n);
+    (void)ignored;
 }
 
 extern "C" void onTerminationSignal(int sig)
@@ -35,70 +64,38 @@ extern "C" void onTerminationSignal(int sig)
         return;
     }
     removeRegistered();
+    printLine(sig, "stopped by ", "");
+    ::signal(sig, SIG_DFL);
+    ::raise(sig);
+}
+
+extern "C" void onFault(int sig)
+{
+    removeRegistered();
+    printLine(sig, "ended by ", ", a fault in the program");
     ::signal(sig, SIG_DFL);
     ::raise(sig);
 }
 
 }  // namespace
 
-int onLibburnSignal(void*, int sig, int)
+void install(const char* program)
 {
-    switch (sig) {
-    case SIGINT:
-    case SIGTERM:
-    case SIGHUP:
-        if (g_deferring.load() > 0 && g_requested == 0) {
-            g_requested = sig;
-            return -2;  // the write loop cancels the drive and the owners undo what they changed
-        }
-        removeRegistered();
-        ::signal(sig, SIG_DFL);
-        ::raise(sig);
-        return 1;
-    case SIGXFSZ:
-    case SIGPIPE:
-        // The write that ran into them fails and says so, as with the signal ignored.
-        return -2;
-    case SIGTSTP:
-    case SIGTTIN:
-    case SIGTTOU:
-    case SIGUSR1:
-    case SIGUSR2:
-    case SIGALRM:
-    case SIGCHLD:
-    case SIGWINCH:
-    case SIGURG:
-    case SIGCONT:
-        return -2;
-    default:
-        // A fault: nothing of ours is left behind, then libburn ends the program.
-        removeRegistered();
-        return 1;
-    }
-}
-
-namespace {
-
-const char* signalName(int sig)
-{
-    switch (sig) {
-    case SIGINT: return "SIGINT";
-    case SIGTERM: return "SIGTERM";
-    case SIGHUP: return "SIGHUP";
-    }
-    return "a signal";
-}
-
-}  // namespace
-
-void install()
-{
+    std::size_t n = 0;
+    for (; program[n] && n + 1 < sizeof g_program; ++n)
+        g_program[n] = program[n];
+    g_program[n] = 0;
     struct sigaction sa {};
     sa.sa_handler = onTerminationSignal;
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = SA_RESTART;  // the libraries' own reads and writes go on; our loops poll
     for (int sig : {SIGINT, SIGTERM, SIGHUP})
         ::sigaction(sig, &sa, nullptr);
+    struct sigaction fault {};
+    fault.sa_handler = onFault;
+    sigemptyset(&fault.sa_mask);
+    for (int sig : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT})
+        ::sigaction(sig, &fault, nullptr);
 }
 
 bool requested() { return g_requested != 0; }
@@ -136,11 +133,13 @@ RegisteredTemporary::~RegisteredTemporary()
         g_used[slot_].store(false);
 }
 
-void endIfRequested()
+void endIfRequested(bool announce)
 {
     const int sig = g_requested;
     if (!sig)
         return;
+    if (announce)
+        printLine(sig, "stopped by ", "");
     ::signal(sig, SIG_DFL);
     ::raise(sig);
 }

@@ -3,13 +3,15 @@
 #include "Checksums.h"
 #include "DriveRules.h"
 #include "Failure.h"
+#include "FileState.h"
 #include "Interrupt.h"
 #include "Output.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -120,10 +122,7 @@ void ensureLibburn()
     // may have mounted. A drive grabbed to be used alone asks for exclusive opening as it
     // grabs (RealDrive), so that one another program holds is reported busy at once.
     burn::burn_preset_device_open(0, 0, 0);
-    // libburn's signal wrapper, with our handler, and SIGPIPE left ignored as the program set it.
-    burn::burn_set_signal_handling(nullptr, &interrupt::onLibburnSignal, 0x100);
-    // A file size limit only fails the write that meets it, which says so; no signal line.
-    std::signal(SIGXFSZ, SIG_IGN);
+    // The signals stay the program's own (Interrupt.h): libburn's wrapper is not set up.
     std::atexit(finishLibraries);
     started = true;
 }
@@ -203,7 +202,7 @@ void watchWrite(burn::burn_drive* drive, std::uint64_t total, const SessionOptio
             usleep(20000);
             continue;
         }
-        if (!cancelled && (interrupt::requested() || burn::burn_is_aborting(0))) {
+        if (!cancelled && interrupt::requested()) {
             burn::burn_drive_cancel(drive);
             cancelled = true;
         }
@@ -237,6 +236,24 @@ void writeSession(burn::burn_drive* drive, const std::vector<TrackToWrite>& trac
     if (options.checksums && std::count_if(tracks.begin(), tracks.end(),
                                            [](const TrackToWrite& t) { return t.mode == BURN_MODE1; }) > 1)
         throw Failure("checksums are taken of a session of one data track");
+    // The files read, as they are now: the size the caller measured, or the job ends here.
+    std::vector<std::pair<std::string, FileState>> files;
+    for (const TrackToWrite& t : tracks) {
+        if (t.file.empty())
+            continue;
+        struct stat st {};
+        if (::stat(t.file.c_str(), &st) != 0)
+            throw Failure("cannot read " + t.file.string() + ": " + std::strerror(errno));
+        FileState state = fileStateOf(st);
+        state.bytes = t.bytes;
+        requireUnchanged(t.file.string(), state);
+        files.emplace_back(t.file.string(), state);
+    }
+    const auto requireFilesUnchanged = [&] {
+        for (const auto& [path, state] : files)
+            requireUnchanged(path, state);
+    };
+
     burn::burn_disc* disc = burn::burn_disc_create();
     burn::burn_session* session = burn::burn_session_create();
     burn::burn_disc_add_session(disc, session, BURN_POS_END);
@@ -293,7 +310,17 @@ void writeSession(burn::burn_drive* drive, const std::vector<TrackToWrite>& trac
         setWriteSpeed(drive, options.speedX, options.bytesPerX);
         interrupt::DeferSignals defer;
         burn::burn_disc_write(opts, disc);
-        watchWrite(drive, total, options, nullptr, fifos);
+        try {
+            watchWrite(drive, total, options, nullptr, fifos);
+        } catch (const Failure&) {
+            // A file cut short is what ended the write, if one was.
+            if (!interrupt::requested())
+                requireFilesUnchanged();
+            throw;
+        }
+        // The drive got the file as it was at the start, or the write fails: one that shrank
+        // or grew meanwhile was padded with zeros or cut.
+        requireFilesUnchanged();
     } catch (...) {
         cleanup();
         throw;

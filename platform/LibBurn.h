@@ -6,6 +6,7 @@
 #include "BurnApi.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,9 @@ struct TrackToWrite {
     int mode = BURN_MODE1;                // BURN_MODE1 (2048-byte blocks) or BURN_AUDIO
     std::uint64_t bytes = 0;
     std::uint64_t tailPadding = 0;        // zeros after the source, whole blocks (dataTailPaddingBytes)
+    // The file the source reads, if it is one (an image), of `bytes` bytes: the write fails
+    // naming it when it is not the same file of that size, unmodified, from start to end.
+    std::filesystem::path file;
 };
 
 struct SessionOptions {
@@ -70,7 +74,7 @@ void watchWrite(burn::burn_drive* drive, std::uint64_t total, const SessionOptio
                 IsoImage* generator = nullptr, const std::vector<burn::burn_source*>& fifos = {});
 
 // Writes the tracks (files) as one session. Prints progress; throws Failure with
-// libburn's message when the drive did not write well. With checksums, the data track (one
+// libburn's message when the drive did not write well, or naming a track's file that changed. With checksums, the data track (one
 // at most) is hashed as the drive takes it, and the blocks it was given are counted.
 void writeSession(burn::burn_drive* drive, const std::vector<TrackToWrite>& tracks,
                   const SessionOptions& options);

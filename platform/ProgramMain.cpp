@@ -16,14 +16,18 @@ int runProgram(const char* program, const char* usage, int argc, char** argv, co
     // must end in a failure we report and clean up after, not in a killed process.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
-    interrupt::install();
+    interrupt::install(program);
     std::vector<std::string> args(argv + 1, argv + argc);
     try {
         if (args.empty())
             throw UsageError("no command given");
         const std::string command = args.front();
         args.erase(args.begin());
-        return run(command, args);
+        const int status = run(command, args);
+        // Told to stop as the work ended: it is done, and the program ends as the signal says.
+        std::fflush(stdout);
+        interrupt::endIfRequested(true);
+        return status;
     } catch (const UsageError& e) {
         // A failure line quotes what it was given (a file's line, a name): control characters
         // in it are shown as escapes, never sent to the terminal or the message box as they are.
@@ -33,7 +37,7 @@ int runProgram(const char* program, const char* usage, int argc, char** argv, co
         std::fflush(stdout);
         std::fprintf(stderr, "%s: %s\n", program, printable(e.what()).c_str());
         // Told to stop: what was changed has been undone; end as the signal says.
-        interrupt::endIfRequested();
+        interrupt::endIfRequested(false);
         return 1;
     }
 }

@@ -228,7 +228,7 @@ public:
         if (!source)
             throw Failure("cannot read " + file.string() + ": " + takeLibburnMessages());
         try {
-            writeSession(drive(), {{source, BURN_MODE1, bytes, dataTailPaddingBytes(medium.kind->family)}},
+            writeSession(drive(), {{source, BURN_MODE1, bytes, dataTailPaddingBytes(medium.kind->family), file}},
                          sessionOptions(medium, "Writing"));
         } catch (...) {
             burn::burn_source_free(source);

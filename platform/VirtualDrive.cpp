@@ -223,7 +223,7 @@ public:
                 options.speedX = writeSettings().speedX;
                 options.simulate = writeSettings().simulate;
                 options.checksums = writeSettings().checksums;
-                writeSession(stdio.drive(), {{source, BURN_MODE1, bytes}}, options);
+                writeSession(stdio.drive(), {{source, BURN_MODE1, bytes, 0, file}}, options);
             } catch (...) {
                 burn::burn_source_free(source);
                 throw;

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QtTest>
@@ -134,23 +135,37 @@ QByteArray sha256Of(const QString& file)
 
 StoppedRun stopOnceUnderWay(const QStringList& args, const QStringList& drives, const QByteArray& marker)
 {
+    return actOnceUnderWay(drutil(), args, drives, marker, [](qint64 pid) { ::kill(pid_t(pid), SIGTERM); });
+}
+
+StoppedRun actOnceUnderWay(const QString& program, const QStringList& args, const QStringList& drives,
+                           const QByteArray& marker, const std::function<void(qint64 pid)>& act)
+{
     StoppedRun run;
     QProcess p;
     p.setProcessEnvironment(cLocaleEnv(drives));
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(drutil(), args);
+    p.start(program, args);
     if (!p.waitForStarted())
         return run;
-    (void)QTest::qWaitFor([&] {
+    // Woken by each piece of output, so that act follows the marker at once.
+    QElapsedTimer waited;
+    waited.start();
+    while (!run.output.contains(marker) && p.state() == QProcess::Running && waited.elapsed() < 60000) {
+        p.waitForReadyRead(100);
         run.output += p.readAll();
-        return run.output.contains(marker) || p.state() == QProcess::NotRunning;
-    }, 60000);
-    run.stoppedWhileRunning = p.state() == QProcess::Running;
+    }
+    run.stoppedWhileRunning = p.state() == QProcess::Running && run.output.contains(marker);
     if (run.stoppedWhileRunning)
-        ::kill(pid_t(p.processId()), SIGTERM);
-    p.waitForFinished(60000);
+        act(p.processId());
+    p.waitForFinished(120000);
     run.output += p.readAll();
     run.endedInFailure = p.exitStatus() == QProcess::CrashExit || p.exitCode() != 0;
+    // Killed by a signal, QProcess gives its number as the exit code.
+    if (p.exitStatus() == QProcess::CrashExit)
+        run.endedBySignal = p.exitCode();
+    else
+        run.exitCode = p.exitCode();
     return run;
 }
 

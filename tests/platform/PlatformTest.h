@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace platformtest {
 
 QString drutil();
@@ -52,9 +54,16 @@ QByteArray sha256Of(const QString& file);
 struct StoppedRun {
     bool stoppedWhileRunning = false;  // the signal came while the work went on
     bool endedInFailure = false;       // by the signal, or with a non-zero status
+    int endedBySignal = 0;             // the signal that ended it, 0 when it exited
+    int exitCode = -1;                 // when it exited
     QByteArray output;                 // standard output and error, merged
 };
 StoppedRun stopOnceUnderWay(const QStringList& args, const QStringList& drives, const QByteArray& marker);
+// Runs program and, as soon as its output shows marker, hands its process id to act (which may
+// signal it, or stop it, change what it reads and let it go on); stoppedWhileRunning then says
+// whether it still ran.
+StoppedRun actOnceUnderWay(const QString& program, const QStringList& args, const QStringList& drives,
+                           const QByteArray& marker, const std::function<void(qint64 pid)>& act);
 
 // The first line of output that contains needle, for failure messages.
 QString lineWith(const QString& output, const QString& needle);

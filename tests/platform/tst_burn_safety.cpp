@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <signal.h>
@@ -30,6 +31,8 @@ private slots:
     void aFailingLastStepUndoesTheWrite_data();
     void aFailingLastStepUndoesTheWrite();
     void aReaderThatGoesAwayDoesNotStopTheBurn();
+    void aSignalOutsideTheWriteEndsWithItsLine_data();
+    void aSignalOutsideTheWriteEndsWithItsLine();
 
 private:
     QString wavFolder_;
@@ -172,8 +175,7 @@ void TestBurnSafety::aFailingLastStepUndoesTheWrite()
 void TestBurnSafety::aReaderThatGoesAwayDoesNotStopTheBurn()
 {
     // The application may stop reading (it quits); the burn goes on to its end, since the
-    // program keeps SIGPIPE ignored while libburn handles the other signals. A pseudo-drive
-    // takes the path of a real drive, where libburn's signal handling is set up.
+    // program keeps SIGPIPE ignored. A pseudo-drive takes the path of a real drive.
     const QString big = makeDir("reader-gone/Data");
     writeFile(big + "/data.bin", QByteArray(40 << 20, 'd'));
     const QString image = makeDir("reader-gone/pseudo") + "/disc.iso";
@@ -189,6 +191,55 @@ void TestBurnSafety::aReaderThatGoesAwayDoesNotStopTheBurn()
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
     QCOMPARE(p.exitCode(), 0);
     QCOMPARE(isoPaths(image, false), QStringList({"/Data", "/Data/data.bin"}));
+}
+
+void TestBurnSafety::aSignalOutsideTheWriteEndsWithItsLine_data()
+{
+    QTest::addColumn<bool>("image");         // hdiutil makehybrid, else drutil burn to a folder drive
+    QTest::addColumn<QByteArray>("marker");  // SIGTERM as soon as the output shows it
+    QTest::newRow("a burn, at start-up") << false << QByteArray("progress phase=starting");
+    QTest::newRow("a burn, right after its last 100% line") << false << QByteArray("percent=100.0");
+    // An image holds no signal back: its last line is followed by the rename and the exit.
+    QTest::newRow("makehybrid, right after its last 100% line") << true << QByteArray("percent=100.0");
+}
+
+void TestBurnSafety::aSignalOutsideTheWriteEndsWithItsLine()
+{
+    // Before a write holds signals back, as it ends or once it let them go, a SIGTERM ends the
+    // program by that signal with the one line that says so, as one during a write does, and no
+    // line of libburn's; nothing is left half made: what was being made is there whole, or not at all.
+    QFETCH(bool, image);
+    QFETCH(QByteArray, marker);
+    const QString tag = QString(QTest::currentDataTag()).replace(QRegularExpression("[^a-z0-9]+"), "-");
+    const QString data = makeDir("signalled-" + tag + "/Data");
+    writeFile(data + "/data.bin", QByteArray(40 << 20, 'd'));
+    const QString drive = makeVirtualDrive("signalled-" + tag, "DVD+R blank");
+    const QString out = makeDir("signalled-" + tag + "/out");
+    const QString program = image ? hdiutil() : drutil();
+    const QStringList args = image ? QStringList{"makehybrid", "-o", out + "/image.iso", data, "-iso", "-joliet"}
+                                   : QStringList{"burn", "-folders", data, "-drive", "1"};
+    const StoppedRun run = actOnceUnderWay(program, args, {drive}, marker,
+                                           [](qint64 pid) { ::kill(pid_t(pid), SIGTERM); });
+    QVERIFY2(run.stoppedWhileRunning, run.output.constData());
+    QCOMPARE(run.endedBySignal, SIGTERM);
+    const QString name = QFileInfo(program).fileName();
+    const QStringList lines = QString::fromUtf8(run.output).split('\n').filter(QRegularExpression("^" + name + ": "));
+    QVERIFY2(lines.size() == 1 && lines.front().startsWith(name + ": stopped by SIGTERM"), run.output.constData());
+    QVERIFY2(!run.output.contains("UNIX-SIGNAL"), run.output.constData());
+
+    const QStringList made = QDir(image ? out : drive).entryList(QDir::Files | QDir::Hidden);
+    if (image) {
+        if (!made.isEmpty()) {
+            QCOMPARE(made, QStringList{"image.iso"});
+            QCOMPARE(isoPaths(out + "/image.iso", false), QStringList({"/data.bin"}));
+        }
+    } else if (readMedium(drive) == "DVD+R blank") {
+        QCOMPARE(made, QStringList{"medium"});
+    } else {
+        QCOMPARE(readMedium(drive), QString("DVD+R closed"));
+        QCOMPARE(made, QStringList({"disc.iso", "medium"}));
+        QCOMPARE(isoPaths(drive + "/disc.iso", false), QStringList({"/Data", "/Data/data.bin"}));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBurnSafety)

@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <signal.h>
+
 using namespace platformtest;
 using testsupport::makeDir;
 using testsupport::readFile;
@@ -27,6 +29,7 @@ private slots:
     void newSessionOnAnAppendableDisc();
     void failedImageLeavesEarlierOneUntouched_data();
     void failedImageLeavesEarlierOneUntouched();
+    void aKilledImageIsClearedByTheNextRun();
     void refusedBurnsWriteNothing_data();
     void refusedBurnsWriteNothing();
 
@@ -227,6 +230,31 @@ void TestDataBurn::failedImageLeavesEarlierOneUntouched()
     QVERIFY2(!lineWith(r.output, complaint).isEmpty(), qPrintable(r.output));
     QCOMPARE(readFile(image), earlier);
     QCOMPARE(QDir(dest).entryList(QDir::Files | QDir::Hidden), QStringList({"image.iso"}));
+}
+
+void TestDataBurn::aKilledImageIsClearedByTheNextRun()
+{
+    // Killed outright, no handler of hdiutil's runs: its temporary stays beside the image, under
+    // the one name the next run of the same image takes over, which then leaves nothing else.
+    const QString big = makeDir("killed/Big");
+    {
+        QFile f(big + "/zeros.bin");
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(2LL << 30));
+    }
+    const QString dest = makeDir("killed/out");
+    const QString image = dest + "/image.iso";
+    const StoppedRun run = actOnceUnderWay(hdiutil(), {"makehybrid", "-o", image, big, "-iso", "-joliet"}, {},
+                                           "phase=building percent=", [](qint64 pid) { ::kill(pid_t(pid), SIGKILL); });
+    QVERIFY2(run.stoppedWhileRunning, run.output.constData());
+    QCOMPARE(run.endedBySignal, SIGKILL);
+    QCOMPARE(QDir(dest).entryList(QDir::Files | QDir::Hidden), QStringList({".image.iso.part"}));
+
+    const QString small = makeDir("killed/Small");
+    writeFile(small + "/small.txt", "small\n");
+    const auto r = runHdiutil({"makehybrid", "-o", image, small, "-iso", "-joliet"});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+    QCOMPARE(QDir(dest).entryList(QDir::Files | QDir::Hidden), QStringList({"image.iso"}));
+    QCOMPARE(isoPaths(image, false), QStringList({"/small.txt"}));
 }
 
 void TestDataBurn::refusedBurnsWriteNothing_data()

@@ -169,7 +169,8 @@ void TestDriveRules::aPaddedTrackIsHashedAsItsSource()
         const PseudoDrive drive(target);
         burn::burn_source* source = burn::burn_file_source_new(image.toLocal8Bit().constData(), nullptr);
         QVERIFY(source);
-        writeSession(drive.drive(), {{source, BURN_MODE1, std::uint64_t(bytes.size()), padding}}, options);
+        writeSession(drive.drive(), {{source, BURN_MODE1, std::uint64_t(bytes.size()), padding, image.toStdString()}},
+                     options);
         burn::burn_source_free(source);
     }
     const std::uint64_t blocks = (std::uint64_t(bytes.size()) + 2047) / 2048;

@@ -135,6 +135,7 @@ void TestVerify::initTestCase()
     writeFile(beta_ + "/b.bin", QByteArray(300000, 'b'));
     sums_ = makeDir("not-burnt");
     writeFile(sums_ + "/no-blocks", "tarnovix-checksums 1\nstart 0\nblocks 0\n");
+    writeFile(sums_ + "/header-only", "tarnovix-checksums 1\nstart 0\nblocks 278\n");
     writeFile(sums_ + "/no-tagged-blocks", "tarnovix-checksums 1\nstart 32\nblocks 0\nmd5-tags\n");
     writeFile(sums_ + "/no-source", "tarnovix-checksums 1\nstart 32\nblocks 300\nmd5-tags\nfile /a.bin\n");
     // Tones that are not whole sectors long; the second track is the one spoilt.
@@ -449,9 +450,11 @@ void TestVerify::wrongCommandLinesAreRefused_data()
     QTest::newRow("a checksum folder that is not there") << QStringList{"burn", "-checksums", "/nonexistent/s", "FOLDER"}
                                                          << 1 << "for the checksum file does not exist";
     QTest::newRow("checksums of no blocks") << QStringList{"verify", "-checksums", "SUMS/no-blocks"} << 1
-                                            << "no-blocks holds no blocks: there is nothing it could verify";
+                                            << "no-blocks holds no blocks: nothing to verify";
+    QTest::newRow("checksums of a header only") << QStringList{"verify", "-checksums", "SUMS/header-only"} << 1
+                                                << "header-only holds no blocks: nothing to verify";
     QTest::newRow("MD5 tags of no blocks") << QStringList{"verify", "-checksums", "SUMS/no-tagged-blocks"} << 1
-                                           << "no-tagged-blocks holds no blocks: there is nothing it could verify";
+                                           << "no-tagged-blocks holds no blocks: nothing to verify";
     QTest::newRow("a file without the file it was made of")
         << QStringList{"verify", "-checksums", "SUMS/no-source"} << 1
         << "no-source is not a checksum file of a burn: line 6 should be \"from <path of the file it was made of>\"";
