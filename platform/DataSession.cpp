@@ -245,8 +245,16 @@ void DataSession::write()
 
     // The session holds each file as it was when it was added, or the job fails: a file that
     // shrank was read as zeros at its old length, one that grew was cut, and a file that could
-    // not be read left zeros, before the session is made the disc's current one.
-    requireSourcesUnchanged(info_.added);
+    // not be read left zeros, before the session is made the disc's current one. A sequential
+    // disc keeps what was written all the same, and the line says so.
+    try {
+        requireSourcesUnchanged(info_.added);
+    } catch (const Failure& f) {
+        if (isoburn_needs_emulation(drive_) == 1 || target_.simulate)
+            throw;
+        throw Failure(std::string(f.what()) + "; " + target_.mediumName +
+                      " holds the new session all the same, with that file as it was read");
+    }
     int size = 0;
     int freeBytes = 0;
     char* statusText = nullptr;

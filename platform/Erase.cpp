@@ -85,7 +85,7 @@ void stopIfRequested(burn::burn_drive* d, const char* done, const MediumInfo& me
         return;
     const bool wroteWell = burn::burn_drive_wrote_well(d);
     takeLibburnMessages();
-    throw Failure(std::string("stopped by a signal once the drive had ") + (wroteWell ? "" : "tried and failed to have ") +
+    throw Failure(interrupt::stoppedBy() + " once the drive had " + (wroteWell ? "" : "tried and failed to have ") +
                   done + " the " + std::string(medium.kind->name) + ": " +
                   (wroteWell ? "the disc is " + std::string(done) + " and holds nothing now"
                              : "what the disc holds now is not known; erase it again"));
@@ -140,10 +140,10 @@ void writeZeros(burn::burn_drive* d, std::uint64_t blocks, const std::string& ac
     const interrupt::DeferSignals defer;
     for (std::uint64_t done = 0; done < total;) {
         if (interrupt::requested() && done == 0)
-            throw Failure("stopped by a signal before the erase wrote anything: the disc is as it was");
+            throw Failure(interrupt::stoppedBy() + " before the erase wrote anything: the disc is as it was");
         // The first write covers the volume descriptors: from then on nothing can be read.
         if (interrupt::requested())
-            throw Failure("stopped by a signal during the erase, at block " + std::to_string(done / kBlockBytes) +
+            throw Failure(interrupt::stoppedBy() + " during the erase, at block " + std::to_string(done / kBlockBytes) +
                           ": the disc's first blocks are zeros, so it holds no file system any more and is blank; "
                           "erase it again to clear the rest");
         const std::uint64_t n = std::min(kChunkBytes, total - done);

@@ -104,8 +104,10 @@ int requestedSignal() { return g_requested; }
 void throwIfRequested()
 {
     if (g_requested)
-        throw Failure(std::string("stopped by ") + signalName(g_requested) + ": the write was cancelled");
+        throw Failure(stoppedBy() + ": the write was cancelled");
 }
+
+std::string stoppedBy() { return std::string("stopped by ") + signalName(g_requested); }
 
 DeferSignals::DeferSignals() { g_deferring.fetch_add(1); }
 DeferSignals::~DeferSignals() { g_deferring.fetch_sub(1); }

@@ -16,6 +16,7 @@
 // fault (SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT) removes the registered temporaries too.
 
 #include <filesystem>
+#include <string>
 
 namespace tarnovix::platform::interrupt {
 
@@ -27,6 +28,8 @@ bool requested();
 int requestedSignal();
 // Throws Failure naming the signal when one was requested.
 void throwIfRequested();
+// "stopped by SIGTERM": how a failure line caused by the requested signal begins.
+std::string stoppedBy();
 
 class DeferSignals {
 public:

@@ -11,6 +11,7 @@
 #include "DriveRules.h"
 #include "Failure.h"
 #include "ImageCheck.h"
+#include "Interrupt.h"
 #include "Media.h"
 #include "Output.h"
 #include "SafeFiles.h"
@@ -340,6 +341,9 @@ void readCommand(const fs::path& image, const std::string& driveText)
 
 void eraseCommand(bool full, const std::string& driveText)
 {
+    // An erase cannot be taken back half way: a signal at any point of it is held, and the line
+    // that ends the program says what the disc is then.
+    const interrupt::DeferSignals defer;
     const DriveEntry entry = findDrive(driveText);
     const auto eraseChecks = [](const MediumInfo& m, const Drive& drive) {
         requirePresent(m, drive, "a rewritable disc");
@@ -351,9 +355,13 @@ void eraseCommand(bool full, const std::string& driveText)
     const auto drive = openDrive(entry, DriveUse::Erase);
     const MediumInfo m = drive->medium();
     eraseChecks(m, *drive);
+    if (interrupt::requested())
+        throw Failure(interrupt::stoppedBy() + " before the erase began: " + mediumIn(m, *drive) + " is as it was");
     say(std::string(full ? "Erasing " : "Quickly erasing ") + mediumIn(m, *drive));
     drive->erase(full, m);
     say("Erased " + mediumIn(m, *drive) + (full ? " (full erase)." : " (quick erase)."));
+    if (interrupt::requested())
+        throw Failure(interrupt::stoppedBy() + " once the erase was done: " + mediumIn(m, *drive) + " is blank");
 }
 
 void trayCommand(bool open, const std::string& driveText)

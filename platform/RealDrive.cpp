@@ -548,7 +548,7 @@ private:
             reassess();
         }
         if (interrupt::requested())
-            throw Failure("stopped by a signal once the drive had formatted " + mediumName(medium) +
+            throw Failure(interrupt::stoppedBy() + " once the drive had formatted " + mediumName(medium) +
                           ": it is formatted and blank; nothing was written");
         const burn::burn_disc_status status = isoburn_disc_get_status(drive());
         if (status != burn::BURN_DISC_BLANK && status != burn::BURN_DISC_APPENDABLE)

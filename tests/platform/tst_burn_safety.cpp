@@ -33,6 +33,8 @@ private slots:
     void aReaderThatGoesAwayDoesNotStopTheBurn();
     void aSignalOutsideTheWriteEndsWithItsLine_data();
     void aSignalOutsideTheWriteEndsWithItsLine();
+    void aStoppedEraseSaysWhatTheDiscIs_data();
+    void aStoppedEraseSaysWhatTheDiscIs();
 
 private:
     QString wavFolder_;
@@ -239,6 +241,56 @@ void TestBurnSafety::aSignalOutsideTheWriteEndsWithItsLine()
         QCOMPARE(readMedium(drive), QString("DVD+R closed"));
         QCOMPARE(made, QStringList({"disc.iso", "medium"}));
         QCOMPARE(isoPaths(drive + "/disc.iso", false), QStringList({"/Data", "/Data/data.bin"}));
+    }
+}
+
+void TestBurnSafety::aStoppedEraseSaysWhatTheDiscIs_data()
+{
+    QTest::addColumn<QString>("medium");
+    QTest::addColumn<bool>("full");
+    QTest::addColumn<int>("signal");
+    QTest::newRow("DVD+RW, full, SIGTERM") << "DVD+RW" << true << SIGTERM;
+    QTest::newRow("DVD+RW, quick, SIGINT") << "DVD+RW" << false << SIGINT;
+    QTest::newRow("CD-RW, full, SIGHUP") << "CD-RW" << true << SIGHUP;
+    QTest::newRow("CD-RW, quick, SIGTERM") << "CD-RW" << false << SIGTERM;
+}
+
+void TestBurnSafety::aStoppedEraseSaysWhatTheDiscIs()
+{
+    // The erase is held as it starts and told to stop: whatever it had done by then, its last
+    // line says what the disc is now, the program ends by the signal, and the drive's status
+    // (its medium file) says the same.
+    QFETCH(QString, medium);
+    QFETCH(bool, full);
+    QFETCH(int, signal);
+    const QString tag = QString(QTest::currentDataTag()).replace(QRegularExpression("[^A-Za-z0-9]+"), "-");
+    const QString drive = driveWithOneSession("erase-" + tag, medium, dataFolder_);
+    QVERIFY(readMedium(drive).endsWith("appendable"));
+    // A long full erase of an overwritable disc: the image is made 1 GB long (sparse).
+    if (medium == "DVD+RW")
+        QVERIFY(QFile::resize(drive + "/disc.iso", qint64(1) << 30));
+    const StoppedRun run = actOnceUnderWay(drutil(), {"erase", full ? "full" : "quick", "-drive", "1"}, {drive},
+                                           "phase=", [&](qint64 pid) {
+                                               ::kill(pid_t(pid), SIGSTOP);
+                                               ::kill(pid_t(pid), signal);
+                                               ::kill(pid_t(pid), SIGCONT);
+                                           });
+    const QString out = QString::fromUtf8(run.output);
+    const QString status = runDrutil({"status"}, {drive}).output;
+    if (!run.stoppedWhileRunning) {
+        // Done before it could be stopped: erased, and said so.
+        QVERIFY2(out.contains("Erased the " + medium) && status.contains("Disc:        blank"), qPrintable(out + status));
+        return;
+    }
+    QCOMPARE(run.endedBySignal, signal);
+    const QString line = lineWith(out, "drutil: stopped by");
+    QVERIFY2(!line.isEmpty(), qPrintable(out));
+    QVERIFY2(!out.contains("UNIX-SIGNAL"), qPrintable(out));
+    if (line.contains("as it was")) {
+        QVERIFY2(status.contains("Disc:        appendable"), qPrintable(line + "\n" + status));
+    } else {
+        QVERIFY2(line.contains("blank") || line.contains("holds nothing"), qPrintable(line));
+        QVERIFY2(status.contains("Disc:        blank") && status.contains("Sessions:    0"), qPrintable(line + "\n" + status));
     }
 }
 

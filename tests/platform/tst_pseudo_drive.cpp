@@ -195,7 +195,7 @@ void TestPseudoDrive::aStoppedEraseSaysWhatIsLeft()
     QVERIFY(QFile::resize(files_ + "/erased.iso", qint64(1536) << 20));
     const StoppedRun run = stopOnceUnderWay({"erase", "full"}, {drive}, "phase=erasing percent");
     QVERIFY2(run.stoppedWhileRunning && run.endedInFailure, run.output.constData());
-    QVERIFY2(run.output.contains("stopped by a signal during the erase, at block") &&
+    QVERIFY2(run.output.contains("stopped by SIGTERM during the erase, at block") &&
                  run.output.contains("holds no file system any more"),
              run.output.constData());
     // What it says holds: nothing is left to mount, and the drive is free again.
