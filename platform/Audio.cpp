@@ -2,6 +2,7 @@
 
 #include "Failure.h"
 #include "Output.h"
+#include "PseudoDrive.h"
 #include "Text.h"
 
 #include <sys/stat.h>
@@ -106,12 +107,7 @@ std::vector<AudioTrack> collectAudioTracks(const fs::path& folder)
             continue;
         }
         if (!S_ISREG(st.st_mode)) {
-            const char* what = S_ISDIR(st.st_mode)                            ? "a folder"
-                               : S_ISFIFO(st.st_mode)                         ? "a FIFO"
-                               : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "a device"
-                               : S_ISSOCK(st.st_mode)                         ? "a socket"
-                                                                              : "not a file";
-            say("Skipped " + p.filename().string() + ": it is " + what + ", not a file of sound");
+            say("Skipped " + p.filename().string() + ": it is " + fileTypeName(st) + ", not a file of sound");
             continue;
         }
         Found f;

@@ -7,7 +7,6 @@
 
 #include <iconv.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -118,13 +117,8 @@ CdText applyCdTextSheet(const fs::path& folder, std::vector<AudioTrack>& tracks)
     std::error_code ec;
     // The sheet is read only where it lies: a link out of the folder would print the first
     // line of whatever file it names in an error.
-    if (fs::is_symlink(file, ec)) {
-        const fs::path target = fs::weakly_canonical(file, ec);
-        const fs::path realFolder = fs::weakly_canonical(folder, ec);
-        const auto [end, inside] = std::mismatch(realFolder.begin(), realFolder.end(), target.begin(), target.end());
-        if (ec || end != realFolder.end())
-            throw Failure(file.string() + " is a link out of its folder; the CD-TEXT sheet was not read");
-    }
+    if (fs::is_symlink(file, ec) && !liesWithin(file, folder))
+        throw Failure(file.string() + " is a link out of its folder; the CD-TEXT sheet was not read");
     // A sheet is one line per title and performer; anything much larger is not one.
     const SmallFile text = readSmallFile(file, 1u << 20, "the CD-TEXT sheet " + file.string(), true);
     if (!text.exists)

@@ -308,12 +308,6 @@ void ChecksumFileOutput::commit(const ChecksumRecord& record)
     temp_->commit(file_);
 }
 
-void writeChecksumFile(const fs::path& file, const ChecksumRecord& record)
-{
-    PreparedTextFile prepared(file, checksumFileText(record));
-    prepared.commit();
-}
-
 namespace {
 
 // What libburn reads from the source passes through and is hashed.

@@ -97,9 +97,6 @@ std::string checksumFileText(const ChecksumRecord& record);
 // Throws Failure naming `shown` and the line that is wrong; a record of no blocks is refused.
 ChecksumRecord parseChecksumFile(const std::string& text, const std::string& shown);
 ChecksumRecord readChecksumFile(const std::filesystem::path& file);
-// Complete beside the file first, then renamed over it.
-void writeChecksumFile(const std::filesystem::path& file, const ChecksumRecord& record);
-
 // The size of the file of a record of this kind, start, block count and files, before its
 // hashes are known.
 std::uint64_t checksumFileBytes(const ChecksumRecord& shape);

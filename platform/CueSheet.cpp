@@ -250,12 +250,8 @@ std::vector<AudioTrack> audioTracksOfCueSheet(const fs::path& cue, CdText* album
     bool climbs = named.is_absolute() || sheet.file.empty();
     for (const fs::path& part : named)
         climbs = climbs || part == "..";
-    std::error_code ec;
     const fs::path bin = folder / named;
-    const fs::path realFolder = fs::weakly_canonical(folder, ec);
-    const fs::path realBin = fs::weakly_canonical(bin, ec);
-    const auto [end, inside] = std::mismatch(realFolder.begin(), realFolder.end(), realBin.begin(), realBin.end());
-    if (climbs || ec || end != realFolder.end())
+    if (climbs || !liesWithin(bin, folder))
         throw Failure(shown + " names the file " + sheet.file +
                       ", which is not beside the sheet; only files in the sheet's folder are read");
     struct stat st {};

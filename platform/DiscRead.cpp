@@ -1,5 +1,7 @@
 #include "DiscRead.h"
 
+#include "DriveRules.h"
+
 #include "CueSheet.h"
 #include "Drive.h"
 #include "Failure.h"
@@ -95,22 +97,13 @@ std::string duration(std::uint64_t sectors)
     return buf;
 }
 
-int profileOf(burn::burn_drive* drive)
-{
-    int profile = 0;
-    char name[80] = {0};
-    burn::burn_disc_get_profile(drive, &profile, name);
-    return profile;
-}
-
 // Files, block devices and overwritable media keep no table of contents of their own; what
 // libisoburn lists for them is read from the sessions it laid out.
 bool isRandomAccess(burn::burn_drive* drive, int profile)
 {
     if (burn::burn_drive_get_drive_role(drive) != 1)
         return true;
-    // DVD-RAM, DVD-RW restricted overwrite, DVD+RW (also double layer), BD-RE
-    return profile == 0x12 || profile == 0x13 || profile == 0x1a || profile == 0x2a || profile == 0x43;
+    return isOverwritableProfile(profile);
 }
 
 }  // namespace

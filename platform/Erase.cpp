@@ -35,13 +35,6 @@ std::string libburnSays(const std::string& fallback)
 
 bool isReal(burn::burn_drive* d) { return burn::burn_drive_get_drive_role(d) == kRealDrive; }
 
-int profileOf(burn::burn_drive* d)
-{
-    int profile = 0;
-    char name[80] = {0};
-    burn::burn_disc_get_profile(d, &profile, name);
-    return profile;
-}
 
 // Everything the medium can read back: on a disc at least its formatted capacity, on a
 // pseudo-drive its file's length.

@@ -127,6 +127,14 @@ void ensureLibburn()
     started = true;
 }
 
+int profileOf(burn::burn_drive* drive)
+{
+    int profile = 0;
+    char name[80] = {0};
+    burn::burn_disc_get_profile(drive, &profile, name);
+    return profile;
+}
+
 std::string takeLibburnMessages()
 {
     std::string worst;

@@ -23,6 +23,9 @@ std::string libraryVersions();
 // down at exit.
 void ensureLibburn();
 
+// The MMC profile of the medium in a grabbed drive (libburn's 0xffff for a pseudo-drive).
+int profileOf(burn::burn_drive* drive);
+
 // The most severe queued libburn message since the last call ("" when none). The queue
 // is emptied.
 std::string takeLibburnMessages();

@@ -16,18 +16,10 @@ namespace {
 
 std::string kindOf(const struct stat& st)
 {
-    if (S_ISLNK(st.st_mode))
-        return "a symbolic link";
-    if (S_ISDIR(st.st_mode))
-        return "a folder";
-    if (S_ISFIFO(st.st_mode))
-        return "a FIFO";
-    if (S_ISSOCK(st.st_mode))
-        return "a socket";
     if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
         return "a device";
-    if (!S_ISREG(st.st_mode))
-        return "not a file";
+    if (const std::string type = fileTypeName(st); !type.empty())
+        return type;
     // Written through one name, a file with several would change under the others too.
     if (st.st_nlink > 1)
         return "a file with other names (hard links)";
@@ -40,6 +32,23 @@ std::string kindOf(const struct stat& st)
 }
 
 }  // namespace
+
+std::string fileTypeName(const struct stat& st)
+{
+    if (S_ISLNK(st.st_mode))
+        return "a symbolic link";
+    if (S_ISDIR(st.st_mode))
+        return "a folder";
+    if (S_ISFIFO(st.st_mode))
+        return "a FIFO";
+    if (S_ISSOCK(st.st_mode))
+        return "a socket";
+    if (S_ISCHR(st.st_mode))
+        return "a character device";
+    if (S_ISBLK(st.st_mode))
+        return "a block device";
+    return S_ISREG(st.st_mode) ? std::string() : std::string("not a file");
+}
 
 std::string notAPlainFile(const std::filesystem::path& path)
 {

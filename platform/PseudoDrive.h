@@ -5,6 +5,7 @@
 // the open file ("stdio:/dev/fd/N", which it duplicates), never the path, so a file put in
 // its place after the check is not written either.
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <filesystem>
@@ -16,6 +17,10 @@ struct burn_drive_info;
 }  // namespace burn
 
 namespace tarnovix::platform {
+
+// What a directory entry is, for a message: "a symbolic link", "a folder", "a FIFO", "a
+// socket", "a character device", "a block device", "not a file"; empty for a plain file.
+std::string fileTypeName(const struct stat& st);
 
 // What is at path when it is not a plain file ("a folder", "a symbolic link", "a FIFO" ...);
 // empty for a plain file and for nothing at all.

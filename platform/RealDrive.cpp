@@ -15,6 +15,7 @@
 #include "Interrupt.h"
 #include "LibBurn.h"
 #include "Output.h"
+#include "PseudoDrive.h"
 #include "Unmount.h"
 
 #include <fcntl.h>
@@ -129,9 +130,7 @@ public:
         if (status == burn::BURN_DISC_EMPTY || status == burn::BURN_DISC_UNREADY)
             return m;
         m.present = true;
-        int profile = 0;
-        char profileName[80] = {0};
-        burn::burn_disc_get_profile(d, &profile, profileName);
+        const int profile = profileOf(d);
         m.kind = kindOfProfile(profile);
         if (!m.kind ||
             (!plainLibburn_ && status == burn::BURN_DISC_UNSUITABLE && m.kind->recording != Recording::ReadOnly)) {
@@ -202,10 +201,7 @@ public:
                                caps->multi_session;
             if (caps)
                 burn::burn_disc_free_multi_caps(&caps);
-            int profile = 0;
-            char profileName[80] = {0};
-            burn::burn_disc_get_profile(drive(), &profile, profileName);
-            if (const auto why = whyNotLeftOpen(profile, multi, mediumName(medium)))
+            if (const auto why = whyNotLeftOpen(profileOf(drive()), multi, mediumName(medium)))
                 throw Failure(*why + "; nothing was written");
         }
         const SessionTarget target{mediumName(medium),
@@ -387,14 +383,10 @@ private:
         struct stat st {};
         if (::stat(devicePath().c_str(), &st) != 0)
             return;  // nothing there yet: a new image file, made by the first burn
-        const char* what = S_ISFIFO(st.st_mode)   ? "a FIFO"
-                           : S_ISCHR(st.st_mode)  ? "a character device"
-                           : S_ISSOCK(st.st_mode) ? "a socket"
-                           : S_ISDIR(st.st_mode)  ? "a folder"
-                                                  : nullptr;
-        if (what)
-            throw Failure(who() + " is " + what + ", not a file or a block device that could hold a disc; it was "
-                                  "not used");
+        if (S_ISREG(st.st_mode) || S_ISBLK(st.st_mode))
+            return;
+        throw Failure(who() + " is " + fileTypeName(st) + ", not a file or a block device that could hold a disc; "
+                              "it was not used");
     }
 
     // A disc that the drive is still loading is waited for before libburn looks at it: libburn
@@ -564,13 +556,12 @@ private:
     // The size of the ISO 9660 file system at block 0, from its primary volume descriptor.
     std::uint64_t isoVolumeBlocks()
     {
-        char pvd[2048];
+        std::vector<std::uint8_t> pvd(kBlockBytes);
         off_t count = 0;
-        if (burn::burn_read_data(drive(), 16 * 2048, pvd, sizeof pvd, &count, 2 | 4) != 1 ||
-            count != static_cast<off_t>(sizeof pvd) || pvd[0] != 1 || std::memcmp(pvd + 1, "CD001", 5) != 0)
+        if (burn::burn_read_data(drive(), 16 * 2048, reinterpret_cast<char*>(pvd.data()), 2048, &count, 2 | 4) != 1 ||
+            count != 2048)
             return 0;
-        const auto* p = reinterpret_cast<const unsigned char*>(pvd + 80);
-        return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint64_t>(p[3]) << 24);
+        return mmc::isoVolumeBlocks(pvd).value_or(0);
     }
 
     std::string address_;

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -87,23 +88,6 @@ void replaceTextFile(const fs::path& file, const std::string& text) { PreparedTe
 
 namespace {
 
-std::string kindOfEntry(const struct stat& st)
-{
-    if (S_ISLNK(st.st_mode))
-        return "a symbolic link";
-    if (S_ISDIR(st.st_mode))
-        return "a folder";
-    if (S_ISFIFO(st.st_mode))
-        return "a FIFO";
-    if (S_ISSOCK(st.st_mode))
-        return "a socket";
-    if (S_ISCHR(st.st_mode))
-        return "a character device";
-    if (S_ISBLK(st.st_mode))
-        return "a block device";
-    return S_ISREG(st.st_mode) ? std::string() : std::string("not a file");
-}
-
 std::string sizeText(std::uint64_t bytes)
 {
     return bytes >= (1u << 20) ? std::to_string(bytes >> 20) + " MiB" : std::to_string(bytes) + " bytes";
@@ -131,7 +115,7 @@ SmallFile readSmallFile(const fs::path& path, std::size_t maxBytes, const std::s
         ::close(fd);
         throw Failure("cannot read " + shown + ": " + errorText(err));
     }
-    if (const std::string kind = kindOfEntry(st); !kind.empty()) {
+    if (const std::string kind = fileTypeName(st); !kind.empty()) {
         ::close(fd);
         throw Failure(shown + " is " + kind + ", not a file; it was not read");
     }
@@ -168,6 +152,19 @@ SmallFile readSmallFile(const fs::path& path, std::size_t maxBytes, const std::s
     return file;
 }
 
+bool liesWithin(const fs::path& path, const fs::path& folder)
+{
+    std::error_code ec;
+    const fs::path realPath = fs::weakly_canonical(path, ec);
+    if (ec)
+        return false;
+    const fs::path realFolder = fs::weakly_canonical(folder, ec);
+    if (ec)
+        return false;
+    return std::mismatch(realFolder.begin(), realFolder.end(), realPath.begin(), realPath.end()).first ==
+           realFolder.end();
+}
+
 void requireReplaceableOutput(const fs::path& path, const std::string& shown)
 {
     struct stat st {};
@@ -176,7 +173,7 @@ void requireReplaceableOutput(const fs::path& path, const std::string& shown)
             return;
         throw Failure("cannot write " + shown + ": " + errorText(errno));
     }
-    if (const std::string kind = kindOfEntry(st); !kind.empty())
+    if (const std::string kind = fileTypeName(st); !kind.empty())
         throw Failure(shown + " is " + kind + ": only a plain file is replaced by an output; nothing was written");
 }
 

@@ -65,6 +65,9 @@ struct SmallFile {
 SmallFile readSmallFile(const std::filesystem::path& path, std::size_t maxBytes, const std::string& shown,
                         bool followLinks);
 
+// Whether path, links followed, lies in folder (or is it).
+bool liesWithin(const std::filesystem::path& path, const std::filesystem::path& folder);
+
 // An output named on a command line replaces only a plain file (as cp and mkisofs replace
 // one, without asking): a device node, a FIFO, a socket, a folder or a link at that name is
 // refused before anything is written. Throws Failure naming `shown` and what is there.

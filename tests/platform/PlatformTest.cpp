@@ -123,6 +123,28 @@ QMap<QString, QByteArray> filesBelow(const QString& folder)
     return files;
 }
 
+QByteArray cdWavHeader(quint32 dataBytes)
+{
+    QByteArray h("RIFF");
+    auto le32 = [&h](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            h.append(char((v >> (8 * i)) & 0xFF));
+    };
+    auto le16 = [&h](quint16 v) { h.append(char(v & 0xFF)).append(char(v >> 8)); };
+    le32(36 + dataBytes);
+    h.append("WAVEfmt ");
+    le32(16);
+    le16(1);
+    le16(2);
+    le32(44100);
+    le32(44100 * 4);
+    le16(4);
+    le16(16);
+    h.append("data");
+    le32(dataBytes);
+    return h;
+}
+
 QByteArray sha256Of(const QString& file)
 {
     QFile f(file);

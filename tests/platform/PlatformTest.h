@@ -47,6 +47,10 @@ bool isoExtract(const QString& image, const QString& destination, bool joliet);
 // Relative path -> contents of every regular file below folder (following links).
 QMap<QString, QByteArray> filesBelow(const QString& folder);
 
+// The 44-byte header of a WAV file of CD audio (44100 Hz, 16-bit stereo PCM) whose samples,
+// dataBytes of them, follow it.
+QByteArray cdWavHeader(quint32 dataBytes);
+
 // SHA-256 of a file's bytes in hex; empty when it cannot be read (there is none).
 QByteArray sha256Of(const QString& file);
 

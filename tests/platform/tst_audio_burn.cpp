@@ -196,23 +196,7 @@ void TestAudioBurn::refusals()
     if (content == "long") {
         // 85 minutes of CD audio that take no disk space: a header, then a hole.
         const quint32 dataBytes = 85u * 60 * 44100 * 4;
-        QByteArray h("RIFF");
-        auto le32 = [&h](quint32 v) {
-            for (int i = 0; i < 4; ++i)
-                h.append(char((v >> (8 * i)) & 0xFF));
-        };
-        auto le16 = [&h](quint16 v) { h.append(char(v & 0xFF)).append(char(v >> 8)); };
-        le32(36 + dataBytes);
-        h.append("WAVEfmt ");
-        le32(16);
-        le16(1);
-        le16(2);
-        le32(44100);
-        le32(44100 * 4);
-        le16(4);
-        le16(16);
-        h.append("data");
-        le32(dataBytes);
+        const QByteArray h = cdWavHeader(dataBytes);
         QFile f(folder + "/long.wav");
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(h);

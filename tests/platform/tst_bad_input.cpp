@@ -82,27 +82,8 @@ QString mountTmpfs(const QString& dir, const QString& size, bool readOnly)
     return dir;
 }
 
-// A WAV file of a second of silence, 44100 Hz 16-bit stereo.
-QByteArray silentWav()
-{
-    const quint32 data = 44100 * 4;
-    QByteArray w("RIFF");
-    auto le32 = [&](quint32 v) { for (int i = 0; i < 4; ++i) w.append(char((v >> (8 * i)) & 0xff)); };
-    auto le16 = [&](quint16 v) { w.append(char(v & 0xff)); w.append(char(v >> 8)); };
-    le32(36 + data);
-    w.append("WAVEfmt ");
-    le32(16);
-    le16(1);
-    le16(2);
-    le32(44100);
-    le32(44100 * 4);
-    le16(4);
-    le16(16);
-    w.append("data");
-    le32(data);
-    w.append(QByteArray(int(data), '\0'));
-    return w;
-}
+// A WAV file of a second of silence.
+QByteArray silentWav() { return cdWavHeader(44100 * 4) + QByteArray(44100 * 4, '\0'); }
 
 struct Case {
     const char* name;
