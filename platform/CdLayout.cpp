@@ -2,9 +2,9 @@
 
 #include "Audio.h"
 
-#include <algorithm>
-
 namespace tarnovix::platform {
+
+static_assert(kCdSectorBytes == kAudioSectorBytes);
 
 std::uint64_t CdLayout::programSectors() const
 {
@@ -25,8 +25,7 @@ CdLayout layOutAudioCd(const std::vector<AudioTrack>& tracks)
         place.pregapSectors = layout.tracks.empty() ? kFirstPregapSectors : 0;
         place.startSector = start;
         place.sampleBytes = t.format.dataBytes;
-        const std::uint64_t whole = (t.format.dataBytes + kAudioSectorBytes - 1) / kAudioSectorBytes;
-        place.sectors = std::max(whole, kShortestTrackSectors);
+        place.sectors = cdTrackSectors(t.format.dataBytes);
         start += place.sectors;
         layout.tracks.push_back(place);
     }

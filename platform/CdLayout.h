@@ -7,6 +7,7 @@
 //  - a track holds its samples padded with silence to whole sectors, and lasts at least four
 //    seconds, the shortest track a drive writes (libburn pads shorter ones to that length).
 
+#include "CdSectors.h"
 #include "Media.h"
 
 #include <cstdint>
@@ -15,9 +16,6 @@
 namespace tarnovix::platform {
 
 struct AudioTrack;
-
-constexpr std::uint64_t kFirstPregapSectors = 150;    // 2 seconds
-constexpr std::uint64_t kShortestTrackSectors = 300;  // 4 seconds
 
 struct CdTrackPlace {
     std::uint64_t pregapSectors = 0;  // silence before the track's start that no source supplies

@@ -6,9 +6,15 @@
 #include "Interrupt.h"
 #include "Media.h"
 #include "Output.h"
+#include "PseudoDrive.h"
 #include "Text.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace fs = std::filesystem;
 
@@ -148,9 +154,12 @@ void DataSession::prepare(const DataPlan& plan, const SessionTarget& target)
     // generator's thread. Only then: that MD5 is free beside an optical drive, but halves the
     // pace of a burn to a file or a fast block device (2 GB to a folder drive: 12.6 s instead
     // of 6.1), which a burn that nobody verifies need not pay.
+    // A measurement counts the tags too, so that what it passes fits with or without a verify.
     int extensions = isoburn_igopt_rockridge | isoburn_igopt_joliet;
-    if (target.checksums)
+    if (target.checksums || target.measureOnly)
         extensions |= isoburn_igopt_session_md5;
+    if (target.measureOnly)
+        extensions |= isoburn_igopt_will_cancel;
     isoburn_igopt_set_extensions(gen.o, extensions);
     // Joliet names stay at the standard 64 characters, which every Joliet reader takes; Linux
     // and macOS read the whole name from Rock Ridge. UTF-16 keeps characters beyond the BMP,
@@ -186,7 +195,8 @@ void DataSession::prepare(const DataPlan& plan, const SessionTarget& target)
         freeBlocks = static_cast<std::uint64_t>(std::max<off_t>(0, isoburn_disc_available_space(drive_, nullptr))) /
                      kBlockBytes;
     }
-    if (blocks > freeBlocks)
+    info_.freeBlocks = freeBlocks;
+    if (blocks > freeBlocks && !target.measureOnly)
         throw Failure("the data does not fit: it takes " + humanSize(info_.bytes) + ", " + target.mediumName +
                       " has " + humanSize(freeBlocks * kBlockBytes) + " free");
 }
@@ -217,6 +227,8 @@ void DataSession::stopGenerator()
 
 void DataSession::write()
 {
+    if (target_.measureOnly)
+        throw Failure("a session prepared to be measured is not written");
     // Media that libisoburn grows by emulation (overwritable discs, files) have no sessions of
     // their own to leave open: they always take another one.
     const bool multiSession = leaveOpen_ && isoburn_needs_emulation(drive_) != 1;
@@ -299,6 +311,24 @@ void DataSession::noteChecksums(BurnChecksums& into) const
         }
     }
     into.blocksTaken = (taken + kBlockBytes - 1) / kBlockBytes;
+}
+
+SessionInfo measureNewSession(const DataPlan& plan, const SessionTarget& target)
+{
+    const fs::path folder = fs::temp_directory_path();
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throw Failure("cannot make a temporary file in " + folder.string() + " to measure the session in: " +
+                      std::strerror(errno));
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    const PseudoDrive stdio(fd, folder / "(temporary)", PseudoDrive::Through::Isoburn);
+    SessionTarget measured = target;
+    measured.measureOnly = true;
+    measured.fromScratch = true;
+    return DataSession(stdio.drive(), plan, measured).info();
 }
 
 IsoSessions isoSessionsOf(burn::burn_drive* drive)

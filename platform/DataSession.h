@@ -47,11 +47,16 @@ struct SessionTarget {
     bool simulate = false;                // a test write: nothing reaches the medium, nothing is made current
     std::shared_ptr<BurnChecksums> checksums;  // when set, what the verify needs of the write goes into it
     std::uint64_t tailBlocks = 0;         // zeros after the image (dataTailPaddingBytes of the medium)
+    // Only the session's size is wanted (drutil size): libisofs is told that the generator
+    // will be cancelled, the MD5 tags of a verified burn are counted, and a session that does
+    // not fit is measured rather than refused. Such a session is never written.
+    bool measureOnly = false;
 };
 
 struct SessionInfo {
     ImageContents added;           // what this session adds
     std::uint64_t bytes = 0;       // the session's size on the medium
+    std::uint64_t freeBlocks = 0;  // the room it is checked against, from its start block
     std::string volumeId;
     int startBlock = 0;
     bool keepsEarlierSessions = false;
@@ -89,6 +94,10 @@ private:
     bool written_ = false;
     SessionInfo info_;
 };
+
+// The session a plan makes as the first of a new disc, measured (target.measureOnly) on a
+// pseudo-drive over an unnamed temporary file, which is never written.
+SessionInfo measureNewSession(const DataPlan& plan, const SessionTarget& target);
 
 // The sessions a libisoburn drive's medium holds, as its table of contents (emulated on
 // overwritable media and files) lists them, and where the data on it ends.

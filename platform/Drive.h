@@ -101,6 +101,9 @@ public:
     // Each writes one session; progress on standard output. A data session keeps what the
     // disc holds and closes the disc unless the plan leaves it open; the others close it.
     virtual void writeData(const DataPlan& plan, const MediumInfo& medium, const SessionAnnouncer& announce) = 0;
+    // The session writeData would write, prepared the same way and measured, never written:
+    // its blocks and the room it would be checked against (SessionInfo::freeBlocks).
+    virtual SessionInfo measureData(const DataPlan& plan, const MediumInfo& medium) = 0;
     // album: the disc's CD-TEXT beside the tracks' own.
     virtual void writeAudio(const std::vector<AudioTrack>& tracks, const CdText& album, const MediumInfo& medium) = 0;
     virtual void writeImageFile(const std::filesystem::path& file, std::uint64_t bytes,

@@ -227,6 +227,42 @@ void burnDataCommand(const DataPlan& plan, const std::string& driveText, const W
                         mediumIn(m, *drive));
 }
 
+std::string sizeDataCommand(const DataPlan& plan, const std::string& driveText)
+{
+    if (plan.contentsOf)
+        requireFolder(*plan.contentsOf);
+    for (const fs::path& f : plan.folders)
+        requireListedItem(f);
+    const DriveEntry entry = findDrive(driveText);
+    // Looked at as a copy would look: shared, and what is mounted stays mounted.
+    const auto drive = openDrive(entry, DriveUse::Peek);
+    const std::string busy = drive->inUse();
+    const MediumInfo m = busy.empty() ? drive->medium() : MediumInfo{};
+    const bool onDisc = busy.empty() && m.present && m.kind && m.writableNow();
+    SessionInfo info;
+    if (onDisc) {
+        info = drive->measureData(plan, m);
+    } else {
+        SessionTarget target;
+        target.mediumName = "a new disc";
+        info = measureNewSession(plan, target);
+    }
+    const std::uint64_t blocks = info.bytes / kBlockBytes;
+    std::string text = "Size: " + std::to_string(blocks) + " blocks";
+    if (!onDisc) {
+        const std::string why = !busy.empty()  ? busy
+                                : !m.present   ? "no medium in " + drive->name()
+                                : !m.kind      ? "the medium in " + drive->name() + " cannot be used here"
+                                               : mediumIn(m, *drive) + " cannot be written now";
+        return text + "\nThe session takes " + humanSize(info.bytes) + " as the first of a new disc (" + why + ").\n";
+    }
+    text += " of " + std::to_string(info.freeBlocks) + " free\n";
+    text += "The session takes " + humanSize(info.bytes) + (info.keepsEarlierSessions ? " beside the earlier ones" : "") +
+            "; " + mediumIn(m, *drive) + " has " + humanSize(info.freeBlocks * kBlockBytes) + " free: " +
+            (blocks <= info.freeBlocks ? "it fits.\n" : "it does not fit.\n");
+    return text;
+}
+
 namespace {
 
 // The tracks as an Audio CD on the drive's blank CD, laid out as CdLayout says.

@@ -17,6 +17,10 @@ std::string statusCommand(const std::string& drive);
 // blocks written are hashed into that file once the burn has succeeded (Checksums.h).
 void burnDataCommand(const DataPlan& plan, const std::string& drive, const WriteSettings& settings,
                      const std::optional<std::filesystem::path>& checksums = std::nullopt);
+// The data session burnDataCommand would write for the plan, measured and not written: a
+// line "Size: N blocks of M free" (M: the room the burn checks it against) and a line for
+// people. Without a disc that could take it, the session of a new disc: "Size: N blocks".
+std::string sizeDataCommand(const DataPlan& plan, const std::string& drive);
 void burnAudioCommand(const std::filesystem::path& folder, const std::string& drive, const WriteSettings& settings);
 // The tracks of a CUE sheet's raw image (a copied Audio CD) as an Audio CD.
 void burnCueSheetCommand(const std::filesystem::path& cue, const std::string& drive, const WriteSettings& settings);

@@ -204,17 +204,30 @@ public:
             if (const auto why = whyNotLeftOpen(profileOf(drive()), multi, mediumName(medium)))
                 throw Failure(*why + "; nothing was written");
         }
-        const SessionTarget target{mediumName(medium),
-                                   bytesPerX(medium.kind->family),
-                                   0,
-                                   false,
-                                   writeSettings().speedX,
-                                   writeSettings().simulate,
-                                   writeSettings().checksums,
-                                   dataTailPaddingBytes(medium.kind->family) / kBlockBytes};
-        DataSession session(drive(), plan, target);
+        DataSession session(drive(), plan, sessionTarget(medium));
         announce(session.info());
         session.write();
+    }
+
+    SessionInfo measureData(const DataPlan& plan, const MediumInfo& medium) override
+    {
+        SessionTarget target = sessionTarget(medium);
+        target.measureOnly = true;
+        return DataSession(drive(), plan, target).info();
+    }
+
+    // Where a data session goes on the medium: the drive's own space, with the zeros after
+    // the image that the medium's family wants.
+    SessionTarget sessionTarget(const MediumInfo& medium) const
+    {
+        return {mediumName(medium),
+                bytesPerX(medium.kind->family),
+                0,
+                false,
+                writeSettings().speedX,
+                writeSettings().simulate,
+                writeSettings().checksums,
+                dataTailPaddingBytes(medium.kind->family) / kBlockBytes};
     }
 
     void writeImageFile(const fs::path& file, std::uint64_t bytes, const MediumInfo& medium) override

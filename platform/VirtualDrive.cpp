@@ -164,13 +164,7 @@ public:
         for (const char* f : {"disc.iso", "disc.bin", ".disc.iso.part", ".disc.bin.part"})
             plan.exclude.push_back(folder_ / f);
         const fs::path image = folder_ / "disc.iso";
-        const SessionTarget target{mediumName(medium),
-                                   bytesPerX(medium.kind->family),
-                                   medium.kind->nominalBlocks,
-                                   false,
-                                   writeSettings().speedX,
-                                   writeSettings().simulate,
-                                   writeSettings().checksums};
+        const SessionTarget target = sessionTarget(medium);
         const bool simulate = writeSettings().simulate;
         const DiscState after = plan.leaveOpen ? DiscState::Appendable : DiscState::Closed;
 
@@ -206,6 +200,23 @@ public:
         PreparedTextFile state(folder_ / "medium", mediumText(medium.kind->name, after));
         interrupt::throwIfRequested();
         commitImage(temp, image, state, medium.state == DiscState::Blank);
+    }
+
+    SessionInfo measureData(const DataPlan& given, const MediumInfo& medium) override
+    {
+        DataPlan plan = given;
+        for (const char* f : {"disc.iso", "disc.bin", ".disc.iso.part", ".disc.bin.part"})
+            plan.exclude.push_back(folder_ / f);
+        SessionTarget target = sessionTarget(medium);
+        target.measureOnly = true;
+        const fs::path image = folder_ / "disc.iso";
+        if (medium.state != DiscState::Blank && entryExists(image)) {
+            // Read and measured in place; nothing is written to it.
+            const PlainFile file = openImage(image, O_RDWR);
+            const PseudoDrive stdio(file, PseudoDrive::Through::Isoburn);
+            return DataSession(stdio.drive(), plan, target).info();
+        }
+        return measureNewSession(plan, target);
     }
 
     void writeImageFile(const fs::path& file, std::uint64_t bytes, const MediumInfo& medium) override
@@ -443,6 +454,14 @@ private:
     std::string mediumName(const MediumInfo& m) const
     {
         return "the " + std::string(m.kind->name) + " in " + name();
+    }
+
+    // Where a data session goes on this drive's medium: up to its nominal end.
+    SessionTarget sessionTarget(const MediumInfo& medium) const
+    {
+        return {mediumName(medium),      bytesPerX(medium.kind->family), medium.kind->nominalBlocks,
+                false,                   writeSettings().speedX,         writeSettings().simulate,
+                writeSettings().checksums};
     }
 
     // The samples by which the drive's audio reads are shifted: what a read of sample i gives

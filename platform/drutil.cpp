@@ -27,6 +27,10 @@ const char* const kUsage =
     "       drutil burn [-appendable] [data options] [write options] folder [-drive n]\n"
     "       drutil burn [-appendable] [data options] [write options] -folders item... [-drive n]\n"
     "         (each item, a folder or a file, at the disc's root under its own name)\n"
+    "       drutil size [-appendable] folder [-drive n]\n"
+    "       drutil size [-appendable] -folders item... [-drive n]\n"
+    "         (the blocks the data burn of the same words would write on the disc in the\n"
+    "         drive, and its room: \"Size: N blocks of M free\"; nothing is written)\n"
     "       drutil burn -audio [write options] folder [-drive n]\n"
     "       drutil burn -cue [write options] image.cue [-drive n]\n"
     "         write options: -speed N|max (N in x of the medium), -dummy (a test write)\n"
@@ -155,6 +159,21 @@ int run(const std::string& command, const Arguments& a)
             burnAudioCommand(a.words[0], a.drive, a.write);
         else
             burnDataCommand(plan, a.drive, a.write, a.checksums);
+    } else if (command == "size") {
+        if (a.audio || a.cue || a.check || a.checksums || a.write.simulate || a.write.speedX > 0)
+            throw UsageError("size takes a data burn's folder or -folders item..., -appendable, -volid and -drive n");
+        DataPlan plan;
+        plan.leaveOpen = a.appendable;
+        plan.volumeId = a.volumeId;
+        if (a.folders) {
+            if (a.words.empty())
+                throw UsageError("-folders needs at least one folder or file");
+            plan.folders.assign(a.words.begin(), a.words.end());
+        } else {
+            expectWords(a, 1, "size needs one folder");
+            plan.contentsOf = a.words[0];
+        }
+        std::fputs(sizeDataCommand(plan, a.drive).c_str(), stdout);
     } else if (command == "verify") {
         if (a.check || a.folders || a.appendable || a.volumeId || a.write.simulate || a.write.speedX > 0)
             throw UsageError("verify takes -checksums FILE, -audio folder or -cue image.cue, and -drive n");
