@@ -39,6 +39,7 @@ AppDelegate::~AppDelegate()
     // finish first.
     m_workers.waitForDone();
     m_mediumQueries.waitForDone();
+    m_roomQueries.waitForDone();
     // Secondary windows are children of the main window: release them first.
     st.windowProgress.reset();
     st.windowUniqueProgress.reset();

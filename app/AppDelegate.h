@@ -4,6 +4,7 @@
 // background work reach it through AppDelegate::instance().
 
 #include "app/AppState.h"
+#include "compilation/DiscKinds.h"
 #include "drives/Refusals.h"
 #include "tools/ToolRunner.h"
 #include "ui/Window_Burn_Options.h"
@@ -13,6 +14,7 @@
 
 #include <QObject>
 #include <QThreadPool>
+#include <QTimer>
 #include <QSize>
 
 #include <atomic>
@@ -273,6 +275,10 @@ private:
     // The checks before a burn that the medium checks do not make: a list the gauge shows
     // above 100 % is refused with its figures.
     bool listFitsOnDisc(Caller caller);
+    // Shows why a list does not fit, when it does not; true when it fits.
+    bool refuseUnlessFits(const std::optional<QString>& why);
+    // The data burn's options, once its list is known to fit.
+    void askDataBurnOptions(Caller caller);
     QString burnSummary(Caller caller);
     void applyDiscKind(const DiscKind& kind);
     void chooseKindButton(int code);
@@ -319,6 +325,15 @@ private:
     void chooseDriveSlot(int slotNumber);
     void setUpDriveMenu(QMenu* menu);
     QString mediumStatusText();
+    // The room of the disc in the current drive, for the gauge and the fit check: its status
+    // and the data list's measured size, each read on a worker and kept until read again.
+    void readDiscRoom();
+    void keepDiscStatus(const QString& drive, const QString& status);
+    void scheduleDataMeasurement();
+    // Measures the data list on the current drive (drutil size) on a worker; then, on the
+    // window's thread, keeps the answer when the list and drive are still those it measured.
+    void measureDataList(std::function<void(const QString& output)> then = {});
+    ListTotals listTotals() const;
     void loadMainWindow();
     void connectCommands();
     void startUpFatal(const QString& informative);
@@ -334,6 +349,18 @@ private:
     QThreadPool m_workers;
     QThreadPool m_mediumQueries;  // the Drive menu's status queries
     quint64 m_driveMenuRound = 0;
+    QThreadPool m_roomQueries;  // the current drive's status and the data list's size
+    QString m_discStatus;       // the current drive's status as last read; empty: not yet answered
+    QString m_discStatusDrive;  // the drive it was read from
+    quint64 m_discStatusRound = 0;
+    struct MeasuredDataList {
+        QStringList items;
+        QString drive;
+        QString status;  // what the drive said when the list was measured
+        DataSize size;
+    };
+    std::optional<MeasuredDataList> m_measuredData;
+    QTimer* m_dataMeasurementTimer = nullptr;
     bool m_burnInProgress = false;
     int m_shownTab = 0;  // the tab a refused tab change goes back to
     QPointer<DiscJob> m_job;

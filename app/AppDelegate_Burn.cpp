@@ -38,13 +38,22 @@ bool AppDelegate::listFitsOnDisc(Caller caller)
     const DiscKind* kind = kindOf(caller);
     if (!kind)
         return true;
+    // The medium checks have just asked the drive; its answer is the disc the list must fit.
+    const QString status = mediumStatusText();
+    const ListTotals totals = listTotals();
     quint64 total = 0;
     switch (kind->typeField) {
-    case DiscTypeField::Audio: total = st.i_Audio_Total_Duration_in_Seconds; break;
-    case DiscTypeField::Video: total = st.i_Video_Total_Duration_in_Seconds; break;
-    case DiscTypeField::Data: total = st.i_Data_Total_Size_in_KBytes; break;
+    case DiscTypeField::Audio:
+        total = kind->unit == CapacityUnit::CdSectors ? totals.audioCdSectors : totals.audioSeconds;
+        break;
+    case DiscTypeField::Video: total = totals.videoSeconds; break;
+    case DiscTypeField::Data: total = totals.dataBlocks; break;
     }
-    const std::optional<QString> why = overCapacityText(*kind, total);
+    return refuseUnlessFits(overCapacityText(*kind, total, discRoom(*kind, discInDrive(status))));
+}
+
+bool AppDelegate::refuseUnlessFits(const std::optional<QString>& why)
+{
     if (!why)
         return true;
     showAlert(QStringLiteral("The list does not fit on the disc."),
@@ -161,9 +170,29 @@ void AppDelegate::burnDataFolders(Caller caller)
 {
     if (m_burnInProgress)
         return;
-    if (!passesMediumChecks(caller) || !listFitsOnDisc(caller))
+    if (!passesMediumChecks(caller))
         return;
+    // The list is measured on the disc as the burn will build it (drutil size), on a worker;
+    // the options come once it is known to fit. Meanwhile no other burn starts.
     m_burnInProgress = true;
+    const QString status = mediumStatusText();
+    measureDataList([this, caller, status](const QString& output) {
+        const DiscKind* kind = kindOf(caller);
+        std::optional<QString> why;
+        if (kind)
+            why = parseDataSize(output) ? dataListRefusal(*kind, status, output)
+                                        : overCapacityText(*kind, blocksOfKilobytes(st.i_Data_Total_Size_in_KBytes),
+                                                           discRoom(*kind, discInDrive(status)));
+        if (!refuseUnlessFits(why)) {
+            m_burnInProgress = false;
+            return;
+        }
+        askDataBurnOptions(caller);
+    });
+}
+
+void AppDelegate::askDataBurnOptions(Caller caller)
+{
     BurnOptionsAsk ask;
     ask.summary = burnSummary(caller);
     ask.dataDisc = true;

@@ -85,15 +85,23 @@ void AppDelegate::refreshTableDataFolders()
     for (const NodeDataFolder& f : std::as_const(st.arrayDataFolders))
         st.i_Data_Total_Size_in_KBytes += f.i_Size_in_KBytes;
     PaintSpaceOccupiedControl();
+    // The file system's own size follows once the list rests.
+    if (!st.arrayDataFolders.isEmpty())
+        scheduleDataMeasurement();
 }
 
 void AppDelegate::PaintSpaceOccupiedControl()
 {
     QWidget* tab = st.tabviewMain ? st.tabviewMain->currentWidget() : nullptr;
     const QString identifier = tab ? tab->property("identifier").toString() : QString();
-    const SpaceOccupied measured = spaceOccupied(identifier, st.i_Audio_Type, st.i_Video_Type, st.i_Data_Type,
-                                                 st.i_Audio_Total_Duration_in_Seconds,
-                                                 st.i_Video_Total_Duration_in_Seconds, st.i_Data_Total_Size_in_KBytes);
+    // The disc in the current drive as last read (nothing before it answered); a data list
+    // measured on it is measured against the room drutil size found, which the burn checks.
+    DiscInDrive disc = m_discStatusDrive == st.s_Current_Drive_Number ? discInDrive(m_discStatus) : DiscInDrive{};
+    if (identifier == QLatin1String("3") && m_measuredData && m_measuredData->status == m_discStatus &&
+        m_measuredData->drive == st.s_Current_Drive_Number && m_measuredData->size.freeBlocks)
+        disc.freeBlocks = *m_measuredData->size.freeBlocks;
+    const SpaceOccupied measured =
+        spaceOccupied(identifier, st.i_Audio_Type, st.i_Video_Type, st.i_Data_Type, listTotals(), disc);
     SpaceOccupiedView* gauge = st.spaceoccupiedviewControl;
     gauge->setI_Percentage(measured.percentage);
 
@@ -102,8 +110,8 @@ void AppDelegate::PaintSpaceOccupiedControl()
     QString totals = QStringLiteral("Disc space");
     QString description;
     if (measured.kind) {
-        totals = capacityTotalsText(*measured.kind, measured.total);
-        description = overCapacityText(*measured.kind, measured.total)
+        totals = capacityTotalsText(*measured.kind, measured.total, measured.room);
+        description = overCapacityText(*measured.kind, measured.total, measured.room)
                           .value_or(QStringLiteral("%1 % of the %2's capacity")
                                         .arg(measured.percentage)
                                         .arg(QLatin1String(measured.kind->name)));

@@ -78,6 +78,7 @@ void AppDelegate::Load_List_Of_Optical_Drives()
         // Slot 1 stays in the menu when there is no drive; it then only says so.
         item->setEnabled(i < result.drives.size());
     }
+    readDiscRoom();
 }
 
 void AppDelegate::chooseDriveSlot(int slotNumber)
@@ -93,6 +94,7 @@ void AppDelegate::chooseDriveSlot(int slotNumber)
     Settings::storeText(SettingsKeys::LastSelectedDrive, choice->storedDisplayText);
     for (int i = 0; i < driveSlotCount; ++i)
         slotItem(st, i)->setChecked(choice->checked[size_t(i)]);
+    readDiscRoom();
 }
 
 void AppDelegate::OnMenuDriveSlot1() { chooseDriveSlot(1); }
@@ -102,7 +104,14 @@ void AppDelegate::OnMenuDriveSlot4() { chooseDriveSlot(4); }
 void AppDelegate::OnMenuDriveSlot5() { chooseDriveSlot(5); }
 void AppDelegate::OnMenuDriveSlot6() { chooseDriveSlot(6); }
 
-QString AppDelegate::mediumStatusText() { return runQuery(DriveUtility::mediumStatus(st.s_Current_Drive_Number)); }
+QString AppDelegate::mediumStatusText()
+{
+    const QString status = runQuery(DriveUtility::mediumStatus(st.s_Current_Drive_Number));
+    // The burn flow's own reads keep the gauge's disc up to date too.
+    ++m_discStatusRound;
+    keepDiscStatus(st.s_Current_Drive_Number, status);
+    return status;
+}
 
 bool AppDelegate::IsDriveEmpty() { return isDriveEmpty(mediumStatusText()); }
 

@@ -242,6 +242,8 @@ void AppDelegate::jobFinished(DiscJob* job, const JobResult& r)
         RemoveAllContentInFolder(m_jobFolder);
     m_jobFolder.clear();
     m_taskbar.reset();
+    // The disc is not what it was: the gauge reads its room again.
+    readDiscRoom();
     // Someone working in another window learns of the end from the desktop.
     if (!seen) {
         const JobNotice notice = jobNotice(r);

@@ -1,6 +1,13 @@
 #include "compilation/DiscKinds.h"
 
 #include "compilation/SizeText.h"
+#include "drives/MediumStatus.h"
+
+#include "CdSectors.h"
+
+#include <QStringList>
+
+#include <algorithm>
 
 const DiscKind* discKindByCode(qint64 code)
 {
@@ -29,37 +36,110 @@ const DiscKind* discKindByBurnTitle(QStringView burnTitle)
     return nullptr;
 }
 
-SpaceOccupied spaceOccupied(const QString& tabIdentifier, qint64 audioType, qint64 videoType, qint64 dataType,
-                            quint64 audioTotalSeconds, quint64 videoTotalSeconds, quint64 dataTotalKBytes)
+quint64 usualDiscBlocks(const DiscKind& kind)
 {
-    // Each tab reads its own type field and its own total; the table row gives the capacity.
-    qint64 typeValue = 0;
-    SpaceOccupied measured;
-    if (tabIdentifier == QLatin1String("1")) {
-        typeValue = audioType;
-        measured.total = audioTotalSeconds;
-    } else if (tabIdentifier == QLatin1String("2")) {
-        typeValue = videoType;
-        measured.total = videoTotalSeconds;
-    } else if (tabIdentifier == QLatin1String("3")) {
-        typeValue = dataType;
-        measured.total = dataTotalKBytes;
-    } else {
-        return {};
+    const QLatin1String medium(kind.medium);
+    if (medium == QLatin1String("BD"))
+        return 12219392;
+    if (medium == QLatin1String("DVD"))
+        return 2295104;
+    return 360000;
+}
+
+DiscInDrive discInDrive(const QString& statusText)
+{
+    DiscInDrive disc;
+    if (statusText.isEmpty() || isDriveEmpty(statusText))
+        return disc;
+    disc.typeName = mediumTypeName(statusText);
+    // "4.70 GB (2295104 blocks)"
+    const QString free = statusField(statusText, QLatin1String("Space Free:"));
+    const qsizetype open = free.indexOf(QLatin1String(" ("));
+    if (open >= 0)
+        disc.freeBlocks = free.mid(open + 2).section(QLatin1Char(' '), 0, 0).toULongLong();
+    return disc;
+}
+
+DiscRoom discRoom(const DiscKind& kind, const DiscInDrive& disc)
+{
+    // A disc of another medium (a CD on the Data DVD tab), a full or closed one, or none:
+    // the usual disc of the kind.
+    if (disc.freeBlocks == 0 || !disc.typeName.startsWith(QLatin1String(kind.medium)))
+        return {kind.capacity, true, {}};
+    const quint64 capacity =
+        kind.unit == CapacityUnit::Seconds ? kind.capacity * disc.freeBlocks / usualDiscBlocks(kind) : disc.freeBlocks;
+    return {capacity, false, disc.typeName};
+}
+
+quint64 audioCdSectors(const QList<qint64>& trackMilliseconds)
+{
+    if (trackMilliseconds.isEmpty())
+        return 0;
+    quint64 sectors = tarnovix::platform::kFirstPregapSectors;
+    for (qint64 ms : trackMilliseconds)
+        sectors += tarnovix::platform::cdTrackSectorsOfMilliseconds(quint64(std::max<qint64>(0, ms)));
+    return sectors;
+}
+
+quint64 blocksOfKilobytes(quint64 kilobytes) { return (kilobytes + 1) / 2; }
+
+std::optional<DataSize> parseDataSize(const QString& output)
+{
+    // "Size: 123456 blocks of 2295104 free", or "Size: 123456 blocks" without a disc.
+    for (const QString& line : output.split(QLatin1Char('\n'))) {
+        if (!line.startsWith(QLatin1String("Size: ")))
+            continue;
+        const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        bool ok = false;
+        DataSize size;
+        size.blocks = words.value(1).toULongLong(&ok);
+        if (!ok || words.value(2) != QLatin1String("blocks"))
+            return std::nullopt;
+        if (words.size() >= 6 && words[3] == QLatin1String("of") && words[5] == QLatin1String("free")) {
+            const quint64 free = words[4].toULongLong(&ok);
+            if (!ok)
+                return std::nullopt;
+            size.freeBlocks = free;
+        }
+        return size;
     }
+    return std::nullopt;
+}
+
+SpaceOccupied spaceOccupied(const QString& tabIdentifier, qint64 audioType, qint64 videoType, qint64 dataType,
+                            const ListTotals& totals, const DiscInDrive& disc)
+{
+    // Each tab reads its own type field and its own total; the table row gives the unit and
+    // the usual capacity, the disc in the drive its own.
+    qint64 typeValue = 0;
+    if (tabIdentifier == QLatin1String("1"))
+        typeValue = audioType;
+    else if (tabIdentifier == QLatin1String("2"))
+        typeValue = videoType;
+    else if (tabIdentifier == QLatin1String("3"))
+        typeValue = dataType;
+    else
+        return {};
+    SpaceOccupied measured;
     measured.kind = discKindByTab(tabIdentifier, typeValue);
     if (!measured.kind)
         return {};
-    measured.percentage = qint64(measured.total * 100u / measured.kind->capacity);
+    switch (measured.kind->typeField) {
+    case DiscTypeField::Audio:
+        measured.total = measured.kind->unit == CapacityUnit::CdSectors ? totals.audioCdSectors : totals.audioSeconds;
+        break;
+    case DiscTypeField::Video: measured.total = totals.videoSeconds; break;
+    case DiscTypeField::Data: measured.total = totals.dataBlocks; break;
+    }
+    measured.room = discRoom(*measured.kind, disc);
+    measured.percentage = measured.room.capacity ? qint64(measured.total * 100u / measured.room.capacity) : 0;
     return measured;
 }
 
 qint64 spaceOccupiedPercentage(const QString& tabIdentifier, qint64 audioType, qint64 videoType, qint64 dataType,
-                               quint64 audioTotalSeconds, quint64 videoTotalSeconds, quint64 dataTotalKBytes)
+                               const ListTotals& totals, const DiscInDrive& disc)
 {
-    return spaceOccupied(tabIdentifier, audioType, videoType, dataType, audioTotalSeconds, videoTotalSeconds,
-                         dataTotalKBytes)
-        .percentage;
+    return spaceOccupied(tabIdentifier, audioType, videoType, dataType, totals, disc).percentage;
 }
 
 const DiscKind* discKindByJob(QStringView job)
@@ -82,35 +162,65 @@ QString playingTimeText(quint64 seconds)
 
 namespace {
 
-// The figure of a total in the kind's unit: a playing time, or the lists' size text.
-QString figureOf(const DiscKind& kind, quint64 total)
+// The figure of an amount in the kind's unit: a playing time, or the lists' size text. A
+// list's total counts a started second whole, a disc's room only whole seconds.
+QString figureOf(const DiscKind& kind, quint64 amount, bool isRoom)
 {
-    return kind.unit == CapacityUnit::Seconds ? playingTimeText(total) : sizeText(total * 1024);
+    switch (kind.unit) {
+    case CapacityUnit::Seconds: return playingTimeText(amount);
+    case CapacityUnit::CdSectors: return playingTimeText(isRoom ? amount / 75 : (amount + 74) / 75);
+    case CapacityUnit::Blocks: break;
+    }
+    return sizeText(amount * 2048);
 }
 
-// "a CD", "an MP3 DVD"... the medium the kind is burnt on.
-QString mediumOf(const DiscKind& kind)
+// "a CD", "a DVD", "a Blu-ray disc": the usual medium of the kind; "the CD-R" for the disc.
+QString mediumOf(const DiscKind& kind, const DiscRoom& room)
 {
-    const QString name = QString::fromLatin1(kind.name);
-    if (name.endsWith(QLatin1String("Blu-ray")))
+    if (!room.usualSize)
+        return QStringLiteral("the ") + room.typeName;
+    const QLatin1String medium(kind.medium);
+    if (medium == QLatin1String("BD"))
         return QStringLiteral("a Blu-ray disc");
-    if (name.endsWith(QLatin1String("DVD")))
+    if (medium == QLatin1String("DVD"))
         return QStringLiteral("a DVD");
     return QStringLiteral("a CD");
 }
 
 }  // namespace
 
-std::optional<QString> overCapacityText(const DiscKind& kind, quint64 total)
+std::optional<QString> overCapacityText(const DiscKind& kind, quint64 total, const DiscRoom& room)
 {
-    if (total <= kind.capacity)
+    if (total <= room.capacity)
         return std::nullopt;
+    QString list = figureOf(kind, total, false);
+    QString holds = figureOf(kind, room.capacity, true);
+    // Sizes a few blocks apart read alike: the blocks tell them apart.
+    if (kind.unit == CapacityUnit::Blocks && list == holds) {
+        list += QStringLiteral(" (%1 blocks)").arg(total);
+        holds += QStringLiteral(" (%1 blocks)").arg(room.capacity);
+    }
     return QStringLiteral("The list %1 %2; %3 holds %4.")
-        .arg(kind.unit == CapacityUnit::Seconds ? QStringLiteral("plays") : QStringLiteral("holds"), figureOf(kind, total),
-             mediumOf(kind), figureOf(kind, kind.capacity));
+        .arg(kind.unit == CapacityUnit::Blocks ? QStringLiteral("holds") : QStringLiteral("plays"), list,
+             mediumOf(kind, room), holds);
 }
 
-QString capacityTotalsText(const DiscKind& kind, quint64 total)
+std::optional<QString> dataListRefusal(const DiscKind& kind, const QString& statusText, const QString& sizeOutput)
 {
-    return QStringLiteral("%1 of %2").arg(figureOf(kind, total), figureOf(kind, kind.capacity));
+    const std::optional<DataSize> size = parseDataSize(sizeOutput);
+    if (!size)
+        return std::nullopt;
+    DiscInDrive disc = discInDrive(statusText);
+    // The burn checks the session against the room from where it starts, which drutil size
+    // reported; the status's free space may differ by the alignment of an appended session.
+    if (size->freeBlocks)
+        disc.freeBlocks = *size->freeBlocks;
+    return overCapacityText(kind, size->blocks, discRoom(kind, disc));
+}
+
+QString capacityTotalsText(const DiscKind& kind, quint64 total, const DiscRoom& room)
+{
+    return QStringLiteral("%1 of %2%3")
+        .arg(figureOf(kind, total, false), figureOf(kind, room.capacity, true),
+             room.usualSize ? QStringLiteral(" (usual size)") : QString());
 }

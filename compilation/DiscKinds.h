@@ -1,8 +1,10 @@
 #pragma once
 // The eight disc kinds: which tab a compilation lives on, which type field and value select
-// the kind there, the kind buttons and the burn button, the job, and the capacity the gauge
-// measures against. One table read by every caller.
+// the kind there, the kind buttons and the burn button, the job, and the usual capacity the
+// gauge and the fit check measure against when the drive holds no disc of the kind. One table
+// read by every caller.
 
+#include <QList>
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
@@ -12,8 +14,9 @@
 
 // Which of AppDelegate's type fields a kind sets: i_Audio_Type, i_Video_Type or i_Data_Type.
 enum class DiscTypeField { Audio, Video, Data };
-// What the capacity counts: playing time or data size.
-enum class CapacityUnit { Seconds, Kilobytes };
+// What the capacity counts: playing time (an estimate, for the kinds that convert first),
+// the sectors of an Audio CD (75 a second) or the 2048-byte blocks of a data disc.
+enum class CapacityUnit { Seconds, CdSectors, Blocks };
 
 struct DiscKind {
     int code;                  // i_Type_of_New_Disc, 1..8
@@ -26,27 +29,28 @@ struct DiscKind {
     const char* borderedButton;
     const char* burnTitle;     // the title of btnBurn, which picks the job
     const char* job;
-    quint64 capacity;
+    quint64 capacity;          // of the usual disc of the kind, in unit
     CapacityUnit unit;
+    const char* medium;        // what it is burnt on: "CD", "DVD", "BD"
 };
 
 inline constexpr std::array<DiscKind, 8> discKinds{{
-    {1, "radio1", "Audio CD", 0, "1", DiscTypeField::Audio, 0, "btnAudioCD", "Burn Audio CD", "Burn_Audio_CD", 4440,
-     CapacityUnit::Seconds},
+    {1, "radio1", "Audio CD", 0, "1", DiscTypeField::Audio, 0, "btnAudioCD", "Burn Audio CD", "Burn_Audio_CD", 360000,
+     CapacityUnit::CdSectors, "CD"},
     {2, "radio2", "MP3 CD", 0, "1", DiscTypeField::Audio, 1, "btnMP3CD", "Burn MP3 CD", "Burn_Audio_MP3_CD", 34200,
-     CapacityUnit::Seconds},
+     CapacityUnit::Seconds, "CD"},
     {3, "radio3", "MP3 DVD", 0, "1", DiscTypeField::Audio, 2, "btnMP3DVD", "Burn MP3 DVD", "Burn_Audio_MP3_DVD",
-     136800, CapacityUnit::Seconds},
+     136800, CapacityUnit::Seconds, "DVD"},
     {4, "radio4", "Video DVD", 1, "2", DiscTypeField::Video, 0, "btnVideoDVD", "Burn Video DVD", "Burn_Video_DVD",
-     9000, CapacityUnit::Seconds},
+     9000, CapacityUnit::Seconds, "DVD"},
     {5, "radio5", "Video Blu-ray", 1, "2", DiscTypeField::Video, 1, "btnVideoBluray", "Burn Video Blu-ray",
-     "Burn_Video_Bluray", 84230, CapacityUnit::Seconds},
-    {6, "radio6", "Data CD", 2, "3", DiscTypeField::Data, 0, "btnDataCD", "Burn Data CD", "Burn_Data_CD", 683593,
-     CapacityUnit::Kilobytes},
-    {7, "radio7", "Data DVD", 2, "3", DiscTypeField::Data, 1, "btnDataDVD", "Burn Data DVD", "Burn_Data_DVD", 4928307,
-     CapacityUnit::Kilobytes},
+     "Burn_Video_Bluray", 84230, CapacityUnit::Seconds, "BD"},
+    {6, "radio6", "Data CD", 2, "3", DiscTypeField::Data, 0, "btnDataCD", "Burn Data CD", "Burn_Data_CD", 360000,
+     CapacityUnit::Blocks, "CD"},
+    {7, "radio7", "Data DVD", 2, "3", DiscTypeField::Data, 1, "btnDataDVD", "Burn Data DVD", "Burn_Data_DVD", 2295104,
+     CapacityUnit::Blocks, "DVD"},
     {8, "radio8", "Data Blu-ray", 2, "3", DiscTypeField::Data, 2, "btnDataBluray", "Burn Data Blu-ray",
-     "Burn_Data_Bluray", 26214400, CapacityUnit::Kilobytes},
+     "Burn_Data_Bluray", 12219392, CapacityUnit::Blocks, "BD"},
 }};
 
 // The row of a kind code, or nullptr for a code outside 1..8.
@@ -56,34 +60,89 @@ const DiscKind* discKindByTab(QStringView tabIdentifier, qint64 typeValue);
 // The first row, in table order, whose burn title is the given one; nullptr when none is.
 const DiscKind* discKindByBurnTitle(QStringView burnTitle);
 
+// The blocks of the usual disc a kind is burnt on: an 80-minute CD (360000, 737 MB), a
+// single-layer DVD (2295104, 4.70 GB), a single-layer BD (12219392, 25.0 GB).
+quint64 usualDiscBlocks(const DiscKind& kind);
+
+// What the current drive's disc offers, as its status says: its type ("DVD+R") and its free
+// 2048-byte blocks ("Space Free:  4.70 GB (2295104 blocks)"). Empty: no disc, or not known yet.
+struct DiscInDrive {
+    QString typeName;
+    quint64 freeBlocks = 0;
+};
+DiscInDrive discInDrive(const QString& statusText);
+
+// The room a kind's list is measured against, in the kind's unit: the disc's free space when
+// the drive holds a disc of the kind's medium with room on it, else the usual disc's capacity.
+// The playing-time kinds scale their usual time by the disc's blocks.
+struct DiscRoom {
+    quint64 capacity = 0;
+    bool usualSize = true;
+    QString typeName;  // the disc's ("CD-R") when the room is the disc's
+};
+DiscRoom discRoom(const DiscKind& kind, const DiscInDrive& disc);
+
+// The totals of the lists, each in the unit of the kinds that read it: the Audio CD's
+// sectors (pregap and padding counted), the playing times of the converting kinds, and the
+// data list's blocks (the file system's own once measured, else an estimate from the sizes).
+struct ListTotals {
+    quint64 audioCdSectors = 0;
+    quint64 audioSeconds = 0;
+    quint64 videoSeconds = 0;
+    quint64 dataBlocks = 0;
+};
+
+// The sectors of an Audio CD of tracks that play so many milliseconds each, as the burn lays
+// them out: each track's started sectors, at least four seconds, and the two seconds before
+// the first. No tracks: 0.
+quint64 audioCdSectors(const QList<qint64>& trackMilliseconds);
+// A data list's blocks from the kilobytes (1024 bytes) of its files, before the file system
+// was measured.
+quint64 blocksOfKilobytes(quint64 kilobytes);
+
+// What drutil size says of a data list: the session's blocks, and the room the burn checks it
+// against when the drive holds a disc that can take it.
+struct DataSize {
+    quint64 blocks = 0;
+    std::optional<quint64> freeBlocks;
+};
+std::optional<DataSize> parseDataSize(const QString& output);
+
 // What the gauge measures for the selected tab: the kind its type field selects (nullptr for
-// another tab or a type value outside the table), the tab's total in that kind's unit, and
-// the percentage below.
+// another tab or a type value outside the table), the tab's total and its room in that kind's
+// unit, and the percentage below.
 struct SpaceOccupied {
     const DiscKind* kind = nullptr;
     quint64 total = 0;
+    DiscRoom room;
     qint64 percentage = 0;
-    bool overCapacity() const { return kind && total > kind->capacity; }
+    bool overCapacity() const { return kind && total > room.capacity; }
 };
 SpaceOccupied spaceOccupied(const QString& tabIdentifier, qint64 audioType, qint64 videoType, qint64 dataType,
-                            quint64 audioTotalSeconds, quint64 videoTotalSeconds, quint64 dataTotalKBytes);
+                            const ListTotals& totals, const DiscInDrive& disc = {});
 
 // PaintSpaceOccupiedControl's percentage: the selected tab's total times 100, divided by
-// the capacity of the kind its type field selects, in unsigned 64-bit arithmetic, rounded
+// the room of the kind its type field selects, in unsigned 64-bit arithmetic, rounded
 // down and not capped. Another tab, or a type value outside the table, gives 0.
 qint64 spaceOccupiedPercentage(const QString& tabIdentifier, qint64 audioType, qint64 videoType, qint64 dataType,
-                               quint64 audioTotalSeconds, quint64 videoTotalSeconds, quint64 dataTotalKBytes);
+                               const ListTotals& totals, const DiscInDrive& disc = {});
 
 // The row whose job is the given burn command's name ("Burn_Data_DVD"); nullptr when none is.
 const DiscKind* discKindByJob(QStringView job);
 // Why a list does not fit on its disc, with the figures ("The list plays 90:00; a CD holds
-// 74:00."), or nothing when it fits. total is in the kind's unit.
-std::optional<QString> overCapacityText(const DiscKind& kind, quint64 total);
+// 80:00.", "The list holds 4.75 GB; the DVD+R holds 4.70 GB."), or nothing when it fits.
+// total and room in the kind's unit.
+std::optional<QString> overCapacityText(const DiscKind& kind, quint64 total, const DiscRoom& room);
+// The fit check of a data list before its burn, over the drive's status and drutil size's
+// answer for the list on that drive: drutil's own blocks against drutil's own room, so that
+// what passes here the burn takes. Without an answer, nothing is refused here.
+std::optional<QString> dataListRefusal(const DiscKind& kind, const QString& statusText, const QString& sizeOutput);
 
 // Minutes and seconds as a CD player counts them ("74:00"); hours from 100 minutes on
 // ("1:52:30").
 QString playingTimeText(quint64 seconds);
-// A total beside the kind's capacity, as the bottom bar shows them: "52:10 of 74:00" for the
-// playing-time kinds, "3.20 GB of 4.70 GB" (the size text of the lists) for the data kinds.
-// total is in the kind's unit.
-QString capacityTotalsText(const DiscKind& kind, quint64 total);
+// A total beside its room, as the bottom bar shows them: "52:10 of 80:00" for the
+// playing-time kinds, "3.20 GB of 4.70 GB" (the size text of the lists) for the data kinds,
+// followed by " (usual size)" when the room is the usual disc's rather than the one in the
+// drive. total in the kind's unit.
+QString capacityTotalsText(const DiscKind& kind, quint64 total, const DiscRoom& room);

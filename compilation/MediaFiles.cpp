@@ -69,6 +69,16 @@ std::optional<NodeMediaFile> examineMediaFile(const QUrl& url, const QString& ff
     if (f.s_Duration.isEmpty())
         return leftOut(LeftOutReason::NoDuration);
     f.i_Duration_in_Seconds = qint64(Return_Seconds_From_Duration_Str(f.s_Duration));
+    // With the fraction the transcoder gives (" 00:03:25.4"): the Audio CD's fit check counts
+    // sectors of 1/75 s.
+    f.i_Duration_in_Milliseconds = f.i_Duration_in_Seconds * 1000;
+    if (const qsizetype point = f.s_Duration.lastIndexOf(QLatin1Char('.')); point >= 0) {
+        const QString digits = f.s_Duration.mid(point + 1, 3).trimmed();
+        bool ok = false;
+        const int fraction = digits.toInt(&ok);
+        if (ok && !digits.isEmpty())
+            f.i_Duration_in_Milliseconds += fraction * (digits.size() == 1 ? 100 : digits.size() == 2 ? 10 : 1);
+    }
     const QFileInfo info(f.s_File_Path);
     f.s_File_Size = sizeText(info.exists() ? quint64(std::max<qint64>(0, info.size())) : 0);
     setMediaTags(f, mediaTagsFromProbe(probe, f.s_File_Path));

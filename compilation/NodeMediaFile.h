@@ -13,6 +13,7 @@ struct NodeMediaFile {
     QString s_File_Extension;           // extension without the point; empty when none
     QString s_File_Size;                // size text of the file's byte count
     qint64 i_Duration_in_Seconds = 0;   // whole seconds of s_Duration
+    qint64 i_Duration_in_Milliseconds = 0;  // the duration as exactly as it is known, in ms
     QString s_Duration;                 // the transcoder's duration text, shown unchanged
     // The file's tags, for the CD-TEXT of an Audio CD; s_Title falls back to the base name.
     QString s_Title;

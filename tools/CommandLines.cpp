@@ -40,6 +40,11 @@ ToolCommand burnFolders(const QStringList& folders, const QString& driveNumber, 
             QStringList{"burn"} + writeArguments(options) + QStringList{"-folders"} + folders + QStringList{"-drive", driveNumber}};
 }
 
+ToolCommand measureFolders(const QStringList& folders, const QString& driveNumber)
+{
+    return {drutilPath(), QStringList{"size", "-folders"} + folders + QStringList{"-drive", driveNumber}};
+}
+
 ToolCommand burnAudio(const QString& folder, const QString& driveNumber, const WriteOptions& options)
 {
     WriteOptions audio = options;

@@ -28,6 +28,9 @@ ToolCommand burnFolder(const QString& folder, const QString& driveNumber, const 
 // Each folder goes on the disc under its own name, numbered apart from names already taken
 // (Photos, Photos 1/Photos); what the disc holds stays.
 ToolCommand burnFolders(const QStringList& folders, const QString& driveNumber, const WriteOptions& options = {});
+// The blocks the burn of the same folders would write on the disc in the drive, and the room
+// it checks them against ("Size: N blocks of M free"); nothing is written.
+ToolCommand measureFolders(const QStringList& folders, const QString& driveNumber);
 ToolCommand burnAudio(const QString& folder, const QString& driveNumber, const WriteOptions& options = {});
 enum class EraseMode { Full, Quick };
 ToolCommand erase(EraseMode mode, const QString& driveNumber);

@@ -1,6 +1,7 @@
 // The disc-kind table's lookups and the gauge's percentage.
 
 #include "compilation/DiscKinds.h"
+#include "compilation/SizeText.h"
 
 #include <QtTest>
 
@@ -15,58 +16,64 @@ private slots:
     void capacitiesInOtherUnits();
     void overCapacity_data();
     void overCapacity();
+    void dataSizeAnswers_data();
+    void dataSizeAnswers();
+    void audioCdLayout_data();
+    void audioCdLayout();
 };
 
 void DiscKindsTest::percentage_data()
 {
+    // The totals: the Audio CD's sectors, the audio and video playing times, the data blocks.
     QTest::addColumn<QString>("tab");
     QTest::addColumn<qint64>("audioType");
     QTest::addColumn<qint64>("videoType");
     QTest::addColumn<qint64>("dataType");
+    QTest::addColumn<quint64>("cdSectors");
     QTest::addColumn<quint64>("audioTotal");
     QTest::addColumn<quint64>("videoTotal");
     QTest::addColumn<quint64>("dataTotal");
     QTest::addColumn<qint64>("percent");
 
-    QTest::newRow("Audio CD 3995 s") << "1" << qint64(0) << qint64(0) << qint64(0) << quint64(3995) << quint64(0)
-                                     << quint64(0) << qint64(89);
-    QTest::newRow("Audio CD 3996 s") << "1" << qint64(0) << qint64(0) << qint64(0) << quint64(3996) << quint64(0)
-                                     << quint64(0) << qint64(90);
-    QTest::newRow("Audio CD 4440 s") << "1" << qint64(0) << qint64(0) << qint64(0) << quint64(4440) << quint64(0)
-                                     << quint64(0) << qint64(100);
+    QTest::newRow("Audio CD 323999 sectors") << "1" << qint64(0) << qint64(0) << qint64(0) << quint64(323999)
+                                             << quint64(0) << quint64(0) << quint64(0) << qint64(89);
+    QTest::newRow("Audio CD 324000 sectors") << "1" << qint64(0) << qint64(0) << qint64(0) << quint64(324000)
+                                             << quint64(0) << quint64(0) << quint64(0) << qint64(90);
+    QTest::newRow("Audio CD full") << "1" << qint64(0) << qint64(0) << qint64(0) << quint64(360000) << quint64(0)
+                                   << quint64(0) << quint64(0) << qint64(100);
     QTest::newRow("Audio CD empty") << "1" << qint64(0) << qint64(0) << qint64(0) << quint64(0) << quint64(0)
-                                    << quint64(0) << qint64(0);
-    QTest::newRow("MP3 DVD after Audio CD, 3996 s") << "1" << qint64(2) << qint64(0) << qint64(0) << quint64(3996)
-                                                    << quint64(0) << quint64(0) << qint64(2);
-    QTest::newRow("MP3 CD full") << "1" << qint64(1) << qint64(0) << qint64(0) << quint64(34200) << quint64(0)
-                                 << quint64(0) << qint64(100);
-    QTest::newRow("Video DVD half") << "2" << qint64(0) << qint64(0) << qint64(0) << quint64(0) << quint64(4500)
-                                    << quint64(0) << qint64(50);
-    QTest::newRow("Video Blu-ray just short") << "2" << qint64(0) << qint64(1) << qint64(0) << quint64(0)
+                                    << quint64(0) << quint64(0) << qint64(0);
+    QTest::newRow("MP3 DVD after Audio CD, 3996 s") << "1" << qint64(2) << qint64(0) << qint64(0) << quint64(299850)
+                                                    << quint64(3996) << quint64(0) << quint64(0) << qint64(2);
+    QTest::newRow("MP3 CD full") << "1" << qint64(1) << qint64(0) << qint64(0) << quint64(0) << quint64(34200)
+                                 << quint64(0) << quint64(0) << qint64(100);
+    QTest::newRow("Video DVD half") << "2" << qint64(0) << qint64(0) << qint64(0) << quint64(0) << quint64(0)
+                                    << quint64(4500) << quint64(0) << qint64(50);
+    QTest::newRow("Video Blu-ray just short") << "2" << qint64(0) << qint64(1) << qint64(0) << quint64(0) << quint64(0)
                                               << quint64(84229) << quint64(0) << qint64(99);
-    QTest::newRow("Data CD 700000 KB") << "3" << qint64(0) << qint64(0) << qint64(0) << quint64(0) << quint64(0)
-                                       << quint64(700000) << qint64(102);
+    QTest::newRow("Data CD 367200 blocks") << "3" << qint64(0) << qint64(0) << qint64(0) << quint64(0) << quint64(0)
+                                           << quint64(0) << quint64(367200) << qint64(102);
     QTest::newRow("Data DVD full") << "3" << qint64(0) << qint64(0) << qint64(1) << quint64(0) << quint64(0)
-                                   << quint64(4928307) << qint64(100);
+                                   << quint64(0) << quint64(2295104) << qint64(100);
     QTest::newRow("Data Blu-ray twice over") << "3" << qint64(0) << qint64(0) << qint64(2) << quint64(0) << quint64(0)
-                                             << quint64(52428800) << qint64(200);
-    QTest::newRow("not capped") << "1" << qint64(0) << qint64(0) << qint64(0) << quint64(44400) << quint64(0)
-                                << quint64(0) << qint64(1000);
+                                             << quint64(0) << quint64(24438784) << qint64(200);
+    QTest::newRow("not capped") << "1" << qint64(0) << qint64(0) << qint64(0) << quint64(3600000) << quint64(0)
+                                << quint64(0) << quint64(0) << qint64(1000);
     // Each tab reads only its own type field and total.
-    QTest::newRow("audio tab ignores the others") << "1" << qint64(0) << qint64(7) << qint64(7) << quint64(444)
-                                                  << quint64(9000) << quint64(683593) << qint64(10);
-    QTest::newRow("video tab reads its own type") << "2" << qint64(9) << qint64(0) << qint64(9) << quint64(4440)
-                                                  << quint64(900) << quint64(0) << qint64(10);
+    QTest::newRow("audio tab ignores the others") << "1" << qint64(0) << qint64(7) << qint64(7) << quint64(36000)
+                                                  << quint64(444) << quint64(9000) << quint64(360000) << qint64(10);
+    QTest::newRow("video tab reads its own type") << "2" << qint64(9) << qint64(0) << qint64(9) << quint64(360000)
+                                                  << quint64(4440) << quint64(900) << quint64(0) << qint64(10);
     QTest::newRow("video type outside the table") << "2" << qint64(0) << qint64(2) << qint64(0) << quint64(0)
-                                                  << quint64(9000) << quint64(0) << qint64(0);
-    QTest::newRow("negative audio type") << "1" << qint64(-1) << qint64(0) << qint64(0) << quint64(4440) << quint64(0)
-                                         << quint64(0) << qint64(0);
+                                                  << quint64(0) << quint64(9000) << quint64(0) << qint64(0);
+    QTest::newRow("negative audio type") << "1" << qint64(-1) << qint64(0) << qint64(0) << quint64(360000)
+                                         << quint64(4440) << quint64(0) << quint64(0) << qint64(0);
     QTest::newRow("data type 3") << "3" << qint64(0) << qint64(0) << qint64(3) << quint64(0) << quint64(0)
-                                 << quint64(683593) << qint64(0);
-    QTest::newRow("another tab") << "4" << qint64(0) << qint64(0) << qint64(0) << quint64(4440) << quint64(9000)
-                                 << quint64(683593) << qint64(0);
-    QTest::newRow("no tab") << "" << qint64(0) << qint64(0) << qint64(0) << quint64(4440) << quint64(9000)
-                            << quint64(683593) << qint64(0);
+                                 << quint64(0) << quint64(360000) << qint64(0);
+    QTest::newRow("another tab") << "4" << qint64(0) << qint64(0) << qint64(0) << quint64(360000) << quint64(4440)
+                                 << quint64(9000) << quint64(360000) << qint64(0);
+    QTest::newRow("no tab") << "" << qint64(0) << qint64(0) << qint64(0) << quint64(360000) << quint64(4440)
+                            << quint64(9000) << quint64(360000) << qint64(0);
 }
 
 void DiscKindsTest::percentage()
@@ -75,11 +82,13 @@ void DiscKindsTest::percentage()
     QFETCH(qint64, audioType);
     QFETCH(qint64, videoType);
     QFETCH(qint64, dataType);
+    QFETCH(quint64, cdSectors);
     QFETCH(quint64, audioTotal);
     QFETCH(quint64, videoTotal);
     QFETCH(quint64, dataTotal);
     QFETCH(qint64, percent);
-    QCOMPARE(spaceOccupiedPercentage(tab, audioType, videoType, dataType, audioTotal, videoTotal, dataTotal), percent);
+    const ListTotals totals{cdSectors, audioTotal, videoTotal, dataTotal};
+    QCOMPARE(spaceOccupiedPercentage(tab, audioType, videoType, dataType, totals), percent);
 }
 
 void DiscKindsTest::lookups_data()
@@ -121,43 +130,152 @@ void DiscKindsTest::lookups()
 
 void DiscKindsTest::capacitiesInOtherUnits()
 {
-    // The capacities as the disc sizes they stand for.
-    QCOMPARE(discKindByCode(1)->capacity, quint64(74 * 60));
+    // The usual capacities as the disc sizes they stand for: an 80-minute CD, a single-layer
+    // DVD and BD in their 2048-byte blocks, playing-time estimates for the converting kinds.
+    QCOMPARE(discKindByCode(1)->capacity, quint64(80 * 60 * 75));
     QCOMPARE(discKindByCode(2)->capacity, quint64(570 * 60));
     QCOMPARE(discKindByCode(3)->capacity, quint64(2280 * 60));
     QCOMPARE(discKindByCode(4)->capacity, quint64(150 * 60));
     QCOMPARE(discKindByCode(5)->capacity, quint64(1403 * 60 + 50));
-    QCOMPARE(discKindByCode(6)->capacity, quint64(700000000) / 1024);
-    QCOMPARE(discKindByCode(7)->capacity, quint64(47 * 1024 * 1024) / 10);
-    QCOMPARE(discKindByCode(8)->capacity, quint64(25) * 1024 * 1024);
-    for (const DiscKind& kind : discKinds)
-        QCOMPARE(kind.unit, kind.typeField == DiscTypeField::Data ? CapacityUnit::Kilobytes : CapacityUnit::Seconds);
+    QCOMPARE(discKindByCode(6)->capacity * 2048, quint64(737280000));
+    QCOMPARE(discKindByCode(7)->capacity * 2048, quint64(4700372992));
+    QCOMPARE(discKindByCode(8)->capacity * 2048, quint64(25025314816));
+    for (const DiscKind& kind : discKinds) {
+        const CapacityUnit unit = kind.typeField == DiscTypeField::Data ? CapacityUnit::Blocks
+                                  : kind.code == 1                      ? CapacityUnit::CdSectors
+                                                                        : CapacityUnit::Seconds;
+        QCOMPARE(kind.unit, unit);
+        QCOMPARE(usualDiscBlocks(kind) == kind.capacity, kind.unit != CapacityUnit::Seconds);
+    }
 }
 
-// A list past its disc is refused with both figures; one that fits exactly is not.
+// A list past its room is refused with both figures; one that fits exactly is not. The room
+// is the disc's when the drive holds one of the kind's medium with space on it, else the
+// usual disc's.
 void DiscKindsTest::overCapacity_data()
 {
     QTest::addColumn<QString>("job");
     QTest::addColumn<quint64>("total");
+    QTest::addColumn<QString>("status");
     QTest::addColumn<QString>("text");
-    QTest::newRow("Audio CD, full") << "Burn_Audio_CD" << quint64(4440) << QString();
-    QTest::newRow("Audio CD, 90 min") << "Burn_Audio_CD" << quint64(5400) << "The list plays 90:00; a CD holds 74:00.";
-    QTest::newRow("MP3 CD, hours") << "Burn_Audio_MP3_CD" << quint64(36000)
-                                   << "The list plays 10:00:00; a CD holds 9:30:00.";
-    QTest::newRow("Video DVD") << "Burn_Video_DVD" << quint64(9001) << "The list plays 2:30:01; a DVD holds 2:30:00.";
-    QTest::newRow("Data DVD") << "Burn_Data_DVD" << quint64(5 * 1024 * 1024)
-                              << "The list holds 5.00 GB; a DVD holds 4.70 GB.";
-    QTest::newRow("Data Blu-ray, fits") << "Burn_Data_Bluray" << quint64(1024) << QString();
+    QTest::addColumn<QString>("totals");
+    const QString none;
+    const QString cdr80 = "Type:        CD-R\nDisc:        blank\nSpace Free:  736.97 MB (359849 blocks)\n";
+    const QString dvdr = "Type:        DVD+R\nDisc:        blank\nSpace Free:  4.70 GB (2295104 blocks)\n";
+    const QString dvdrOpen = "Type:        DVD+R\nDisc:        appendable\nSpace Free:  2.00 GB (976562 blocks)\n";
+    const QString closed = "Type:        DVD+R\nDisc:        closed\nSpace Free:  0 B (0 blocks)\n";
+    const QString empty = "No Media Inserted\n";
+    QTest::newRow("Audio CD, full") << "Burn_Audio_CD" << quint64(360000) << none << QString()
+                                    << "80:00 of 80:00 (usual size)";
+    QTest::newRow("Audio CD, 90 min") << "Burn_Audio_CD" << quint64(405000) << none
+                                      << "The list plays 90:00; a CD holds 80:00." << "90:00 of 80:00 (usual size)";
+    QTest::newRow("Audio CD, a sector into the next second") << "Burn_Audio_CD" << quint64(360001) << empty
+                                                             << "The list plays 80:01; a CD holds 80:00."
+                                                             << "80:01 of 80:00 (usual size)";
+    QTest::newRow("Audio CD on a real 80-minute CD-R, fits") << "Burn_Audio_CD" << quint64(359849) << cdr80
+                                                             << QString() << "79:58 of 79:57";
+    QTest::newRow("Audio CD on a real 80-minute CD-R, a sector over") << "Burn_Audio_CD" << quint64(359850) << cdr80
+                                                                      << "The list plays 79:58; the CD-R holds 79:57."
+                                                                      << "79:58 of 79:57";
+    QTest::newRow("Audio CD, a DVD in the drive") << "Burn_Audio_CD" << quint64(360001) << dvdr
+                                                  << "The list plays 80:01; a CD holds 80:00."
+                                                  << "80:01 of 80:00 (usual size)";
+    QTest::newRow("MP3 CD, hours") << "Burn_Audio_MP3_CD" << quint64(36000) << none
+                                   << "The list plays 10:00:00; a CD holds 9:30:00." << "10:00:00 of 9:30:00 (usual size)";
+    QTest::newRow("Video DVD") << "Burn_Video_DVD" << quint64(9001) << none
+                               << "The list plays 2:30:01; a DVD holds 2:30:00." << "2:30:01 of 2:30:00 (usual size)";
+    QTest::newRow("Video DVD, half the disc left") << "Burn_Video_DVD" << quint64(4000) << dvdrOpen
+                                                   << "The list plays 66:40; the DVD+R holds 63:49."
+                                                   << "66:40 of 63:49";
+    QTest::newRow("Data DVD, 5 GB") << "Burn_Data_DVD" << quint64(2441407) << none
+                                    << "The list holds {2441407}; a DVD holds {2295104}." << "{2441407} of {2295104} (usual size)";
+    QTest::newRow("Data DVD, a block over the DVD+R") << "Burn_Data_DVD" << quint64(2295105) << dvdr
+                                                      << "The list holds {2295105} (2295105 blocks); the DVD+R holds "
+                                                         "{2295104} (2295104 blocks)."
+                                                      << "{2295105} of {2295104}";
+    QTest::newRow("Data DVD, appendable") << "Burn_Data_DVD" << quint64(976563) << dvdrOpen
+                                          << "The list holds {976563} (976563 blocks); the DVD+R holds {976562} "
+                                             "(976562 blocks)."
+                                          << "{976563} of {976562}";
+    QTest::newRow("Data DVD, closed disc: the usual size") << "Burn_Data_DVD" << quint64(976563) << closed
+                                                           << QString() << "{976563} of {2295104} (usual size)";
+    QTest::newRow("Data CD, a DVD in the drive") << "Burn_Data_CD" << quint64(360001) << dvdr
+                                                 << "The list holds {360001} (360001 blocks); a CD holds {360000} (360000 "
+                                                    "blocks)."
+                                                 << "{360001} of {360000} (usual size)";
+    QTest::newRow("Data Blu-ray, fits") << "Burn_Data_Bluray" << quint64(512) << none << QString()
+                                        << "{512} of {12219392} (usual size)";
 }
 
 void DiscKindsTest::overCapacity()
 {
     QFETCH(QString, job);
     QFETCH(quint64, total);
+    QFETCH(QString, status);
     QFETCH(QString, text);
+    QFETCH(QString, totals);
     const DiscKind* kind = discKindByJob(job);
     QVERIFY(kind);
-    QCOMPARE(overCapacityText(*kind, total).value_or(QString()), text);
+    // {N}: the size text of N blocks, as the lists write sizes.
+    for (QString* t : {&text, &totals}) {
+        static const QRegularExpression blocks(QStringLiteral("\\{(\\d+)\\}"));
+        for (QRegularExpressionMatch m = blocks.match(*t); m.hasMatch(); m = blocks.match(*t))
+            t->replace(m.capturedStart(), m.capturedLength(), sizeText(m.captured(1).toULongLong() * 2048));
+    }
+    const DiscRoom room = discRoom(*kind, discInDrive(status));
+    QCOMPARE(overCapacityText(*kind, total, room).value_or(QString()), text);
+    QCOMPARE(capacityTotalsText(*kind, total, room), totals);
+}
+
+// drutil size's two lines, with and without a disc that takes the session.
+void DiscKindsTest::dataSizeAnswers_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<bool>("parsed");
+    QTest::addColumn<quint64>("blocks");
+    QTest::addColumn<qint64>("freeBlocks");  // -1: none said
+    QTest::newRow("on a disc") << "Size: 1234 blocks of 2295104 free\nThe session takes 2.53 MB; ...\n" << true
+                               << quint64(1234) << qint64(2295104);
+    QTest::newRow("no disc") << "Size: 1234 blocks\nThe session takes 2.53 MB as the first of a new disc (...).\n"
+                             << true << quint64(1234) << qint64(-1);
+    QTest::newRow("after progress lines") << "PROGRESS Starting 0\nSize: 7 blocks of 0 free\n" << true << quint64(7)
+                                          << qint64(0);
+    QTest::newRow("a failure") << "drutil: /x does not exist\n" << false << quint64(0) << qint64(-1);
+    QTest::newRow("no number") << "Size: many blocks\n" << false << quint64(0) << qint64(-1);
+}
+
+void DiscKindsTest::dataSizeAnswers()
+{
+    QFETCH(QString, output);
+    QFETCH(bool, parsed);
+    QFETCH(quint64, blocks);
+    QFETCH(qint64, freeBlocks);
+    const std::optional<DataSize> size = parseDataSize(output);
+    QCOMPARE(bool(size), parsed);
+    if (!size)
+        return;
+    QCOMPARE(size->blocks, blocks);
+    QCOMPARE(size->freeBlocks ? qint64(*size->freeBlocks) : qint64(-1), freeBlocks);
+}
+
+// The Audio CD's sectors: each track's started sectors, four seconds at the least, and the
+// two seconds before the first track.
+void DiscKindsTest::audioCdLayout_data()
+{
+    QTest::addColumn<QList<qint64>>("milliseconds");
+    QTest::addColumn<quint64>("sectors");
+    QTest::newRow("no tracks") << QList<qint64>{} << quint64(0);
+    QTest::newRow("one minute") << QList<qint64>{60000} << quint64(150 + 4500);
+    QTest::newRow("a started sector counts") << QList<qint64>{60001} << quint64(150 + 4501);
+    QTest::newRow("short tracks last 4 s") << QList<qint64>{1000, 3999, 4000} << quint64(150 + 300 + 300 + 300);
+    QTest::newRow("just over 4 s") << QList<qint64>{4014} << quint64(150 + 302);
+}
+
+void DiscKindsTest::audioCdLayout()
+{
+    QFETCH(QList<qint64>, milliseconds);
+    QFETCH(quint64, sectors);
+    QCOMPARE(audioCdSectors(milliseconds), sectors);
 }
 
 QTEST_GUILESS_MAIN(DiscKindsTest)

@@ -1,0 +1,111 @@
+// The room of the disc in the current drive: its status and the data list's measured size,
+// read on a worker and kept, so that the gauge and the fit check measure against the disc
+// without the window waiting for the drive.
+
+#include "app/AppDelegate.h"
+
+#include "tools/CommandLines.h"
+
+#include <QtConcurrent>
+
+namespace {
+// The data list is measured once the user has stopped changing it for this long.
+constexpr int kMeasureAfterMs = 400;
+
+QStringList dataItemsOf(const QList<NodeDataFolder>& folders)
+{
+    QStringList items;
+    for (const NodeDataFolder& f : folders)
+        items << f.s_Path;
+    return items;
+}
+}  // namespace
+
+void AppDelegate::readDiscRoom()
+{
+    const QString drive = st.s_Current_Drive_Number;
+    const quint64 round = ++m_discStatusRound;
+    if (drive.isEmpty()) {
+        keepDiscStatus(drive, QString());
+        return;
+    }
+    m_roomQueries.setMaxThreadCount(2);
+    (void)QtConcurrent::run(&m_roomQueries, [this, drive, round] {
+        const QString status = ToolRunner::query(DriveUtility::mediumStatus(drive));
+        QMetaObject::invokeMethod(
+            this,
+            [this, drive, round, status] {
+                // A later read, or another drive chosen since, has the say.
+                if (round == m_discStatusRound && drive == st.s_Current_Drive_Number)
+                    keepDiscStatus(drive, status);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void AppDelegate::keepDiscStatus(const QString& drive, const QString& status)
+{
+    const bool changed = drive != m_discStatusDrive || status != m_discStatus;
+    m_discStatusDrive = drive;
+    m_discStatus = status;
+    if (!changed)
+        return;
+    PaintSpaceOccupiedControl();
+    // Another disc holds other sessions and another room: the data list is measured again.
+    if (!st.arrayDataFolders.isEmpty())
+        scheduleDataMeasurement();
+}
+
+void AppDelegate::scheduleDataMeasurement()
+{
+    if (!m_dataMeasurementTimer) {
+        m_dataMeasurementTimer = new QTimer(this);
+        m_dataMeasurementTimer->setSingleShot(true);
+        connect(m_dataMeasurementTimer, &QTimer::timeout, this, [this] {
+            // A running job holds the drive; its end reads the disc again, and that measures.
+            if (!isJobRunning() && !st.arrayDataFolders.isEmpty())
+                measureDataList();
+        });
+    }
+    m_dataMeasurementTimer->start(kMeasureAfterMs);
+}
+
+void AppDelegate::measureDataList(std::function<void(const QString& output)> then)
+{
+    const QStringList items = dataItemsOf(st.arrayDataFolders);
+    const QString drive = st.s_Current_Drive_Number;
+    const QString status = m_discStatus;
+    m_roomQueries.setMaxThreadCount(2);
+    (void)QtConcurrent::run(&m_roomQueries, [this, items, drive, status, then] {
+        const QString output = ToolRunner::query(DriveUtility::measureFolders(items, drive));
+        QMetaObject::invokeMethod(
+            this,
+            [this, items, drive, status, output, then] {
+                const std::optional<DataSize> size = parseDataSize(output);
+                if (size && items == dataItemsOf(st.arrayDataFolders) && drive == st.s_Current_Drive_Number) {
+                    m_measuredData = MeasuredDataList{items, drive, status, *size};
+                    PaintSpaceOccupiedControl();
+                }
+                if (then)
+                    then(output);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+ListTotals AppDelegate::listTotals() const
+{
+    ListTotals totals;
+    QList<qint64> tracks;
+    for (const NodeMediaFile& f : std::as_const(st.arrayMediaFiles))
+        tracks << (f.i_Duration_in_Milliseconds > 0 ? f.i_Duration_in_Milliseconds : f.i_Duration_in_Seconds * 1000);
+    totals.audioCdSectors = audioCdSectors(tracks);
+    totals.audioSeconds = st.i_Audio_Total_Duration_in_Seconds;
+    totals.videoSeconds = st.i_Video_Total_Duration_in_Seconds;
+    // The file system's own blocks once the list as it is was measured on this drive, else the
+    // estimate from the files' sizes.
+    const bool measured = m_measuredData && m_measuredData->drive == st.s_Current_Drive_Number &&
+                          m_measuredData->items == dataItemsOf(st.arrayDataFolders);
+    totals.dataBlocks = measured ? m_measuredData->size.blocks : blocksOfKilobytes(st.i_Data_Total_Size_in_KBytes);
+    return totals;
+}
