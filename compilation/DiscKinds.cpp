@@ -200,9 +200,11 @@ std::optional<QString> overCapacityText(const DiscKind& kind, quint64 total, con
         list += QStringLiteral(" (%1 blocks)").arg(total);
         holds += QStringLiteral(" (%1 blocks)").arg(room.capacity);
     }
-    return QStringLiteral("The list %1 %2; %3 holds %4.")
-        .arg(kind.unit == CapacityUnit::Blocks ? QStringLiteral("holds") : QStringLiteral("plays"), list,
-             mediumOf(kind, room), holds);
+    // An Audio CD's sectors count the pregap and the padding too: what the list takes.
+    const QString verb = kind.unit == CapacityUnit::Blocks      ? QStringLiteral("holds")
+                         : kind.unit == CapacityUnit::CdSectors ? QStringLiteral("takes")
+                                                                : QStringLiteral("plays");
+    return QStringLiteral("The list %1 %2; %3 holds %4.").arg(verb, list, mediumOf(kind, room), holds);
 }
 
 std::optional<QString> dataListRefusal(const DiscKind& kind, const QString& statusText, const QString& sizeOutput)

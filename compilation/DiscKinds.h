@@ -129,7 +129,7 @@ qint64 spaceOccupiedPercentage(const QString& tabIdentifier, qint64 audioType, q
 
 // The row whose job is the given burn command's name ("Burn_Data_DVD"); nullptr when none is.
 const DiscKind* discKindByJob(QStringView job);
-// Why a list does not fit on its disc, with the figures ("The list plays 90:00; a CD holds
+// Why a list does not fit on its disc, with the figures ("The list takes 90:02; a CD holds
 // 80:00.", "The list holds 4.75 GB; the DVD+R holds 4.70 GB."), or nothing when it fits.
 // total and room in the kind's unit.
 std::optional<QString> overCapacityText(const DiscKind& kind, quint64 total, const DiscRoom& room);

@@ -262,15 +262,17 @@ void TestDrivesController::aboutBoxNamesTheVersions()
 
 void TestDrivesController::gauge_data()
 {
+    // total: seconds of the one listed track, or the data list's kilobytes.
     QTest::addColumn<int>("tab");
     QTest::addColumn<int>("type");
     QTest::addColumn<quint64>("total");
     QTest::addColumn<qint64>("percent");
-    QTest::newRow("Audio CD 3995 s") << 0 << 0 << quint64(3995) << qint64(89);
-    QTest::newRow("Audio CD 3996 s") << 0 << 0 << quint64(3996) << qint64(90);
-    QTest::newRow("Audio CD 4440 s") << 0 << 0 << quint64(4440) << qint64(100);
+    // The Audio CD counts sectors, the pregap's 150 among them, of the usual CD's 360000.
+    QTest::newRow("Audio CD 4317 s") << 0 << 0 << quint64(4317) << qint64(89);
+    QTest::newRow("Audio CD 4318 s") << 0 << 0 << quint64(4318) << qint64(90);
+    QTest::newRow("Audio CD 4798 s") << 0 << 0 << quint64(4798) << qint64(100);
     QTest::newRow("MP3 DVD 3996 s") << 0 << 2 << quint64(3996) << qint64(2);
-    QTest::newRow("Data CD 700000 KB") << 2 << 0 << quint64(700000) << qint64(102);
+    QTest::newRow("Data CD 737280 KB") << 2 << 0 << quint64(737280) << qint64(102);
     QTest::newRow("ISO tab") << 3 << 0 << quint64(700000) << qint64(0);
 }
 
@@ -283,10 +285,14 @@ void TestDrivesController::gauge()
     d->tabviewMain()->setCurrentIndex(tab);
     d->setI_Audio_Type(type);
     d->setI_Data_Type(type);
+    NodeMediaFile track;
+    track.i_Duration_in_Seconds = qint64(total);
+    d->st.arrayMediaFiles = {track};
     d->setI_Audio_Total_Duration_in_Seconds(total);
     d->setI_Data_Total_Size_in_KBytes(total);
     d->PaintSpaceOccupiedControl();
     QCOMPARE(d->spaceoccupiedviewControl()->i_Percentage(), percent);
+    d->st.arrayMediaFiles.clear();
     d->setI_Audio_Type(0);
     d->setI_Data_Type(0);
     d->tabviewMain()->setCurrentIndex(0);

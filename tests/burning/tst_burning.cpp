@@ -560,17 +560,23 @@ void TestBurning::aListedFolderThatIsGoneStopsTheJob()
 
 void TestBurning::aBurnThatFailsShowsTheFailureBox()
 {
-    // More than a CD holds, in a sparse file that costs no disk space.
+    // A file that grows past what the CD holds once the list was found to fit, while the
+    // options are asked: the burn refuses it. Sparse, it costs no disk space.
     const QString big = makeDir("sources/Big");
     QFile f(big + "/big.bin");
     QVERIFY(f.open(QIODevice::WriteOnly));
-    QVERIFY(f.resize(750LL * 1000 * 1000));
+    QVERIFY(f.resize(500LL * 1000 * 1000));
     f.close();
     insert(1, "CD-R blank");
     d->OnMenuTabData();
     d->OnActionDataCD();
     d->st.arrayDataFolders = {folderRecord(big)};
+    AppDelegate::setBurnOptionsHandler([&f](const BurnOptionsRequest& r) {
+        f.resize(750LL * 1000 * 1000);
+        return std::optional<BurnChoices>(r.initial);
+    });
     burn("Burn Data CD");
+    AppDelegate::setBurnOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     QVERIFY(!d->windowOperationCompleted());
     QCOMPARE(alerts.size(), 1);
     QCOMPARE(alerts[0].message, QString("The disc was not written."));

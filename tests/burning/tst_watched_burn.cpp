@@ -238,7 +238,9 @@ void TestWatchedBurn::aListPastTheDiscIsRefusedAtTheChecks()
     d->btnBurn()->click();
     QTRY_COMPARE(alerts.size(), 1);
     QCOMPARE(alerts[0].message, QStringLiteral("The list does not fit on the disc."));
-    QVERIFY2(alerts[0].informative.startsWith("The list plays 90:00; a CD holds 74:00."), qPrintable(alerts[0].informative));
+    // The CD-R's own room; the list takes its two tracks and the pregap before the first.
+    QVERIFY2(alerts[0].informative.startsWith("The list takes 90:02; the CD-R holds 80:00."),
+             qPrintable(alerts[0].informative));
     QVERIFY(!d->burnOptionsSheet());
     QVERIFY(!d->windowProgress());
     QVERIFY(!d->isBurnInProgress());

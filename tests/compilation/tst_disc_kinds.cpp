@@ -168,17 +168,17 @@ void DiscKindsTest::overCapacity_data()
     QTest::newRow("Audio CD, full") << "Burn_Audio_CD" << quint64(360000) << none << QString()
                                     << "80:00 of 80:00 (usual size)";
     QTest::newRow("Audio CD, 90 min") << "Burn_Audio_CD" << quint64(405000) << none
-                                      << "The list plays 90:00; a CD holds 80:00." << "90:00 of 80:00 (usual size)";
+                                      << "The list takes 90:00; a CD holds 80:00." << "90:00 of 80:00 (usual size)";
     QTest::newRow("Audio CD, a sector into the next second") << "Burn_Audio_CD" << quint64(360001) << empty
-                                                             << "The list plays 80:01; a CD holds 80:00."
+                                                             << "The list takes 80:01; a CD holds 80:00."
                                                              << "80:01 of 80:00 (usual size)";
     QTest::newRow("Audio CD on a real 80-minute CD-R, fits") << "Burn_Audio_CD" << quint64(359849) << cdr80
                                                              << QString() << "79:58 of 79:57";
     QTest::newRow("Audio CD on a real 80-minute CD-R, a sector over") << "Burn_Audio_CD" << quint64(359850) << cdr80
-                                                                      << "The list plays 79:58; the CD-R holds 79:57."
+                                                                      << "The list takes 79:58; the CD-R holds 79:57."
                                                                       << "79:58 of 79:57";
     QTest::newRow("Audio CD, a DVD in the drive") << "Burn_Audio_CD" << quint64(360001) << dvdr
-                                                  << "The list plays 80:01; a CD holds 80:00."
+                                                  << "The list takes 80:01; a CD holds 80:00."
                                                   << "80:01 of 80:00 (usual size)";
     QTest::newRow("MP3 CD, hours") << "Burn_Audio_MP3_CD" << quint64(36000) << none
                                    << "The list plays 10:00:00; a CD holds 9:30:00." << "10:00:00 of 9:30:00 (usual size)";

@@ -243,7 +243,7 @@ void TestWindowLook::defaultsFollowThePalette()
     for (int tab = 0; tab < 5; ++tab) {
         d->tabviewMain()->setCurrentIndex(tab);
         if (tab == 0) {
-            d->st.arrayMediaFiles = {track("a.wav", 200), track("b.flac", 1500), track("c.mp3", 3000)};
+            d->st.arrayMediaFiles = {track("a.wav", 200), track("b.flac", 1500), track("c.mp3", 3200)};
             d->refreshTableAudioFiles();
             QVERIFY(d->label_BottomBar_SpaceOcuupied()->text().contains("font-weight:bold"));
         }

@@ -2,6 +2,8 @@
 // gauge and what assistive technology reads of the gauge, names kept to one line.
 
 #include "app/AppDelegate.h"
+#include "compilation/DiscKinds.h"
+#include "compilation/SizeText.h"
 #include "compilation/SpaceOccupiedView.h"
 #include "tools/ResourcePaths.h"
 #include "ui/Alert.h"
@@ -31,6 +33,15 @@ NodeMediaFile media(const QString& name, qint64 seconds)
     f.i_Duration_in_Seconds = seconds;
     f.s_Duration = QString::asprintf(" %02lld:%02lld:%02lld.0", seconds / 3600, seconds / 60 % 60, seconds % 60);
     return f;
+}
+
+// The text with each {N} in it replaced by the size text of N blocks of 2048 bytes.
+QString withSizes(QString text)
+{
+    static const QRegularExpression blocks(QStringLiteral("\\{(\\d+)\\}"));
+    for (QRegularExpressionMatch m = blocks.match(text); m.hasMatch(); m = blocks.match(text))
+        text.replace(m.capturedStart(), m.capturedLength(), sizeText(m.captured(1).toULongLong() * 2048));
+    return text;
 }
 
 QString plainText(const QLabel* label)
@@ -64,10 +75,12 @@ private slots:
     void totalsBesideTheGauge_data();
     void totalsBesideTheGauge();
     void namesStayOnOneLine();
+    void gaugeMeasuresTheDiscInTheDrive();
     void cleanupTestCase() { d.reset(); }
 
 private:
     std::unique_ptr<AppDelegate> d;
+    QString drive_;
     // The track numbers and the names of the Audio list, row by row, as its model gives them.
     QStringList shownTracks() const
     {
@@ -83,14 +96,16 @@ private:
 void TestLists::initTestCase()
 {
     setResourceFolder(buildResources());
-    qputenv("TARNOVIX_VIRTUAL_DRIVES", makeDir("drives/none").toUtf8());
+    drive_ = makeDir("drives/none");
+    qputenv("TARNOVIX_VIRTUAL_DRIVES", drive_.toUtf8());
     setAlertHandler([](const AlertRequest& r) { return isTabQuestion(r) ? 1 : 0; });
     d = std::make_unique<AppDelegate>();
     d->applicationDidFinishLaunching();
     d->window()->resize(980, 640);
     // From the start the bar shows the empty Audio CD's figures.
-    QCOMPARE(plainText(d->label_BottomBar_SpaceOcuupied()), QString("0:00 of 74:00"));
-    QCOMPARE(d->spaceoccupiedviewControl()->accessibleName(), QString("0:00 of 74:00"));
+    // The drive holds no disc: the usual CD's, said as such.
+    QCOMPARE(plainText(d->label_BottomBar_SpaceOcuupied()), QString("0:00 of 80:00 (usual size)"));
+    QCOMPARE(d->spaceoccupiedviewControl()->accessibleName(), QString("0:00 of 80:00 (usual size)"));
 }
 
 void TestLists::init()
@@ -136,20 +151,22 @@ void TestLists::totalsBesideTheGauge_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<qint64>("percent");
     QTest::addColumn<QString>("description");
-    QTest::newRow("Audio CD") << "btnAudioCD" << quint64(52 * 60 + 10) << "52:10 of 74:00" << qint64(70)
-                              << "70 % of the Audio CD's capacity";
-    QTest::newRow("Audio CD full") << "btnAudioCD" << quint64(4440) << "74:00 of 74:00" << qint64(100)
+    // {N}: the size text of N blocks. The drive holds no disc: the usual size of each kind.
+    // The Audio CD counts its pregap (2 s) with the tracks.
+    QTest::newRow("Audio CD") << "btnAudioCD" << quint64(52 * 60 + 10) << "52:12 of 80:00 (usual size)" << qint64(65)
+                              << "65 % of the Audio CD's capacity";
+    QTest::newRow("Audio CD full") << "btnAudioCD" << quint64(4798) << "80:00 of 80:00 (usual size)" << qint64(100)
                                    << "100 % of the Audio CD's capacity";
-    QTest::newRow("Audio CD a second over") << "btnAudioCD" << quint64(4441) << "74:01 of 74:00" << qint64(100)
-                                            << "The list plays 74:01; a CD holds 74:00.";
-    QTest::newRow("MP3 CD, hours") << "btnMP3CD" << quint64(6000) << "1:40:00 of 9:30:00" << qint64(17)
+    QTest::newRow("Audio CD a second over") << "btnAudioCD" << quint64(4799) << "80:01 of 80:00 (usual size)"
+                                            << qint64(100) << "The list takes 80:01; a CD holds 80:00.";
+    QTest::newRow("MP3 CD, hours") << "btnMP3CD" << quint64(6000) << "1:40:00 of 9:30:00 (usual size)" << qint64(17)
                                    << "17 % of the MP3 CD's capacity";
-    QTest::newRow("Video DVD") << "btnVideoDVD" << quint64(4500) << "75:00 of 2:30:00" << qint64(50)
+    QTest::newRow("Video DVD") << "btnVideoDVD" << quint64(4500) << "75:00 of 2:30:00 (usual size)" << qint64(50)
                                << "50 % of the Video DVD's capacity";
-    QTest::newRow("Data DVD") << "btnDataDVD" << quint64(3355443) << "3.20 GB of 4.70 GB" << qint64(68)
-                              << "68 % of the Data DVD's capacity";
-    QTest::newRow("Data DVD over") << "btnDataDVD" << quint64(5347738) << "5.10 GB of 4.70 GB" << qint64(108)
-                                   << "The list holds 5.10 GB; a DVD holds 4.70 GB.";
+    QTest::newRow("Data DVD") << "btnDataDVD" << quint64(3355443) << "{1677722} of {2295104} (usual size)" << qint64(73)
+                              << "73 % of the Data DVD's capacity";
+    QTest::newRow("Data DVD over") << "btnDataDVD" << quint64(5347738) << "{2673869} of {2295104} (usual size)"
+                                   << qint64(116) << "The list holds {2673869}; a DVD holds {2295104}.";
 }
 
 void TestLists::totalsBesideTheGauge()
@@ -159,6 +176,8 @@ void TestLists::totalsBesideTheGauge()
     QFETCH(QString, text);
     QFETCH(qint64, percent);
     QFETCH(QString, description);
+    text = withSizes(text);
+    description = withSizes(description);
     QPushButton* kind = d->window()->findChild<QPushButton*>(kindButton);
     const bool data = kindButton.startsWith("btnData");
     const bool video = kindButton.startsWith("btnVideo");
@@ -240,6 +259,38 @@ void TestLists::namesStayOnOneLine()
     }
     QVERIFY(top >= 0);
     QVERIFY2(bottom - top < table->fontMetrics().height(), qPrintable(QString("text spans %1 pixels").arg(bottom - top + 1)));
+}
+
+// With a disc in the drive, the data list is measured against it as drutil size measures it,
+// on the disc's room; once the disc has gone, against the usual DVD, said as such.
+void TestLists::gaugeMeasuresTheDiscInTheDrive()
+{
+    const QString photos = makeDir("lists/Photos");
+    writeFile(photos + "/a.jpg", QByteArray(300000, 'a'));
+    writeFile(photos + "/b.jpg", QByteArray(5000, 'b'));
+    writeFile(drive_ + "/medium", "DVD+R blank\n");
+    d->OnMenuDriveSlot1();
+    d->OnMenuTabData();
+    d->OnActionDataDVD();
+    d->st.arrayDataFolders = {{photos, 300, "-"}};
+    d->refreshTableDataFolders();
+    const auto measure = [&] {
+        const ToolResult r = run(buildResources() + "/drutil", {"size", "-folders", photos, "-drive", "1"});
+        return parseDataSize(r.output);
+    };
+    const std::optional<DataSize> onDisc = measure();
+    QVERIFY(onDisc && onDisc->freeBlocks);
+    QLabel* label = d->label_BottomBar_SpaceOcuupied();
+    QTRY_COMPARE(plainText(label), sizeText(onDisc->blocks * 2048) + " of " + sizeText(*onDisc->freeBlocks * 2048));
+
+    writeFile(drive_ + "/medium", "none\n");
+    d->OnMenuDriveSlot1();
+    const std::optional<DataSize> newDisc = measure();
+    QVERIFY(newDisc && !newDisc->freeBlocks);
+    QTRY_COMPARE(plainText(label), sizeText(newDisc->blocks * 2048) + " of " + sizeText(2295104ull * 2048) +
+                                       " (usual size)");
+    d->st.arrayDataFolders.clear();
+    d->refreshTableDataFolders();
 }
 
 QTEST_MAIN(TestLists)

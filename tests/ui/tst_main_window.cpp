@@ -158,7 +158,8 @@ void TestMainWindow::changingToACompilationTabEmptiesTheLists()
     fillAudio();
     d->st.arrayDataFolders = {{"/photos", 100, "100.00 KB"}};
     QCOMPARE(d->i_Audio_Total_Duration_in_Seconds(), quint64(330));
-    QCOMPARE(d->spaceoccupiedviewControl()->i_Percentage(), qint64(7));
+    // 24900 sectors of the usual CD's 360000: the tracks and the pregap.
+    QCOMPARE(d->spaceoccupiedviewControl()->i_Percentage(), qint64(6));
     d->tabviewMain()->setCurrentIndex(1);
     QVERIFY(d->arrayMediaFiles().isEmpty());
     QVERIFY(d->arrayDataFolders().isEmpty());
@@ -276,13 +277,14 @@ void TestMainWindow::discKindSurvivesATripToAnotherTab()
 
 void TestMainWindow::discKindButtonKeepsTheRecords()
 {
-    d->st.arrayMediaFiles = {media("long.wav", 3996, "1 MB")};
+    // 4318 s and the pregap: 324000 sectors, 90 % of the usual CD.
+    d->st.arrayMediaFiles = {media("long.wav", 4318, "1 MB")};
     d->refreshTableAudioFiles();
     QCOMPARE(d->spaceoccupiedviewControl()->i_Percentage(), qint64(90));
     d->btnMP3DVD()->click();
     QCOMPARE(d->arrayMediaFiles().size(), 1);
     QCOMPARE(d->i_Audio_Type(), qint64(2));
-    QCOMPARE(d->spaceoccupiedviewControl()->i_Percentage(), qint64(2));
+    QCOMPARE(d->spaceoccupiedviewControl()->i_Percentage(), qint64(3));
     QCOMPARE(d->btnBurn()->text(), QString("Burn MP3 DVD"));
 }
 
