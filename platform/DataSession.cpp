@@ -130,6 +130,9 @@ void DataSession::prepare(const DataPlan& plan, const SessionTarget& target)
     iso_image_set_application_id(image_, const_cast<char*>("TARNOVIX"));
     iso_image_set_data_preparer_id(image_, const_cast<char*>("TARNOVIX"));
     iso_tree_set_follow_symlinks(image_, 1);
+    // The session carries no ACLs or extended attributes (no AAIP is written): the files'
+    // are not read as they are added, which spares two or three system calls a file.
+    iso_image_set_ignore_aclea(image_, 1 | 2);
 
     ImageTree tree(image_, plan.exclude);
     if (plan.contentsOf) {
