@@ -176,7 +176,14 @@ void AppDelegate::burnDataFolders(Caller caller)
     // the options come once it is known to fit. Meanwhile no other burn starts.
     m_burnInProgress = true;
     const QString status = mediumStatusText();
-    measureDataList([this, caller, status](const QString& output) {
+    const QList<NodeDataFolder> measured = st.arrayDataFolders;
+    measureDataList([this, caller, status, measured](const QString& output) {
+        // The list changed while it was measured: the burn starts over with the list as it is.
+        if (measured != st.arrayDataFolders) {
+            m_burnInProgress = false;
+            burnDataFolders(caller);
+            return;
+        }
         const DiscKind* kind = kindOf(caller);
         std::optional<QString> why;
         if (kind)

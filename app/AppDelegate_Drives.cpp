@@ -51,6 +51,11 @@ void AppDelegate::showMediaInDriveItems()
                     // not this item's any more.
                     if (round == m_driveMenuRound && item)
                         item->setText(driveItemTitle(drive.displayText(), status));
+                    // The current drive's answer is the gauge's news too.
+                    if (drive.s_Drive_Number == st.s_Current_Drive_Number) {
+                        ++m_discStatusRound;
+                        keepDiscStatus(drive.s_Drive_Number, status);
+                    }
                 },
                 Qt::QueuedConnection);
         });
