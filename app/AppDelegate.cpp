@@ -29,6 +29,8 @@ AppDelegate::AppDelegate(QObject* parent) : QObject(parent)
 {
     // One job of adding at a time, its items one after another.
     m_workers.setMaxThreadCount(1);
+    // The disc's status and the data list's size, in order (AppDelegate_Capacity.cpp).
+    m_roomQueries.setMaxThreadCount(1);
     theDelegate = this;
     loadMainWindow();
 }

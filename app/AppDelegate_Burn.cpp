@@ -175,6 +175,8 @@ void AppDelegate::burnDataFolders(Caller caller)
     // The list is measured on the disc as the burn will build it (drutil size), on a worker;
     // the options come once it is known to fit. Meanwhile no other burn starts.
     m_burnInProgress = true;
+    if (m_dataMeasurementTimer)
+        m_dataMeasurementTimer->stop();
     const QString status = mediumStatusText();
     const QList<NodeDataFolder> measured = st.arrayDataFolders;
     measureDataList([this, caller, status, measured](const QString& output) {

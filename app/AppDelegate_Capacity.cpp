@@ -21,6 +21,8 @@ QStringList dataItemsOf(const QList<NodeDataFolder>& folders)
 }
 }  // namespace
 
+// The queries run one after another on one worker: a burn that follows a measurement finds
+// the drive free of it, and a later answer is never overtaken by an earlier one.
 void AppDelegate::readDiscRoom()
 {
     const QString drive = st.s_Current_Drive_Number;
@@ -29,7 +31,6 @@ void AppDelegate::readDiscRoom()
         keepDiscStatus(drive, QString());
         return;
     }
-    m_roomQueries.setMaxThreadCount(2);
     (void)QtConcurrent::run(&m_roomQueries, [this, drive, round] {
         const QString status = ToolRunner::query(DriveUtility::mediumStatus(drive));
         QMetaObject::invokeMethod(
@@ -62,8 +63,10 @@ void AppDelegate::scheduleDataMeasurement()
         m_dataMeasurementTimer = new QTimer(this);
         m_dataMeasurementTimer->setSingleShot(true);
         connect(m_dataMeasurementTimer, &QTimer::timeout, this, [this] {
-            // A running job holds the drive; its end reads the disc again, and that measures.
-            if (!isJobRunning() && !st.arrayDataFolders.isEmpty())
+            // A burn on its way measures the list itself, and a running job holds the drive,
+            // which a measurement would hold too; the job's end reads the disc again, and
+            // that measures.
+            if (!m_burnInProgress && !isJobRunning() && !st.arrayDataFolders.isEmpty())
                 measureDataList();
         });
     }
@@ -75,7 +78,6 @@ void AppDelegate::measureDataList(std::function<void(const QString& output)> the
     const QStringList items = dataItemsOf(st.arrayDataFolders);
     const QString drive = st.s_Current_Drive_Number;
     const QString status = m_discStatus;
-    m_roomQueries.setMaxThreadCount(2);
     (void)QtConcurrent::run(&m_roomQueries, [this, items, drive, status, then] {
         const QString output = ToolRunner::query(DriveUtility::measureFolders(items, drive));
         QMetaObject::invokeMethod(
