@@ -60,7 +60,7 @@ QString AppDelegate::burnSummary(Caller caller)
     QString what;
     if (kind && kind->typeField == DiscTypeField::Data) {
         what = count(st.arrayDataFolders.size(), "folder", "folders") + ", " +
-               sizeText(st.i_Data_Total_Size_in_KBytes * 1024);
+               sizeText(st.i_Data_Total_Size_in_Bytes);
     } else {
         const bool audioCD = caller == Caller::Burn_Audio_CD;
         const quint64 seconds = kind && kind->typeField == DiscTypeField::Video ? st.i_Video_Total_Duration_in_Seconds

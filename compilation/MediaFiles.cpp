@@ -69,8 +69,13 @@ std::optional<NodeMediaFile> examineMediaFile(const QUrl& url, const QString& ff
     if (f.s_Duration.isEmpty())
         return leftOut(LeftOutReason::NoDuration);
     f.i_Duration_in_Seconds = qint64(Return_Seconds_From_Duration_Str(f.s_Duration));
+    // The exact length, for the totals; the whole seconds of the text when it has no fraction
+    // to read.
+    f.i_Duration_in_Milliseconds =
+        durationMillisecondsFromProbe(probe, f.s_File_Path).value_or(f.i_Duration_in_Seconds * 1000);
     const QFileInfo info(f.s_File_Path);
-    f.s_File_Size = sizeText(info.exists() ? quint64(std::max<qint64>(0, info.size())) : 0);
+    f.i_Size_in_Bytes = info.exists() ? quint64(std::max<qint64>(0, info.size())) : 0;
+    f.s_File_Size = sizeText(f.i_Size_in_Bytes);
     setMediaTags(f, mediaTagsFromProbe(probe, f.s_File_Path));
     return f;
 }

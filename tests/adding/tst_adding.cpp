@@ -130,6 +130,7 @@ void TestAdding::threeChosenFiles()
     NodeMediaFile earlier;
     earlier.s_File_Name_With_Extension = "earlier.wav";
     earlier.i_Duration_in_Seconds = 10;
+    earlier.i_Duration_in_Milliseconds = 10000;
     d->st.arrayMediaFiles = {earlier};
     const QList<int> bar = runAdding(&AppDelegate::OnActionAudioAddFiles,
                                      files({media + "/three.mp3", media + "/five.wav", media + "/two.m4a"}));
@@ -554,10 +555,13 @@ void TestAdding::dataFolders()
     QCOMPARE(list.size(), 3);
     QCOMPARE(list[0].s_Path, small);
     QCOMPARE(list[0].i_Size_in_KBytes, quint64(1));
-    QCOMPARE(list[0].s_Size, QString("1.50 KB"));
+    QCOMPARE(list[0].s_Size, QString("1.54 KB"));
+    QCOMPARE(list[0].i_Size_in_Bytes, quint64(1536));
     QCOMPARE(list[1].i_Size_in_KBytes, quint64(0));
-    QCOMPARE(list[1].s_Size, QString("1023.00 bytes"));
-    QCOMPARE(d->i_Data_Total_Size_in_KBytes(), quint64(2));  // the same folder twice counts twice
+    QCOMPARE(list[1].s_Size, QString("1.02 KB"));
+    // The same folder twice: the disc holds its files once, under both names.
+    QCOMPARE(d->i_Data_Total_Size_in_Bytes(), quint64(1536 + 1023));
+    QCOMPARE(d->i_Data_Total_Size_in_KBytes(), quint64(2));
     QCOMPARE(d->tableviewDataFolders()->model()->rowCount(), 3);
     d->OnActionDataClear();
     QCOMPARE(d->i_Data_Total_Size_in_KBytes(), quint64(0));
@@ -571,19 +575,20 @@ void TestAdding::folderSizeOfATree()
     writeFile(sub + "/two", QByteArray(200, 'y'));
     const quint64 subEntry = quint64(QFileInfo(sub).size());
     QCOMPARE(folderSize(root), 100 + subEntry + 200);
-    // A link counts by its target. What the disc leaves out counts nothing: a link to an
-    // enclosing folder, to the root, one that leads nowhere, and a FIFO (never opened).
+    // A link to a file counted already adds nothing: the disc holds the contents once. What
+    // the disc leaves out counts nothing: a link to an enclosing folder, to the root, one that
+    // leads nowhere, and a FIFO (never opened).
     QVERIFY(QFile::link(root + "/one", sub + "/link-to-one"));
     QVERIFY(QFile::link(root, sub + "/back-to-root"));
     QVERIFY(QFile::link("/", sub + "/to-the-root"));
     QVERIFY(QFile::link(home() + "/nowhere", sub + "/dangling"));
     QCOMPARE(::mkfifo(QFile::encodeName(sub + "/fifo").constData(), 0600), 0);
-    QCOMPARE(folderSize(root), 100 + subEntry + 200 + 100);
+    QCOMPARE(folderSize(root), 100 + subEntry + 200);
     // A linked folder elsewhere is carried like a folder of its own.
     const QString elsewhere = makeDir("elsewhere");
     writeFile(elsewhere + "/three", QByteArray(300, 'z'));
     QVERIFY(QFile::link(elsewhere, root + "/linked"));
-    QCOMPARE(folderSize(root), 100 + subEntry + 200 + 100 + quint64(QFileInfo(elsewhere).size()) + 300);
+    QCOMPARE(folderSize(root), 100 + subEntry + 200 + quint64(QFileInfo(elsewhere).size()) + 300);
     QCOMPARE(folderSize(makeDir("empty")), quint64(0));
     QCOMPARE(folderSize(home() + "/does-not-exist"), quint64(0));
 }

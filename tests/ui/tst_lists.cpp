@@ -29,6 +29,7 @@ NodeMediaFile media(const QString& name, qint64 seconds)
     f.s_File_Extension = QFileInfo(name).suffix();
     f.s_File_Size = "1.00 MB";
     f.i_Duration_in_Seconds = seconds;
+    f.i_Duration_in_Milliseconds = seconds * 1000;
     f.s_Duration = QString::asprintf(" %02lld:%02lld:%02lld.0", seconds / 3600, seconds / 60 % 60, seconds % 60);
     return f;
 }
@@ -146,10 +147,10 @@ void TestLists::totalsBesideTheGauge_data()
                                    << "17 % of the MP3 CD's capacity";
     QTest::newRow("Video DVD") << "btnVideoDVD" << quint64(4500) << "75:00 of 2:30:00" << qint64(50)
                                << "50 % of the Video DVD's capacity";
-    QTest::newRow("Data DVD") << "btnDataDVD" << quint64(3355443) << "3.20 GB of 4.70 GB" << qint64(68)
+    QTest::newRow("Data DVD") << "btnDataDVD" << quint64(3355443) << "3.44 GB of 5.05 GB" << qint64(68)
                               << "68 % of the Data DVD's capacity";
-    QTest::newRow("Data DVD over") << "btnDataDVD" << quint64(5347738) << "5.10 GB of 4.70 GB" << qint64(108)
-                                   << "The list holds 5.10 GB; a DVD holds 4.70 GB.";
+    QTest::newRow("Data DVD over") << "btnDataDVD" << quint64(5347738) << "5.48 GB of 5.05 GB" << qint64(108)
+                                   << "The list holds 5.48 GB; a DVD holds 5.05 GB.";
 }
 
 void TestLists::totalsBesideTheGauge()
