@@ -5,13 +5,14 @@
 #include "app/AppDelegate.h"
 
 #include "compilation/DiscKinds.h"
+#include "compilation/PathBytes.h"
 #include "compilation/SizeText.h"
 #include "ui/Alert.h"
 #include "workflows/AudioCdJob.h"
-#include "workflows/Mp3DiscJob.h"
-#include "workflows/VideoDiscJob.h"
 #include "workflows/DataDiscJob.h"
+#include "workflows/Mp3DiscJob.h"
 #include "workflows/ProgressText.h"
+#include "workflows/VideoDiscJob.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -207,20 +208,20 @@ void AppDelegate::checkListedFolders(Window_Data_Copy_Folders* sheet)
     for (qsizetype i = 0; i < folders.size(); ++i) {
         const QString& path = folders[i].s_Path;
         sheet->labelFolder->setText(path.mid(path.lastIndexOf('/') + 1));
-        const QFileInfo info(path);
+        const PathState info = pathState(path);  // by its bytes, whatever they are
         const bool isFile = folders[i].b_Is_File;
         QString why;
-        if (isFile && !info.exists())
+        if (isFile && !info.exists)
             why = QStringLiteral("The file %1 no longer exists.").arg(path);
-        else if (isFile && !info.isFile())
+        else if (isFile && !info.isFile)
             why = QStringLiteral("%1 is not a file.").arg(path);
-        else if (isFile && !info.isReadable())
+        else if (isFile && !info.readable)
             why = QStringLiteral("The file %1 cannot be read.").arg(path);
-        else if (!isFile && !info.exists())
+        else if (!isFile && !info.exists)
             why = QStringLiteral("The folder %1 no longer exists.").arg(path);
-        else if (!isFile && !info.isDir())
+        else if (!isFile && !info.isFolder)
             why = QStringLiteral("%1 is not a folder.").arg(path);
-        else if (!isFile && (!info.isReadable() || !info.isExecutable()))
+        else if (!isFile && !info.readable)
             why = QStringLiteral("The folder %1 cannot be read.").arg(path);
         if (!why.isEmpty()) {
             listedFolderUnusable(path, why, isFile);
@@ -249,7 +250,7 @@ void AppDelegate::TimerBurnDataFolder()
     // would have (Photos, Photos 1/Photos, ...) and streams the image onto the disc.
     QStringList folders;
     for (const NodeDataFolder& f : st.arrayDataFolders)
-        folders << f.s_Path;
+        folders << pathForPrograms(f.s_Path);  // named on the disc by what it leads to
     const DiscKind* disc = kindOf(m_jobCaller);
     Close_Window_Data_Copy_Folders();
     runDiscJob(new DataDiscJob(disc ? QString::fromLatin1(disc->name) : QStringLiteral("Data disc"), currentJobDrive(),

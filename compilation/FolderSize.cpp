@@ -1,21 +1,20 @@
 #include "compilation/FolderSize.h"
 
+#include "compilation/PathBytes.h"
 #include "platform/DiscTree.h"
-
-#include <QFile>
 
 struct CarriedFiles : tarnovix::disctree::Carried {};
 
 quint64 folderSize(const QString& folder)
 {
-    return quint64(tarnovix::disctree::folderSize(QFile::encodeName(folder).toStdString()));
+    return quint64(tarnovix::disctree::folderSize(bytesOfPath(folder).toStdString()));
 }
 
 std::shared_ptr<const CarriedFiles> carriedByItem(const QString& path)
 {
     auto carried = std::make_shared<CarriedFiles>();
     static_cast<tarnovix::disctree::Carried&>(*carried) =
-        tarnovix::disctree::carriedBy(QFile::encodeName(path).toStdString());
+        tarnovix::disctree::carriedBy(bytesOfPath(path).toStdString());
     return carried;
 }
 

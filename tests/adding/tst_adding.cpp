@@ -187,23 +187,25 @@ void TestAdding::folderScanTakesTheListedExtensionsInBothCases()
 
     QStringList scanned = scanFolderForExtensions(f, audioExtensions);
     scanned.sort();
-    QCOMPARE(scanned, (QStringList{"._a.mp3", "a.mp3", "b.MP3", "fake.mp3", "folder.mp3", "x.tar.mp3"}));
+    // A folder named like a media file is not one.
+    QCOMPARE(scanned, (QStringList{"._a.mp3", "a.mp3", "b.MP3", "fake.mp3", "x.tar.mp3"}));
 
     d->OnActionAudioClear();
     const QList<int> bar = runAdding(&AppDelegate::OnActionAudioAddFolder, files({f}));
     QVERIFY(panels.last().canChooseDirectories && !panels.last().canChooseFiles && !panels.last().allowsMultipleSelection);
     QVERIFY(panels.last().allowedFileTypes.isEmpty());
     // Every name that was taken is counted, also those the transcoder cannot read.
-    QCOMPARE(bar.first(), 6);
-    QCOMPARE(bar.last(), 6);
+    QCOMPARE(bar.first(), 5);
+    QCOMPARE(bar.last(), 5);
     QStringList listed = listedNames();
     listed.sort();
     QCOMPARE(listed, (QStringList{"a.mp3", "b.MP3", "x.tar.mp3"}));
     // The names the transcoder could not read are named afterwards, once.
     QCOMPARE(alerts.size(), 1);
-    QCOMPARE(alerts[0].request.message, QString("3 files were not added."));
-    for (const char* name : {"fake.mp3", "._a.mp3", "folder.mp3"})
+    QCOMPARE(alerts[0].request.message, QString("2 files were not added."));
+    for (const char* name : {"fake.mp3", "._a.mp3"})
         QVERIFY2(alerts[0].request.informative.contains(QString("\n") + name), name);
+    QVERIFY(!alerts[0].request.informative.contains("folder.mp3"));
 }
 
 void TestAdding::folderIsListedInNaturalNameOrder()

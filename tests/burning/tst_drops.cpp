@@ -5,6 +5,7 @@
 #include "app/AppDelegate.h"
 #include "compilation/CompilationTableModels.h"
 #include "compilation/MediaFiles.h"
+#include "compilation/PathBytes.h"
 #include "compilation/SizeText.h"
 #include "tools/ResourcePaths.h"
 #include "ui/Alert.h"
@@ -19,6 +20,8 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
+
 using namespace testsupport;
 
 class TestDrops : public QObject {
@@ -32,6 +35,7 @@ private slots:
     void aRowMovedFrom3To1IsTheDiscsOrder();
     void filesOnTheDataListLieAtTheDiscsRoot();
     void aListedFileThatIsGoneStopsTheJob();
+    void namesThatAreNotUtf8AreListedAndBurnt();
     void cleanupTestCase() { d.reset(); }
 private:
     // Enter, move and drop at a point of the view's viewport, as a drag does; true when the
@@ -314,6 +318,56 @@ void TestDrops::aListedFileThatIsGoneStopsTheJob()
     QVERIFY(alerts[0].informative.startsWith("The file " + doomed + " no longer exists."));
     QTest::qWait(300);  // no burn follows
     QVERIFY(!QFileInfo::exists(drives[1] + "/disc.iso"));
+    d->OnActionDataClear();
+}
+
+// A WAV whose name holds the byte 0xff, in a folder beside a folder named like a media file:
+// the folder dropped on the Audio list lists the WAV under its own bytes and not the folder,
+// and the Audio CD holds its track; the file dropped on the Data list is on the disc under
+// its own bytes.
+void TestDrops::namesThatAreNotUtf8AreListedAndBurnt()
+{
+    const QString folder = makeDir("foreign");
+    const QByteArray name = QFile::encodeName(folder) + "/tone\xff.wav";
+    QCOMPARE(std::rename(QFile::encodeName(makeTone(folder + "/plain.wav", 2.0)).constData(), name.constData()), 0);
+    makeDir("foreign/not a song.mp3");
+    const QString path = pathFromBytes(name);
+
+    insert(1, "CD-R blank");
+    d->OnMenuTabAudio();
+    d->OnActionAudioCD();
+    const std::unique_ptr<QMimeData> songs(urlsOf({folder}));
+    QVERIFY(dropOn(d->tableviewAudioFiles(), *songs));
+    QTRY_VERIFY_WITH_TIMEOUT(!d->arrayMediaFiles().isEmpty() && !d->windowUniqueProgress(), 60000);
+    QCOMPARE(d->arrayMediaFiles().size(), 1);
+    QCOMPARE(bytesOfPath(d->arrayMediaFiles()[0].s_File_Path), name);
+    QCOMPARE(d->arrayMediaFiles()[0].i_Duration_in_Milliseconds, qint64(2000));
+    QVERIFY2(alerts.isEmpty(), alerts.isEmpty() ? "" : qPrintable(alerts[0].informative));
+    burn("Burn Audio CD");
+    QVERIFY2(d->windowOperationCompleted(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + alerts[0].informative));
+    d->Close_Window_Operation_Complete();
+    QCOMPARE(QString::fromUtf8(readFile(drives[0] + "/disc.cue")).count("TRACK "), 1);
+    QVERIFY(QFileInfo(drives[0] + "/disc.bin").size() >= 2 * 176400);  // two seconds of CD audio
+    d->OnActionAudioClear();
+
+    insert(2, "DVD+R blank");
+    d->OnMenuTabData();
+    d->OnActionDataDVD();
+    const std::unique_ptr<QMimeData> file(urlsOf({urlOfPath(path).toString(QUrl::FullyEncoded)}));
+    QVERIFY(dropOn(d->tableviewDataFolders(), *file));
+    QTRY_VERIFY_WITH_TIMEOUT(d->arrayDataFolders().size() == 1 && !d->windowUniqueProgress(), 60000);
+    QCOMPARE(bytesOfPath(d->arrayDataFolders()[0].s_Path), name);
+    QVERIFY(d->arrayDataFolders()[0].b_Is_File);
+    burn("Burn Data DVD");
+    QVERIFY2(d->windowOperationCompleted(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + alerts[0].informative));
+    d->Close_Window_Operation_Complete();
+    const QString out = makeDir("foreign-extracted");
+    const ToolResult x = run(qEnvironmentVariable("TARNOVIX_XORRISO"),
+                             {"-osirrox", "on", "-indev", drives[1] + "/disc.iso", "-extract", "/", out});
+    QCOMPARE(x.exitCode, 0);
+    struct stat st {};
+    QCOMPARE(::stat((QFile::encodeName(out) + "/tone\xff.wav").constData(), &st), 0);
+    QCOMPARE(qint64(st.st_size), pathState(path).size);
     d->OnActionDataClear();
 }
 

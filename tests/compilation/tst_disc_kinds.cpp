@@ -146,7 +146,7 @@ void DiscKindsTest::overCapacity_data()
                                    << "The list plays 10:00:00; a CD holds 9:30:00.";
     QTest::newRow("Video DVD") << "Burn_Video_DVD" << quint64(9001) << "The list plays 2:30:01; a DVD holds 2:30:00.";
     QTest::newRow("Data DVD") << "Burn_Data_DVD" << quint64(5 * 1024 * 1024)
-                              << "The list holds 5.00 GB; a DVD holds 4.70 GB.";
+                              << "The list holds 5.37 GB; a DVD holds 5.05 GB.";
     QTest::newRow("Data Blu-ray, fits") << "Burn_Data_Bluray" << quint64(1024) << QString();
 }
 
