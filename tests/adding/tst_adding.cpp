@@ -38,6 +38,7 @@ private slots:
     void cancelledPanelOrNoMatchChangesNothing();
     void jobOfTwoHundredFilesShowsEachStep();
     void lengthIsTheInputsOwn();
+    void lengthsAddUpBeforeTheyAreRounded();
     void filesLeftOutAreNamedInOneBox_data();
     void filesLeftOutAreNamedInOneBox();
     void missingConverterIsNamed_data();
@@ -379,6 +380,30 @@ void TestAdding::lengthIsTheInputsOwn()
     }
     QCOMPARE(d->i_Audio_Total_Duration_in_Seconds(), quint64(2));
     QCOMPARE(d->tableviewAudioFiles()->model()->index(0, 1).data().toString(), QString(" 00:00:01.0"));
+}
+
+// Four tracks of 3.1, 4.2, 3.5 and 5.3 seconds play 16.1 s: the list says 0:16, not the 0:15
+// of their whole seconds added up.
+void TestAdding::lengthsAddUpBeforeTheyAreRounded()
+{
+    const QString f = makeDir("fractions");
+    QStringList paths;
+    QList<qint64> lengths{3100, 4200, 3500, 5300};
+    for (qint64 ms : lengths)
+        paths << makeTone(QString("%1/%2ms.wav").arg(f).arg(ms), double(ms) / 1000.0);
+    d->OnActionAudioClear();
+    runAdding(&AppDelegate::OnActionAudioAddFiles, files(paths));
+    QCOMPARE(d->arrayMediaFiles().size(), 4);
+    for (qsizetype k = 0; k < lengths.size(); ++k) {
+        QCOMPARE(d->arrayMediaFiles()[k].i_Duration_in_Milliseconds, lengths[k]);
+        QCOMPARE(d->arrayMediaFiles()[k].i_Duration_in_Seconds, lengths[k] / 1000);
+    }
+    QCOMPARE(d->i_Audio_Total_Duration_in_Milliseconds(), quint64(16100));
+    QCOMPARE(d->i_Audio_Total_Duration_in_Seconds(), quint64(16));
+    QVERIFY2(d->label_BottomBar_SpaceOcuupied()->text().startsWith("0:16 of "),
+             qPrintable(d->label_BottomBar_SpaceOcuupied()->text()));
+    d->OnActionAudioClear();
+    QCOMPARE(d->i_Audio_Total_Duration_in_Milliseconds(), quint64(0));
 }
 
 void TestAdding::filesLeftOutAreNamedInOneBox_data()
