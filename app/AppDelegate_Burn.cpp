@@ -9,10 +9,10 @@
 #include "compilation/SizeText.h"
 #include "ui/Alert.h"
 #include "workflows/AudioCdJob.h"
-#include "workflows/DataDiscJob.h"
 #include "workflows/Mp3DiscJob.h"
-#include "workflows/ProgressText.h"
 #include "workflows/VideoDiscJob.h"
+#include "workflows/DataDiscJob.h"
+#include "workflows/ProgressText.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -19,7 +19,7 @@
 quint64 folderSize(const QString& folder);
 
 // What a listed item of a data disc carries: a file (a link by what it leads to) or a folder
-// as above; its bytes() is the item's size. Safe on any thread.
+// as above; carriedBytes is the item's size. Safe on any thread.
 std::shared_ptr<const CarriedFiles> carriedByItem(const QString& path);
 quint64 carriedBytes(const CarriedFiles& carried);
 
