@@ -6,6 +6,7 @@
 #include "compilation/DroppedItems.h"
 #include "compilation/LeftOutFiles.h"
 #include "compilation/MediaFiles.h"
+#include "compilation/PathBytes.h"
 #include "compilation/SizeText.h"
 #include "tools/ResourcePaths.h"
 #include "ui/Alert.h"
@@ -34,7 +35,7 @@ QString chosenFolder(const PanelResult& chosen)
 {
     if (!chosen.ok || chosen.urls.isEmpty())
         return {};
-    QString folder = chosen.urls.first().toLocalFile();
+    QString folder = pathOfUrl(chosen.urls.first());
     while (folder.size() > 1 && folder.endsWith('/'))
         folder.chop(1);
     return folder;
@@ -77,7 +78,7 @@ void AppDelegate::addMediaFolder(const QStringList& extensions, void (AppDelegat
         return;
     QList<QUrl> urls;
     for (const QString& name : names)
-        urls << QUrl::fromLocalFile(folder == "/" ? "/" + name : folder + "/" + name);
+        urls << urlOfPath(folder == "/" ? "/" + name : folder + "/" + name);
     startAddingJob(urls, refresh);
 }
 

@@ -5,6 +5,7 @@
 #include "app/AppDelegate.h"
 
 #include "compilation/DiscKinds.h"
+#include "compilation/PathBytes.h"
 #include "compilation/SizeText.h"
 #include "ui/Alert.h"
 #include "workflows/AudioCdJob.h"
@@ -69,7 +70,7 @@ QString AppDelegate::burnSummary(Caller caller)
     QString what;
     if (kind && kind->typeField == DiscTypeField::Data) {
         what = count(st.arrayDataFolders.size(), "folder", "folders") + ", " +
-               sizeText(st.i_Data_Total_Size_in_KBytes * 1024);
+               sizeText(st.i_Data_Total_Size_in_Bytes);
     } else {
         const bool audioCD = caller == Caller::Burn_Audio_CD;
         const quint64 seconds = kind && kind->typeField == DiscTypeField::Video ? st.i_Video_Total_Duration_in_Seconds
@@ -190,7 +191,7 @@ void AppDelegate::burnDataFolders(Caller caller)
         std::optional<QString> why;
         if (kind)
             why = parseDataSize(output) ? dataListRefusal(*kind, status, output)
-                                        : overCapacityText(*kind, blocksOfKilobytes(st.i_Data_Total_Size_in_KBytes),
+                                        : overCapacityText(*kind, blocksOfBytes(st.i_Data_Total_Size_in_Bytes),
                                                            discRoom(*kind, discInDrive(status)));
         if (!refuseUnlessFits(why)) {
             m_burnInProgress = false;
@@ -245,20 +246,20 @@ void AppDelegate::checkListedFolders(Window_Data_Copy_Folders* sheet)
     for (qsizetype i = 0; i < folders.size(); ++i) {
         const QString& path = folders[i].s_Path;
         sheet->labelFolder->setText(path.mid(path.lastIndexOf('/') + 1));
-        const QFileInfo info(path);
+        const PathState info = pathState(path);  // by its bytes, whatever they are
         const bool isFile = folders[i].b_Is_File;
         QString why;
-        if (isFile && !info.exists())
+        if (isFile && !info.exists)
             why = QStringLiteral("The file %1 no longer exists.").arg(path);
-        else if (isFile && !info.isFile())
+        else if (isFile && !info.isFile)
             why = QStringLiteral("%1 is not a file.").arg(path);
-        else if (isFile && !info.isReadable())
+        else if (isFile && !info.readable)
             why = QStringLiteral("The file %1 cannot be read.").arg(path);
-        else if (!isFile && !info.exists())
+        else if (!isFile && !info.exists)
             why = QStringLiteral("The folder %1 no longer exists.").arg(path);
-        else if (!isFile && !info.isDir())
+        else if (!isFile && !info.isFolder)
             why = QStringLiteral("%1 is not a folder.").arg(path);
-        else if (!isFile && (!info.isReadable() || !info.isExecutable()))
+        else if (!isFile && !info.readable)
             why = QStringLiteral("The folder %1 cannot be read.").arg(path);
         if (!why.isEmpty()) {
             listedFolderUnusable(path, why, isFile);
@@ -287,7 +288,7 @@ void AppDelegate::TimerBurnDataFolder()
     // would have (Photos, Photos 1/Photos, ...) and streams the image onto the disc.
     QStringList folders;
     for (const NodeDataFolder& f : st.arrayDataFolders)
-        folders << f.s_Path;
+        folders << pathForPrograms(f.s_Path);  // named on the disc by what it leads to
     const DiscKind* disc = kindOf(m_jobCaller);
     Close_Window_Data_Copy_Folders();
     runDiscJob(new DataDiscJob(disc ? QString::fromLatin1(disc->name) : QStringLiteral("Data disc"), currentJobDrive(),

@@ -108,6 +108,6 @@ ListTotals AppDelegate::listTotals() const
     // estimate from the files' sizes.
     const bool measured = m_measuredData && m_measuredData->drive == st.s_Current_Drive_Number &&
                           m_measuredData->items == dataItemsOf(st.arrayDataFolders);
-    totals.dataBlocks = measured ? m_measuredData->size.blocks : blocksOfKilobytes(st.i_Data_Total_Size_in_KBytes);
+    totals.dataBlocks = measured ? m_measuredData->size.blocks : blocksOfBytes(st.i_Data_Total_Size_in_Bytes);
     return totals;
 }

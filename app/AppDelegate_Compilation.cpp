@@ -6,6 +6,8 @@
 #include "app/ThemeOnScreen.h"
 #include "compilation/CompilationTableModels.h"
 #include "compilation/DiscKinds.h"
+#include "compilation/FolderSize.h"
+#include "compilation/SizeText.h"
 #include "compilation/SpaceOccupiedView.h"
 #include "compilation/TableSorting.h"
 
@@ -60,30 +62,40 @@ void AppDelegate::setUpTables()
     st.tableviewDataFolders->setColumnWidth(1, 120);
 }
 
+namespace {
+// The files' exact lengths added up; the whole seconds are taken of the sum, once, so that
+// fractions of seconds are not lost file by file.
+quint64 totalMilliseconds(const QList<NodeMediaFile>& files)
+{
+    quint64 sum = 0;
+    for (const NodeMediaFile& f : files)
+        sum += quint64(std::max<qint64>(0, f.i_Duration_in_Milliseconds));
+    return sum;
+}
+}  // namespace
+
 void AppDelegate::refreshTableAudioFiles()
 {
     m_audioModel->reload();
-    st.i_Audio_Total_Duration_in_Seconds = 0;
-    for (const NodeMediaFile& f : std::as_const(st.arrayMediaFiles))
-        st.i_Audio_Total_Duration_in_Seconds += quint64(f.i_Duration_in_Seconds);
+    st.i_Audio_Total_Duration_in_Milliseconds = totalMilliseconds(st.arrayMediaFiles);
+    st.i_Audio_Total_Duration_in_Seconds = st.i_Audio_Total_Duration_in_Milliseconds / 1000;
     PaintSpaceOccupiedControl();
 }
 
 void AppDelegate::refreshTableVideoFiles()
 {
     m_videoModel->reload();
-    st.i_Video_Total_Duration_in_Seconds = 0;
-    for (const NodeMediaFile& f : std::as_const(st.arrayMediaFiles))
-        st.i_Video_Total_Duration_in_Seconds += quint64(f.i_Duration_in_Seconds);
+    st.i_Video_Total_Duration_in_Milliseconds = totalMilliseconds(st.arrayMediaFiles);
+    st.i_Video_Total_Duration_in_Seconds = st.i_Video_Total_Duration_in_Milliseconds / 1000;
     PaintSpaceOccupiedControl();
 }
 
 void AppDelegate::refreshTableDataFolders()
 {
     m_dataModel->reload();
-    st.i_Data_Total_Size_in_KBytes = 0;
-    for (const NodeDataFolder& f : std::as_const(st.arrayDataFolders))
-        st.i_Data_Total_Size_in_KBytes += f.i_Size_in_KBytes;
+    // The list's total is what the disc will hold: a file that two items reach is on it once.
+    st.i_Data_Total_Size_in_Bytes = dataListSize(st.arrayDataFolders);
+    st.i_Data_Total_Size_in_KBytes = kilobytesOf(st.i_Data_Total_Size_in_Bytes);
     PaintSpaceOccupiedControl();
     // The file system's own size follows once the list rests.
     if (!st.arrayDataFolders.isEmpty())

@@ -38,8 +38,9 @@ void AppDelegate::addDataItems(const QList<DroppedItem>& items)
     (void)QtConcurrent::run(&m_workers, [this, items] {
         QList<NodeDataFolder> records;
         for (const DroppedItem& item : items) {
-            const quint64 bytes = listedItemSize(item.path);
-            records.append({item.path, kilobytesOf(bytes), sizeText(bytes), item.isFile});
+            std::shared_ptr<const CarriedFiles> carried = carriedByItem(item.path);
+            const quint64 bytes = carriedBytes(*carried);
+            records.append({item.path, kilobytesOf(bytes), sizeText(bytes), item.isFile, bytes, std::move(carried)});
         }
         QMetaObject::invokeMethod(this, [this, records] {
             st.arrayDataFolders.append(records);

@@ -6,6 +6,7 @@
 #include "compilation/CompilationTableModels.h"
 #include "compilation/DroppedItems.h"
 #include "compilation/MediaFiles.h"
+#include "compilation/PathBytes.h"
 #include "compilation/RowMoves.h"
 #include "ui/Alert.h"
 #include "ui/ListDropFilter.h"
@@ -112,7 +113,7 @@ void AppDelegate::dropOnMediaList(const DropContents& dropped, const QStringList
         return;
     QList<QUrl> urls;
     for (const DroppedItem& item : plan.items)
-        urls << QUrl::fromLocalFile(item.path);
+        urls << urlOfPath(item.path);
     startAddingJob(urls, refresh);
 }
 

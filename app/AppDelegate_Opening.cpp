@@ -5,6 +5,7 @@
 #include "app/AppDelegate.h"
 
 #include "compilation/OpenedItems.h"
+#include "compilation/PathBytes.h"
 #include "ui/Alert.h"
 
 void AppDelegate::openItems(const QStringList& arguments, const QString& workingFolder)
@@ -42,6 +43,6 @@ void AppDelegate::openItems(const QStringList& arguments, const QString& working
     }
     QList<QUrl> urls;
     for (const DroppedItem& item : opened.plan.items)
-        urls << QUrl::fromLocalFile(item.path);
+        urls << urlOfPath(item.path);
     startAddingJob(urls, target.refresh);
 }

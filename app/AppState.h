@@ -54,9 +54,13 @@ using Owned = std::unique_ptr<T, DeleteLater>;
     /* compilations */                                                                           \
     X(QList<NodeMediaFile>, arrayMediaFiles, setArrayMediaFiles, )                               \
     X(QList<NodeDataFolder>, arrayDataFolders, setArrayDataFolders, )                            \
+    /* the totals: the exact sums, and the whole seconds and kilobytes (rounded down once) */   \
     X(quint64, i_Audio_Total_Duration_in_Seconds, setI_Audio_Total_Duration_in_Seconds, 0)       \
+    X(quint64, i_Audio_Total_Duration_in_Milliseconds, setI_Audio_Total_Duration_in_Milliseconds, 0) \
     X(quint64, i_Video_Total_Duration_in_Seconds, setI_Video_Total_Duration_in_Seconds, 0)       \
+    X(quint64, i_Video_Total_Duration_in_Milliseconds, setI_Video_Total_Duration_in_Milliseconds, 0) \
     X(quint64, i_Data_Total_Size_in_KBytes, setI_Data_Total_Size_in_KBytes, 0)                   \
+    X(quint64, i_Data_Total_Size_in_Bytes, setI_Data_Total_Size_in_Bytes, 0)                     \
     /* disc kinds */                                                                             \
     X(qint64, i_Audio_Type, setI_Audio_Type, 0)                                                  \
     X(qint64, i_Video_Type, setI_Video_Type, 0)                                                  \

@@ -1,4 +1,5 @@
 #include "app/AppDelegate.h"
+#include "compilation/OpenedItems.h"
 #include "ui/SymbolicIcons.h"
 
 #include <QApplication>
@@ -20,7 +21,8 @@ int main(int argc, char* argv[])
     delegate.applicationDidFinishLaunching();
     // What the desktop asks to open ("tarnovix %U"); Qt has taken its own options out. It goes
     // onto a list once the window is up, from the event loop.
-    const QStringList given = QApplication::arguments().mid(1);
+    // Names that are not UTF-8 keep their bytes.
+    const QStringList given = argumentsOf(argc, argv);
     const QString workingFolder = QDir::currentPath();
     if (!given.isEmpty())
         QTimer::singleShot(0, &delegate, [&delegate, given, workingFolder] { delegate.openItems(given, workingFolder); });

@@ -81,7 +81,7 @@ quint64 audioCdSectors(const QList<qint64>& trackMilliseconds)
     return sectors;
 }
 
-quint64 blocksOfKilobytes(quint64 kilobytes) { return (kilobytes + 1) / 2; }
+quint64 blocksOfBytes(quint64 bytes) { return bytes / 2048 + (bytes % 2048 != 0); }
 
 std::optional<DataSize> parseDataSize(const QString& output)
 {

@@ -96,9 +96,9 @@ struct ListTotals {
 // them out: each track's started sectors, at least four seconds, and the two seconds before
 // the first. No tracks: 0.
 quint64 audioCdSectors(const QList<qint64>& trackMilliseconds);
-// A data list's blocks from the kilobytes (1024 bytes) of its files, before the file system
-// was measured.
-quint64 blocksOfKilobytes(quint64 kilobytes);
+// A data list's blocks of 2048 bytes from the bytes of its files, rounded up, before the file
+// system was measured.
+quint64 blocksOfBytes(quint64 bytes);
 
 // What drutil size says of a data list: the session's blocks, and the room the burn checks it
 // against when the drive holds a disc that can take it.

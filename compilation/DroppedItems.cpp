@@ -2,12 +2,12 @@
 
 #include "compilation/MediaFiles.h"
 
-#include <QFileInfo>
+#include "compilation/PathBytes.h"
 
 namespace {
 QString cleanPath(const QUrl& url)
 {
-    QString path = url.toLocalFile();
+    QString path = pathOfUrl(url);
     while (path.size() > 1 && path.endsWith('/'))
         path.chop(1);
     return path;
@@ -20,14 +20,14 @@ QString nameOf(const QString& path)
 }
 
 // A refusal common to both lists, or nothing when the item is a file or folder here.
-QString refusalOf(const QUrl& url, const QFileInfo& info)
+QString refusalOf(const QUrl& url, const QString& path, const PathState& state)
 {
     if (!url.isLocalFile())
         return QStringLiteral("%1 is not a file on this computer.").arg(url.toDisplayString());
-    if (!info.exists())
-        return QStringLiteral("%1 does not exist.").arg(nameOf(info.filePath()));
-    if (!info.isDir() && !info.isFile())
-        return QStringLiteral("%1 is neither a file nor a folder.").arg(nameOf(info.filePath()));
+    if (!state.exists)
+        return QStringLiteral("%1 does not exist.").arg(nameOf(path));
+    if (!state.isFolder && !state.isFile)
+        return QStringLiteral("%1 is neither a file nor a folder.").arg(nameOf(path));
     return {};
 }
 }  // namespace
@@ -37,10 +37,10 @@ DropPlan planMediaDrop(const QList<QUrl>& urls, const QStringList& extensions, c
     DropPlan plan;
     for (const QUrl& url : urls) {
         const QString path = cleanPath(url);
-        const QFileInfo info(path);
-        if (const QString why = refusalOf(url, info); !why.isEmpty()) {
+        const PathState state = pathState(path);
+        if (const QString why = refusalOf(url, path, state); !why.isEmpty()) {
             plan.refused << why;
-        } else if (info.isDir()) {
+        } else if (state.isFolder) {
             const QStringList names = scanFolderForExtensions(path, extensions);
             if (names.isEmpty())
                 plan.refused << QStringLiteral("The folder %1 holds none of the %2 files the list takes.")
@@ -62,11 +62,11 @@ DropPlan planDataDrop(const QList<QUrl>& urls)
     DropPlan plan;
     for (const QUrl& url : urls) {
         const QString path = cleanPath(url);
-        const QFileInfo info(path);
-        if (const QString why = refusalOf(url, info); !why.isEmpty())
+        const PathState state = pathState(path);
+        if (const QString why = refusalOf(url, path, state); !why.isEmpty())
             plan.refused << why;
         else
-            plan.items << DroppedItem{path, !info.isDir()};
+            plan.items << DroppedItem{path, !state.isFolder};
     }
     return plan;
 }

@@ -1,13 +1,16 @@
 #include "compilation/MediaFiles.h"
 
 #include "compilation/MediaTags.h"
+#include "compilation/PathBytes.h"
 #include "compilation/SizeText.h"
 #include "compilation/TableSorting.h"
 #include "tools/TranscoderParsing.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QThread>
+
+#include <dirent.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -32,15 +35,26 @@ bool hasListedExtension(const QString& name, const QStringList& extensions)
 
 QStringList scanFolderForExtensions(const QString& folder, const QStringList& extensions)
 {
-    QDir dir(folder);
-    if (!dir.exists())
+    // Read by bytes, so that a name that is not UTF-8 is found and kept (PathBytes.h).
+    const QByteArray folderBytes = bytesOfPath(folder);
+    DIR* dir = ::opendir(folderBytes.constData());
+    if (!dir)
         return {};
-    const QStringList names = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                            QDir::Unsorted);
     QStringList kept;
-    for (const QString& name : names)
-        if (hasListedExtension(name, extensions))
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray nameBytes(entry->d_name);
+        if (nameBytes == "." || nameBytes == "..")
+            continue;
+        const QString name = pathFromBytes(nameBytes);
+        if (!hasListedExtension(name, extensions))
+            continue;
+        // A folder or anything else named like a media file is not one (links followed).
+        struct stat st {};
+        const QByteArray full = folderBytes + (folderBytes.endsWith('/') ? "" : "/") + nameBytes;
+        if (::stat(full.constData(), &st) == 0 && S_ISREG(st.st_mode))
             kept << name;
+    }
+    ::closedir(dir);
     std::stable_sort(kept.begin(), kept.end(),
                      [](const QString& a, const QString& b) { return standardCompare(a, b) < 0; });
     return kept;
@@ -58,30 +72,26 @@ std::optional<NodeMediaFile> examineMediaFile(const QUrl& url, const QString& ff
         return leftOut(LeftOutReason::NoTranscoder);
     NodeMediaFile f;
     f.s_File_URL = url;
-    f.s_File_Path = url.toLocalFile();
+    f.s_File_Path = pathOfUrl(url);
     const qsizetype slash = f.s_File_Path.lastIndexOf('/');
     f.s_File_Name_With_Extension = slash >= 0 ? f.s_File_Path.mid(slash + 1) : f.s_File_Path;
     f.s_Folder_Path = slash > 0 ? f.s_File_Path.left(slash) : QStringLiteral("/");
     f.s_File_Extension = extensionOfName(f.s_File_Name_With_Extension);
-    // One probe gives both the length and the tags.
-    const QString probe = probeMediaFile(ffmpegPath, f.s_File_Path);
-    f.s_Duration = durationTextFromProbe(probe, f.s_File_Path);
+    // One probe gives both the length and the tags; ffmpeg is given a path it can be handed.
+    const QString given = pathForPrograms(f.s_File_Path);
+    const QString probe = probeMediaFile(ffmpegPath, given);
+    f.s_Duration = durationTextFromProbe(probe, given);
     if (f.s_Duration.isEmpty())
         return leftOut(LeftOutReason::NoDuration);
     f.i_Duration_in_Seconds = qint64(Return_Seconds_From_Duration_Str(f.s_Duration));
-    // With the fraction the transcoder gives (" 00:03:25.4"): the Audio CD's fit check counts
-    // sectors of 1/75 s.
-    f.i_Duration_in_Milliseconds = f.i_Duration_in_Seconds * 1000;
-    if (const qsizetype point = f.s_Duration.lastIndexOf(QLatin1Char('.')); point >= 0) {
-        const QString digits = f.s_Duration.mid(point + 1, 3).trimmed();
-        bool ok = false;
-        const int fraction = digits.toInt(&ok);
-        if (ok && !digits.isEmpty())
-            f.i_Duration_in_Milliseconds += fraction * (digits.size() == 1 ? 100 : digits.size() == 2 ? 10 : 1);
-    }
-    const QFileInfo info(f.s_File_Path);
-    f.s_File_Size = sizeText(info.exists() ? quint64(std::max<qint64>(0, info.size())) : 0);
-    setMediaTags(f, mediaTagsFromProbe(probe, f.s_File_Path));
+    // The exact length, for the totals; the whole seconds of the text when it has no fraction
+    // to read.
+    f.i_Duration_in_Milliseconds =
+        durationMillisecondsFromProbe(probe, given).value_or(f.i_Duration_in_Seconds * 1000);
+    const PathState state = pathState(f.s_File_Path);
+    f.i_Size_in_Bytes = state.exists ? quint64(std::max<qint64>(0, state.size)) : 0;
+    f.s_File_Size = sizeText(f.i_Size_in_Bytes);
+    setMediaTags(f, mediaTagsFromProbe(probe, given));
     return f;
 }
 

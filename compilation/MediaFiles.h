@@ -27,8 +27,10 @@ QString extensionOfName(const QString& name);
 // cases the open panel offers: "b.MP3" is an "mp3", "b.Mp3" is not.
 bool hasListedExtension(const QString& name, const QStringList& extensions);
 
-// The names directly inside a folder (hidden entries and sub-folders included, nothing
-// descended into) that have one of the given extensions, in natural name order ("track2"
+// The names of the files directly inside a folder (hidden ones included, links followed;
+// a sub-folder or anything else that is not a file is not taken, whatever its name, and
+// nothing is descended into) that have one of the given extensions, whatever their bytes
+// (PathBytes.h), in natural name order ("track2"
 // before "Track10", the order the tables sort by), not the folder's own listing order. A
 // folder that cannot be listed gives none.
 QStringList scanFolderForExtensions(const QString& folder, const QStringList& extensions);

@@ -3,13 +3,21 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <memory>
+
+struct CarriedFiles;
+
 // One listed folder, or single file, of a data compilation. Complete when appended; never
 // changed after.
 struct NodeDataFolder {
     QString s_Path;              // absolute path of the chosen folder or file
-    quint64 i_Size_in_KBytes = 0; // byte total of its contents, divided by 1024, rounded down
-    QString s_Size;              // size text of the byte total
+    quint64 i_Size_in_KBytes = 0; // i_Size_in_Bytes divided by 1024, rounded down
+    QString s_Size;              // size text of i_Size_in_Bytes
     bool b_Is_File = false;      // a single file, placed at the disc's root under its own name
+    quint64 i_Size_in_Bytes = 0; // what the disc carries of it (compilation/FolderSize.h)
+    // The files it carries, each once, for the list's total: a file that two items both
+    // reach (a link into a folder already listed) is on the disc once. Shared, never changed.
+    std::shared_ptr<const CarriedFiles> carried = {};
 
     bool operator==(const NodeDataFolder&) const = default;
 };

@@ -1,9 +1,9 @@
 #include "compilation/OpenedItems.h"
 
 #include "compilation/MediaFiles.h"
+#include "compilation/PathBytes.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QRegularExpression>
 
 QUrl urlOfArgument(const QString& argument, const QString& workingFolder)
@@ -13,15 +13,14 @@ QUrl urlOfArgument(const QString& argument, const QString& workingFolder)
     static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
     if (argument.startsWith(QStringLiteral("file:"), Qt::CaseInsensitive) || scheme.match(argument).hasMatch())
         return QUrl(argument);
-    return QUrl::fromLocalFile(QDir::cleanPath(QDir(workingFolder).absoluteFilePath(argument)));
+    return urlOfPath(QDir::cleanPath(QDir(workingFolder).absoluteFilePath(argument)));
 }
 
 OpenedList listForItem(const QString& path)
 {
-    const QFileInfo info(path);
-    if (info.isDir())
+    if (pathState(path).isFolder)
         return OpenedList::Data;
-    const QString extension = extensionOfName(info.fileName());
+    const QString extension = extensionOfName(path.mid(path.lastIndexOf('/') + 1));
     if (videoExtensions.contains(extension, Qt::CaseInsensitive))
         return OpenedList::Video;
     if (audioExtensions.contains(extension, Qt::CaseInsensitive))
@@ -37,9 +36,10 @@ OpenedItems planOpenedItems(const QStringList& arguments, const QString& working
 
     OpenedItems opened;
     for (const QUrl& url : urls) {
-        const QFileInfo info(url.toLocalFile());
-        if (url.isLocalFile() && (info.isDir() || info.isFile())) {
-            opened.list = listForItem(info.filePath());
+        const QString path = pathOfUrl(url);
+        const PathState state = pathState(path);
+        if (url.isLocalFile() && (state.isFolder || state.isFile)) {
+            opened.list = listForItem(path);
             break;
         }
     }
@@ -51,4 +51,12 @@ OpenedItems planOpenedItems(const QStringList& arguments, const QString& working
     case OpenedList::None: opened.plan = planDataDrop(urls); break;
     }
     return opened;
+}
+
+QStringList argumentsOf(int argc, char* const argv[])
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << pathFromBytes(QByteArray(argv[i]));
+    return arguments;
 }

@@ -28,3 +28,8 @@ QUrl urlOfArgument(const QString& argument, const QString& workingFolder);
 OpenedList listForItem(const QString& path);
 
 OpenedItems planOpenedItems(const QStringList& arguments, const QString& workingFolder);
+
+// The arguments after the program's name, read from argv itself once QApplication has taken
+// its own options out: Qt's arguments() decodes them as UTF-8 and a name that is not loses its
+// bytes; these keep them (compilation/PathBytes.h).
+QStringList argumentsOf(int argc, char* const argv[]);

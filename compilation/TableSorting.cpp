@@ -1,9 +1,11 @@
 #include "compilation/TableSorting.h"
 
+#include "compilation/FolderSize.h"
 #include "compilation/SortKeys.h"
 
 #include <algorithm>
 #include <functional>
+#include <numeric>
 
 int standardCompare(const QString& a, const QString& b)
 {
@@ -78,31 +80,65 @@ void flip(SortDirections& ascending, int position, int used)
     ascending[size_t(position)] = next;
 }
 
+// Sizes by their bytes, lengths by their milliseconds: the value, whatever the unit its text
+// shows. Equal values keep their order in both directions, as equal texts do.
+template <class T>
+void sortByValue(QList<T>& list, const std::function<quint64(const T&)>& key, bool ascending)
+{
+    QList<quint64> values;
+    values.reserve(list.size());
+    for (const T& record : std::as_const(list))
+        values << key(record);
+    QList<qsizetype> order(list.size());
+    std::iota(order.begin(), order.end(), qsizetype(0));
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype x, qsizetype y) {
+        return ascending ? values[x] < values[y] : values[x] > values[y];
+    });
+    QList<T> sorted;
+    sorted.reserve(list.size());
+    for (qsizetype k : order)
+        sorted << std::as_const(list)[k];
+    list = std::move(sorted);
+}
+
 }  // namespace
 
 void sortMediaFiles(QList<NodeMediaFile>& files, int position, SortDirections& ascending)
 {
-    static const std::function<const QString&(const NodeMediaFile&)> keys[] = {
-        [](const NodeMediaFile& f) -> const QString& { return f.s_File_Name_With_Extension; },
-        [](const NodeMediaFile& f) -> const QString& { return f.s_Duration; },
-        [](const NodeMediaFile& f) -> const QString& { return f.s_File_Size; },
-        [](const NodeMediaFile& f) -> const QString& { return f.s_File_Path; },
+    static const std::function<const QString&(const NodeMediaFile&)> name =
+        [](const NodeMediaFile& f) -> const QString& { return f.s_File_Name_With_Extension; };
+    static const std::function<const QString&(const NodeMediaFile&)> path =
+        [](const NodeMediaFile& f) -> const QString& { return f.s_File_Path; };
+    static const std::function<quint64(const NodeMediaFile&)> length = [](const NodeMediaFile& f) {
+        return quint64(std::max<qint64>(0, f.i_Duration_in_Milliseconds));
     };
-    if (position < 0 || position > 3)
-        return;
-    sortBy(files, keys[position], ascending[size_t(position)]);
+    static const std::function<quint64(const NodeMediaFile&)> size = [](const NodeMediaFile& f) {
+        return f.i_Size_in_Bytes;
+    };
+    const bool up = position >= 0 && position <= 3 && ascending[size_t(position)];
+    switch (position) {
+    case 0: sortBy(files, name, up); break;
+    case 1: sortByValue(files, length, up); break;
+    case 2: sortByValue(files, size, up); break;
+    case 3: sortBy(files, path, up); break;
+    default: return;
+    }
     flip(ascending, position, 4);
 }
 
 void sortDataFolders(QList<NodeDataFolder>& folders, int position, SortDirections& ascending)
 {
-    static const std::function<const QString&(const NodeDataFolder&)> keys[] = {
-        [](const NodeDataFolder& f) -> const QString& { return f.s_Path; },
-        [](const NodeDataFolder& f) -> const QString& { return f.s_Size; },
+    static const std::function<const QString&(const NodeDataFolder&)> path =
+        [](const NodeDataFolder& f) -> const QString& { return f.s_Path; };
+    static const std::function<quint64(const NodeDataFolder&)> size = [](const NodeDataFolder& f) {
+        return itemBytes(f);
     };
-    if (position < 0 || position > 1)
-        return;
-    sortBy(folders, keys[position], ascending[size_t(position)]);
+    const bool up = position >= 0 && position <= 1 && ascending[size_t(position)];
+    switch (position) {
+    case 0: sortBy(folders, path, up); break;
+    case 1: sortByValue(folders, size, up); break;
+    default: return;
+    }
     // The data table has two columns: the media tables' third and fourth flags stay.
     flip(ascending, position, 2);
 }

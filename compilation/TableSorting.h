@@ -19,10 +19,12 @@ int standardCompare(const QString& a, const QString& b);
 // m_b_Col1_Ascenging .. m_b_Col4_Ascenging.
 using SortDirections = std::array<bool, 4>;
 
-// Media tables: position 0 file name, 1 duration text, 2 size text, 3 full path. Another
+// Media tables: position 0 file name and 3 full path in standardCompare's order, 1 by the
+// length in milliseconds, 2 by the size in bytes ("980.00 KB" before "3.25 MB"). Another
 // position sorts nothing and leaves the flags alone.
 void sortMediaFiles(QList<NodeMediaFile>& files, int position, SortDirections& ascending);
-// Data table: position 0 folder path, 1 size text; only the first two flags are used.
+// Data table: position 0 folder path (standardCompare), 1 size in bytes; only the first two
+// flags are used.
 void sortDataFolders(QList<NodeDataFolder>& folders, int position, SortDirections& ascending);
 
 // Removes the records at the given positions (positions of the list before the removal) in

@@ -60,7 +60,7 @@ struct CopyPlan {
     // Audio: the album's CD-TEXT, if known.
     CdText album;
 
-    // "2 data sessions (524.29 kB)", "3 audio tracks (4:12)"
+    // "2 data sessions (524.29 KB)", "3 audio tracks (4:12)"
     std::string describe() const;
 };
 

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -128,11 +129,34 @@ private:
     Visitor& visitor_;
 };
 
-class SizeVisitor final : public Visitor {
-public:
+bool before(const CarriedFile& a, const CarriedFile& b) { return a.dev != b.dev ? a.dev < b.dev : a.ino < b.ino; }
+bool same(const CarriedFile& a, const CarriedFile& b) { return a.dev == b.dev && a.ino == b.ino; }
+
+// Sorts the files and keeps one of each.
+void keepEachOnce(std::vector<CarriedFile>& files)
+{
+    std::sort(files.begin(), files.end(), before);
+    files.erase(std::unique(files.begin(), files.end(), same), files.end());
+}
+
+unsigned long long sumOf(const std::vector<CarriedFile>& files)
+{
     unsigned long long sum = 0;
-    void file(const Entry& e) override { sum += static_cast<unsigned long long>(e.st.st_size); }
-    void enterFolder(const Entry& e) override { sum += static_cast<unsigned long long>(e.st.st_size); }
+    for (const CarriedFile& f : files)
+        sum += f.bytes;
+    return sum;
+}
+
+CarriedFile carriedFile(const struct stat& st)
+{
+    return {st.st_dev, st.st_ino, static_cast<unsigned long long>(st.st_size)};
+}
+
+class CarriedVisitor final : public Visitor {
+public:
+    Carried carried;
+    void file(const Entry& e) override { carried.files.push_back(carriedFile(e.st)); }
+    void enterFolder(const Entry& e) override { carried.folderBytes += static_cast<unsigned long long>(e.st.st_size); }
     void leaveFolder(const Entry&) override {}
     void skipped(const std::string&, const std::string&) override {}
     void unreadable(const std::string&, int) override {}
@@ -157,11 +181,40 @@ bool walk(const std::string& folder, Visitor& visitor)
     return true;
 }
 
+unsigned long long Carried::bytes() const { return sumOf(files) + folderBytes; }
+
+Carried carriedBy(const std::string& item)
+{
+    struct stat st {};
+    if (::stat(item.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+        Carried one;
+        one.files.push_back(carriedFile(st));
+        return one;
+    }
+    CarriedVisitor v;
+    walk(item, v);
+    keepEachOnce(v.carried.files);
+    return std::move(v.carried);
+}
+
+unsigned long long carriedTogether(const std::vector<const Carried*>& items)
+{
+    std::vector<CarriedFile> files;
+    unsigned long long folderBytes = 0;
+    for (const Carried* c : items) {
+        files.insert(files.end(), c->files.begin(), c->files.end());
+        folderBytes += c->folderBytes;
+    }
+    keepEachOnce(files);
+    return sumOf(files) + folderBytes;
+}
+
 unsigned long long folderSize(const std::string& folder)
 {
-    SizeVisitor v;
-    walk(folder, v);
-    return v.sum;
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return 0;
+    return carriedBy(folder).bytes();
 }
 
 }  // namespace tarnovix::disctree

@@ -48,8 +48,32 @@ public:
 // Returns false when folder cannot be read as a folder (reported through unreadable).
 bool walk(const std::string& folder, Visitor& visitor);
 
-// The sum of the sizes of every entry the rule puts on the disc below folder: files and
-// folders alike, links counted by what they lead to. Entries that cannot be read count 0.
+// What an item of a data disc carries. The image stores a file's contents once however many
+// names reach it (hard links, links followed, a folder reached twice): the file system keeps
+// one copy per device and inode. So each file is counted once, by its size; every folder
+// entry is counted as often as the walk enters it, by the size its file system reports, since
+// the disc holds a folder record each time.
+struct CarriedFile {
+    dev_t dev;
+    ino_t ino;
+    unsigned long long bytes;
+};
+struct Carried {
+    std::vector<CarriedFile> files;       // each file once, in (device, inode) order
+    unsigned long long folderBytes = 0;   // the folder entries below the item, every time entered
+    unsigned long long bytes() const;     // all the above
+};
+
+// What a listed item carries: a file (a link by what it leads to) or a folder's entries below
+// it, by the rule above. What cannot be read carries nothing.
+Carried carriedBy(const std::string& item);
+
+// What several items carry together on one disc: the files any of them reach, each once, and
+// all their folder entries.
+unsigned long long carriedTogether(const std::vector<const Carried*>& items);
+
+// What the rule puts on the disc below folder, as carriedBy(folder).bytes(): the folder's own
+// entry is not counted. Entries that cannot be read count 0.
 unsigned long long folderSize(const std::string& folder);
 
 }  // namespace tarnovix::disctree

@@ -61,9 +61,9 @@ IsoDir* newContainer(IsoImage* image, const std::string& name)
 class Grafter final : public disctree::Visitor {
 public:
     Grafter(IsoImage* image, IsoDir* top, std::string shownRoot, const std::set<std::pair<dev_t, ino_t>>& excluded,
-            ImageContents& contents, bool numberTakenNames)
-        : image_(image), shownRoot_(std::move(shownRoot)), prefix_(), excluded_(excluded), contents_(contents),
-          numberTakenNames_(numberTakenNames)
+            std::set<std::pair<dev_t, ino_t>>& counted, ImageContents& contents, bool numberTakenNames)
+        : image_(image), shownRoot_(std::move(shownRoot)), prefix_(), excluded_(excluded), counted_(counted),
+          contents_(contents), numberTakenNames_(numberTakenNames)
     {
         stack_.push_back(top);
     }
@@ -80,7 +80,9 @@ public:
             throw Failure("cannot add " + e.path + " to the image: " + isoError(r));
         noteSource(node, e.path, e.st, contents_);
         ++contents_.files;
-        contents_.dataBytes += static_cast<std::uint64_t>(e.st.st_size);
+        // libisofs writes one copy of a file that several names reach (links, hard links).
+        if (counted_.insert({e.st.st_dev, e.st.st_ino}).second)
+            contents_.dataBytes += static_cast<std::uint64_t>(e.st.st_size);
     }
 
     void enterFolder(const disctree::Entry& e) override
@@ -133,6 +135,7 @@ private:
     std::string shownRoot_;
     std::string prefix_;
     const std::set<std::pair<dev_t, ino_t>>& excluded_;
+    std::set<std::pair<dev_t, ino_t>>& counted_;
     ImageContents& contents_;
     bool numberTakenNames_;
     std::vector<IsoDir*> stack_;
@@ -194,7 +197,7 @@ void ImageTree::addContentsAtRoot(const fs::path& folder)
 {
     const std::string path = absoluteOf(folder);
     requireFolder(path, folder);
-    Grafter g(image_, iso_image_get_root(image_), std::string(), excluded_, contents_, true);
+    Grafter g(image_, iso_image_get_root(image_), std::string(), excluded_, counted_, contents_, true);
     g.setWalkedFolder(path);
     disctree::walk(path, g);
 }
@@ -230,11 +233,12 @@ std::string ImageTree::addUnderOwnName(const fs::path& item)
     if (isFile) {
         noteSource(node, path, st, contents_);
         ++contents_.files;
-        contents_.dataBytes += static_cast<std::uint64_t>(st.st_size);
+        if (counted_.insert({st.st_dev, st.st_ino}).second)
+            contents_.dataBytes += static_cast<std::uint64_t>(st.st_size);
         return where;
     }
     ++contents_.folders;
-    Grafter g(image_, reinterpret_cast<IsoDir*>(node), name, excluded_, contents_, false);
+    Grafter g(image_, reinterpret_cast<IsoDir*>(node), name, excluded_, counted_, contents_, false);
     g.setWalkedFolder(path);
     disctree::walk(path, g);
     return where;

@@ -25,7 +25,7 @@ namespace tarnovix::platform {
 struct ImageContents {
     std::uint64_t files = 0;
     std::uint64_t folders = 0;
-    std::uint64_t dataBytes = 0;
+    std::uint64_t dataBytes = 0;       // the files' contents, each file (device, inode) once, as the image stores them
     std::vector<SourcedFile> sources;  // each file added, and the file on disk it is read from
     std::vector<FileState> states;     // each of sources as it was when it was added, in order
 };
@@ -50,6 +50,7 @@ public:
 private:
     Iso_Image* image_;
     std::set<std::pair<dev_t, ino_t>> excluded_;
+    std::set<std::pair<dev_t, ino_t>> counted_;  // the files dataBytes counts already
     ImageContents contents_;
 };
 

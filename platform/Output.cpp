@@ -207,7 +207,7 @@ void Progress::update(std::uint64_t done)
         return;
     std::string line = action_ + ": " + std::to_string(percent) + "%";
     if (total_ && amounts_)
-        line += " (" + humanSize(done) + " of " + humanSize(total_) + ")";
+        line += " (" + sizeInUnit(done, sizeUnitOf(total_)) + " of " + humanSize(total_) + ")";
     if (amounts_ && sinceLine > 0 && done >= lastDone_ && lastPercent_ >= 0) {
         const double rate = static_cast<double>(done - lastDone_) / sinceLine;
         line += ", " + humanRate(rate);

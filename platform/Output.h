@@ -42,7 +42,7 @@ struct ProgressFigures {
 // The line without its end of line.
 std::string progressLine(const ProgressFigures& figures);
 
-// Human lines: "Writing: 42% (1.98 GB of 4.70 GB), 11.1 MB/s (8.0x)", at most one per
+// Human lines: "Writing: 42% (1.98 GB of 4.70 GB), 11.10 MB/s (8.0x)", at most one per
 // percent and per half second, and always the last one. Machine lines: every 0.4 s from a
 // small ticker of its own, whether or not the caller moved on (a drive that spins up, one long
 // library call), at once when the phase changes, and percent=100 when the measured phase is

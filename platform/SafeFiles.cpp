@@ -2,6 +2,7 @@
 
 #include "Failure.h"
 #include "PseudoDrive.h"
+#include "Text.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -86,15 +87,6 @@ void PreparedTextFile::commit() { temp_.commit(file_); }
 
 void replaceTextFile(const fs::path& file, const std::string& text) { PreparedTextFile(file, text).commit(); }
 
-namespace {
-
-std::string sizeText(std::uint64_t bytes)
-{
-    return bytes >= (1u << 20) ? std::to_string(bytes >> 20) + " MiB" : std::to_string(bytes) + " bytes";
-}
-
-}  // namespace
-
 SmallFile readSmallFile(const fs::path& path, std::size_t maxBytes, const std::string& shown, bool followLinks)
 {
     SmallFile file;
@@ -121,8 +113,8 @@ SmallFile readSmallFile(const fs::path& path, std::size_t maxBytes, const std::s
     }
     if (static_cast<std::uint64_t>(st.st_size) > maxBytes) {
         ::close(fd);
-        throw Failure(shown + " is " + sizeText(static_cast<std::uint64_t>(st.st_size)) +
-                      ", more than such a file can hold (" + sizeText(maxBytes) + "); it was not read");
+        throw Failure(shown + " is " + humanSize(static_cast<std::uint64_t>(st.st_size)) +
+                      ", more than such a file can hold (" + humanSize(maxBytes) + "); it was not read");
     }
     file.text.resize(static_cast<std::size_t>(st.st_size));
     std::size_t got = 0;
@@ -148,7 +140,7 @@ SmallFile readSmallFile(const fs::path& path, std::size_t maxBytes, const std::s
     ::close(fd);
     file.text.resize(got);
     if (got > maxBytes)
-        throw Failure(shown + " grew beyond what such a file can hold (" + sizeText(maxBytes) + ") while it was read");
+        throw Failure(shown + " grew beyond what such a file can hold (" + humanSize(maxBytes) + ") while it was read");
     return file;
 }
 

@@ -1,5 +1,6 @@
 #include "Text.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace tarnovix::platform {
@@ -68,29 +69,50 @@ std::string fitColumn(std::string_view utf8, std::size_t width)
     return out;
 }
 
-std::string humanSize(std::uint64_t bytes)
+namespace {
+
+constexpr const char* kUnitNames[] = {"bytes", "KB", "MB", "GB", "TB", "PB", "EB"};
+
+// The count in hundredths of the unit, rounded half up; whole integers, so that neither a
+// locale's decimal comma nor a double's rounding reaches the text.
+std::uint64_t hundredthsIn(std::uint64_t bytes, SizeUnit unit)
 {
-    char buf[64];
-    if (bytes < 1000) {
-        std::snprintf(buf, sizeof buf, "%llu B", static_cast<unsigned long long>(bytes));
-        return buf;
-    }
-    static const char* const units[] = {"kB", "MB", "GB", "TB"};
-    double value = static_cast<double>(bytes) / 1000.0;
-    int u = 0;
-    while (value >= 1000.0 && u < 3) {
-        value /= 1000.0;
-        ++u;
-    }
-    std::snprintf(buf, sizeof buf, "%.2f %s", value, units[u]);
-    return buf;
+    std::uint64_t hundredth = 1;  // bytes in a hundredth of the unit
+    for (int k = 0; k < static_cast<int>(unit); ++k)
+        hundredth *= 1000;
+    hundredth /= 100;
+    const std::uint64_t whole = bytes / hundredth, rest = bytes % hundredth;
+    return whole + (rest >= hundredth - rest ? 1 : 0);
 }
+
+}  // namespace
+
+SizeUnit sizeUnitOf(std::uint64_t bytes)
+{
+    if (bytes < 1000)
+        return SizeUnit::Bytes;
+    int unit = static_cast<int>(SizeUnit::KB);
+    // Up while the figure, rounded as it is shown, would read 1000 or more.
+    while (unit < static_cast<int>(SizeUnit::EB) && hundredthsIn(bytes, static_cast<SizeUnit>(unit)) >= 100000)
+        ++unit;
+    return static_cast<SizeUnit>(unit);
+}
+
+std::string sizeInUnit(std::uint64_t bytes, SizeUnit unit)
+{
+    if (unit == SizeUnit::Bytes)
+        return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+    const std::uint64_t h = hundredthsIn(bytes, unit);
+    const char decimals[] = {'.', static_cast<char>('0' + h / 10 % 10), static_cast<char>('0' + h % 10), ' ', 0};
+    return std::to_string(h / 100) + decimals + kUnitNames[static_cast<int>(unit)];
+}
+
+std::string humanSize(std::uint64_t bytes) { return sizeInUnit(bytes, sizeUnitOf(bytes)); }
 
 std::string humanRate(double bytesPerSecond)
 {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.1f MB/s", bytesPerSecond / 1e6);
-    return buf;
+    const std::uint64_t bytes = bytesPerSecond > 0 ? static_cast<std::uint64_t>(std::llround(bytesPerSecond)) : 0;
+    return humanSize(bytes) + "/s";
 }
 
 std::string asciiLower(std::string_view text)

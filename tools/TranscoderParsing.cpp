@@ -30,23 +30,73 @@ std::optional<QStringView> inputReportOfProbe(const QString& probeOutput, const 
     return QStringView(probeOutput).mid(headerAt + header.size());
 }
 
-QString durationTextFromProbe(const QString& probeOutput, const QString& inputPath)
+namespace {
+
+// The input's line is indented by two blanks; metadata lines by four or more.
+const QString durationLinePrefix = QStringLiteral("  Duration:");
+constexpr qsizetype durationTextLength = 11;
+
+// What follows "  Duration:" on the input's first such line; nothing when there is none.
+std::optional<QStringView> durationLineOfProbe(const QString& probeOutput, const QString& inputPath)
 {
-    // The input's line is indented by two blanks; metadata lines by four or more.
-    static const QString linePrefix = QStringLiteral("  Duration:");
-    constexpr qsizetype textLength = 11;
     const std::optional<QStringView> report = inputReportOfProbe(probeOutput, inputPath);
     if (!report)
+        return std::nullopt;
+    for (const QStringView line : report->split(u'\n'))
+        if (line.startsWith(durationLinePrefix))
+            return line.mid(durationLinePrefix.size());
+    return std::nullopt;
+}
+
+}  // namespace
+
+QString durationTextFromProbe(const QString& probeOutput, const QString& inputPath)
+{
+    const std::optional<QStringView> line = durationLineOfProbe(probeOutput, inputPath);
+    if (!line)
         return {};
-    for (const QStringView line : report->split(u'\n')) {
-        if (!line.startsWith(linePrefix))
-            continue;
-        const QStringView text = line.mid(linePrefix.size(), textLength);
-        if (text.size() < textLength || text.startsWith(u" N/A"))
-            return {};
-        return text.toString();
+    const QStringView text = line->left(durationTextLength);
+    if (text.size() < durationTextLength || text.startsWith(u" N/A"))
+        return {};
+    return text.toString();
+}
+
+std::optional<qint64> durationMillisecondsFromProbe(const QString& probeOutput, const QString& inputPath)
+{
+    if (durationTextFromProbe(probeOutput, inputPath).isEmpty())
+        return std::nullopt;
+    const QStringView text = durationLineOfProbe(probeOutput, inputPath)->trimmed();
+    // hh:mm:ss, then the fraction's digits up to the comma.
+    qsizetype at = 0;
+    const auto digits = [&](qsizetype atMost) {
+        qint64 value = 0;
+        qsizetype n = 0;
+        while (at < text.size() && n < atMost && text[at].isDigit()) {
+            value = value * 10 + text[at].digitValue();
+            ++at;
+            ++n;
+        }
+        return n > 0 ? std::optional<qint64>(value) : std::nullopt;
+    };
+    const auto colon = [&] { return at < text.size() && text[at] == u':' ? (++at, true) : false; };
+    const std::optional<qint64> hours = digits(9);
+    if (!hours || !colon())
+        return std::nullopt;
+    const std::optional<qint64> minutes = digits(2);
+    if (!minutes || !colon())
+        return std::nullopt;
+    const std::optional<qint64> seconds = digits(2);
+    if (!seconds)
+        return std::nullopt;
+    // The fraction, to the nearest millisecond: its first four digits are enough for that.
+    qint64 tenThousandths = 0;
+    if (at < text.size() && text[at] == u'.') {
+        ++at;
+        qint64 scale = 1000;
+        for (int k = 0; k < 4 && at < text.size() && text[at].isDigit(); ++k, ++at, scale /= 10)
+            tenThousandths += text[at].digitValue() * scale;
     }
-    return {};
+    return ((*hours * 60 + *minutes) * 60 + *seconds) * 1000 + (tenThousandths + 5) / 10;
 }
 
 namespace {

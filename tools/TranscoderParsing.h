@@ -25,6 +25,11 @@ std::optional<QStringView> inputReportOfProbe(const QString& probeOutput, const 
 // characters follow, or when ffmpeg reports the length as "N/A": a file without a length.
 QString durationTextFromProbe(const QString& probeOutput, const QString& inputPath);
 
+// The input's length in milliseconds from the same line, with every decimal ffmpeg gives
+// (it prints hundredths: "00:00:16.10" is 16100), rounded to the millisecond; nothing when
+// durationTextFromProbe gives nothing, or the line is not "hh:mm:ss[.fraction]".
+std::optional<qint64> durationMillisecondsFromProbe(const QString& probeOutput, const QString& inputPath);
+
 // Seconds of a duration text " hh:mm:ss.t" (pairs at 1, 4 and 7, each read by integerValue);
 // the fraction is dropped.
 // Pairs missing from a short text read as 0. A pair can only hold a sign and one digit at

@@ -70,7 +70,7 @@ public:
     QPointer<QProgressBar> pgAnimation;  // turning from the first drawing on, until a measure comes
     QPointer<QLabel> labelPhase;         // "Writing: 42%"
     QPointer<QLabel> labelAmount;        // "1.20 GB of 3.27 GB"
-    QPointer<QLabel> labelSpeed;         // "16.0x, 22.1 MB/s, buffer 97%"
+    QPointer<QLabel> labelSpeed;         // "16.0x, 22.10 MB/s, buffer 97%"
     QPointer<QLabel> labelTimeLeft;      // "2:41 left"
     QPointer<QPushButton> btnCancel;
 signals:

@@ -1,6 +1,7 @@
 #include "workflows/ConvertingJob.h"
 
 #include "compilation/MediaFiles.h"
+#include "compilation/PathBytes.h"
 #include "tools/CommandLines.h"
 
 #include <QFile>
@@ -57,7 +58,7 @@ void ConvertingJob::prepare(std::function<void()> then)
         const QString out = m_folder + "/" + uniqueBase(f.s_File_Path, used) + "." + outputExtension();
         conversions << Conversion{f.s_File_Path, out, f.s_File_Name_With_Extension,
                                   quint64(std::max<qint64>(0, f.i_Duration_in_Seconds)),
-                                  conversionCommand(f.s_File_Path, out)};
+                                  conversionCommand(pathForPrograms(f.s_File_Path), out)};
     }
     m_conversions = conversions;
     struct timespec jobStart;

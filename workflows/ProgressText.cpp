@@ -1,5 +1,7 @@
 #include "workflows/ProgressText.h"
 
+#include "platform/Text.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -9,51 +11,27 @@ namespace ProgressText {
 
 namespace {
 
-struct Unit {
-    const char* name;
-    double bytes;
-    int decimals;
-};
-constexpr Unit units[] = {{"B", 1, 0}, {"KB", 1e3, 1}, {"MB", 1e6, 1}, {"GB", 1e9, 2}};
-
-// The largest unit in which `bytes` is at least 1, moved up one more when the rounded figure
-// would read 1000 of it ("1000.0 KB" is "1.0 MB").
-const Unit& unitFor(double bytes)
-{
-    std::size_t i = 0;
-    while (i + 1 < std::size(units) && bytes >= units[i + 1].bytes)
-        ++i;
-    while (i + 1 < std::size(units)) {
-        const double scale = std::pow(10.0, units[i].decimals);
-        if (std::round(bytes / units[i].bytes * scale) / scale < 1000)
-            break;
-        ++i;
-    }
-    return units[i];
-}
-
-QString figure(double bytes, const Unit& unit)
-{
-    return QString::number(bytes / unit.bytes, 'f', unit.decimals) + ' ' + QLatin1String(unit.name);
-}
+QString fromStd(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
 QString amountText(qint64 done, qint64 total)
 {
+    using namespace tarnovix::platform;
     if (done < 0)
         return {};
     if (total < 0)
         return sizeText(done);
-    const Unit& unit = unitFor(double(total));
-    return figure(double(done), unit) + QStringLiteral(" of ") + figure(double(total), unit);
+    const SizeUnit unit = sizeUnitOf(std::uint64_t(total));
+    return fromStd(sizeInUnit(std::uint64_t(done), unit)) + QStringLiteral(" of ") +
+           fromStd(sizeInUnit(std::uint64_t(total), unit));
 }
 
 QString sizeText(qint64 bytes)
 {
     if (bytes < 0)
         return {};
-    return figure(double(bytes), unitFor(double(bytes)));
+    return fromStd(tarnovix::platform::humanSize(std::uint64_t(bytes)));
 }
 
 QString speedText(double speedX, double bytesPerSecond)
@@ -61,12 +39,8 @@ QString speedText(double speedX, double bytesPerSecond)
     QStringList pieces;
     if (speedX > 0)
         pieces << QString::number(speedX, 'f', 1) + 'x';
-    if (bytesPerSecond > 0) {
-        // A rate changes as it is read: one decimal in every unit but bytes.
-        Unit unit = unitFor(bytesPerSecond);
-        unit.decimals = std::min(unit.decimals, 1);
-        pieces << figure(bytesPerSecond, unit) + QStringLiteral("/s");
-    }
+    if (bytesPerSecond > 0)
+        pieces << fromStd(tarnovix::platform::humanRate(bytesPerSecond));
     return pieces.join(QStringLiteral(", "));
 }
 

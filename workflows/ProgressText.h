@@ -1,23 +1,22 @@
 #pragma once
 // The texts of a job's figures, as the windows show them and the job summaries say them.
-// Sizes and rates are decimal (1 KB = 1000 bytes), as a disc's capacity is sold and as the
-// drive utility reports a disc; the tables' own size column keeps its binary units
-// (compilation/SizeText.h).
+// Sizes and rates are the one size text of the lists and the utilities (compilation/SizeText.h):
+// decimal, 1 KB = 1000 bytes, two decimals above bytes.
 
 #include <QString>
 #include <QtGlobal>
 
 namespace ProgressText {
 
-// "1.20 GB of 3.27 GB": both figures in one unit, the one that suits the total (B, KB, MB
-// with one decimal for KB and MB, two for GB). Just sizeText(done) while the total is not
-// known (negative); empty while nothing is known.
+// "1.20 GB of 3.27 GB": both figures in one unit, the one that suits the total ("0.85 GB of
+// 3.27 GB", "12 bytes of 512 bytes"). Just sizeText(done) while the total is not known
+// (negative); empty while nothing is known.
 QString amountText(qint64 done, qint64 total);
 
-// "3.27 GB", "22.1 MB", "512 B"; empty for a negative count.
+// "3.27 GB", "22.10 MB", "512 bytes"; empty for a negative count.
 QString sizeText(qint64 bytes);
 
-// "16.0x, 22.1 MB/s"; "22.1 MB/s" while the multiple is not known (0); "16.0x" while the
+// "16.0x, 22.10 MB/s"; "22.10 MB/s" while the multiple is not known (0); "16.0x" while the
 // rate is not; empty while neither is.
 QString speedText(double speedX, double bytesPerSecond);
 

@@ -38,6 +38,7 @@ private slots:
     void cancelledPanelOrNoMatchChangesNothing();
     void jobOfTwoHundredFilesShowsEachStep();
     void lengthIsTheInputsOwn();
+    void lengthsAddUpBeforeTheyAreRounded();
     void filesLeftOutAreNamedInOneBox_data();
     void filesLeftOutAreNamedInOneBox();
     void missingConverterIsNamed_data();
@@ -130,6 +131,7 @@ void TestAdding::threeChosenFiles()
     NodeMediaFile earlier;
     earlier.s_File_Name_With_Extension = "earlier.wav";
     earlier.i_Duration_in_Seconds = 10;
+    earlier.i_Duration_in_Milliseconds = 10000;
     d->st.arrayMediaFiles = {earlier};
     const QList<int> bar = runAdding(&AppDelegate::OnActionAudioAddFiles,
                                      files({media + "/three.mp3", media + "/five.wav", media + "/two.m4a"}));
@@ -186,23 +188,25 @@ void TestAdding::folderScanTakesTheListedExtensionsInBothCases()
 
     QStringList scanned = scanFolderForExtensions(f, audioExtensions);
     scanned.sort();
-    QCOMPARE(scanned, (QStringList{"._a.mp3", "a.mp3", "b.MP3", "fake.mp3", "folder.mp3", "x.tar.mp3"}));
+    // A folder named like a media file is not one.
+    QCOMPARE(scanned, (QStringList{"._a.mp3", "a.mp3", "b.MP3", "fake.mp3", "x.tar.mp3"}));
 
     d->OnActionAudioClear();
     const QList<int> bar = runAdding(&AppDelegate::OnActionAudioAddFolder, files({f}));
     QVERIFY(panels.last().canChooseDirectories && !panels.last().canChooseFiles && !panels.last().allowsMultipleSelection);
     QVERIFY(panels.last().allowedFileTypes.isEmpty());
     // Every name that was taken is counted, also those the transcoder cannot read.
-    QCOMPARE(bar.first(), 6);
-    QCOMPARE(bar.last(), 6);
+    QCOMPARE(bar.first(), 5);
+    QCOMPARE(bar.last(), 5);
     QStringList listed = listedNames();
     listed.sort();
     QCOMPARE(listed, (QStringList{"a.mp3", "b.MP3", "x.tar.mp3"}));
     // The names the transcoder could not read are named afterwards, once.
     QCOMPARE(alerts.size(), 1);
-    QCOMPARE(alerts[0].request.message, QString("3 files were not added."));
-    for (const char* name : {"fake.mp3", "._a.mp3", "folder.mp3"})
+    QCOMPARE(alerts[0].request.message, QString("2 files were not added."));
+    for (const char* name : {"fake.mp3", "._a.mp3"})
         QVERIFY2(alerts[0].request.informative.contains(QString("\n") + name), name);
+    QVERIFY(!alerts[0].request.informative.contains("folder.mp3"));
 }
 
 void TestAdding::folderIsListedInNaturalNameOrder()
@@ -376,6 +380,30 @@ void TestAdding::lengthIsTheInputsOwn()
     }
     QCOMPARE(d->i_Audio_Total_Duration_in_Seconds(), quint64(2));
     QCOMPARE(d->tableviewAudioFiles()->model()->index(0, 1).data().toString(), QString(" 00:00:01.0"));
+}
+
+// Four tracks of 3.1, 4.2, 3.5 and 5.3 seconds play 16.1 s: the list says 0:16, not the 0:15
+// of their whole seconds added up.
+void TestAdding::lengthsAddUpBeforeTheyAreRounded()
+{
+    const QString f = makeDir("fractions");
+    QStringList paths;
+    QList<qint64> lengths{3100, 4200, 3500, 5300};
+    for (qint64 ms : lengths)
+        paths << makeTone(QString("%1/%2ms.wav").arg(f).arg(ms), double(ms) / 1000.0);
+    d->OnActionAudioClear();
+    runAdding(&AppDelegate::OnActionAudioAddFiles, files(paths));
+    QCOMPARE(d->arrayMediaFiles().size(), 4);
+    for (qsizetype k = 0; k < lengths.size(); ++k) {
+        QCOMPARE(d->arrayMediaFiles()[k].i_Duration_in_Milliseconds, lengths[k]);
+        QCOMPARE(d->arrayMediaFiles()[k].i_Duration_in_Seconds, lengths[k] / 1000);
+    }
+    QCOMPARE(d->i_Audio_Total_Duration_in_Milliseconds(), quint64(16100));
+    QCOMPARE(d->i_Audio_Total_Duration_in_Seconds(), quint64(16));
+    QVERIFY2(d->label_BottomBar_SpaceOcuupied()->text().startsWith("0:16 of "),
+             qPrintable(d->label_BottomBar_SpaceOcuupied()->text()));
+    d->OnActionAudioClear();
+    QCOMPARE(d->i_Audio_Total_Duration_in_Milliseconds(), quint64(0));
 }
 
 void TestAdding::filesLeftOutAreNamedInOneBox_data()
@@ -554,10 +582,13 @@ void TestAdding::dataFolders()
     QCOMPARE(list.size(), 3);
     QCOMPARE(list[0].s_Path, small);
     QCOMPARE(list[0].i_Size_in_KBytes, quint64(1));
-    QCOMPARE(list[0].s_Size, QString("1.50 KB"));
+    QCOMPARE(list[0].s_Size, QString("1.54 KB"));
+    QCOMPARE(list[0].i_Size_in_Bytes, quint64(1536));
     QCOMPARE(list[1].i_Size_in_KBytes, quint64(0));
-    QCOMPARE(list[1].s_Size, QString("1023.00 bytes"));
-    QCOMPARE(d->i_Data_Total_Size_in_KBytes(), quint64(2));  // the same folder twice counts twice
+    QCOMPARE(list[1].s_Size, QString("1.02 KB"));
+    // The same folder twice: the disc holds its files once, under both names.
+    QCOMPARE(d->i_Data_Total_Size_in_Bytes(), quint64(1536 + 1023));
+    QCOMPARE(d->i_Data_Total_Size_in_KBytes(), quint64(2));
     QCOMPARE(d->tableviewDataFolders()->model()->rowCount(), 3);
     d->OnActionDataClear();
     QCOMPARE(d->i_Data_Total_Size_in_KBytes(), quint64(0));
@@ -571,19 +602,20 @@ void TestAdding::folderSizeOfATree()
     writeFile(sub + "/two", QByteArray(200, 'y'));
     const quint64 subEntry = quint64(QFileInfo(sub).size());
     QCOMPARE(folderSize(root), 100 + subEntry + 200);
-    // A link counts by its target. What the disc leaves out counts nothing: a link to an
-    // enclosing folder, to the root, one that leads nowhere, and a FIFO (never opened).
+    // A link to a file counted already adds nothing: the disc holds the contents once. What
+    // the disc leaves out counts nothing: a link to an enclosing folder, to the root, one that
+    // leads nowhere, and a FIFO (never opened).
     QVERIFY(QFile::link(root + "/one", sub + "/link-to-one"));
     QVERIFY(QFile::link(root, sub + "/back-to-root"));
     QVERIFY(QFile::link("/", sub + "/to-the-root"));
     QVERIFY(QFile::link(home() + "/nowhere", sub + "/dangling"));
     QCOMPARE(::mkfifo(QFile::encodeName(sub + "/fifo").constData(), 0600), 0);
-    QCOMPARE(folderSize(root), 100 + subEntry + 200 + 100);
+    QCOMPARE(folderSize(root), 100 + subEntry + 200);
     // A linked folder elsewhere is carried like a folder of its own.
     const QString elsewhere = makeDir("elsewhere");
     writeFile(elsewhere + "/three", QByteArray(300, 'z'));
     QVERIFY(QFile::link(elsewhere, root + "/linked"));
-    QCOMPARE(folderSize(root), 100 + subEntry + 200 + 100 + quint64(QFileInfo(elsewhere).size()) + 300);
+    QCOMPARE(folderSize(root), 100 + subEntry + 200 + quint64(QFileInfo(elsewhere).size()) + 300);
     QCOMPARE(folderSize(makeDir("empty")), quint64(0));
     QCOMPARE(folderSize(home() + "/does-not-exist"), quint64(0));
 }

@@ -9,6 +9,8 @@
 
 #include "app/AppDelegate.h"
 #include "app/Appearance.h"
+#include "compilation/OpenedItems.h"
+#include "compilation/PathBytes.h"
 #include "tools/ResourcePaths.h"
 #include "ui/Alert.h"
 #include "ui/MainWindow.h"
@@ -36,7 +38,7 @@ static QString colour(const ColorRGBA& c)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    const QStringList args = argumentsOf(argc, argv);  // as the program reads them
     setResourceFolder(qEnvironmentVariable("TARNOVIX_BUILD_RESOURCES"));
     // Every burn starts with the options its sheet would offer as they stand.
     AppDelegate::setBurnOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
@@ -92,7 +94,7 @@ int main(int argc, char* argv[])
     print("colorSpaceOccupiedBar=" + colour(d.colorSpaceOccupiedBar()));
     print(QString("drives=%1").arg(d.array_Optical_Media_Drives().size()));
 
-    if (const qsizetype at = args.indexOf("--open"); at > 0) {
+    if (const qsizetype at = args.indexOf("--open"); at >= 0) {
         d.openItems(args.mid(at + 1), QDir::currentPath());
         QEventLoop adding;
         QTimer done;
@@ -111,6 +113,14 @@ int main(int argc, char* argv[])
             data << f.s_Path + (f.b_Is_File ? " (file)" : "");
         print("mediaList=" + media.join('|'));
         print("dataList=" + data.join('|'));
+        // The paths' bytes, in hex: what a name that is not UTF-8 keeps.
+        const auto hexes = [](const QStringList& paths) {
+            QStringList h;
+            for (const QString& p : paths)
+                h << QString::fromLatin1(bytesOfPath(p).toHex());
+            return h.join('|');
+        };
+        print("mediaBytes=" + hexes(media));
         // The rows the table of the tab on view shows.
         const QString tab = d.tabviewMain()->currentWidget()->property("identifier").toString();
         const QTableView* table = tab == "1"   ? d.tableviewAudioFiles()
@@ -120,7 +130,7 @@ int main(int argc, char* argv[])
         return 0;
     }
 
-    if (const qsizetype at = args.indexOf("--sheet"); at > 0) {
+    if (const qsizetype at = args.indexOf("--sheet"); at >= 0) {
         // What a sheet does with Escape, the Quit keys and the window system's close requests.
         auto value = [&args](const char* option) { return args.value(args.indexOf(option) + 1); };
         return runSheetRequest(d, {args.value(at + 1), value("--request"), value("--media"), value("--folder")});

@@ -11,6 +11,8 @@
 #include <QSettings>
 #include <QtTest>
 
+#include <cstdio>
+
 using namespace testsupport;
 
 namespace {
@@ -109,6 +111,7 @@ private slots:
     void endRequestsWhileASheetIsUp();
     void itemsGivenOnTheCommandLine_data();
     void itemsGivenOnTheCommandLine();
+    void aNameThatIsNotUtf8OnTheCommandLine();
 
 private:
     std::unique_ptr<VirtualScreen> screen;
@@ -444,6 +447,28 @@ void TestStartup::itemsGivenOnTheCommandLine()
         QCOMPARE(s.alerts.size(), 1);
         QVERIFY2(s.alerts.first().contains(named), qPrintable(s.alerts.first()));
     }
+}
+
+// A file whose name holds the byte 0xff, as a shell passes it: listed under its own bytes, not
+// "does not exist".
+void TestStartup::aNameThatIsNotUtf8OnTheCommandLine()
+{
+    const QString folder = makeDir("foreign");
+    const QByteArray name = QFile::encodeName(folder) + "/tone\xff.wav";
+    QCOMPARE(std::rename(QFile::encodeName(makeTone(folder + "/plain.wav", 1.0)).constData(), name.constData()), 0);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", newCaseHome());
+    env.remove("XDG_CONFIG_HOME");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    // The shell makes the byte (printf's \377) and hands it on unchanged.
+    const ToolResult r = run("/bin/sh", {"-c", "exec \"$0\" --open \"$(printf \"$1\")\"", STARTUP_PROBE,
+                                         folder + "/tone\\377.wav"},
+                             env, 60000);
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(!r.output.contains("ALERT"), qPrintable(r.output));
+    QVERIFY2(r.output.contains("\nopenedTab=1\n"), qPrintable(r.output));
+    QVERIFY2(r.output.contains("\nmediaBytes=" + QString::fromLatin1(name.toHex()) + "\n"), qPrintable(r.output));
+    QVERIFY2(r.output.contains("\nshownRows=1\n"), qPrintable(r.output));
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

@@ -5,9 +5,12 @@
 #include "app/AppDelegate.h"
 #include "compilation/CompilationTableModels.h"
 #include "compilation/MediaFiles.h"
+#include "compilation/PathBytes.h"
 #include "compilation/SizeText.h"
 #include "tools/ResourcePaths.h"
 #include "ui/Alert.h"
+#include "ui/OperationWindows.h"
+#include "ui/Window_Burn_Options.h"
 #include "ui/Panel.h"
 
 #include "support/TabQuestion.h"
@@ -18,6 +21,8 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+
+#include <cstdio>
 
 using namespace testsupport;
 
@@ -32,6 +37,8 @@ private slots:
     void aRowMovedFrom3To1IsTheDiscsOrder();
     void filesOnTheDataListLieAtTheDiscsRoot();
     void aListedFileThatIsGoneStopsTheJob();
+    void namesThatAreNotUtf8AreListedAndBurnt();
+    void aDataListIsSizedAsTheDiscHoldsIt();
     void cleanupTestCase() { d.reset(); }
 private:
     // Enter, move and drop at a point of the view's viewport, as a drag does; true when the
@@ -314,6 +321,105 @@ void TestDrops::aListedFileThatIsGoneStopsTheJob()
     QVERIFY(alerts[0].informative.startsWith("The file " + doomed + " no longer exists."));
     QTest::qWait(300);  // no burn follows
     QVERIFY(!QFileInfo::exists(drives[1] + "/disc.iso"));
+    d->OnActionDataClear();
+}
+
+// A WAV whose name holds the byte 0xff, in a folder beside a folder named like a media file:
+// the folder dropped on the Audio list lists the WAV under its own bytes and not the folder,
+// and the Audio CD holds its track; the file dropped on the Data list is on the disc under
+// its own bytes.
+void TestDrops::namesThatAreNotUtf8AreListedAndBurnt()
+{
+    const QString folder = makeDir("foreign");
+    const QByteArray name = QFile::encodeName(folder) + "/tone\xff.wav";
+    QCOMPARE(std::rename(QFile::encodeName(makeTone(folder + "/plain.wav", 2.0)).constData(), name.constData()), 0);
+    makeDir("foreign/not a song.mp3");
+    const QString path = pathFromBytes(name);
+
+    insert(1, "CD-R blank");
+    d->OnMenuTabAudio();
+    d->OnActionAudioCD();
+    const std::unique_ptr<QMimeData> songs(urlsOf({folder}));
+    QVERIFY(dropOn(d->tableviewAudioFiles(), *songs));
+    QTRY_VERIFY_WITH_TIMEOUT(!d->arrayMediaFiles().isEmpty() && !d->windowUniqueProgress(), 60000);
+    QCOMPARE(d->arrayMediaFiles().size(), 1);
+    QCOMPARE(bytesOfPath(d->arrayMediaFiles()[0].s_File_Path), name);
+    QCOMPARE(d->arrayMediaFiles()[0].i_Duration_in_Milliseconds, qint64(2000));
+    QVERIFY2(alerts.isEmpty(), alerts.isEmpty() ? "" : qPrintable(alerts[0].informative));
+    burn("Burn Audio CD");
+    QVERIFY2(d->windowOperationCompleted(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + alerts[0].informative));
+    d->Close_Window_Operation_Complete();
+    QCOMPARE(QString::fromUtf8(readFile(drives[0] + "/disc.cue")).count("TRACK "), 1);
+    QVERIFY(QFileInfo(drives[0] + "/disc.bin").size() >= 2 * 176400);  // two seconds of CD audio
+    d->OnActionAudioClear();
+
+    insert(2, "DVD+R blank");
+    d->OnMenuTabData();
+    d->OnActionDataDVD();
+    const std::unique_ptr<QMimeData> file(urlsOf({urlOfPath(path).toString(QUrl::FullyEncoded)}));
+    QVERIFY(dropOn(d->tableviewDataFolders(), *file));
+    QTRY_VERIFY_WITH_TIMEOUT(d->arrayDataFolders().size() == 1 && !d->windowUniqueProgress(), 60000);
+    QCOMPARE(bytesOfPath(d->arrayDataFolders()[0].s_Path), name);
+    QVERIFY(d->arrayDataFolders()[0].b_Is_File);
+    burn("Burn Data DVD");
+    QVERIFY2(d->windowOperationCompleted(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + alerts[0].informative));
+    d->Close_Window_Operation_Complete();
+    const QString out = makeDir("foreign-extracted");
+    const ToolResult x = run(qEnvironmentVariable("TARNOVIX_XORRISO"),
+                             {"-osirrox", "on", "-indev", drives[1] + "/disc.iso", "-extract", "/", out});
+    QCOMPARE(x.exitCode, 0);
+    struct stat st {};
+    QCOMPARE(::stat((QFile::encodeName(out) + "/tone\xff.wav").constData(), &st), 0);
+    QCOMPARE(qint64(st.st_size), pathState(path).size);
+    d->OnActionDataClear();
+}
+
+// Two folders, the second reaching the first's file three more ways (a link to it, a hard
+// link, a link to the first folder): the list counts the file once, as the disc holds it,
+// and the list, the options sheet and the end window say their sizes in one decimal unit.
+void TestDrops::aDataListIsSizedAsTheDiscHoldsIt()
+{
+    const QString a = makeDir("sized/A"), b = makeDir("sized/B");
+    writeFile(a + "/big.bin", QByteArray(10'000'000, 'a'));
+    writeFile(b + "/small.bin", QByteArray(500'000, 'b'));
+    QVERIFY(QFile::link(a + "/big.bin", b + "/big link.bin"));
+    QVERIFY(QFile::link(a, b + "/to A"));
+    QCOMPARE(::link(QFile::encodeName(a + "/big.bin").constData(), QFile::encodeName(b + "/hard.bin").constData()), 0);
+    const quint64 folderEntry = quint64(QFileInfo(a).size());  // "to A" is a folder on the disc
+
+    insert(2, "DVD+R blank");
+    d->OnMenuTabData();
+    d->OnActionDataDVD();
+    const std::unique_ptr<QMimeData> data(urlsOf({a, b}));
+    QVERIFY(dropOn(d->tableviewDataFolders(), *data));
+    QTRY_VERIFY_WITH_TIMEOUT(d->arrayDataFolders().size() == 2 && !d->windowUniqueProgress(), 60000);
+    const QList<NodeDataFolder> listed = d->arrayDataFolders();
+    QCOMPARE(listed[0].s_Size, QString("10.00 MB"));
+    QCOMPARE(listed[1].i_Size_in_Bytes, 500'000 + 10'000'000 + folderEntry);
+    QCOMPARE(listed[1].s_Size, sizeText(listed[1].i_Size_in_Bytes));
+    const quint64 total = 10'000'000 + 500'000 + folderEntry;
+    QCOMPARE(d->i_Data_Total_Size_in_Bytes(), total);
+    QCOMPARE(d->i_Data_Total_Size_in_KBytes(), total / 1024);
+
+    QString summary;
+    AppDelegate::setBurnOptionsHandler([&summary](const BurnOptionsRequest& r) {
+        summary = r.summary;
+        return std::optional<BurnChoices>(r.initial);
+    });
+    burn("Burn Data DVD");
+    AppDelegate::setBurnOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
+    QVERIFY2(d->windowOperationCompleted(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + alerts[0].informative));
+    QVERIFY2(summary.contains("2 folders, " + sizeText(total) + ","), qPrintable(summary));
+    QVERIFY2(QRegularExpression("^10\\.\\d\\d MB$").match(sizeText(total)).hasMatch(), qPrintable(sizeText(total)));
+    // What the session holds, as xorriso reads it: the list and the file system's own records.
+    const ToolResult toc = run(qEnvironmentVariable("TARNOVIX_XORRISO"), {"-indev", drives[1] + "/disc.iso", "-toc"});
+    const QRegularExpressionMatch session = QRegularExpression("ISO session\\s*:\\s*1\\s*,\\s*\\d+\\s*,\\s*(\\d+)s").match(toc.output);
+    QVERIFY2(session.hasMatch(), qPrintable(toc.output));
+    const quint64 held = session.captured(1).toULongLong() * 2048;
+    QVERIFY2(held >= total && held - total < 200'000, qPrintable(QString("%1 held, %2 listed").arg(held).arg(total)));
+    const QString done = d->windowOperationCompleted()->labelDescription->text();
+    QVERIFY2(done.contains(": " + sizeText(held) + " in "), qPrintable(done));
+    d->Close_Window_Operation_Complete();
     d->OnActionDataClear();
 }
 

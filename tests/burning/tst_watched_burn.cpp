@@ -233,6 +233,7 @@ void TestWatchedBurn::aListPastTheDiscIsRefusedAtTheChecks()
     f.s_File_Path = tone;
     f.s_File_Name_With_Extension = "long.wav";
     f.i_Duration_in_Seconds = 45 * 60;
+    f.i_Duration_in_Milliseconds = 45 * 60 * 1000;
     d->st.arrayMediaFiles = {f, f};
     d->refreshTableAudioFiles();
     d->btnBurn()->click();

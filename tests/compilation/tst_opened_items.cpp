@@ -2,6 +2,7 @@
 // is which address, and which list the items go onto.
 
 #include "compilation/OpenedItems.h"
+#include "compilation/PathBytes.h"
 
 #include "support/TestHome.h"
 
@@ -81,6 +82,38 @@ private slots:
     }
 
 private:
+    // A path keeps its bytes through the text the lists hold and through a file: address;
+    // valid UTF-8 reads as Qt reads it.
+    void pathBytes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("foreign");
+        QTest::newRow("plain") << QByteArray("/music/a b.mp3") << false;
+        QTest::newRow("UTF-8") << QByteArray("/music/\xc3\xbc" "ber \xe2\x82\xac \xf0\x9f\x8e\xb5.wav") << false;
+        QTest::newRow("0xff") << QByteArray("/music/tone\xff.wav") << true;
+        QTest::newRow("Latin-1 name") << QByteArray("/music/\xfc" "ber.wav") << true;
+        QTest::newRow("cut sequence at the end") << QByteArray("/music/a\xc3") << true;
+        QTest::newRow("lead without its follower") << QByteArray("/music/\xc3(.wav") << true;
+        QTest::newRow("overlong slash") << QByteArray("/music/\xc0\xaf.wav") << true;
+        QTest::newRow("encoded surrogate") << QByteArray("/music/\xed\xa0\x80.wav") << true;
+        QTest::newRow("past U+10FFFF") << QByteArray("/music/\xf4\x90\x80\x80.wav") << true;
+        QTest::newRow("percent and hash") << QByteArray("/music/50%#1\xff?.wav") << true;
+    }
+    void pathBytes()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, foreign);
+        const QString path = pathFromBytes(bytes);
+        QCOMPARE(hasForeignBytes(path), foreign);
+        QCOMPARE(bytesOfPath(path), bytes);
+        if (!foreign)
+            QCOMPARE(path, QString::fromUtf8(bytes));
+        const QUrl url = urlOfPath(path);
+        QVERIFY(url.isLocalFile());
+        QCOMPARE(pathOfUrl(url), path);
+        QCOMPARE(pathOfUrl(QUrl::fromEncoded(url.toEncoded())), path);  // as a drop carries it
+    }
+
     QString root;
 };
 

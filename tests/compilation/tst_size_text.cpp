@@ -1,4 +1,5 @@
-// The size text of a byte count and the kilobytes of a data folder.
+// The size text of a byte count (the one the windows and the utilities share) and the
+// kilobytes of a data folder.
 
 #include "compilation/SizeText.h"
 
@@ -20,23 +21,25 @@ void SizeTextTest::text_data()
 {
     QTest::addColumn<quint64>("bytes");
     QTest::addColumn<QString>("text");
-    QTest::newRow("0") << quint64(0) << "0.00 bytes";
-    QTest::newRow("1") << quint64(1) << "1.00 bytes";
-    QTest::newRow("999") << quint64(999) << "999.00 bytes";
-    QTest::newRow("1023") << quint64(1023) << "1023.00 bytes";
-    QTest::newRow("1024") << quint64(1024) << "1024.00 bytes";
-    QTest::newRow("1025") << quint64(1025) << "1.00 KB";
-    QTest::newRow("1536") << quint64(1536) << "1.50 KB";
-    QTest::newRow("1048576") << quint64(1048576) << "1024.00 KB";
-    QTest::newRow("1048577") << quint64(1048577) << "1.00 MB";
-    QTest::newRow("5000000") << quint64(5000000) << "4.77 MB";
-    QTest::newRow("4700000000") << quint64(4700000000ULL) << "4.38 GB";
-    QTest::newRow("1 GB exactly") << (quint64(1) << 30) << "1024.00 MB";
-    QTest::newRow("1 TB exactly") << (quint64(1) << 40) << "1024.00 GB";
-    QTest::newRow("2 TB") << (quint64(1) << 41) << "2.00 TB";
-    QTest::newRow("1024 TB") << (quint64(1) << 50) << "1024.00 TB";
-    QTest::newRow("past 1024 TB") << (quint64(1) << 50) + (quint64(1) << 40) << "1.00 PB";
-    QTest::newRow("largest") << std::numeric_limits<quint64>::max() << "16.00 EB";
+    // Decimal units: 1 KB is 1000 bytes, as media are sold and the utilities print them.
+    QTest::newRow("0") << quint64(0) << "0 bytes";
+    QTest::newRow("1") << quint64(1) << "1 byte";
+    QTest::newRow("999") << quint64(999) << "999 bytes";
+    QTest::newRow("1000") << quint64(1000) << "1.00 KB";
+    QTest::newRow("1536") << quint64(1536) << "1.54 KB";
+    QTest::newRow("half a hundredth rounds up") << quint64(1005) << "1.01 KB";
+    QTest::newRow("below half stays") << quint64(1004) << "1.00 KB";
+    QTest::newRow("980 KB") << quint64(980000) << "980.00 KB";
+    QTest::newRow("would read 1000.00 KB") << quint64(999995) << "1.00 MB";
+    QTest::newRow("just below it") << quint64(999994) << "999.99 KB";
+    QTest::newRow("1048576") << quint64(1048576) << "1.05 MB";
+    QTest::newRow("700 MB") << quint64(700000000) << "700.00 MB";
+    QTest::newRow("4.7 GB") << quint64(4700000000ULL) << "4.70 GB";
+    QTest::newRow("a DVD's blocks") << quint64(2295104) * 2048 << "4.70 GB";
+    QTest::newRow("25 GB") << quint64(25025314816ULL) << "25.03 GB";
+    QTest::newRow("2 TB") << quint64(2000000000000ULL) << "2.00 TB";
+    QTest::newRow("past 1000 TB") << quint64(1000000000000000ULL) << "1.00 PB";
+    QTest::newRow("largest") << std::numeric_limits<quint64>::max() << "18.45 EB";
 }
 
 void SizeTextTest::text()

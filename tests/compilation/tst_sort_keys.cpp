@@ -1,5 +1,7 @@
-// The sort keys give standardCompare's order: pair by pair and as a whole sort, both ways.
+// The sort keys give standardCompare's order: pair by pair and as a whole sort, both ways; a
+// header's sort orders names by that order and sizes and lengths by their values.
 
+#include "compilation/SizeText.h"
 #include "compilation/SortKeys.h"
 #include "compilation/TableSorting.h"
 
@@ -25,6 +27,8 @@ class SortKeysTest : public QObject {
 private slots:
     void sameOrderAsComparingTexts_data();
     void sameOrderAsComparingTexts();
+    void columnsSortByTheirValues_data();
+    void columnsSortByTheirValues();
 };
 
 void SortKeysTest::sameOrderAsComparingTexts_data()
@@ -61,6 +65,90 @@ void SortKeysTest::sameOrderAsComparingTexts()
         for (qsizetype k : keys.order(ascending))
             sorted << list[k];
         QCOMPARE(sorted, sortedByComparing(list, ascending));
+    }
+}
+
+// One row a record: its name, length in ms and size in bytes, each column's texts made as the
+// lists make them. Every column is sorted ascending (the flag set), then descending (the flag
+// the sort left), and the names come out in the expected orders; equal values keep the order
+// they had.
+void SortKeysTest::columnsSortByTheirValues_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QList<qint64>>("milliseconds");
+    QTest::addColumn<QList<quint64>>("bytes");
+    QTest::addColumn<QStringList>("ascending");
+    QTest::addColumn<QStringList>("descending");
+    QTest::newRow("sizes by bytes, not by text") << 2 << QStringList{"big", "small", "mid"}
+                                                 << QList<qint64>{0, 0, 0} << QList<quint64>{3'250'000, 980'000, 1'200'000}
+                                                 << QStringList{"small", "mid", "big"} << QStringList{"big", "mid", "small"};
+    QTest::newRow("bytes against kilobytes") << 2 << QStringList{"kb", "bytes", "gb"} << QList<qint64>{0, 0, 0}
+                                             << QList<quint64>{1'000, 999, 1'000'000'000} << QStringList{"bytes", "kb", "gb"}
+                                             << QStringList{"gb", "kb", "bytes"};
+    QTest::newRow("lengths by milliseconds") << 1 << QStringList{"hour", "59.9 s", "minute", "1:00.04"}
+                                             << QList<qint64>{3'600'000, 59'900, 60'000, 60'040}
+                                             << QList<quint64>{0, 0, 0, 0} << QStringList{"59.9 s", "minute", "1:00.04", "hour"}
+                                             << QStringList{"hour", "1:00.04", "minute", "59.9 s"};
+    QTest::newRow("names in natural order") << 0 << QStringList{"Track 10", "track 2", "Track 1", "Track 02b"}
+                                            << QList<qint64>{0, 0, 0, 0} << QList<quint64>{0, 0, 0, 0}
+                                            << QStringList{"Track 1", "track 2", "Track 02b", "Track 10"}
+                                            << QStringList{"Track 10", "Track 02b", "track 2", "Track 1"};
+    QTest::newRow("equal sizes keep their order") << 2 << QStringList{"b", "a", "c"} << QList<qint64>{0, 0, 0}
+                                                  << QList<quint64>{5, 5, 1} << QStringList{"c", "b", "a"}
+                                                  << QStringList{"b", "a", "c"};
+}
+
+void SortKeysTest::columnsSortByTheirValues()
+{
+    QFETCH(int, position);
+    QFETCH(QStringList, names);
+    QFETCH(QList<qint64>, milliseconds);
+    QFETCH(QList<quint64>, bytes);
+    QFETCH(QStringList, ascending);
+    QFETCH(QStringList, descending);
+    QList<NodeMediaFile> files;
+    QList<NodeDataFolder> folders;
+    for (qsizetype k = 0; k < names.size(); ++k) {
+        NodeMediaFile f;
+        f.s_File_Name_With_Extension = names[k];
+        f.s_File_Path = "/music/" + names[k];
+        f.i_Duration_in_Milliseconds = milliseconds[k];
+        f.i_Duration_in_Seconds = milliseconds[k] / 1000;
+        f.s_Duration = QString::number(f.i_Duration_in_Seconds);
+        f.i_Size_in_Bytes = bytes[k];
+        f.s_File_Size = sizeText(bytes[k]);
+        files << f;
+        folders << NodeDataFolder{"/data/" + names[k], kilobytesOf(bytes[k]), sizeText(bytes[k]), false, bytes[k]};
+    }
+    const auto mediaNames = [&] {
+        QStringList n;
+        for (const NodeMediaFile& f : std::as_const(files))
+            n << f.s_File_Name_With_Extension;
+        return n;
+    };
+    SortDirections flags{};
+    flags[size_t(position)] = true;
+    sortMediaFiles(files, position, flags);
+    QCOMPARE(mediaNames(), ascending);
+    QVERIFY(!flags[size_t(position)]);
+    sortMediaFiles(files, position, flags);
+    QCOMPARE(mediaNames(), descending);
+    // The data list's two columns: the path, and the size.
+    if (position == 0 || position == 2) {
+        const int dataPosition = position == 0 ? 0 : 1;
+        const auto dataNames = [&] {
+            QStringList n;
+            for (const NodeDataFolder& f : std::as_const(folders))
+                n << f.s_Path.mid(6);
+            return n;
+        };
+        SortDirections dataFlags{};
+        dataFlags[size_t(dataPosition)] = true;
+        sortDataFolders(folders, dataPosition, dataFlags);
+        QCOMPARE(dataNames(), ascending);
+        sortDataFolders(folders, dataPosition, dataFlags);
+        QCOMPARE(dataNames(), descending);
     }
 }
 

@@ -113,8 +113,8 @@ QString problemsWith(const Step& step, const SeparateRun& r)
 
     // Standard output: the human lines as they were, ending at 100 %.
     const QRegularExpression human("^" + QRegularExpression::escape(step.action) +
-                                   ": (\\d+)%( \\(([0-9.]+ k?M?G?B) of ([0-9.]+ k?M?G?B)\\))?"
-                                   "(, [0-9.]+ MB/s( \\([0-9.]+x\\))?)?$");
+                                   ": (\\d+)%( \\(([0-9.]+ (bytes?|KB|MB|GB)) of ([0-9.]+ (bytes?|KB|MB|GB))\\))?"
+                                   "(, [0-9.]+ (bytes?|KB|MB|GB)/s( \\([0-9.]+x\\))?)?$");
     QStringList humanLines;
     for (const QString& line : r.out.split('\n', Qt::SkipEmptyParts)) {
         if (line.startsWith("progress"))
@@ -128,7 +128,7 @@ QString problemsWith(const Step& step, const SeparateRun& r)
     if (humanLines.isEmpty())
         return "no human line: " + r.out;
     const QRegularExpressionMatch last = human.match(humanLines.last());
-    if (last.captured(1) != "100" || last.captured(3) != last.captured(4))
+    if (last.captured(1) != "100" || last.captured(3) != last.captured(5))
         return "the human lines did not end at 100 %: " + humanLines.last();
     return {};
 }

@@ -55,6 +55,7 @@ NodeMediaFile track(const QString& name, qint64 seconds)
     f.s_File_Extension = QFileInfo(name).suffix();
     f.s_File_Size = "3.25 MB";
     f.i_Duration_in_Seconds = seconds;
+    f.i_Duration_in_Milliseconds = seconds * 1000;
     f.s_Duration = QString::asprintf(" %02lld:%02lld:%02lld.0", seconds / 3600, seconds / 60 % 60, seconds % 60);
     return f;
 }

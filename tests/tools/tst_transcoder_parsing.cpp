@@ -36,6 +36,8 @@ private slots:
     void integerValueReading();
     void durationText_data();
     void durationText();
+    void durationMilliseconds_data();
+    void durationMilliseconds();
     void durationSeconds_data();
     void durationSeconds();
     void positionSeconds_data();
@@ -146,6 +148,32 @@ void TranscoderParsingTest::durationText()
     QFETCH(QString, probeOutput);
     QFETCH(QString, text);
     QCOMPARE(durationTextFromProbe(probeOutput, path), text);
+}
+
+// The exact length, with the fraction ffmpeg prints; -1 where there is no length.
+void TranscoderParsingTest::durationMilliseconds_data()
+{
+    QTest::addColumn<QString>("probeOutput");
+    QTest::addColumn<qint64>("milliseconds");
+    const QString header = "Input #0, mp3, from '/music/song.mp3':\n";
+    QTest::newRow("hundredths") << header + "  Duration: 01:02:03.45, start: 0.000000, bitrate: 1411 kb/s\n"
+                                << qint64(3723450);
+    QTest::newRow("16.10 s") << header + "  Duration: 00:00:16.10, start" << qint64(16100);
+    QTest::newRow("tenths only") << header + "  Duration: 00:00:07.1" << qint64(7100);
+    QTest::newRow("more digits, rounded") << header + "  Duration: 00:00:01.0456, start" << qint64(1046);
+    QTest::newRow("the name's duration is not read")
+        << "Input #0, mp3, from '/music/song.mp3':\n  Metadata:\n    title           : Duration: 09:59:59.9\n"
+           "  Duration: 00:00:01.04, start: 0.025057\n"
+        << qint64(1040);
+    QTest::newRow("not available") << header + "  Duration: N/A, bitrate: N/A\n" << qint64(-1);
+    QTest::newRow("no header") << "  Duration: 00:00:05.00, start\n" << qint64(-1);
+}
+
+void TranscoderParsingTest::durationMilliseconds()
+{
+    QFETCH(QString, probeOutput);
+    QFETCH(qint64, milliseconds);
+    QCOMPARE(durationMillisecondsFromProbe(probeOutput, "/music/song.mp3").value_or(-1), milliseconds);
 }
 
 void TranscoderParsingTest::durationSeconds_data()

@@ -31,6 +31,7 @@ NodeMediaFile media(const QString& name, qint64 seconds)
     f.s_File_Extension = QFileInfo(name).suffix();
     f.s_File_Size = "1.00 MB";
     f.i_Duration_in_Seconds = seconds;
+    f.i_Duration_in_Milliseconds = seconds * 1000;
     f.s_Duration = QString::asprintf(" %02lld:%02lld:%02lld.0", seconds / 3600, seconds / 60 % 60, seconds % 60);
     return f;
 }

@@ -19,6 +19,8 @@
 #include <QHeaderView>
 #include <QtTest>
 
+#include <cmath>
+
 using namespace testsupport;
 
 namespace {
@@ -47,7 +49,13 @@ NodeMediaFile media(const QString& name, qint64 seconds, const QString& size, co
     f.s_File_Name_With_Extension = name;
     f.s_File_Extension = QFileInfo(name).suffix();
     f.s_File_Size = size;
+    // The bytes the text stands for ("3.25 MB"), the size column's sort key.
+    static const QStringList units{"bytes", "KB", "MB", "GB"};
+    const QStringList figure = size.split(' ');
+    if (figure.size() == 2 && units.contains(figure[1]))
+        f.i_Size_in_Bytes = quint64(figure[0].toDouble() * std::pow(1000.0, double(units.indexOf(figure[1]))) + 0.5);
     f.i_Duration_in_Seconds = seconds;
+    f.i_Duration_in_Milliseconds = seconds * 1000;
     f.s_Duration = QString::asprintf(" %02lld:%02lld:%02lld.0", seconds / 3600, seconds / 60 % 60, seconds % 60);
     return f;
 }
@@ -351,10 +359,11 @@ void TestMainWindow::sortingByColumnHeaders()
     // The duration column's first sort is descending.
     emit header->sectionClicked(1);
     QCOMPARE(names(), (QStringList{"a.wav", "c.m4a", "b.mp3"}));
-    // Sizes sort on their text: "3.25 MB" comes before "980.00 KB".
+    // Sizes sort on their bytes: "980.00 KB" comes before "1.20 MB" and "3.25 MB".
     emit header->sectionClicked(2);  // descending first
+    QCOMPARE(names(), (QStringList{"b.mp3", "c.m4a", "a.wav"}));
     emit header->sectionClicked(2);
-    QCOMPARE(names(), (QStringList{"c.m4a", "b.mp3", "a.wav"}));
+    QCOMPARE(names(), (QStringList{"a.wav", "c.m4a", "b.mp3"}));
     // The path column sorts on the full path although it shows the folder.
     d->st.arrayMediaFiles = {media("z.mp3", 1, "1", "/b"), media("y.mp3", 1, "1", "/a"), media("x.mp3", 1, "1", "/b")};
     d->setM_b_Col4_Ascenging(true);
@@ -384,7 +393,7 @@ void TestMainWindow::naturalComparison_data()
     QTest::newRow("digits by value") << "track2" << "Track10";
     QTest::newRow("case ignored") << "apple.mp3" << "Banana.mp3";
     QTest::newRow("text") << " 00:00:59.9" << " 00:01:00.0";
-    QTest::newRow("size texts by text") << "3.25 MB" << "980.00 KB";
+    QTest::newRow("figures by value") << "3.25 MB" << "980.00 KB";
 }
 
 void TestMainWindow::naturalComparison()

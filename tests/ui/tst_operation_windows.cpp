@@ -92,17 +92,17 @@ void TestOperationWindows::textsOfTheFigures_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("amount in GB") << amountText(1'200'000'000, 3'270'000'000) << "1.20 GB of 3.27 GB";
     QTest::newRow("amount: the total's unit for both") << amountText(850'000, 3'270'000'000) << "0.00 GB of 3.27 GB";
-    QTest::newRow("amount in MB") << amountText(12'340'000, 703'100'000) << "12.3 MB of 703.1 MB";
-    QTest::newRow("amount in KB") << amountText(0, 2'048) << "0.0 KB of 2.0 KB";
-    QTest::newRow("amount in bytes") << amountText(12, 512) << "12 B of 512 B";
-    QTest::newRow("amount, total not known") << amountText(5'000'000, -1) << "5.0 MB";
+    QTest::newRow("amount in MB") << amountText(12'340'000, 703'100'000) << "12.34 MB of 703.10 MB";
+    QTest::newRow("amount in KB") << amountText(0, 2'048) << "0.00 KB of 2.05 KB";
+    QTest::newRow("amount in bytes") << amountText(12, 512) << "12 bytes of 512 bytes";
+    QTest::newRow("amount, total not known") << amountText(5'000'000, -1) << "5.00 MB";
     QTest::newRow("amount, nothing known") << amountText(-1, -1) << "";
     QTest::newRow("size") << sizeText(3'270'000'000) << "3.27 GB";
-    QTest::newRow("size rounding up to the next unit") << sizeText(999'960) << "1.0 MB";
-    QTest::newRow("size of nothing") << sizeText(0) << "0 B";
-    QTest::newRow("speed") << speedText(16, 22'100'000) << "16.0x, 22.1 MB/s";
-    QTest::newRow("speed without a multiple") << speedText(0, 22'100'000) << "22.1 MB/s";
-    QTest::newRow("speed of a fast file") << speedText(0, 1'250'000'000) << "1.3 GB/s";
+    QTest::newRow("size rounding up to the next unit") << sizeText(999'996) << "1.00 MB";
+    QTest::newRow("size of nothing") << sizeText(0) << "0 bytes";
+    QTest::newRow("speed") << speedText(16, 22'100'000) << "16.0x, 22.10 MB/s";
+    QTest::newRow("speed without a multiple") << speedText(0, 22'100'000) << "22.10 MB/s";
+    QTest::newRow("speed of a fast file") << speedText(0, 1'250'000'000) << "1.25 GB/s";
     QTest::newRow("speed without a rate") << speedText(2.4, 0) << "2.4x";
     QTest::newRow("speed not known") << speedText(0, 0) << "";
     QTest::newRow("duration") << durationText(161) << "2:41";
@@ -336,13 +336,13 @@ void TestOperationWindows::busyWindowShowsMeasuredAndUnmeasuredReports()
     QCOMPARE(w.pgAnimation->value(), 421);
     QCOMPARE(w.labelPhase->text(), "Writing: 42%");
     QCOMPARE(w.labelAmount->text(), "1.20 GB of 3.27 GB");
-    QCOMPARE(w.labelSpeed->text(), "16.0x, 22.1 MB/s, buffer 97%");
+    QCOMPARE(w.labelSpeed->text(), "16.0x, 22.10 MB/s, buffer 97%");
     QCOMPARE(w.labelTimeLeft->text(), "2:41 left");
 
     writing.bufferFill = -1;
     writing.secondsLeft = -1;
     w.showProgress(writing);
-    QCOMPARE(w.labelSpeed->text(), "16.0x, 22.1 MB/s");
+    QCOMPARE(w.labelSpeed->text(), "16.0x, 22.10 MB/s");
     QCOMPARE(w.labelTimeLeft->text(), "");
 
     JobProgress closing;

@@ -101,7 +101,7 @@ void TestDiscTools::eraseFromTheMenuLeavesABlank()
     setDisc(medium);
     writeFile(drive + "/disc.iso", QByteArray(4096, 'w'));
     const QString question =
-        QString("Erase the %1 in drive 2? Its 1 session, 4.10 kB, will be lost.").arg(medium.section(' ', 0, 0));
+        QString("Erase the %1 in drive 2? Its 1 session, 4.10 KB, will be lost.").arg(medium.section(' ', 0, 0));
     user->answerBoxes(question, {[](const AlertRequest&) { return 1; }});
 
     d->OnToolsFormatRWMedia();
