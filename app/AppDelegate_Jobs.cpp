@@ -80,8 +80,12 @@ void AppDelegate::askBurnOptions(const BurnOptionsAsk& ask, std::function<void(c
             c.simulate = false;
         if (!request.canLeaveOpen)
             c.leaveOpen = false;
-        if (!request.hasDiscName || c.discName == request.defaultDiscName)
+        // The name the sheet showed is the name the disc gets, also when it was left as
+        // proposed: without one the burner would keep an appended session's earlier name.
+        if (!request.hasDiscName)
             c.discName.clear();
+        else if (c.discName.isEmpty())
+            c.discName = request.defaultDiscName;
         storeBurnChoices(c);
         then(c);
     };

@@ -633,9 +633,20 @@ void TestBurning::dataDVDOntoADiscThatHoldsASession()
     d->OnMenuTabData();
     d->OnActionDataDVD();
     d->st.arrayDataFolders = {folderRecord(beta), folderRecord(alpha)};
+    // The sheet's proposed name, left as it is.
+    QString shownName;
+    AppDelegate::setBurnOptionsHandler([&shownName](const BurnOptionsRequest& r) {
+        shownName = r.defaultDiscName;
+        return std::optional<BurnChoices>(r.initial);
+    });
     burn("Burn Data DVD");
+    AppDelegate::setBurnOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     QVERIFY2(d->windowOperationCompleted(), alerts.isEmpty() ? "" : qPrintable(alerts[0].informative));
     d->Close_Window_Operation_Complete();
+    // The new session carries the name shown, not the first session's.
+    QCOMPARE(shownName, QString("BETA"));
+    const ToolResult pvd = run(qEnvironmentVariable("TARNOVIX_XORRISO"), {"-indev", drives[1] + "/disc.iso", "-pvd_info"});
+    QVERIFY2(QRegularExpression("Volume [Ii]d\\s*:\\s*'?BETA'?\\n").match(pvd.output).hasMatch(), qPrintable(pvd.output));
 
     const ToolResult toc = run(qEnvironmentVariable("TARNOVIX_XORRISO"), {"-indev", drives[1] + "/disc.iso", "-toc"});
     QCOMPARE(toc.output.count(QRegularExpression("ISO session\\s*:")), 2);
