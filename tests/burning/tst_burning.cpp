@@ -45,6 +45,8 @@ private slots:
     void aBurnThatFailsShowsTheFailureBox();
     void dataDiscsTakeTheListedFoldersAsTheyAre();
     void dataDVDOntoADiscThatHoldsASession();
+    void theSheetCountsFoldersAndFiles_data();
+    void theSheetCountsFoldersAndFiles();
     void linksAndSpecialFilesInAListedFolder();
     void dataDVDsOntoAPseudoDrive();
     void cleanupTestCase();
@@ -710,6 +712,50 @@ void TestBurning::dataDVDsOntoAPseudoDrive()
     QCOMPARE(readFile(out + "/Letters/letter.txt"), QByteArray("dear"));
     QCOMPARE(readFile(out + "/Songs/song.txt"), QByteArray("la"));
     d->submenuItemDriveSlot2()->trigger();
+}
+
+void TestBurning::theSheetCountsFoldersAndFiles_data()
+{
+    QTest::addColumn<int>("folders");
+    QTest::addColumn<int>("files");
+    QTest::addColumn<QString>("counted");
+    QTest::newRow("one folder") << 1 << 0 << "1 folder";
+    QTest::newRow("files alone") << 0 << 3 << "3 files";
+    QTest::newRow("folders and a file") << 2 << 1 << "2 folders and 1 file";
+    QTest::newRow("a folder and files") << 1 << 2 << "1 folder and 2 files";
+}
+
+// The options sheet's summary names what the Data list holds, each item as what it is.
+void TestBurning::theSheetCountsFoldersAndFiles()
+{
+    QFETCH(int, folders);
+    QFETCH(int, files);
+    QFETCH(QString, counted);
+    insert(2, "DVD+R blank");
+    d->OnMenuTabData();
+    d->OnActionDataDVD();
+    const QString root = makeDir(QString("counted/") + QTest::currentDataTag());
+    QList<NodeDataFolder> list;
+    for (int i = 0; i < folders; ++i) {
+        const QString folder = makeDir(QString("%1/Folder%2").arg(root).arg(i));
+        writeFile(folder + "/inside.txt", "x");
+        list << folderRecord(folder);
+    }
+    for (int i = 0; i < files; ++i) {
+        const QString file = writeFile(QString("%1/file%2.txt").arg(root).arg(i), "y");
+        list << NodeDataFolder{file, 0, sizeText(1), true};
+    }
+    d->st.arrayDataFolders = list;
+    d->refreshTableDataFolders();
+    QString summary;
+    AppDelegate::setBurnOptionsHandler([&summary](const BurnOptionsRequest& r) {
+        summary = r.summary;
+        return std::optional<BurnChoices>();
+    });
+    d->Burn_Data_DVD();
+    AppDelegate::setBurnOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
+    QVERIFY2(summary.startsWith("Data DVD, " + counted + ", "), qPrintable(summary));
+    QVERIFY(!d->isBurnInProgress());
 }
 
 QTEST_MAIN(TestBurning)
