@@ -415,7 +415,8 @@ void DiscJob::conversionEnded(const Running& run, int exitCode, QProcess::ExitSt
         QString why = o.failureSummary();
         if (why.isEmpty())
             why = QStringLiteral("The converter wrote no file.");
-        const QString last = lastLinesOf(run->lines, 4);
+        // The transcoder's own words on what went wrong, not its banner or stream reports.
+        const QString last = lastLinesOf(transcoderErrorLines(run->lines), 4);
         m_conversionFailed = true;
         m_failureMessage = QStringLiteral("The file %1 could not be converted.").arg(c.name);
         m_failureInformative =

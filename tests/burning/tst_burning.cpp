@@ -271,6 +271,10 @@ void TestBurning::aFileThatCannotBeConvertedStopsTheJob()
     QCOMPARE(alerts.size(), 1);
     QVERIFY(alerts[0].message.contains("doomed.wav"));
     QVERIFY(alerts[0].informative.contains(doomed));
+    // ffmpeg's own words on what went wrong, without its banner.
+    QVERIFY2(alerts[0].informative.contains(doomed + ": No such file or directory"), qPrintable(alerts[0].informative));
+    for (const char* banner : {"ffmpeg version", "configuration:", "libavutil"})
+        QVERIFY2(!alerts[0].informative.contains(banner), qPrintable(alerts[0].informative));
     QVERIFY(!d->windowProgress());
     QVERIFY(QDir(d->s_Audio_Folder()).isEmpty());
     QVERIFY(!QFileInfo::exists(drives[0] + "/disc.bin"));
