@@ -124,9 +124,12 @@ public:
         // user gives up.
         for (;;) {
             const int answer =
-                showAlert(prompt, prompt, {QStringLiteral("OK"), QStringLiteral("Cancel")}, AlertStyle::Warning);
+                showAlert(prompt, QString(), {QStringLiteral("OK"), QStringLiteral("Cancel")}, AlertStyle::Warning);
             if (answer != 0)
                 return false;
+            // OK says the disc is in: the tray goes back in, as the user would push it, before
+            // the drive is looked at.
+            d.runQuery(DriveUtility::tray(DriveUtility::TrayAction::Close, d.st.s_Current_Drive_Number));
             if (!d.passesMediumChecks(d.m_jobCaller))
                 continue;
             // The copy of an Audio CD is an Audio CD.
@@ -255,8 +258,10 @@ void AppDelegate::jobFinished(DiscJob* job, const JobResult& r)
     switch (r.kind) {
     case JobResult::Kind::Done:
         Show_Window_Operation_Complete();
-        if (st.windowOperationCompleted)
+        if (st.windowOperationCompleted) {
             st.windowOperationCompleted->setSummary(r.summary);
+            st.windowOperationCompleted->setEjectOffered(!job->drive().number.isEmpty());
+        }
         break;
     case JobResult::Kind::Cancelled:
         if (!r.message.isEmpty())
