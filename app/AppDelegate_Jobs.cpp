@@ -53,8 +53,10 @@ JobDrive AppDelegate::currentJobDrive()
     if (name.isEmpty())
         name = QStringLiteral("the drive");
     drive.title = QStringLiteral("%1 (drive %2)").arg(name, drive.number);
-    drive.mediumKind = mediumTypeName(mediumStatusText());
+    const QString status = mediumStatusText();
+    drive.mediumKind = mediumTypeName(status);
     drive.writeOnce = isWriteOnceType(drive.mediumKind);
+    drive.blank = statusField(status, QLatin1String("Disc:")) == QLatin1String("blank");
     return drive;
 }
 
@@ -214,8 +216,11 @@ void AppDelegate::cancelRunningJob()
     QPointer<DiscJob> job = m_job.data();
     if (!job || !job->isRunning())
         return;
-    if (job->isWritingTheDisc()) {
-        const int answer = showAlert(QStringLiteral("Stop writing the disc?"), job->cancelWarning(),
+    // The question says what the cancel costs as the write stands; should the write begin
+    // while it is up, it is asked again with what the cancel costs then.
+    for (QString shown; job && job->isWritingTheDisc() && job->cancelWarning() != shown;) {
+        shown = job->cancelWarning();
+        const int answer = showAlert(QStringLiteral("Stop writing the disc?"), shown,
                                      {QStringLiteral("No"), QStringLiteral("Yes")}, AlertStyle::Warning);
         if (answer != 1 || !job || !job->isRunning())
             return;
