@@ -321,7 +321,8 @@ private:
     QString mediumStatusText();
     void loadMainWindow();
     void connectCommands();
-    void startUpFatal(const QString& informative);
+    // The start-up box "Error" with its error number, then why (which folder could not be made).
+    void startUpFatal(const QString& informative, const QString& why = QString());
     void createWorkingFolder(const QString& path, const QString& informative);
     void settleWorkingFolderLink(const QString& path, const QString& informative);
     void readTheme();

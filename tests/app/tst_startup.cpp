@@ -230,16 +230,22 @@ void TestStartup::folderThatCannotBeCreated_data()
 {
     QTest::addColumn<QString>("blocked");  // the Documents entry that cannot become a folder
     QTest::addColumn<QString>("informative");
-    QTest::newRow("Documents is a file") << "" << "Error #0008. Application will exit.";
-    QTest::newRow("audio") << "TarnovixAudio" << "Error #0009. Application will exit.";
-    QTest::newRow("video") << "TarnovixVideo" << "Error #000a. Application will exit.";
-    QTest::newRow("data") << "TarnovixData" << "Error #000b. Application will exit.";
+    QTest::addColumn<QString>("why");  // after the case's HOME
+    QTest::newRow("Documents is a file") << "" << "Error #0008. Application will exit."
+                                         << "/Documents/Tarnovix: Not a directory (%1/Documents)";
+    QTest::newRow("audio") << "TarnovixAudio" << "Error #0009. Application will exit."
+                           << "/Documents/TarnovixAudio: Not a directory";
+    QTest::newRow("video") << "TarnovixVideo" << "Error #000a. Application will exit."
+                           << "/Documents/TarnovixVideo: Not a directory";
+    QTest::newRow("data") << "TarnovixData" << "Error #000b. Application will exit."
+                          << "/Documents/TarnovixData: Not a directory";
 }
 
 void TestStartup::folderThatCannotBeCreated()
 {
     QFETCH(QString, blocked);
     QFETCH(QString, informative);
+    QFETCH(QString, why);
     const QString h = newCaseHome();
     if (blocked.isEmpty()) {
         writeFile(h + "/Documents", "not a folder");
@@ -253,7 +259,8 @@ void TestStartup::folderThatCannotBeCreated()
     const Start s = start(h);
     QCOMPARE(s.exitCode, 0);
     QVERIFY2(!s.started, qPrintable(s.output));
-    QCOMPARE(s.alerts, QStringList{"Error\t" + informative + "\tClose"});
+    // The number as it always was, then which folder could not be made and why.
+    QCOMPARE(s.alerts, QStringList{"Error\t" + informative + "\\n\\nCould not make " + h + why.arg(h) + "\tClose"});
 }
 
 void TestStartup::workingFolderThatIsALink_data()
