@@ -225,6 +225,38 @@ void AppDelegate::cancelRunningJob()
         if (answer != 1 || !job || !job->isRunning())
             return;
     }
+    if (!job || !job->isRunning())
+        return;
+    if (st.windowPerformingOperation)
+        st.windowPerformingOperation->setCancelEnabled(false);
+    job->cancel();
+}
+
+void AppDelegate::requestQuit()
+{
+    QPointer<DiscJob> job = m_job.data();
+    if (!job || !job->isWritingTheDisc())
+        Terminate_App();
+    // A second request while the question is up, or while the write is being stopped, adds
+    // nothing.
+    if (m_quitQuestionUp || m_quitWhenJobEnds)
+        return;
+    m_quitQuestionUp = true;
+    AlertRequest question;
+    question.message = QStringLiteral("A disc is being written. Stop writing and quit?");
+    question.informative = job->cancelWarning() +
+                           QStringLiteral("\n\nKeep Writing lets the burn finish; Tarnovix can be quit once it has ended.");
+    question.buttons = {QStringLiteral("Keep Writing"), QStringLiteral("Stop and Quit")};
+    question.style = AlertStyle::Warning;
+    question.escapeButton = 0;
+    const int answer = runAlert(question);
+    m_quitQuestionUp = false;
+    if (answer != 1)
+        return;
+    // The write ended while the question was up: nothing is left to stop.
+    if (!job || !job->isRunning())
+        Terminate_App();
+    m_quitWhenJobEnds = true;
     if (st.windowPerformingOperation)
         st.windowPerformingOperation->setCancelEnabled(false);
     job->cancel();
@@ -243,6 +275,9 @@ void AppDelegate::jobFinished(DiscJob* job, const JobResult& r)
 {
     if (job != m_job)
         return;
+    // Stopped for Quit: the utility has ended, so the program may.
+    if (m_quitWhenJobEnds)
+        Terminate_App();
     // Looked at before the sheets close, which hands the focus back only later.
     const bool seen = mainWindowIsActive();
     m_job = nullptr;
