@@ -15,6 +15,7 @@
 #include "workflows/Mp3DiscJob.h"
 #include "workflows/VideoDiscJob.h"
 #include "workflows/DiscJob.h"
+#include "workflows/ImageJobs.h"
 #include "workflows/JobNotice.h"
 
 #include <QApplication>
@@ -242,11 +243,15 @@ void AppDelegate::requestQuit()
     if (m_quitQuestionUp || m_quitWhenJobEnds)
         return;
     m_quitQuestionUp = true;
+    // An erase is asked about the same way, in its own words.
+    const bool erasing = qobject_cast<EraseJob*>(job.data()) != nullptr;
     AlertRequest question;
-    question.message = QStringLiteral("A disc is being written. Stop writing and quit?");
+    question.message = erasing ? QStringLiteral("A disc is being erased. Stop erasing and quit?")
+                               : QStringLiteral("A disc is being written. Stop writing and quit?");
     question.informative = job->cancelWarning() +
-                           QStringLiteral("\n\nKeep Writing lets the burn finish; Tarnovix can be quit once it has ended.");
-    question.buttons = {QStringLiteral("Keep Writing"), QStringLiteral("Stop and Quit")};
+                           (erasing ? QStringLiteral("\n\nKeep Erasing lets the erase finish; Tarnovix can be quit once it has ended.")
+                                    : QStringLiteral("\n\nKeep Writing lets the burn finish; Tarnovix can be quit once it has ended."));
+    question.buttons = {erasing ? QStringLiteral("Keep Erasing") : QStringLiteral("Keep Writing"), QStringLiteral("Stop and Quit")};
     question.style = AlertStyle::Warning;
     question.escapeButton = 0;
     const int answer = runAlert(question);
