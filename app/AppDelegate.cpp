@@ -217,7 +217,7 @@ void AppDelegate::connectCommands()
     for (const auto& [action, command] : actions)
         connect(action, &QAction::triggered, this, command);
     ui->menuItemQuit->setShortcuts(QKeySequence::Quit);
-    connect(ui->menuItemQuit, &QAction::triggered, this, [this] { Terminate_App(); });
+    connect(ui->menuItemQuit, &QAction::triggered, this, [this] { requestQuit(); });
 
     setUpDriveMenu(ui->menuDrive);
 
@@ -231,7 +231,7 @@ void AppDelegate::connectCommands()
     connect(st.popupmenuErase->addAction(QStringLiteral("Quick Erase")), &QAction::triggered, this, &D::OnToolsFormatQuick);
 }
 
-void AppDelegate::windowWillClose() { Terminate_App(); }
+void AppDelegate::windowWillClose() { requestQuit(); }
 
 void AppDelegate::applicationWillTerminate() { Terminate_App(); }
 

@@ -116,7 +116,11 @@ public:
     // The About box: version, licence, and the versions of libburn, libisofs, libisoburn,
     // ffmpeg and Qt in use.
     void OnMenuHelpAbout();
-    void OnMenuQuit() { Terminate_App(); }
+    void OnMenuQuit() { requestQuit(); }
+    // Quit and the main window's close: at once, but while a disc is being written the user
+    // is asked first; Stop and Quit stops the write as Cancel does and ends the program once
+    // the utility has gone.
+    void requestQuit();
     // The web host of the help pages: a setting, with the maker's site as its default.
     static QString helpWebHost();
 
@@ -336,7 +340,8 @@ private:
     ListTotals listTotals() const;
     void loadMainWindow();
     void connectCommands();
-    void startUpFatal(const QString& informative);
+    // The start-up box "Error" with its error number, then why (which folder could not be made).
+    void startUpFatal(const QString& informative, const QString& why = QString());
     void createWorkingFolder(const QString& path, const QString& informative);
     void settleWorkingFolderLink(const QString& path, const QString& informative);
     void readTheme();
@@ -364,6 +369,8 @@ private:
     bool m_burnInProgress = false;
     int m_shownTab = 0;  // the tab a refused tab change goes back to
     QPointer<DiscJob> m_job;
+    bool m_quitQuestionUp = false;
+    bool m_quitWhenJobEnds = false;  // the write is being stopped for Quit
     std::unique_ptr<TaskbarProgress> m_taskbar;  // the running job's percent on the taskbar entry
     Caller m_jobCaller = Caller::Burn_Audio_CD;
     QString m_jobFolder;

@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 const DiscKind* kindOf(Caller caller)
@@ -69,8 +71,16 @@ QString AppDelegate::burnSummary(Caller caller)
     const QString name = kind ? QString::fromLatin1(kind->name) : QStringLiteral("Disc");
     QString what;
     if (kind && kind->typeField == DiscTypeField::Data) {
-        what = count(st.arrayDataFolders.size(), "folder", "folders") + ", " +
-               sizeText(st.i_Data_Total_Size_in_Bytes);
+        // The list holds folders and files, each counted as what it is: "1 folder", "3 files",
+        // "2 folders and 1 file".
+        const qsizetype files = std::count_if(st.arrayDataFolders.begin(), st.arrayDataFolders.end(),
+                                              [](const NodeDataFolder& f) { return f.b_Is_File; });
+        const qsizetype folders = st.arrayDataFolders.size() - files;
+        const QString items = files == 0     ? count(folders, "folder", "folders")
+                              : folders == 0 ? count(files, "file", "files")
+                                             : count(folders, "folder", "folders") + QStringLiteral(" and ") +
+                                                   count(files, "file", "files");
+        what = items + ", " + sizeText(st.i_Data_Total_Size_in_Bytes);
     } else {
         const bool audioCD = caller == Caller::Burn_Audio_CD;
         const quint64 seconds = kind && kind->typeField == DiscTypeField::Video ? st.i_Video_Total_Duration_in_Seconds

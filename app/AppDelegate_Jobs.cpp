@@ -15,6 +15,7 @@
 #include "workflows/Mp3DiscJob.h"
 #include "workflows/VideoDiscJob.h"
 #include "workflows/DiscJob.h"
+#include "workflows/ImageJobs.h"
 #include "workflows/JobNotice.h"
 
 #include <QApplication>
@@ -53,8 +54,10 @@ JobDrive AppDelegate::currentJobDrive()
     if (name.isEmpty())
         name = QStringLiteral("the drive");
     drive.title = QStringLiteral("%1 (drive %2)").arg(name, drive.number);
-    drive.mediumKind = mediumTypeName(mediumStatusText());
+    const QString status = mediumStatusText();
+    drive.mediumKind = mediumTypeName(status);
     drive.writeOnce = isWriteOnceType(drive.mediumKind);
+    drive.blank = statusField(status, QLatin1String("Disc:")) == QLatin1String("blank");
     return drive;
 }
 
@@ -80,8 +83,12 @@ void AppDelegate::askBurnOptions(const BurnOptionsAsk& ask, std::function<void(c
             c.simulate = false;
         if (!request.canLeaveOpen)
             c.leaveOpen = false;
-        if (!request.hasDiscName || c.discName == request.defaultDiscName)
+        // The name the sheet showed is the name the disc gets, also when it was left as
+        // proposed: without one the burner would keep an appended session's earlier name.
+        if (!request.hasDiscName)
             c.discName.clear();
+        else if (c.discName.isEmpty())
+            c.discName = request.defaultDiscName;
         storeBurnChoices(c);
         then(c);
     };
@@ -120,9 +127,12 @@ public:
         // user gives up.
         for (;;) {
             const int answer =
-                showAlert(prompt, prompt, {QStringLiteral("OK"), QStringLiteral("Cancel")}, AlertStyle::Warning);
+                showAlert(prompt, QString(), {QStringLiteral("OK"), QStringLiteral("Cancel")}, AlertStyle::Warning);
             if (answer != 0)
                 return false;
+            // OK says the disc is in: the tray goes back in, as the user would push it, before
+            // the drive is looked at.
+            d.runQuery(DriveUtility::tray(DriveUtility::TrayAction::Close, d.st.s_Current_Drive_Number));
             if (!d.passesMediumChecks(d.m_jobCaller))
                 continue;
             // The copy of an Audio CD is an Audio CD.
@@ -207,12 +217,51 @@ void AppDelegate::cancelRunningJob()
     QPointer<DiscJob> job = m_job.data();
     if (!job || !job->isRunning())
         return;
-    if (job->isWritingTheDisc()) {
-        const int answer = showAlert(QStringLiteral("Stop writing the disc?"), job->cancelWarning(),
+    // The question says what the cancel costs as the write stands; should the write begin
+    // while it is up, it is asked again with what the cancel costs then.
+    for (QString shown; job && job->isWritingTheDisc() && job->cancelWarning() != shown;) {
+        shown = job->cancelWarning();
+        const int answer = showAlert(QStringLiteral("Stop writing the disc?"), shown,
                                      {QStringLiteral("No"), QStringLiteral("Yes")}, AlertStyle::Warning);
         if (answer != 1 || !job || !job->isRunning())
             return;
     }
+    if (!job || !job->isRunning())
+        return;
+    if (st.windowPerformingOperation)
+        st.windowPerformingOperation->setCancelEnabled(false);
+    job->cancel();
+}
+
+void AppDelegate::requestQuit()
+{
+    QPointer<DiscJob> job = m_job.data();
+    if (!job || !job->isWritingTheDisc())
+        Terminate_App();
+    // A second request while the question is up, or while the write is being stopped, adds
+    // nothing.
+    if (m_quitQuestionUp || m_quitWhenJobEnds)
+        return;
+    m_quitQuestionUp = true;
+    // An erase is asked about the same way, in its own words.
+    const bool erasing = qobject_cast<EraseJob*>(job.data()) != nullptr;
+    AlertRequest question;
+    question.message = erasing ? QStringLiteral("A disc is being erased. Stop erasing and quit?")
+                               : QStringLiteral("A disc is being written. Stop writing and quit?");
+    question.informative = job->cancelWarning() +
+                           (erasing ? QStringLiteral("\n\nKeep Erasing lets the erase finish; Tarnovix can be quit once it has ended.")
+                                    : QStringLiteral("\n\nKeep Writing lets the burn finish; Tarnovix can be quit once it has ended."));
+    question.buttons = {erasing ? QStringLiteral("Keep Erasing") : QStringLiteral("Keep Writing"), QStringLiteral("Stop and Quit")};
+    question.style = AlertStyle::Warning;
+    question.escapeButton = 0;
+    const int answer = runAlert(question);
+    m_quitQuestionUp = false;
+    if (answer != 1)
+        return;
+    // The write ended while the question was up: nothing is left to stop.
+    if (!job || !job->isRunning())
+        Terminate_App();
+    m_quitWhenJobEnds = true;
     if (st.windowPerformingOperation)
         st.windowPerformingOperation->setCancelEnabled(false);
     job->cancel();
@@ -231,6 +280,9 @@ void AppDelegate::jobFinished(DiscJob* job, const JobResult& r)
 {
     if (job != m_job)
         return;
+    // Stopped for Quit: the utility has ended, so the program may.
+    if (m_quitWhenJobEnds)
+        Terminate_App();
     // Looked at before the sheets close, which hands the focus back only later.
     const bool seen = mainWindowIsActive();
     m_job = nullptr;
@@ -253,8 +305,10 @@ void AppDelegate::jobFinished(DiscJob* job, const JobResult& r)
     switch (r.kind) {
     case JobResult::Kind::Done:
         Show_Window_Operation_Complete();
-        if (st.windowOperationCompleted)
+        if (st.windowOperationCompleted) {
             st.windowOperationCompleted->setSummary(r.summary);
+            st.windowOperationCompleted->setEjectOffered(!job->drive().number.isEmpty());
+        }
         break;
     case JobResult::Kind::Cancelled:
         if (!r.message.isEmpty())

@@ -15,9 +15,10 @@
 #include <QDir>
 #include <QtDebug>
 
-void AppDelegate::startUpFatal(const QString& informative)
+void AppDelegate::startUpFatal(const QString& informative, const QString& why)
 {
-    showAlert(QStringLiteral("Error"), informative, {QStringLiteral("Close")}, AlertStyle::Critical);
+    showAlert(QStringLiteral("Error"), why.isEmpty() ? informative : informative + QStringLiteral("\n\n") + why,
+              {QStringLiteral("Close")}, AlertStyle::Critical);
     Terminate_App();
 }
 
@@ -26,8 +27,8 @@ void AppDelegate::createWorkingFolder(const QString& path, const QString& inform
     settleWorkingFolderLink(path, informative);
     if (entryExists(path))
         return;
-    if (!QDir().mkpath(path))
-        startUpFatal(informative);
+    if (const std::optional<QString> why = makeFolder(path))
+        startUpFatal(informative, *why);
 }
 
 void AppDelegate::settleWorkingFolderLink(const QString& path, const QString& informative)
@@ -39,8 +40,10 @@ void AppDelegate::settleWorkingFolderLink(const QString& path, const QString& in
     if (!isSymbolicLink(path) || !QFileInfo(path).isDir())
         return;
     const QString target = QFile::symLinkTarget(path);
-    if (!QFile::remove(path) || !QDir().mkpath(path))
-        startUpFatal(informative);
+    if (QFile link(path); !link.remove())
+        startUpFatal(informative, QStringLiteral("Could not remove the link %1: %2").arg(path, link.errorString()));
+    if (const std::optional<QString> why = makeFolder(path))
+        startUpFatal(informative, *why);
     qWarning().noquote() << QStringLiteral("The working folder %1 was a symbolic link to %2; the link was replaced "
                                            "by a folder of its own, and nothing at %2 was touched.")
                                 .arg(path, target);
@@ -68,8 +71,8 @@ void AppDelegate::applicationDidFinishLaunching()
     // 4: a first run is one that finds nothing at all at the general folder's path.
     settleWorkingFolderLink(st.s_Output_Folder, QStringLiteral("Error #0008. Application will exit."));
     if (!entryExists(st.s_Output_Folder)) {
-        if (!QDir().mkpath(st.s_Output_Folder))
-            startUpFatal(QStringLiteral("Error #0008. Application will exit."));
+        if (const std::optional<QString> why = makeFolder(st.s_Output_Folder))
+            startUpFatal(QStringLiteral("Error #0008. Application will exit."), *why);
         st.s_Video_Output_Format = QStringLiteral("0");
         Settings::storeText(SettingsKeys::VideoFormat, st.s_Video_Output_Format);
         st.s_Audio_Output_Format = QStringLiteral("0");

@@ -22,8 +22,10 @@ inline constexpr auto MarkerSuffix = "_String";
 inline constexpr auto MarkerValue = "Recorded";
 // Read, never written: "Dark" while the desktop shows its dark appearance.
 inline constexpr auto InterfaceStyle = "AppleInterfaceStyle";
-// The burn options, as last chosen: "Fastest" or the x figure ("16", "2.4"); flags "0"/"1";
-// copies a whole number. The disc name is not kept: a name belongs to one disc.
+// The burn options, as last chosen: "Fastest" or the x figure ("16", "2.4"); flags "0"/"1".
+// Simulate and copies are no longer written or read (every burn starts as a real burn of one
+// copy); files of older versions may still hold them. The disc name is not kept: a name
+// belongs to one disc.
 inline constexpr auto BurnSpeed = "Quillanbrook_Tarnovix_Burn_Speed";
 inline constexpr auto BurnSimulate = "Quillanbrook_Tarnovix_Burn_Simulate";
 inline constexpr auto BurnVerify = "Quillanbrook_Tarnovix_Burn_Verify";

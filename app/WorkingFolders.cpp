@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QtDebug>
 
 #include <QFile>
@@ -113,4 +114,30 @@ void RemoveAllContentInFolder(const QString& folder)
         return;
     }
     removeEntriesBelow(fd, folder);
+}
+
+std::optional<QString> makeFolder(const QString& path)
+{
+    // Each folder from the top down: the first that can be neither found nor made says why.
+    QStringList steps;
+    for (qsizetype at = path.indexOf('/', 1); at > 0; at = path.indexOf('/', at + 1))
+        steps << path.left(at);
+    steps << path;
+    for (const QString& step : std::as_const(steps)) {
+        const QByteArray name = QFile::encodeName(step);
+        if (::mkdir(name.constData(), 0777) == 0)
+            continue;
+        int error = errno;
+        if (error == EEXIST) {
+            struct stat st {};
+            if (::stat(name.constData(), &st) == 0 && S_ISDIR(st.st_mode))
+                continue;
+            // A file in the way, or a link that leads nowhere a folder can be.
+            error = ::stat(name.constData(), &st) == 0 ? ENOTDIR : errno;
+        }
+        const QString why = QString::fromLocal8Bit(std::strerror(error));
+        return step == path ? QStringLiteral("Could not make %1: %2").arg(path, why)
+                            : QStringLiteral("Could not make %1: %2 (%3)").arg(path, why, step);
+    }
+    return std::nullopt;
 }

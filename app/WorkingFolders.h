@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The user's Documents folder; the home folder when none can be determined.
 QString documentsFolder();
 // Appends a path component the way paths are joined everywhere here: one separator between
@@ -15,5 +17,10 @@ bool entryExists(const QString& path);
 // alone with what it leads to. An entry that cannot be removed is logged as "oops: <why>"
 // and left; the rest goes on.
 void RemoveAllContentInFolder(const QString& folder);
+// Makes the folder and the folders above it that are missing (links are followed, as
+// QDir::mkpath does). Nothing when the folder is there afterwards; otherwise why not, in a
+// line: "Could not make /home/u/Documents/TarnovixAudio: Permission denied", naming the folder
+// above it where that is the one that failed.
+std::optional<QString> makeFolder(const QString& path);
 // The entry at path is a symbolic link (whatever it leads to, or nothing).
 bool isSymbolicLink(const QString& path);

@@ -6,6 +6,9 @@
 
 #include <QStringView>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // The name as ffmpeg's log prints it: control characters other than backspace to carriage
@@ -171,4 +174,21 @@ QString probeMediaFile(const QString& ffmpegPath, const QString& filePath)
 QString GetMediaFileDuration(const QString& ffmpegPath, const QString& filePath)
 {
     return durationTextFromProbe(probeMediaFile(ffmpegPath, filePath), filePath);
+}
+
+QStringList transcoderErrorLines(const QStringList& lines)
+{
+    static const QLatin1String heads[] = {QLatin1String("ffmpeg version "), QLatin1String("Input #"),
+                                          QLatin1String("Output #"),        QLatin1String("Stream mapping:"),
+                                          QLatin1String("Press [q]"),       QLatin1String("size="),
+                                          QLatin1String("frame="),          QLatin1String("video:")};
+    QStringList kept;
+    for (const QString& line : lines) {
+        if (line.trimmed().isEmpty() || line.front().isSpace())
+            continue;
+        if (std::any_of(std::begin(heads), std::end(heads), [&line](QLatin1String h) { return line.startsWith(h); }))
+            continue;
+        kept << line;
+    }
+    return kept;
 }

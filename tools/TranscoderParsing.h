@@ -5,6 +5,7 @@
 // (compilation/MediaTags).
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <QtGlobal>
 
@@ -51,6 +52,12 @@ float progressPercent(quint64 elapsedSeconds, quint64 durationSeconds);
 // What one arrival on the transcoder's standard error sets the per-file bar to: the
 // percentage of its last complete mark, or nothing (the bar stays as it is) when it holds none.
 std::optional<float> progressOfArrival(const QString& arrival, quint64 durationSeconds);
+
+// The lines of the transcoder's standard error that say what went wrong, in their order: its
+// banner (version, build, configuration, library versions), the reports of the streams in
+// and out (indented, and their "Input #", "Output #", "Stream mapping:" heads), the key help
+// and the progress marks are left out.
+QStringList transcoderErrorLines(const QStringList& lines);
 
 // Runs the transcoder's probe ("-i" path) as a query and gives all it printed, for both the
 // duration and the tags. Safe on any thread. A transcoder that cannot be started (or an empty

@@ -63,6 +63,10 @@ QMessageBox* buildAlertBox(const AlertRequest& request, QWidget* parent)
             first = button;
     }
     box->setDefaultButton(first);
+    if (request.escapeButton >= 0 && request.escapeButton < box->buttons().size())
+        for (QAbstractButton* b : box->buttons())
+            if (b->property(alertButtonIndex).toInt() == request.escapeButton)
+                box->setEscapeButton(b);
     // QMessageBox sizes a short informative text to a fifth of its own hint and wraps it over
     // several lines; the text column is given the width of its longest line instead, within
     // bounds, so that a one-line message stays on one line.
@@ -103,10 +107,11 @@ int runAlert(const AlertRequest& request)
     QPointer<QMessageBox> box = buildAlertBox(request, mainWindow());
     const int count = int(box->buttons().size());
     box->exec();
-    // Closing the box with Escape or the title bar answers like its last button; so does a box
-    // that went with its parent.
+    // Closing the box with Escape or the title bar answers like its escape button, the last
+    // unless the request names one; so does a box that went with its parent.
     QAbstractButton* clicked = box ? box->clickedButton() : nullptr;
     const QVariant index = clicked ? clicked->property(alertButtonIndex) : QVariant();
     delete box.data();
-    return index.isValid() ? index.toInt() : count - 1;
+    const int escape = request.escapeButton >= 0 && request.escapeButton < count ? request.escapeButton : count - 1;
+    return index.isValid() ? index.toInt() : escape;
 }

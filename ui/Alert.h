@@ -14,6 +14,8 @@ struct AlertRequest {
     QString informative;
     QStringList buttons;  // in order; the first is the default
     AlertStyle style = AlertStyle::Informational;
+    // The button that Escape and the title bar's close answer with; -1: the last.
+    int escapeButton = -1;
 };
 
 // Shows a modal message box on the main window and returns the index of the button pressed

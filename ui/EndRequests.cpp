@@ -69,6 +69,12 @@ bool EndRequests::eventFilter(QObject* watched, QEvent* event)
         return false;
     if (static_cast<QWidget*>(watched)->window() == m_mainWindow)
         return false;
+    // The override comes first and is claimed, so that no shortcut takes the keys; the press
+    // that follows it is the request, once.
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
+    }
     m_onQuit();
     return true;
 }

@@ -13,8 +13,13 @@ MainWindow::~MainWindow() { delete m_ui; }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (onClose)
+    // The controller ends the program from here; when it returns, the close was declined
+    // (a disc is being written and the user keeps writing).
+    if (onClose) {
         onClose();
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
 }
 

@@ -132,4 +132,5 @@ void Window_Operation_Terminated::setSummary(const QString& summary)
     if (!summary.isEmpty())
         labelDescription->setText(summary);
 }
+void Window_Operation_Terminated::setEjectOffered(bool offered) { btnEject->setVisible(offered); }
 void Window_Operation_Terminated::OnOK() { AppDelegate::instance()->Close_Window_Operation_Complete(); }

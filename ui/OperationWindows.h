@@ -89,6 +89,8 @@ public:
     // What was done ("Data DVD written to Virtual DVD+R (drive 2): 3.27 GB in 2:41, verified."),
     // in place of the plain line; an empty summary keeps the plain line.
     void setSummary(const QString& summary);
+    // The end of work that used no disc (an image made of a folder) has nothing to eject.
+    void setEjectOffered(bool offered);
     // Only the button closes it: Escape and the title bar's close do nothing.
     void reject() override {}
     QPointer<QLabel> labelDescription;

@@ -36,25 +36,16 @@ BurnChoices loadBurnChoices()
 {
     BurnChoices choices;
     choices.speedX = speedFromText(Settings::readText(SettingsKeys::BurnSpeed));
-    choices.simulate = flagFromText(Settings::readText(SettingsKeys::BurnSimulate), choices.simulate);
     choices.verify = flagFromText(Settings::readText(SettingsKeys::BurnVerify), choices.verify);
     choices.leaveOpen = flagFromText(Settings::readText(SettingsKeys::BurnLeaveOpen), choices.leaveOpen);
-    if (const std::optional<QString> copies = Settings::readText(SettingsKeys::BurnCopies)) {
-        bool ok = false;
-        const int n = copies->trimmed().toInt(&ok);
-        if (ok && n >= 1 && n <= maximumCopies)
-            choices.copies = n;
-    }
     return choices;
 }
 
 void storeBurnChoices(const BurnChoices& choices)
 {
     Settings::storeText(SettingsKeys::BurnSpeed, choices.speedX ? QString::number(*choices.speedX) : fastest);
-    Settings::storeText(SettingsKeys::BurnSimulate, flagText(choices.simulate));
     Settings::storeText(SettingsKeys::BurnVerify, flagText(choices.verify));
     Settings::storeText(SettingsKeys::BurnLeaveOpen, flagText(choices.leaveOpen));
-    Settings::storeText(SettingsKeys::BurnCopies, QString::number(choices.copies));
 }
 
 QString speedChoiceText(std::optional<double> speedX)

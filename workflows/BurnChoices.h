@@ -19,10 +19,12 @@ struct BurnChoices {
 
 inline constexpr int maximumCopies = 99;
 
-// The choices last stored; a value missing or not understood reads as its default. The disc
-// name always reads empty.
+// The choices last stored; a value missing or not understood reads as its default. Only the
+// speed, verify and leave-open carry over from one burn to the next: every burn starts as a
+// real burn of one copy (a stored simulate or copies value, from an older version, is not
+// read), and the disc name always reads empty.
 BurnChoices loadBurnChoices();
-// Stores every choice but the disc name.
+// Stores the choices that carry over: the speed, verify and leave-open.
 void storeBurnChoices(const BurnChoices& choices);
 
 // The text a speed is offered and stored as: "Fastest", "16x", "2.4x".

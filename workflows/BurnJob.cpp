@@ -111,6 +111,9 @@ void BurnJob::finishAll()
                    .arg(what(), verb(), drive().title);
     else
         head = QStringLiteral("%1 %2 to %3").arg(what(), verb(), drive().title);
+    // The job's name may be a plain word ("image", "copy"); the summary is a sentence.
+    if (!head.isEmpty())
+        head[0] = head[0].toUpper();
     QString figures = amount.isEmpty() ? QStringLiteral("in %1").arg(time)
                                        : QStringLiteral("%1%2 in %3")
                                              .arg(amount, m_choices.copies > 1 ? QStringLiteral(" each") : QString(), time);

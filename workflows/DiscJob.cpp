@@ -106,6 +106,11 @@ void DiscJob::cancel()
 QString DiscJob::cancelWarning() const
 {
     const QString medium = m_drive.mediumKind.isEmpty() ? QStringLiteral("disc") : m_drive.mediumKind;
+    if (m_drive.writeOnce && !writeHasBegun())
+        return m_drive.blank ? QStringLiteral("Cancel now and the %1 stays blank.").arg(medium)
+                             : QStringLiteral("Cancel now and the %1 stays as it is: nothing of this burn has been "
+                                              "written to it yet.")
+                                   .arg(medium);
     if (m_drive.writeOnce)
         return QStringLiteral("A %1 that is cancelled while it is written cannot be used again.").arg(medium);
     return QStringLiteral("The disc will be left blank or unreadable.");
@@ -192,6 +197,10 @@ void DiscJob::readErrors()
 
 void DiscJob::report(const ProgressLine& line)
 {
+    // The utility says "starting" while it prepares (walks the folders, reads the disc's
+    // sessions, the drive's lead-in) and "writing" from the moment blocks go to the disc.
+    if (m_tool.writes && (line.phase == QLatin1String("writing") || line.phase == QLatin1String("closing")))
+        m_writeBegun = true;
     if (line.phase != m_phase) {
         m_phase = line.phase;
         m_phaseClock.start();
@@ -228,6 +237,7 @@ void DiscJob::runTool(const Tool& tool, std::function<void(const QString& output
     m_tool = tool;
     m_then = std::move(then);
     m_stepWrites = tool.writes;
+    m_writeBegun = false;
     const QString line = QStringLiteral("Running %1 %2").arg(tool.command.program, tool.command.arguments.join(' '));
     m_log << line;
     emit logLine(line);
@@ -415,7 +425,8 @@ void DiscJob::conversionEnded(const Running& run, int exitCode, QProcess::ExitSt
         QString why = o.failureSummary();
         if (why.isEmpty())
             why = QStringLiteral("The converter wrote no file.");
-        const QString last = lastLinesOf(run->lines, 4);
+        // The transcoder's own words on what went wrong, not its banner or stream reports.
+        const QString last = lastLinesOf(transcoderErrorLines(run->lines), 4);
         m_conversionFailed = true;
         m_failureMessage = QStringLiteral("The file %1 could not be converted.").arg(c.name);
         m_failureInformative =

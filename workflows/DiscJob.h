@@ -40,6 +40,7 @@ struct JobDrive {
     QString title;       // "Virtual DVD+R (drive 2)"
     QString mediumKind;  // "DVD+R", "CD-RW"; empty when not known
     bool writeOnce = false;
+    bool blank = false;  // the disc held nothing when the job was set up
 };
 
 class DiscJob : public QObject {
@@ -62,7 +63,10 @@ public:
     bool isWritingTheDisc() const { return isRunning() && m_stepWrites; }
     const QString& what() const { return m_what; }
     const JobDrive& drive() const { return m_drive; }
-    // What cancelling the write under way means for the disc, for the question before it.
+    // The write under way has put its first block on the disc (or is closing it).
+    bool writeHasBegun() const { return isWritingTheDisc() && m_writeBegun; }
+    // What cancelling the write under way means for the disc, for the question before it: a
+    // write-once disc is lost only once writing has begun.
     QString cancelWarning() const;
     // Everything the steps printed apart from progress lines, for the log and failure boxes.
     const QStringList& log() const { return m_log; }
@@ -161,6 +165,7 @@ private:
     bool m_ended = false;
     bool m_cancelRequested = false;
     bool m_stepWrites = false;
+    bool m_writeBegun = false;
     QElapsedTimer m_clock;
     QStringList m_log;
     qint64 m_bytesWritten = 0;

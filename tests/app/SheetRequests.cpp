@@ -7,6 +7,10 @@
 // sends them when its close button or Alt+F4 is used. Printed: "SHEET UP" when the request is
 // made; for the requests that must leave the program running, "sheetStayed=0|1" once the request
 // has been handled, then "workDone=1|0" and what the work left ("listed=N").
+// While the busy window's disc is being written, close-main and quit-key bring a question: it is
+// printed ("QUESTION\t<message>\t<informative>\t<buttons>", new lines as "\n"), answered with
+// Escape ("keptWriting=1|0" once it has gone), the request is made again and the question
+// answered with a click on Stop and Quit, after "utilityPid=N" names the utility then writing.
 
 #include "SheetRequests.h"
 
@@ -15,11 +19,16 @@
 #include "compilation/MediaFiles.h"
 #include "compilation/SizeText.h"
 #include "ui/MainWindow.h"
+#include "ui/Alert.h"
 #include "ui/Panel.h"
+#include "workflows/DiscJob.h"
 #include "workflows/Window_Data_Copy_Folders.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QEventLoop>
 #include <QPointer>
 #include <QSemaphore>
@@ -27,6 +36,8 @@
 #include <QTimer>
 
 #include <xcb/xcb.h>
+
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -130,6 +141,34 @@ private:
     QPointer<QTimer> m_held;
 };
 
+// The drive utility this process started, from /proc; 0 when there is none.
+qint64 childUtilityPid()
+{
+    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool isPid = false;
+        const qint64 pid = entry.toLongLong(&isPid);
+        if (!isPid)
+            continue;
+        QFile stat("/proc/" + entry + "/stat");
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (comm) state ppid ...": the name in brackets may hold blanks.
+        const QString line = QString::fromUtf8(stat.readAll());
+        const qsizetype close = line.lastIndexOf(')');
+        const QString name = line.mid(line.indexOf('(') + 1, close - line.indexOf('(') - 1);
+        const QStringList rest = line.mid(close + 2).split(' ');
+        if (name == "drutil" && rest.size() > 1 && rest[1].toLongLong() == ::getpid())
+            return pid;
+    }
+    return 0;
+}
+
+QMessageBox* questionUp()
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    return box && box->isVisible() && box->windowHandle() && box->windowHandle()->isExposed() ? box : nullptr;
+}
+
 QStringList audioFiles(const QString& folder)
 {
     QStringList paths;
@@ -167,14 +206,74 @@ int runSheetRequest(AppDelegate& d, const SheetRequest& r)
     if (r.sheet == "data")
         dataSheetHold.emplace();
 
+    const bool endRequest = r.request == "close-main" || r.request == "quit-key";
+    // The busy window's end requests come while the disc is written, and are asked about.
+    const bool asked = r.sheet == "busy" && endRequest;
+    // The question is a real box, answered with the keys and the mouse.
+    if (asked)
+        setAlertHandler({});
     bool requested = false;
     QTimer watch;
+    std::function<void(QWidget*)> makeRequest;
+    // The question's answers run from a timer of their own: a Quit key press returns only once
+    // the question it brought has been answered.
+    int questionsAnswered = 0;
+    QTimer answering;
+    QObject::connect(&answering, &QTimer::timeout, [&] {
+        QWidget* up = sheet ? sheet() : nullptr;
+        QMessageBox* box = questionUp();
+        if (questionsAnswered == 0 && box) {
+            say(QString("QUESTION\t%1\t%2\t%3")
+                    .arg(box->text(), box->informativeText().replace('\n', "\\n"),
+                         [box] {
+                             QStringList titles;
+                             for (QAbstractButton* b : box->buttons())
+                                 titles << b->text();
+                             return titles.join('|');
+                         }()));
+            questionsAnswered = 1;
+            QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
+        } else if (questionsAnswered == 1 && !box) {
+            say(QString("keptWriting=%1")
+                    .arg(d.currentJob() && d.currentJob()->isWritingTheDisc() && up && up->isVisible()));
+            questionsAnswered = 2;
+            if (up)
+                QTimer::singleShot(0, [&makeRequest, up] { makeRequest(up); });
+        } else if (questionsAnswered == 2 && box) {
+            questionsAnswered = 3;
+            say(QString("utilityPid=%1").arg(childUtilityPid()));
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == "Stop and Quit")
+                    QTest::mouseClick(b, Qt::LeftButton);
+        }
+    });
     QObject::connect(&watch, &QTimer::timeout, [&] {
         QWidget* up = sheet ? sheet() : nullptr;
         if (requested || !up || !up->isVisible() || !up->windowHandle() || !up->windowHandle()->isExposed())
             return;
+        if (asked && !(d.currentJob() && d.currentJob()->isWritingTheDisc()))
+            return;
         requested = true;
         say("SHEET UP");
+        if (asked) {
+            answering.start(20);
+            QTimer::singleShot(0, [&makeRequest, up] { makeRequest(up); });
+            return;
+        }
+        makeRequest(up);
+        if (endRequest) {
+            // The program ends at once; this is reached only if it did not.
+            turnUntil([] { return false; }, 5000);
+            say("STILL RUNNING");
+            std::_Exit(3);
+        }
+        say(QString("sheetStayed=%1").arg(up->isVisible() && sheet() == up));
+        if (holdWorker)
+            workerFree.release();
+        if (dataSheetHold)
+            dataSheetHold->release();
+    });
+    makeRequest = [&](QWidget* up) {
         if (r.request == "escape") {
             QTest::keyClick(up->windowHandle(), Qt::Key_Escape);
         } else if (r.request == "quit-key") {
@@ -187,30 +286,20 @@ int runSheetRequest(AppDelegate& d, const SheetRequest& r)
         } else if (r.request == "close-main") {
             sendCloseRequest(d.window()->winId());
         }
-        if (r.request == "close-main" || r.request == "quit-key") {
-            // The program ends at once; this is reached only if it did not.
-            turnUntil([] { return false; }, 5000);
-            say("STILL RUNNING");
-            std::_Exit(3);
-        }
-        say(QString("sheetStayed=%1").arg(up->isVisible() && sheet() == up));
-        if (holdWorker)
-            workerFree.release();
-        if (dataSheetHold)
-            dataSheetHold->release();
-    });
+    };
     watch.start(20);
 
     d.OnMenuDriveSlot1();
     if (r.sheet == "busy") {
         // A data disc of 1.2 MB written at 1x: some eight seconds under the busy window, long
-        // enough for a request to arrive on a loaded machine while the write still runs.
+        // enough for a request to arrive on a loaded machine while the write still runs. The
+        // question and its two answers get 6 MB, some forty seconds.
         sheet = [&d] { return d.windowPerformingOperation().get(); };
         const QString busyFolder = QDir::homePath() + "/busy-data";
         QDir().mkpath(busyFolder);
         QFile big(busyFolder + "/data.bin");
         big.open(QIODevice::WriteOnly);
-        big.write(QByteArray(1200 * 1000, 'x'));
+        big.write(QByteArray((asked ? 6000 : 1200) * 1000, 'x'));
         big.close();
         AppDelegate::setBurnOptionsHandler([](const BurnOptionsRequest& o) {
             BurnChoices c = o.initial;

@@ -1,6 +1,7 @@
 // Runs the real start-up in a process of its own and prints what came of it, one "key=value"
 // a line, so that a test can run it as a first, second or failing start in a HOME it prepared.
-// Every message box is answered with its first button and printed as an ALERT line. With
+// Every message box is answered with its first button and printed as an ALERT line (its new
+// lines as "\n"). With
 // --sheet it goes on to a request made while a sheet is up (SheetRequests.h). With --open, the
 // arguments after it are opened as the program opens what it is given, and the lists printed
 // once their adding has ended.
@@ -43,7 +44,8 @@ int main(int argc, char* argv[])
     // Every burn starts with the options its sheet would offer as they stand.
     AppDelegate::setBurnOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     setAlertHandler([](const AlertRequest& r) {
-        print("ALERT\t" + r.message + "\t" + r.informative + "\t" + r.buttons.join('|'));
+        // One line a box: its new lines are printed as "\n".
+        print(QString("ALERT\t" + r.message + "\t" + r.informative + "\t" + r.buttons.join('|')).replace('\n', "\\n"));
         return 0;
     });
 

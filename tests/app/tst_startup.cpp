@@ -233,16 +233,22 @@ void TestStartup::folderThatCannotBeCreated_data()
 {
     QTest::addColumn<QString>("blocked");  // the Documents entry that cannot become a folder
     QTest::addColumn<QString>("informative");
-    QTest::newRow("Documents is a file") << "" << "Error #0008. Application will exit.";
-    QTest::newRow("audio") << "TarnovixAudio" << "Error #0009. Application will exit.";
-    QTest::newRow("video") << "TarnovixVideo" << "Error #000a. Application will exit.";
-    QTest::newRow("data") << "TarnovixData" << "Error #000b. Application will exit.";
+    QTest::addColumn<QString>("why");  // after the case's HOME
+    QTest::newRow("Documents is a file") << "" << "Error #0008. Application will exit."
+                                         << "/Documents/Tarnovix: Not a directory (%1/Documents)";
+    QTest::newRow("audio") << "TarnovixAudio" << "Error #0009. Application will exit."
+                           << "/Documents/TarnovixAudio: Not a directory";
+    QTest::newRow("video") << "TarnovixVideo" << "Error #000a. Application will exit."
+                           << "/Documents/TarnovixVideo: Not a directory";
+    QTest::newRow("data") << "TarnovixData" << "Error #000b. Application will exit."
+                          << "/Documents/TarnovixData: Not a directory";
 }
 
 void TestStartup::folderThatCannotBeCreated()
 {
     QFETCH(QString, blocked);
     QFETCH(QString, informative);
+    QFETCH(QString, why);
     const QString h = newCaseHome();
     if (blocked.isEmpty()) {
         writeFile(h + "/Documents", "not a folder");
@@ -256,7 +262,8 @@ void TestStartup::folderThatCannotBeCreated()
     const Start s = start(h);
     QCOMPARE(s.exitCode, 0);
     QVERIFY2(!s.started, qPrintable(s.output));
-    QCOMPARE(s.alerts, QStringList{"Error\t" + informative + "\tClose"});
+    // The number as it always was, then which folder could not be made and why.
+    QCOMPARE(s.alerts, QStringList{"Error\t" + informative + "\\n\\nCould not make " + h + why.arg(h) + "\tClose"});
 }
 
 void TestStartup::workingFolderThatIsALink_data()
@@ -368,8 +375,10 @@ void TestStartup::endRequestsWhileASheetIsUp_data()
 }
 
 // On a real X server, with the close requests sent as a window manager sends them: closing the
-// main window or Quit ends the program at once with status 0, whichever sheet is up; Escape and
-// a close request to the sheet leave the sheet up and its work going to its end.
+// main window or Quit ends the program at once with status 0 while the list is being converted,
+// added or looked at; while a disc is being written they ask first (Escape keeps writing, Stop
+// and Quit stops the write and ends the program once the utility has gone). Escape and a close
+// request to the sheet leave the sheet up and its work going to its end.
 void TestStartup::endRequestsWhileASheetIsUp()
 {
     QFETCH(QString, sheet);
@@ -386,6 +395,22 @@ void TestStartup::endRequestsWhileASheetIsUp()
     QVERIFY2(s.output.contains("SHEET UP"), qPrintable(s.output));
     QCOMPARE(s.exitCode, 0);
     QVERIFY(!s.output.contains("STILL RUNNING"));
+    if ((request == "close-main" || request == "quit-key") && sheet == "busy") {
+        QVERIFY2(s.output.contains("QUESTION\tA disc is being written. Stop writing and quit?\t"), qPrintable(s.output));
+        QVERIFY2(s.output.contains("\tKeep Writing|Stop and Quit\n"), qPrintable(s.output));
+        QCOMPARE(s.values["keptWriting"], QString("1"));
+        // The write was stopped, not finished, and the utility went before the program did.
+        QVERIFY2(!s.output.contains("workDone="), qPrintable(s.output));
+        const QString pid = s.values["utilityPid"];
+        QVERIFY2(pid.toLongLong() > 0, qPrintable(s.output));
+        QVERIFY2(!QFileInfo::exists("/proc/" + pid), qPrintable(pid));
+        // The drive is free for the next start.
+        QProcessEnvironment drives = QProcessEnvironment::systemEnvironment();
+        drives.insert("TARNOVIX_VIRTUAL_DRIVES", drive);
+        const ToolResult status = run(buildResources() + "/drutil", {"status", "-drive", "1"}, drives, 30000);
+        QVERIFY2(status.exitCode == 0 && status.output.contains("Type:"), qPrintable(status.output));
+        return;
+    }
     if (request == "close-main" || request == "quit-key") {
         // At once: the work under way never came to its end.
         QVERIFY2(!s.output.contains("workDone="), qPrintable(s.output));

@@ -45,6 +45,8 @@ private slots:
     void aBurnThatFailsShowsTheFailureBox();
     void dataDiscsTakeTheListedFoldersAsTheyAre();
     void dataDVDOntoADiscThatHoldsASession();
+    void theSheetCountsFoldersAndFiles_data();
+    void theSheetCountsFoldersAndFiles();
     void linksAndSpecialFilesInAListedFolder();
     void dataDVDsOntoAPseudoDrive();
     void cleanupTestCase();
@@ -269,6 +271,10 @@ void TestBurning::aFileThatCannotBeConvertedStopsTheJob()
     QCOMPARE(alerts.size(), 1);
     QVERIFY(alerts[0].message.contains("doomed.wav"));
     QVERIFY(alerts[0].informative.contains(doomed));
+    // ffmpeg's own words on what went wrong, without its banner.
+    QVERIFY2(alerts[0].informative.contains(doomed + ": No such file or directory"), qPrintable(alerts[0].informative));
+    for (const char* banner : {"ffmpeg version", "configuration:", "libavutil"})
+        QVERIFY2(!alerts[0].informative.contains(banner), qPrintable(alerts[0].informative));
     QVERIFY(!d->windowProgress());
     QVERIFY(QDir(d->s_Audio_Folder()).isEmpty());
     QVERIFY(!QFileInfo::exists(drives[0] + "/disc.bin"));
@@ -639,9 +645,20 @@ void TestBurning::dataDVDOntoADiscThatHoldsASession()
     d->OnMenuTabData();
     d->OnActionDataDVD();
     d->st.arrayDataFolders = {folderRecord(beta), folderRecord(alpha)};
+    // The sheet's proposed name, left as it is.
+    QString shownName;
+    AppDelegate::setBurnOptionsHandler([&shownName](const BurnOptionsRequest& r) {
+        shownName = r.defaultDiscName;
+        return std::optional<BurnChoices>(r.initial);
+    });
     burn("Burn Data DVD");
+    AppDelegate::setBurnOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     QVERIFY2(d->windowOperationCompleted(), alerts.isEmpty() ? "" : qPrintable(alerts[0].informative));
     d->Close_Window_Operation_Complete();
+    // The new session carries the name shown, not the first session's.
+    QCOMPARE(shownName, QString("BETA"));
+    const ToolResult pvd = run(qEnvironmentVariable("TARNOVIX_XORRISO"), {"-indev", drives[1] + "/disc.iso", "-pvd_info"});
+    QVERIFY2(QRegularExpression("Volume [Ii]d\\s*:\\s*'?BETA'?\\n").match(pvd.output).hasMatch(), qPrintable(pvd.output));
 
     const ToolResult toc = run(qEnvironmentVariable("TARNOVIX_XORRISO"), {"-indev", drives[1] + "/disc.iso", "-toc"});
     QCOMPARE(toc.output.count(QRegularExpression("ISO session\\s*:")), 2);
@@ -705,6 +722,50 @@ void TestBurning::dataDVDsOntoAPseudoDrive()
     QCOMPARE(readFile(out + "/Letters/letter.txt"), QByteArray("dear"));
     QCOMPARE(readFile(out + "/Songs/song.txt"), QByteArray("la"));
     d->submenuItemDriveSlot2()->trigger();
+}
+
+void TestBurning::theSheetCountsFoldersAndFiles_data()
+{
+    QTest::addColumn<int>("folders");
+    QTest::addColumn<int>("files");
+    QTest::addColumn<QString>("counted");
+    QTest::newRow("one folder") << 1 << 0 << "1 folder";
+    QTest::newRow("files alone") << 0 << 3 << "3 files";
+    QTest::newRow("folders and a file") << 2 << 1 << "2 folders and 1 file";
+    QTest::newRow("a folder and files") << 1 << 2 << "1 folder and 2 files";
+}
+
+// The options sheet's summary names what the Data list holds, each item as what it is.
+void TestBurning::theSheetCountsFoldersAndFiles()
+{
+    QFETCH(int, folders);
+    QFETCH(int, files);
+    QFETCH(QString, counted);
+    insert(2, "DVD+R blank");
+    d->OnMenuTabData();
+    d->OnActionDataDVD();
+    const QString root = makeDir(QString("counted/") + QTest::currentDataTag());
+    QList<NodeDataFolder> list;
+    for (int i = 0; i < folders; ++i) {
+        const QString folder = makeDir(QString("%1/Folder%2").arg(root).arg(i));
+        writeFile(folder + "/inside.txt", "x");
+        list << folderRecord(folder);
+    }
+    for (int i = 0; i < files; ++i) {
+        const QString file = writeFile(QString("%1/file%2.txt").arg(root).arg(i), "y");
+        list << NodeDataFolder{file, 0, sizeText(1), true};
+    }
+    d->st.arrayDataFolders = list;
+    d->refreshTableDataFolders();
+    QString summary;
+    AppDelegate::setBurnOptionsHandler([&summary](const BurnOptionsRequest& r) {
+        summary = r.summary;
+        return std::optional<BurnChoices>();
+    });
+    d->Burn_Data_DVD();
+    AppDelegate::setBurnOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
+    QVERIFY2(summary.startsWith("Data DVD, " + counted + ", "), qPrintable(summary));
+    QVERIFY(!d->isBurnInProgress());
 }
 
 QTEST_MAIN(TestBurning)

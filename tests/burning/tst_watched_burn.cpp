@@ -5,6 +5,7 @@
 #include "app/AppDelegate.h"
 #include "compilation/FolderSize.h"
 #include "compilation/SizeText.h"
+#include "tools/ProgressLines.h"
 #include "tools/ResourcePaths.h"
 #include "ui/Alert.h"
 #include "ui/Window_Burn_Options.h"
@@ -19,6 +20,9 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QtTest>
+
+#include <signal.h>
+#include <unistd.h>
 
 using namespace testsupport;
 
@@ -49,6 +53,23 @@ QString bigFolder(const QString& name, int files, qint64 bytesEach)
     return folder;
 }
 
+// The drive utility this process started, from /proc; 0 when there is none.
+pid_t childUtility()
+{
+    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat("/proc/" + entry + "/stat");
+        if (entry.toInt() <= 0 || !stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state ppid ...".
+        const QString line = QString::fromUtf8(stat.readAll());
+        const qsizetype close = line.lastIndexOf(')');
+        const QStringList rest = line.mid(close + 2).split(' ');
+        if (line.contains("(drutil)") && rest.size() > 1 && rest[1].toInt() == ::getpid())
+            return pid_t(entry.toInt());
+    }
+    return 0;
+}
+
 }  // namespace
 
 class TestWatchedBurn : public QObject {
@@ -59,6 +80,7 @@ private slots:
     void enterOnTheBurnButtonOnlyOpensTheSheet();
     void theBusyWindowShowsTheWrite();
     void cancelAnsweredYesEndsWithTheCancelledBox();
+    void cancelBeforeTheFirstBlockLeavesTheDiscBlank();
     void aListPastTheDiscIsRefusedAtTheChecks();
     void cleanupTestCase() { d.reset(); }
 
@@ -218,6 +240,50 @@ void TestWatchedBurn::cancelAnsweredYesEndsWithTheCancelledBox()
     QCOMPARE(alerts[1].message, QStringLiteral("The Data DVD was cancelled."));
     QVERIFY2(alerts[1].informative.contains("is now: DVD+R, blank."), qPrintable(alerts[1].informative));
     QVERIFY(!busy);
+    QVERIFY(!QFileInfo::exists(drive + "/disc.iso"));
+}
+
+// Cancel while the utility still prepares the session (a tree of many files takes it a while,
+// and it is held there): nothing has gone to the disc, so the question says the DVD+R stays
+// blank, and after Yes it is.
+void TestWatchedBurn::cancelBeforeTheFirstBlockLeavesTheDiscBlank()
+{
+    const QString folder = makeDir("early/Notes");
+    for (int i = 0; i < 200; ++i) {
+        const QString sub = makeDir(QStringLiteral("early/Notes/%1").arg(i));
+        for (int j = 0; j < 100; ++j)
+            QFile(QStringLiteral("%1/%2.txt").arg(sub).arg(j)).open(QIODevice::WriteOnly);
+    }
+    d->OnMenuTabData();
+    d->OnActionDataDVD();
+    d->st.arrayDataFolders = {folderRecord(folder)};
+    d->refreshTableDataFolders();
+    AppDelegate::setBurnOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
+    answer = [](const AlertRequest& r) { return r.message == "Stop writing the disc?" ? 1 : 0; };
+    pid_t held = 0;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, [&] {
+        Window_Performing_Operation* w = d->windowPerformingOperation().get();
+        if (held || !w || w->labelPhase->text() != phaseTitle("starting"))
+            return;
+        if ((held = childUtility()))
+            ::kill(held, SIGSTOP);
+    });
+    watch.start(2);
+    d->btnBurn()->click();
+    QVERIFY(QTest::qWaitFor([&] { return held != 0 || !d->isBurnInProgress(); }, 120000));
+    watch.stop();
+    QVERIFY2(held, "the utility was not seen preparing");
+    QPointer<Window_Performing_Operation> busy = d->windowPerformingOperation().get();
+    QTest::mouseClick(busy->btnCancel, Qt::LeftButton);
+    ::kill(held, SIGCONT);
+    QVERIFY(QTest::qWaitFor([&] { return !d->isBurnInProgress(); }, 120000));
+    QCOMPARE(alerts.size(), 2);
+    QCOMPARE(alerts[0].message, QStringLiteral("Stop writing the disc?"));
+    QCOMPARE(alerts[0].informative, QStringLiteral("Cancel now and the DVD+R stays blank."));
+    QCOMPARE(alerts[1].message, QStringLiteral("The Data DVD was cancelled."));
+    QVERIFY2(alerts[1].informative.contains("is now: DVD+R, blank."), qPrintable(alerts[1].informative));
+    QCOMPARE(QString::fromUtf8(readFile(drive + "/medium")).trimmed(), QStringLiteral("DVD+R blank"));
     QVERIFY(!QFileInfo::exists(drive + "/disc.iso"));
 }
 

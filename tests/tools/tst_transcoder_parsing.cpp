@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <limits>
@@ -53,6 +54,8 @@ private slots:
     void durationOfGeneratedFiles();
     void durationWithoutTranscoder();
     void progressMarksOfRealTranscode();
+    void errorLinesOfRealFailures_data();
+    void errorLinesOfRealFailures();
 };
 
 void TranscoderParsingTest::integerValueReading_data()
@@ -401,6 +404,40 @@ void TranscoderParsingTest::progressMarksOfRealTranscode()
     QVERIFY(percents.last() >= 99.0f && percents.last() <= 100.0f);
     for (float p : percents)
         QVERIFY(p >= 0.0f && p <= 100.0f);
+}
+
+void TranscoderParsingTest::errorLinesOfRealFailures_data()
+{
+    // ffmpeg's arguments after a generated input; what is left of its standard error is its
+    // own words on the failure, however much it printed before them.
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("kept");
+    const QString missing = home() + "/no such folder/out.wav";
+    QTest::newRow("an output folder that is not there") << QStringList{"-acodec", "pcm_s16le", missing}
+                                                        << missing + ": No such file or directory";
+    QTest::newRow("an encoder that does not exist") << QStringList{"-c:a", "no_such_encoder", home() + "/out.wav"}
+                                                    << "Unknown encoder 'no_such_encoder'";
+    QTest::newRow("an input that is not there") << QStringList{"-i", home() + "/gone.wav", home() + "/out.wav"}
+                                                << home() + "/gone.wav: No such file or directory";
+}
+
+void TranscoderParsingTest::errorLinesOfRealFailures()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, kept);
+    QProcess transcoder;
+    transcoder.setStandardInputFile(QProcess::nullDevice());
+    // Two inputs for the last row: the generated one is reported, the missing one fails.
+    transcoder.start(ffmpegProgram(), QStringList{"-y", "-f", "lavfi", "-i", "sine=d=1"} + arguments);
+    QVERIFY(transcoder.waitForFinished(60000));
+    QVERIFY(transcoder.exitCode() != 0);
+    const QStringList all = QString::fromUtf8(transcoder.readAllStandardError()).split(QRegularExpression("[\\r\\n]+"));
+    QVERIFY2(all.join('\n').contains("libavutil"), "ffmpeg printed no banner to leave out");
+    const QStringList lines = transcoderErrorLines(all);
+    QVERIFY2(lines.contains(kept), qPrintable(lines.join('\n')));
+    for (const QString& line : lines)
+        for (const char* left : {"ffmpeg version", "configuration:", "libav", "Input #", "Stream #", "Duration:"})
+            QVERIFY2(!line.contains(QLatin1String(left)), qPrintable(line));
 }
 
 QTEST_GUILESS_MAIN(TranscoderParsingTest)

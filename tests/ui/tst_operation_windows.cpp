@@ -56,7 +56,9 @@ private slots:
     void optionsSheetDiscName();
     void optionsSheetHidesWhatTheDiscCannotDo();
     void unlistedSpeedReadsAsFastest();
-    void choicesAreRememberedWithoutTheDiscName();
+    void onlySomeChoicesCarryOver_data();
+    void onlySomeChoicesCarryOver();
+    void storedChoicesTakeTheirKeys();
     void badStoredChoicesReadAsDefaults_data();
     void badStoredChoicesReadAsDefaults();
     void busyWindowShowsMeasuredAndUnmeasuredReports();
@@ -268,21 +270,60 @@ void TestOperationWindows::unlistedSpeedReadsAsFastest()
     QCOMPARE(itemsOf(bare.comboSpeed), QStringList{"Fastest"});
 }
 
-void TestOperationWindows::choicesAreRememberedWithoutTheDiscName()
+void TestOperationWindows::onlySomeChoicesCarryOver_data()
 {
+    // One choice changed from its default, stored, and read back for the next burn.
+    QTest::addColumn<BurnChoices>("chosen");
+    QTest::addColumn<bool>("carriesOver");
+    BurnChoices c;
+    c.speedX = 2.4;
+    QTest::newRow("speed") << c << true;
+    c = {};
+    c.verify = false;
+    QTest::newRow("verify") << c << true;
+    c = {};
+    c.leaveOpen = true;
+    QTest::newRow("leave open") << c << true;
+    // Each burn starts as a real burn of one copy, under a name of its own.
+    c = {};
+    c.simulate = true;
+    QTest::newRow("simulate") << c << false;
+    c = {};
+    c.copies = 5;
+    QTest::newRow("copies") << c << false;
+    c = {};
+    c.discName = "BEACH_2024";
+    QTest::newRow("disc name") << c << false;
+}
+
+void TestOperationWindows::onlySomeChoicesCarryOver()
+{
+    QFETCH(BurnChoices, chosen);
+    QFETCH(bool, carriesOver);
+    storeBurnChoices(BurnChoices{});
     QCOMPARE(loadBurnChoices(), BurnChoices{});
+    storeBurnChoices(chosen);
+    QCOMPARE(loadBurnChoices(), carriesOver ? chosen : BurnChoices{});
+    // A file of an older version that holds simulate and copies starts the same way.
+    QSettings file(testsupport::home() + "/.config/Quillanbrook/Tarnovix.conf", QSettings::IniFormat);
+    file.setValue("Quillanbrook_Tarnovix_Burn_Simulate", "1");
+    file.setValue("Quillanbrook_Tarnovix_Burn_Copies", "5");
+    file.sync();
+    QCOMPARE(loadBurnChoices(), carriesOver ? chosen : BurnChoices{});
+    file.remove("Quillanbrook_Tarnovix_Burn_Simulate");
+    file.remove("Quillanbrook_Tarnovix_Burn_Copies");
+    file.sync();
+}
+
+void TestOperationWindows::storedChoicesTakeTheirKeys()
+{
+    // The file holds them under their own keys, in the documented forms; no name is kept.
     const BurnChoices chosen{2.4, true, false, true, "BEACH_2024", 5};
     storeBurnChoices(chosen);
-    BurnChoices expected = chosen;
-    expected.discName.clear();
-    QCOMPARE(loadBurnChoices(), expected);
-    // The file holds them under their own keys, in the documented forms.
     QSettings file(testsupport::home() + "/.config/Quillanbrook/Tarnovix.conf", QSettings::IniFormat);
     QCOMPARE(file.value("Quillanbrook_Tarnovix_Burn_Speed").toString(), "2.4");
-    QCOMPARE(file.value("Quillanbrook_Tarnovix_Burn_Simulate").toString(), "1");
     QCOMPARE(file.value("Quillanbrook_Tarnovix_Burn_Verify").toString(), "0");
     QCOMPARE(file.value("Quillanbrook_Tarnovix_Burn_Leave_Open").toString(), "1");
-    QCOMPARE(file.value("Quillanbrook_Tarnovix_Burn_Copies").toString(), "5");
     QVERIFY(!file.allKeys().join(' ').contains("Name"));
     storeBurnChoices(BurnChoices{});
     QCOMPARE(file.value("Quillanbrook_Tarnovix_Burn_Speed").toString(), "Fastest");

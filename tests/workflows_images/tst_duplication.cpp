@@ -159,7 +159,8 @@ void TestDuplication::promptLoop_data()
     QTest::addColumn<bool>("burns");
     const QString P = prompt;
     QTest::newRow("Cancel at once") << 0 << QStringList{"Cancel"} << QStringList{P} << false;
-    QTest::newRow("OK with the drive still empty") << 1 << QStringList{"OK", "Cancel"}
+    // The user takes the source out and leaves the tray open; OK closes it on nothing.
+    QTest::newRow("OK with the drive still empty") << 1 << QStringList{"OK|none|open", "Cancel"}
                                                    << QStringList{P, "No disc", P} << false;
     QTest::newRow("OK with a closed medium") << 2 << QStringList{"OK|DVD-R closed|closed", "Cancel"}
                                              << QStringList{P, "Media not writable", P} << false;
@@ -167,7 +168,7 @@ void TestDuplication::promptLoop_data()
                                                                   << QStringList{P, "Media not writable", P} << false;
     QTest::newRow("a blank at once") << 2 << QStringList{"OK|DVD+R blank|closed"} << QStringList{P} << true;
     QTest::newRow("refused twice, then a blank")
-        << 1 << QStringList{"OK", "OK|CD-R closed|closed", "OK|DVD-R blank|closed"}
+        << 1 << QStringList{"OK|none|open", "OK|CD-R closed|closed", "OK|DVD-R blank|closed"}
         << QStringList{P, "No disc", P, "Media not writable", P} << true;
     QTest::newRow("a written rewritable") << 0 << QStringList{"OK|DVD+RW closed|closed"} << QStringList{P} << true;
 }
@@ -186,6 +187,7 @@ void TestDuplication::promptLoop()
     // the tray open.
     QStringList imageAtPrompt;
     QString trayAtPrompt;
+    QStringList traysAtLaterPrompts;
     bool busyAtPrompt = true;
     QList<AlertStep> steps;
     for (const QString& answer : answers) {
@@ -194,6 +196,8 @@ void TestDuplication::promptLoop()
                 trayAtPrompt = tray();
                 busyAtPrompt = bool(d->windowPerformingOperation());
                 imageAtPrompt = platformtest::isoPaths(dataFolder() + "/image.iso", true);
+            } else {
+                traysAtLaterPrompts << tray();
             }
             const QStringList parts = answer.split('|');
             if (parts.size() == 3)
@@ -218,11 +222,14 @@ void TestDuplication::promptLoop()
     QCOMPARE(user->boxMessages(), boxes);
     QCOMPARE(user->unansweredBoxes, 0);
     QCOMPARE(trayAtPrompt, QString("open"));
+    // OK closed the tray before the drive was looked at, whatever the user left it as.
+    QCOMPARE(traysAtLaterPrompts, QStringList(answers.size() - 1, "closed"));
     QVERIFY(!busyAtPrompt);
     QCOMPARE(imageAtPrompt, treeEntries(volume));
     for (const AlertRequest& box : user->alerts) {
         if (box.message == prompt) {
-            QCOMPARE(box.informative, prompt);
+            // The sentence once: the box has no second text.
+            QCOMPARE(box.informative, QString());
             QCOMPARE(box.buttons, (QStringList{"OK", "Cancel"}));
             QCOMPARE(box.style, AlertStyle::Warning);
         } else {
@@ -361,6 +368,10 @@ void TestDuplication::copiesTheDiscItself()
     QCOMPARE(entriesAtPrompt, source == "audio" ? QStringList({"image.bin", "image.cue"}) : QStringList{"image.iso"});
     QVERIFY(imageIsTheDisc);
     QVERIFY(d->windowOperationCompleted());
+    // The end says it in a sentence, and the copy can come out of the drive.
+    const QString summary = d->windowOperationCompleted()->labelDescription->text();
+    QVERIFY2(summary.startsWith("Copy written to "), qPrintable(summary));
+    QVERIFY(!d->windowOperationCompleted()->btnEject->isHidden());
     QCOMPARE(folderEntries(dataFolder()), QStringList());
     // The copy is the disc it was made from, byte for byte.
     for (const QString& f : written)

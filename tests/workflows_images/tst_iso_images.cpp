@@ -150,6 +150,10 @@ void TestIsoImages::imageOfAGeneratedTreeWithNoDrive()
     QVERIFY(platformtest::isoExtract(d->DestPathISO(), extracted, true));
     QCOMPARE(filesBelow(extracted), filesBelow(source));
 
+    // No disc took part: the end window names the image and offers nothing to eject.
+    const QString summary = d->windowOperationCompleted()->labelDescription->text();
+    QVERIFY2(summary.startsWith("Image " + d->DestPathISO() + " made of " + source + ": "), qPrintable(summary));
+    QVERIFY(d->windowOperationCompleted()->btnEject->isHidden());
     d->Close_Window_Operation_Complete();
     QVERIFY(!d->windowOperationCompleted());
 }
@@ -324,6 +328,10 @@ void TestIsoImages::burnAnImageToTheCurrentDrive()
     QVERIFY2(user->alerts.isEmpty(), qPrintable(user->boxMessages().join(" | ")));
     QVERIFY(jobIsOver(*d));
 
+    // A sentence about the disc written, which Eject takes out.
+    const QString summary = d->windowOperationCompleted()->labelDescription->text();
+    QVERIFY2(summary.startsWith("Image written to "), qPrintable(summary));
+    QVERIFY(!d->windowOperationCompleted()->btnEject->isHidden());
     QCOMPARE(user->panels.size(), 1);
     const PanelRequest& panel = user->panels.first();
     QCOMPARE(panel.message, burnPanel);
