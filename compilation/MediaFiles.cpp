@@ -46,7 +46,8 @@ QStringList scanFolderForExtensions(const QString& folder, const QStringList& ex
     return kept;
 }
 
-std::optional<NodeMediaFile> examineMediaFile(const QUrl& url, const QString& ffmpegPath, LeftOutReason* whyLeftOut)
+std::optional<NodeMediaFile> examineMediaFile(const QUrl& url, const QString& ffmpegPath, LeftOutReason* whyLeftOut,
+                                              bool needsPicture)
 {
     const auto leftOut = [whyLeftOut](LeftOutReason why) {
         if (whyLeftOut)
@@ -63,12 +64,16 @@ std::optional<NodeMediaFile> examineMediaFile(const QUrl& url, const QString& ff
     f.s_File_Name_With_Extension = slash >= 0 ? f.s_File_Path.mid(slash + 1) : f.s_File_Path;
     f.s_Folder_Path = slash > 0 ? f.s_File_Path.left(slash) : QStringLiteral("/");
     f.s_File_Extension = extensionOfName(f.s_File_Name_With_Extension);
-    // One probe gives both the length and the tags.
+    // One probe gives the length, the picture and the tags.
     const QString probe = probeMediaFile(ffmpegPath, f.s_File_Path);
     f.s_Duration = durationTextFromProbe(probe, f.s_File_Path);
     if (f.s_Duration.isEmpty())
         return leftOut(LeftOutReason::NoDuration);
     f.i_Duration_in_Seconds = qint64(Return_Seconds_From_Duration_Str(f.s_Duration));
+    const std::optional<VideoPicture> picture = videoPictureFromProbe(probe, f.s_File_Path);
+    if (needsPicture && !picture)
+        return leftOut(LeftOutReason::NoPicture);
+    f.picture = picture.value_or(VideoPicture{});
     const QFileInfo info(f.s_File_Path);
     f.s_File_Size = sizeText(info.exists() ? quint64(std::max<qint64>(0, info.size())) : 0);
     setMediaTags(f, mediaTagsFromProbe(probe, f.s_File_Path));

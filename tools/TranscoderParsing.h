@@ -2,7 +2,9 @@
 // Reading the transcoder's text: the length of a file from its probe, and the position
 // reached from the progress marks on standard error. Both are read at fixed character
 // positions; there is no general parser. The same probe also carries the file's tags
-// (compilation/MediaTags).
+// (compilation/MediaTags) and its picture.
+
+#include "tools/VideoPicture.h"
 
 #include <QString>
 #include <QStringView>
@@ -24,6 +26,12 @@ std::optional<QStringView> inputReportOfProbe(const QString& probeOutput, const 
 // Empty when there is no such line (not a media file, no transcoder), when fewer than 11
 // characters follow, or when ffmpeg reports the length as "N/A": a file without a length.
 QString durationTextFromProbe(const QString& probeOutput, const QString& inputPath);
+
+// The input's picture: its format from the header "Input #0, <format>, from '<inputPath>':" and,
+// from the first "  Stream #..: Video: " line after it that is not a cover picture ("(attached
+// pic)"), the codec, the size "WxH", the "DAR a:b" and the "N fps" (else "N tbr"). Nothing when
+// there is no such header or no such stream: the file has no picture (a sound file).
+std::optional<VideoPicture> videoPictureFromProbe(const QString& probeOutput, const QString& inputPath);
 
 // Seconds of a duration text " hh:mm:ss.t" (pairs at 1, 4 and 7, each read by integerValue);
 // the fraction is dropped.
