@@ -17,8 +17,9 @@ public:
 
 protected:
     void prepare(std::function<void()> then) override;
-    virtual QString outputExtension() const = 0;
-    virtual ToolCommand conversionCommand(const QString& in, const QString& out) const = 0;
+    // The extension of the file made of a listed one, and the command that makes it.
+    virtual QString outputExtension(const NodeMediaFile& file) const = 0;
+    virtual ToolCommand conversionCommand(const NodeMediaFile& file, const QString& out) const = 0;
     const QString& ffmpegPath() const { return m_ffmpeg; }
     // The files being made, in the list's order, once prepare has begun.
     const QList<Conversion>& conversions() const { return m_conversions; }
