@@ -5,6 +5,7 @@
 #include "platform/PlatformTest.h"
 #include "support/DvdReading.h"
 #include "support/TestHome.h"
+#include "compilation/MediaFiles.h"
 #include "tools/ResourcePaths.h"
 #include "tools/TranscoderParsing.h"
 #include "workflows/VideoDiscJob.h"
@@ -189,6 +190,65 @@ private slots:
             }
         }
         QVERIFY2(sawVideo && sawAudio, qPrintable(QJsonDocument(info).toJson()));
+    }
+
+    // Clips of both shapes on one disc: each title has its clip's shape, on the disc and in
+    // its stream, in the list's order, and dvdauthor had nothing to say about aspects.
+    void everyTitleKeepsItsShape_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("PAL") << "1";
+        QTest::newRow("NTSC") << "0";
+    }
+    void everyTitleKeepsItsShape()
+    {
+        QFETCH(QString, format);
+        const QString media = testsupport::makeDir("shapes");
+        // Told apart by their lengths: 3, 4 and 5 s.
+        const QList<std::pair<QString, QString>> clips{{"1280x720", "16/9"}, {"640x480", "4/3"}, {"1280x720", "16/9"}};
+        QList<NodeMediaFile> files;
+        for (qsizetype i = 0; i < clips.size(); ++i) {
+            const QString path = testsupport::makeMedia(
+                QStringLiteral("%1/clip%2.mp4").arg(media).arg(i + 1),
+                {"-f", "lavfi", "-i", QStringLiteral("testsrc=d=%1:s=%2:r=25").arg(i + 3).arg(clips[i].first), "-f",
+                 "lavfi", "-i", QStringLiteral("sine=d=%1").arg(i + 3), "-shortest", "-c:v", "mpeg4", "-c:a", "aac"});
+            const std::optional<NodeMediaFile> f = examineMediaFile(QUrl::fromLocalFile(path), ffmpegResourcePath());
+            QVERIFY(f);
+            files << *f;
+        }
+        const QString folder = makeVirtualDrive("dvd-shapes-" + format, "DVD+R blank");
+        qputenv("TARNOVIX_VIRTUAL_DRIVES", folder.toUtf8());
+        const QString work = testsupport::makeDir("work-shapes-" + format);
+        VideoDiscJob job("Video DVD", {"1", "Virtual DVD+R (drive 1)", "DVD+R", true}, BurnChoices{}, files, work,
+                         ffmpegResourcePath(), format, format, VideoDiscJob::Layout::DvdVideo);
+        Watch w;
+        const JobResult r = runToEnd(job, w);
+        QVERIFY2(r.done(), qPrintable(r.message + "\n" + r.informative + "\n" + w.log.join('\n')));
+        const QStringList aspectWarnings =
+            w.log.filter(QRegularExpression("WARN.*aspect", QRegularExpression::CaseInsensitiveOption));
+        QVERIFY2(aspectWarnings.isEmpty(), qPrintable(aspectWarnings.join('\n')));
+
+        const QString extracted = testsupport::makeDir("extracted-shapes-" + format);
+        QVERIFY(isoExtract(folder + "/disc.iso", extracted, false));
+        const testsupport::DvdReading dvd = testsupport::readDvd(extracted);
+        QVERIFY2(dvd.read, qPrintable(dvd.output));
+        QCOMPARE(dvd.titles.size(), clips.size());
+        for (qsizetype i = 0; i < clips.size(); ++i) {
+            const QString title = QStringLiteral("title %1").arg(i + 1);
+            QVERIFY2(qAbs(dvd.titles[i].seconds - double(i + 3)) < 1.0,
+                     qPrintable(title + QStringLiteral(" lasts %1 s").arg(dvd.titles[i].seconds)));
+            QCOMPARE(dvd.titles[i].aspect, clips[i].second);
+        }
+        // Each run of one shape is a title set; its stream says the same shape.
+        const QStringList vobs{"VTS_01_1.VOB", "VTS_02_1.VOB", "VTS_03_1.VOB"};
+        for (qsizetype i = 0; i < vobs.size(); ++i) {
+            const QJsonObject info = probe(extracted + "/VIDEO_TS/" + vobs[i]);
+            QString shown;
+            for (const QJsonValue& v : info["streams"].toArray())
+                if (v.toObject()["codec_type"].toString() == "video")
+                    shown = v.toObject()["display_aspect_ratio"].toString();
+            QCOMPARE(shown, QString(clips[i].second).replace('/', ':'));
+        }
     }
 
     // Cancelled while dvdauthor runs, or once genisoimage has told a share of its image: the
