@@ -1,8 +1,9 @@
 #pragma once
 // The jobs that convert the listed files into the working folder before they write them: the
-// Audio CD (WAV), the MP3 disc and the video disc (MPEG-2). The outputs are named after their
-// sources, numbered apart when two share a name, and stamped with their list position so that
-// the drive utility writes them in the list's order.
+// Audio CD (WAV), the MP3 disc and the video disc (MPEG-2, or the file itself copied when a
+// Video Blu-ray takes it as it is). The outputs are named after their sources, numbered apart
+// when two share a name, and stamped with their list position so that the drive utility writes
+// them in the list's order.
 
 #include "compilation/NodeMediaFile.h"
 #include "workflows/BurnJob.h"
