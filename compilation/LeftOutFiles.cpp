@@ -51,7 +51,8 @@ LeftOutNotice leftOutNotice(const QList<LeftOutFile>& leftOut, qsizetype addedCo
         paragraphs << QStringLiteral("ffmpeg cannot tell how long these files play, so they cannot be measured for "
                                      "the disc:\n") + namesOf(withoutLength);
     if (!nameInMessage && withoutPicture.size() == 1)
-        paragraphs << QStringLiteral("This file has no picture, so it cannot go on a video disc:\n") + withoutPicture.first();
+        paragraphs << QStringLiteral("This file has no picture, so it cannot go on a video disc:\n") +
+                          withoutPicture.first();
     else if (!nameInMessage && !withoutPicture.isEmpty())
         paragraphs << QStringLiteral("These files have no picture, so they cannot go on a video disc:\n") +
                           namesOf(withoutPicture);

@@ -121,7 +121,8 @@ BlurayPicture blurayPictureOf(const VideoPicture& picture, bool ntscStandard)
 qint64 blurayBitRate(const BlurayPicture& picture)
 {
     const QStringList parts = picture.rate.split('/');
-    const double fps = parts.size() == 2 ? parts[0].toDouble() / std::max(1.0, parts[1].toDouble()) : parts[0].toDouble();
+    const double fps =
+        parts.size() == 2 ? parts[0].toDouble() / std::max(1.0, parts[1].toDouble()) : parts[0].toDouble();
     const double bits = 0.25 * picture.width * picture.height * fps;
     return qint64(std::clamp(bits, 2e6, 30e6));
 }

@@ -193,19 +193,23 @@ private slots:
     }
 
     // Clips of both shapes on one disc: each title has its clip's shape, on the disc and in
-    // its stream, in the list's order, and dvdauthor had nothing to say about aspects.
+    // its stream, in the list's order, and dvdauthor had nothing to say about aspects. A wider
+    // film is kept whole on 16:9, with bars above and below.
     void everyTitleKeepsItsShape_data()
     {
         QTest::addColumn<QString>("format");
-        QTest::newRow("PAL") << "1";
-        QTest::newRow("NTSC") << "0";
+        QTest::addColumn<QString>("film");  // the size of the 2.39:1 picture in the frame
+        QTest::newRow("PAL") << "1" << "720:428";
+        QTest::newRow("NTSC") << "0" << "720:358";
     }
     void everyTitleKeepsItsShape()
     {
         QFETCH(QString, format);
-        const QString media = testsupport::makeDir("shapes");
-        // Told apart by their lengths: 3, 4 and 5 s.
-        const QList<std::pair<QString, QString>> clips{{"1280x720", "16/9"}, {"640x480", "4/3"}, {"1280x720", "16/9"}};
+        QFETCH(QString, film);
+        const QString media = testsupport::makeDir("shapes-" + format);
+        // Told apart by their lengths: 3, 4, 5 and 6 s.
+        const QList<std::pair<QString, QString>> clips{
+            {"1280x720", "16/9"}, {"640x480", "4/3"}, {"1920x804", "16/9"}, {"1280x720", "16/9"}};
         QList<NodeMediaFile> files;
         for (qsizetype i = 0; i < clips.size(); ++i) {
             const QString path = testsupport::makeMedia(
@@ -240,15 +244,25 @@ private slots:
             QCOMPARE(dvd.titles[i].aspect, clips[i].second);
         }
         // Each run of one shape is a title set; its stream says the same shape.
-        const QStringList vobs{"VTS_01_1.VOB", "VTS_02_1.VOB", "VTS_03_1.VOB"};
-        for (qsizetype i = 0; i < vobs.size(); ++i) {
-            const QJsonObject info = probe(extracted + "/VIDEO_TS/" + vobs[i]);
+        const QList<std::pair<QString, QString>> sets{
+            {"VTS_01_1.VOB", "16:9"}, {"VTS_02_1.VOB", "4:3"}, {"VTS_03_1.VOB", "16:9"}};
+        for (const auto& [vob, aspect] : sets) {
+            const QJsonObject info = probe(extracted + "/VIDEO_TS/" + vob);
             QString shown;
             for (const QJsonValue& v : info["streams"].toArray())
                 if (v.toObject()["codec_type"].toString() == "video")
                     shown = v.toObject()["display_aspect_ratio"].toString();
-            QCOMPARE(shown, QString(clips[i].second).replace('/', ':'));
+            QCOMPARE(shown, aspect);
         }
+        // The third set begins with the film: the first four seconds are its own.
+        const testsupport::ToolResult crop = testsupport::run(
+            ffmpegResourcePath(), {"-t", "4", "-i", extracted + "/VIDEO_TS/VTS_03_1.VOB", "-vf",
+                                   "cropdetect=limit=24:round=2:reset=0", "-an", "-f", "null", "-"});
+        const QRegularExpressionMatchIterator found = QRegularExpression("crop=(\\d+:\\d+)").globalMatch(crop.output);
+        QString lastCrop;
+        for (auto it = found; it.hasNext();)
+            lastCrop = it.next().captured(1);
+        QCOMPARE(lastCrop, film);
     }
 
     // Cancelled while dvdauthor runs, or once genisoimage has told a share of its image: the
