@@ -510,6 +510,13 @@ void TestAdding::leftOutNoticeTexts_data()
                        "how long this file plays, so it cannot be measured for the disc:\na.mp3",
                        "The other file was added."}
         << QStringList{};
+    QTest::newRow("one without a picture, one without a length")
+        << QList<LeftOutFile>{{"a.mkv", LeftOutReason::NoPicture}, {"b.mkv", LeftOutReason::NoDuration}} << 2
+        << "2 files were not added."
+        << QStringList{"This file has no picture, so it cannot go on a video disc:\na.mkv",
+                       "how long this file plays, so it cannot be measured for the disc:\nb.mkv",
+                       "The other files were added."}
+        << QStringList{"These files"};
 }
 
 void TestAdding::leftOutNoticeTexts()
