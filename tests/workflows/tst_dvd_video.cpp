@@ -1,6 +1,6 @@
 // A Video DVD as a DVD player reads it: the real ffmpeg, dvdauthor and genisoimage make it,
-// hdiutil burns it to virtual DVD-Rs, and lsdvd, ffprobe and the image's own descriptors
-// tell what was written.
+// hdiutil burns it to virtual DVD-Rs, and lsdvd, ffprobe, libdvdnav (the navigation of a
+// software player) and the image's own descriptors tell what was written.
 
 #include "platform/PlatformTest.h"
 #include "support/DvdReading.h"
@@ -16,6 +16,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest>
+
+#include <dvdnav/dvdnav.h>
 
 using namespace platformtest;
 
@@ -72,6 +74,41 @@ QJsonObject probe(const QString& file)
     const auto r = testsupport::run(qEnvironmentVariable("TARNOVIX_FFPROBE"),
                                     {"-v", "error", "-show_streams", "-show_format", "-of", "json", file});
     return QJsonDocument::fromJson(r.output.toUtf8()).object();
+}
+
+// The titles in the order a player plays them from insertion to its stop, as libdvdnav's
+// virtual machine follows the disc's commands; at most limit of them (a disc that loops).
+QList<int> titlesAsPlayed(const QString& folder, qsizetype limit, QString& error)
+{
+    QList<int> played;
+    dvdnav_t* nav = nullptr;
+    if (dvdnav_open(&nav, QFile::encodeName(folder).constData()) != DVDNAV_STATUS_OK) {
+        error = QStringLiteral("libdvdnav cannot open the disc");
+        return played;
+    }
+    dvdnav_set_readahead_flag(nav, 0);
+    uint8_t block[DVD_VIDEO_LB_LEN];
+    for (;;) {
+        int32_t event = 0, length = 0;
+        if (dvdnav_get_next_block(nav, block, &event, &length) != DVDNAV_STATUS_OK) {
+            error = QString::fromUtf8(dvdnav_err_to_string(nav));
+            break;
+        }
+        if (event == DVDNAV_STOP || played.size() > limit)
+            break;
+        if (event == DVDNAV_STILL_FRAME) {
+            dvdnav_still_skip(nav);
+        } else if (event == DVDNAV_WAIT) {
+            dvdnav_wait_skip(nav);
+        } else if (event == DVDNAV_CELL_CHANGE && dvdnav_is_domain_vts(nav)) {
+            int32_t title = 0, part = 0;
+            if (dvdnav_current_title_info(nav, &title, &part) == DVDNAV_STATUS_OK && title > 0 &&
+                (played.isEmpty() || played.last() != title))
+                played << title;
+        }
+    }
+    dvdnav_close(nav);
+    return played;
 }
 
 }  // namespace
@@ -243,6 +280,11 @@ private slots:
                      qPrintable(title + QStringLiteral(" lasts %1 s").arg(dvd.titles[i].seconds)));
             QCOMPARE(dvd.titles[i].aspect, clips[i].second);
         }
+        // From one title set to the next the player goes through the disc's menu.
+        QString navigationError;
+        const QList<int> played = titlesAsPlayed(extracted, clips.size(), navigationError);
+        QVERIFY2(navigationError.isEmpty(), qPrintable(navigationError));
+        QCOMPARE(played, (QList<int>{1, 2, 3, 4}));
         // Each run of one shape is a title set; its stream says the same shape.
         const QList<std::pair<QString, QString>> sets{
             {"VTS_01_1.VOB", "16:9"}, {"VTS_02_1.VOB", "4:3"}, {"VTS_03_1.VOB", "16:9"}};
