@@ -138,13 +138,14 @@ void AppDelegate::startAddingJob(const QList<QUrl>& items, void (AppDelegate::*r
                 tellLeftOutFiles(a.leftOut, n - a.leftOut.size());
         }
     };
-    (void)QtConcurrent::run(&m_workers, [this, items, ffmpeg, arrived] {
+    const bool needsPicture = !audioList(refresh);
+    (void)QtConcurrent::run(&m_workers, [this, items, ffmpeg, needsPicture, arrived] {
         QThreadPool probes;
         probes.setMaxThreadCount(examinationsAtOnce());
         for (qsizetype i = 0; i < items.size(); ++i) {
-            probes.start([this, url = items[i], ffmpeg, i, arrived] {
+            probes.start([this, url = items[i], ffmpeg, needsPicture, i, arrived] {
                 Examined examined;
-                examined.record = examineMediaFile(url, ffmpeg, &examined.why);
+                examined.record = examineMediaFile(url, ffmpeg, &examined.why, needsPicture);
                 QMetaObject::invokeMethod(
                     this, [arrived, i, examined = std::move(examined)]() mutable { arrived(i, std::move(examined)); },
                     Qt::QueuedConnection);

@@ -16,9 +16,12 @@ QString namesOf(const QStringList& names)
 
 LeftOutNotice leftOutNotice(const QList<LeftOutFile>& leftOut, qsizetype addedCount, const QString& expectedConverter)
 {
-    QStringList unmeasured, withoutLength;
+    QStringList unmeasured, withoutLength, withoutPicture;
     for (const LeftOutFile& f : leftOut)
-        (f.reason == LeftOutReason::NoTranscoder ? unmeasured : withoutLength) << f.name;
+        (f.reason == LeftOutReason::NoTranscoder ? unmeasured
+         : f.reason == LeftOutReason::NoPicture  ? withoutPicture
+                                                 : withoutLength)
+            << f.name;
 
     LeftOutNotice notice;
     notice.converterMissing = !unmeasured.isEmpty();
@@ -37,7 +40,9 @@ LeftOutNotice leftOutNotice(const QList<LeftOutFile>& leftOut, qsizetype addedCo
         paragraphs << QStringLiteral("Not added:\n") + namesOf(unmeasured);
     }
     const bool nameInMessage = !notice.converterMissing && leftOut.size() == 1;
-    if (nameInMessage)
+    if (nameInMessage && !withoutPicture.isEmpty())
+        paragraphs << QStringLiteral("It has no picture, so it cannot go on a video disc.");
+    else if (nameInMessage)
         paragraphs << QStringLiteral("ffmpeg cannot tell how long it plays, so it cannot be measured for the disc.");
     else if (withoutLength.size() == 1)
         paragraphs << QStringLiteral("ffmpeg cannot tell how long this file plays, so it cannot be measured for the "
@@ -45,6 +50,12 @@ LeftOutNotice leftOutNotice(const QList<LeftOutFile>& leftOut, qsizetype addedCo
     else if (!withoutLength.isEmpty())
         paragraphs << QStringLiteral("ffmpeg cannot tell how long these files play, so they cannot be measured for "
                                      "the disc:\n") + namesOf(withoutLength);
+    if (!nameInMessage && withoutPicture.size() == 1)
+        paragraphs << QStringLiteral("This file has no picture, so it cannot go on a video disc:\n") +
+                          withoutPicture.first();
+    else if (!nameInMessage && !withoutPicture.isEmpty())
+        paragraphs << QStringLiteral("These files have no picture, so they cannot go on a video disc:\n") +
+                          namesOf(withoutPicture);
     if (addedCount > 0)
         paragraphs << (addedCount == 1 ? QStringLiteral("The other file was added.")
                                        : QStringLiteral("The other files were added."));

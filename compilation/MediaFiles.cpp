@@ -60,7 +60,8 @@ QStringList scanFolderForExtensions(const QString& folder, const QStringList& ex
     return kept;
 }
 
-std::optional<NodeMediaFile> examineMediaFile(const QUrl& url, const QString& ffmpegPath, LeftOutReason* whyLeftOut)
+std::optional<NodeMediaFile> examineMediaFile(const QUrl& url, const QString& ffmpegPath, LeftOutReason* whyLeftOut,
+                                              bool needsPicture)
 {
     const auto leftOut = [whyLeftOut](LeftOutReason why) {
         if (whyLeftOut)
@@ -77,7 +78,8 @@ std::optional<NodeMediaFile> examineMediaFile(const QUrl& url, const QString& ff
     f.s_File_Name_With_Extension = slash >= 0 ? f.s_File_Path.mid(slash + 1) : f.s_File_Path;
     f.s_Folder_Path = slash > 0 ? f.s_File_Path.left(slash) : QStringLiteral("/");
     f.s_File_Extension = extensionOfName(f.s_File_Name_With_Extension);
-    // One probe gives both the length and the tags; ffmpeg is given a path it can be handed.
+    // One probe gives the length, the picture and the tags; ffmpeg is given a path it can be
+    // handed.
     const QString given = pathForPrograms(f.s_File_Path);
     const QString probe = probeMediaFile(ffmpegPath, given);
     f.s_Duration = durationTextFromProbe(probe, given);
@@ -88,6 +90,10 @@ std::optional<NodeMediaFile> examineMediaFile(const QUrl& url, const QString& ff
     // to read.
     f.i_Duration_in_Milliseconds =
         durationMillisecondsFromProbe(probe, given).value_or(f.i_Duration_in_Seconds * 1000);
+    const std::optional<VideoPicture> picture = videoPictureFromProbe(probe, given);
+    if (needsPicture && !picture)
+        return leftOut(LeftOutReason::NoPicture);
+    f.picture = picture.value_or(VideoPicture{});
     const PathState state = pathState(f.s_File_Path);
     f.i_Size_in_Bytes = state.exists ? quint64(std::max<qint64>(0, state.size)) : 0;
     f.s_File_Size = sizeText(f.i_Size_in_Bytes);

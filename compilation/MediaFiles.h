@@ -39,15 +39,18 @@ QStringList scanFolderForExtensions(const QString& folder, const QStringList& ex
 enum class LeftOutReason {
     NoTranscoder,  // ffmpeg is not there to measure it
     NoDuration,    // ffmpeg reports no length for it (not media it can read, or "N/A")
+    NoPicture,     // it has no picture, and the Video list asked for one
 };
 
 // The record of one file: its paths and names, its size text (0 bytes when its attributes
 // cannot be read) and its length from the transcoder's probe. Nothing when the transcoder is
 // missing or reports no length: the file is not media it can read (a text file named .mp3, a
 // hidden companion file, a folder whose name ends in a listed extension), and would only fail
-// at burn time; whyLeftOut, when given, then says which. Safe on any thread.
+// at burn time; whyLeftOut, when given, then says which. With needsPicture (the Video list), a
+// file whose probe shows no picture (sound only, or a cover picture) is left out too. Safe on
+// any thread.
 std::optional<NodeMediaFile> examineMediaFile(const QUrl& url, const QString& ffmpegPath,
-                                              LeftOutReason* whyLeftOut = nullptr);
+                                              LeftOutReason* whyLeftOut = nullptr, bool needsPicture = false);
 
 // How many files an adding job examines at once: one probe per core, at most 8 (more would
 // only wait on the disc).

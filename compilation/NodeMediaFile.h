@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/VideoPicture.h"
+
 #include <QString>
 #include <QUrl>
 #include <QtGlobal>
@@ -21,6 +23,8 @@ struct NodeMediaFile {
     QString s_Artist;
     QString s_Album;
     QString s_Album_Artist;
+    // The picture of a video file, from the same probe; not set for a file without one.
+    VideoPicture picture;
 
     bool operator==(const NodeMediaFile&) const = default;
 };

@@ -12,6 +12,7 @@ packages=(
   ffmpeg xorriso genisoimage udftools python3
   dvdauthor     # a Video DVD's VIDEO_TS; genisoimage makes its image with the UDF bridge
   lsdvd         # tests: reading the titles of a written Video DVD
+  libdvdnav-dev # tests: playing a written Video DVD through as a player's navigation does
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav
   adwaita-icon-theme
   xvfb xdotool  # running the application on a virtual screen, with clicks and keys from a script

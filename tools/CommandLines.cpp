@@ -2,6 +2,8 @@
 
 #include "tools/ResourcePaths.h"
 
+#include <algorithm>
+
 QStringList writeArguments(const WriteOptions& o)
 {
     QStringList a;
@@ -130,6 +132,11 @@ ToolCommand makeImage(const QString& image, const QString& folder, const QString
 
 }  // namespace DvdAuthoring
 
+ToolCommand copyFile(const QString& in, const QString& out)
+{
+    return {QStringLiteral("cp"), {"--reflink=auto", "--", in, out}};
+}
+
 namespace Transcoder {
 
 ToolCommand probe(const QString& ffmpegPath, const QString& in) { return {ffmpegPath, {"-i", in}}; }
@@ -147,18 +154,33 @@ ToolCommand toMp3(const QString& ffmpegPath, const QString& in, const QString& o
 }
 
 ToolCommand toDvdMpeg2(const QString& ffmpegPath, const QString& in, const QString& out,
-                       const QString& videoFormat, const QString& audioFormat)
+                       const QString& videoFormat, const QString& audioFormat,
+                       const VideoFormats::DvdPicture& picture)
 {
     const bool ntsc = videoFormat == QLatin1String("0");
     const bool ac3 = audioFormat == QLatin1String("0");
-    QStringList args{"-i", in, "-target", ntsc ? "ntsc-dvd" : "pal-dvd", "-s", ntsc ? "720x480" : "720x576",
-                     "-r", ntsc ? "29.97" : "25", "-acodec", ac3 ? "ac3" : "mp2", "-ar", "48000", "-ac", "2"};
+    QStringList args{"-i", in, "-target", ntsc ? "ntsc-dvd" : "pal-dvd", "-vf", VideoFormats::dvdFilterOf(picture),
+                     "-aspect", VideoFormats::aspectText(picture.aspect), "-r", ntsc ? "29.97" : "25",
+                     "-acodec", ac3 ? "ac3" : "mp2", "-ar", "48000", "-ac", "2"};
     // The DVD targets ask for 448 kbit/s of sound, which MPEG audio layer II cannot carry
     // (ffmpeg refuses and writes nothing); 224 kbit/s is the usual rate of stereo MP2 on DVD.
     if (!ac3)
         args << "-b:a" << "224k";
     args << out;
     return {ffmpegPath, args};
+}
+
+ToolCommand toBlurayMpeg2(const QString& ffmpegPath, const QString& in, const QString& out,
+                          const VideoFormats::BlurayPicture& picture, const QString& audioFormat)
+{
+    const bool ac3 = audioFormat == QLatin1String("0");
+    const qint64 bits = VideoFormats::blurayBitRate(picture);
+    // The buffer and the peak rate are those Blu-ray allows MPEG-2 video.
+    return {ffmpegPath,
+            {"-i", in, "-vf", QStringLiteral("scale=%1:%2").arg(picture.width).arg(picture.height), "-r", picture.rate,
+             "-pix_fmt", "yuv420p", "-c:v", "mpeg2video", "-b:v", QString::number(bits), "-maxrate",
+             QString::number(std::min<qint64>(2 * bits, 40000000)), "-bufsize", "9781248", "-c:a", ac3 ? "ac3" : "mp2",
+             "-b:a", ac3 ? "448k" : "224k", "-ar", "48000", "-ac", "2", "-f", "vob", out}};
 }
 
 }  // namespace Transcoder

@@ -3,6 +3,7 @@
 // each, returning the program and the argument list exactly as the programs expect them.
 
 #include "tools/ToolCommand.h"
+#include "tools/VideoFormats.h"
 
 #include <QStringList>
 
@@ -67,6 +68,9 @@ ToolCommand authorTitles(const QString& xml, const QString& folder);
 ToolCommand makeImage(const QString& image, const QString& folder, const QString& volumeId);
 }  // namespace DvdAuthoring
 
+// A file copied byte for byte (a copy-on-write clone where the file system makes them).
+ToolCommand copyFile(const QString& in, const QString& out);
+
 namespace Transcoder {
 ToolCommand probe(const QString& ffmpegPath, const QString& in);
 ToolCommand version(const QString& ffmpegPath);
@@ -74,6 +78,12 @@ ToolCommand toWav(const QString& ffmpegPath, const QString& in, const QString& o
 ToolCommand toMp3(const QString& ffmpegPath, const QString& in, const QString& out);
 // videoFormat "0" is NTSC, anything else (no value included) PAL; audioFormat "0" is AC-3,
 // anything else MP2 (at 224 kbit/s: the DVD targets' 448 kbit/s is beyond what MP2 allows).
+// The picture is scaled (and padded) into the frame as picture says and marked with its aspect.
 ToolCommand toDvdMpeg2(const QString& ffmpegPath, const QString& in, const QString& out,
-                       const QString& videoFormat, const QString& audioFormat);
+                       const QString& videoFormat, const QString& audioFormat,
+                       const VideoFormats::DvdPicture& picture);
+// An MPEG-2 program stream of the given size and rate, with the sound as audioFormat says (AC-3
+// or MP2, 48 kHz stereo), for a Video Blu-ray.
+ToolCommand toBlurayMpeg2(const QString& ffmpegPath, const QString& in, const QString& out,
+                          const VideoFormats::BlurayPicture& picture, const QString& audioFormat);
 }  // namespace Transcoder

@@ -4,6 +4,7 @@
 #include "tools/CommandLines.h"
 #include "tools/ToolRunner.h"
 
+#include <QRegularExpression>
 #include <QStringView>
 
 #include <algorithm>
@@ -22,15 +23,24 @@ QString asLogged(const QString& name)
     return logged;
 }
 
-}  // namespace
-
-std::optional<QStringView> inputReportOfProbe(const QString& probeOutput, const QString& inputPath)
+// Where the input's header ", from '<name>':\n" starts, and its length.
+std::optional<std::pair<qsizetype, qsizetype>> inputHeaderOfProbe(const QString& probeOutput, const QString& inputPath)
 {
     const QString header = QStringLiteral(", from '") + asLogged(inputPath) + QStringLiteral("':\n");
     const qsizetype headerAt = probeOutput.indexOf(header, 0, Qt::CaseSensitive);
     if (headerAt < 0)
         return std::nullopt;
-    return QStringView(probeOutput).mid(headerAt + header.size());
+    return std::pair{headerAt, header.size()};
+}
+
+}  // namespace
+
+std::optional<QStringView> inputReportOfProbe(const QString& probeOutput, const QString& inputPath)
+{
+    const auto header = inputHeaderOfProbe(probeOutput, inputPath);
+    if (!header)
+        return std::nullopt;
+    return QStringView(probeOutput).mid(header->first + header->second);
 }
 
 namespace {
@@ -100,6 +110,58 @@ std::optional<qint64> durationMillisecondsFromProbe(const QString& probeOutput, 
             tenThousandths += text[at].digitValue() * scale;
     }
     return ((*hours * 60 + *minutes) * 60 + *seconds) * 1000 + (tenThousandths + 5) / 10;
+}
+
+namespace {
+
+// "25", "29.97", "1k" (ffmpeg's thousands) as a number.
+double rateValue(const QRegularExpressionMatch& m)
+{
+    return m.captured(1).toDouble() * (m.captured(2).isEmpty() ? 1.0 : 1000.0);
+}
+
+}  // namespace
+
+std::optional<VideoPicture> videoPictureFromProbe(const QString& probeOutput, const QString& inputPath)
+{
+    const auto header = inputHeaderOfProbe(probeOutput, inputPath);
+    if (!header)
+        return std::nullopt;
+    static const QRegularExpression codec(QStringLiteral("^  Stream #[^:]+:[^:]*: Video: ([^ ,]+)"));
+    static const QRegularExpression size(QStringLiteral(", (\\d+)x(\\d+)(?=[ ,]|$)"));
+    static const QRegularExpression aspect(QStringLiteral("DAR (\\d+):(\\d+)\\]"));
+    static const QRegularExpression fps(QStringLiteral(", (\\d+(?:\\.\\d+)?)(k?) fps"));
+    static const QRegularExpression tbr(QStringLiteral(", (\\d+(?:\\.\\d+)?)(k?) tbr"));
+    const QStringView report = QStringView(probeOutput).mid(header->first + header->second);
+    for (const QStringView view : report.split(u'\n')) {
+        const QString line = view.toString();
+        const QRegularExpressionMatch c = codec.match(line);
+        if (!c.hasMatch() || line.contains(QLatin1String("(attached pic)")))
+            continue;
+        VideoPicture p;
+        p.codec = c.captured(1);
+        // The format is what the header's line holds between "Input #0, " and the header.
+        const qsizetype headerAt = header->first;
+        const qsizetype lineStart = headerAt > 0 ? probeOutput.lastIndexOf(u'\n', headerAt - 1) + 1 : 0;
+        static const QString inputWord = QStringLiteral("Input #0, ");
+        if (QStringView(probeOutput).mid(lineStart, headerAt - lineStart).startsWith(inputWord))
+            p.container = probeOutput.mid(lineStart + inputWord.size(), headerAt - lineStart - inputWord.size());
+        const qsizetype afterCodec = c.capturedEnd();
+        if (const QRegularExpressionMatch m = size.match(line, afterCodec); m.hasMatch()) {
+            p.width = m.captured(1).toInt();
+            p.height = m.captured(2).toInt();
+        }
+        if (const QRegularExpressionMatch m = aspect.match(line, afterCodec); m.hasMatch()) {
+            p.aspectWidth = m.captured(1).toInt();
+            p.aspectHeight = m.captured(2).toInt();
+        }
+        if (const QRegularExpressionMatch m = fps.match(line, afterCodec); m.hasMatch())
+            p.framesPerSecond = rateValue(m);
+        else if (const QRegularExpressionMatch t = tbr.match(line, afterCodec); t.hasMatch())
+            p.framesPerSecond = rateValue(t);
+        return p;
+    }
+    return std::nullopt;
 }
 
 namespace {

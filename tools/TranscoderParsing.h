@@ -2,7 +2,9 @@
 // Reading the transcoder's text: the length of a file from its probe, and the position
 // reached from the progress marks on standard error. Both are read at fixed character
 // positions; there is no general parser. The same probe also carries the file's tags
-// (compilation/MediaTags).
+// (compilation/MediaTags) and its picture.
+
+#include "tools/VideoPicture.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,6 +32,12 @@ QString durationTextFromProbe(const QString& probeOutput, const QString& inputPa
 // (it prints hundredths: "00:00:16.10" is 16100), rounded to the millisecond; nothing when
 // durationTextFromProbe gives nothing, or the line is not "hh:mm:ss[.fraction]".
 std::optional<qint64> durationMillisecondsFromProbe(const QString& probeOutput, const QString& inputPath);
+
+// The input's picture: its format from the header "Input #0, <format>, from '<inputPath>':" and,
+// from the first "  Stream #..: Video: " line after it that is not a cover picture ("(attached
+// pic)"), the codec, the size "WxH", the "DAR a:b" and the "N fps" (else "N tbr"). Nothing when
+// there is no such header or no such stream: the file has no picture (a sound file).
+std::optional<VideoPicture> videoPictureFromProbe(const QString& probeOutput, const QString& inputPath);
 
 // Seconds of a duration text " hh:mm:ss.t" (pairs at 1, 4 and 7, each read by integerValue);
 // the fraction is dropped.

@@ -18,9 +18,9 @@ void AudioCdJob::prepare(std::function<void()> then)
     ConvertingJob::prepare(std::move(then));
 }
 
-ToolCommand AudioCdJob::conversionCommand(const QString& in, const QString& out) const
+ToolCommand AudioCdJob::conversionCommand(const NodeMediaFile& file, const QString& out) const
 {
-    return Transcoder::toWav(ffmpegPath(), in, out);
+    return Transcoder::toWav(ffmpegPath(), file.s_File_Path, out);
 }
 
 ToolCommand AudioCdJob::writeCommand(const QString&) const

@@ -55,10 +55,13 @@ void ConvertingJob::prepare(std::function<void()> then)
     QSet<QString> used;
     QList<Conversion> conversions;
     for (const NodeMediaFile& f : std::as_const(m_files)) {
-        const QString out = m_folder + "/" + uniqueBase(f.s_File_Path, used) + "." + outputExtension();
+        const QString out = m_folder + "/" + uniqueBase(f.s_File_Path, used) + "." + outputExtension(f);
+        // The converter is handed a path it can take, whatever the name's bytes.
+        NodeMediaFile given = f;
+        given.s_File_Path = pathForPrograms(f.s_File_Path);
         conversions << Conversion{f.s_File_Path, out, f.s_File_Name_With_Extension,
                                   quint64(std::max<qint64>(0, f.i_Duration_in_Seconds)),
-                                  conversionCommand(pathForPrograms(f.s_File_Path), out)};
+                                  conversionCommand(given, out)};
     }
     m_conversions = conversions;
     struct timespec jobStart;

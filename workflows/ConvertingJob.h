@@ -1,8 +1,9 @@
 #pragma once
 // The jobs that convert the listed files into the working folder before they write them: the
-// Audio CD (WAV), the MP3 disc and the video disc (MPEG-2). The outputs are named after their
-// sources, numbered apart when two share a name, and stamped with their list position so that
-// the drive utility writes them in the list's order.
+// Audio CD (WAV), the MP3 disc and the video disc (MPEG-2, or the file itself copied when a
+// Video Blu-ray takes it as it is). The outputs are named after their sources, numbered apart
+// when two share a name, and stamped with their list position so that the drive utility writes
+// them in the list's order.
 
 #include "compilation/NodeMediaFile.h"
 #include "workflows/BurnJob.h"
@@ -17,8 +18,9 @@ public:
 
 protected:
     void prepare(std::function<void()> then) override;
-    virtual QString outputExtension() const = 0;
-    virtual ToolCommand conversionCommand(const QString& in, const QString& out) const = 0;
+    // The extension of the file made of a listed one, and the command that makes it.
+    virtual QString outputExtension(const NodeMediaFile& file) const = 0;
+    virtual ToolCommand conversionCommand(const NodeMediaFile& file, const QString& out) const = 0;
     const QString& ffmpegPath() const { return m_ffmpeg; }
     // The files being made, in the list's order, once prepare has begun.
     const QList<Conversion>& conversions() const { return m_conversions; }

@@ -9,8 +9,8 @@ public:
     using ConvertingJob::ConvertingJob;
 
 protected:
-    QString outputExtension() const override { return QStringLiteral("mp3"); }
-    ToolCommand conversionCommand(const QString& in, const QString& out) const override;
+    QString outputExtension(const NodeMediaFile&) const override { return QStringLiteral("mp3"); }
+    ToolCommand conversionCommand(const NodeMediaFile& file, const QString& out) const override;
     ToolCommand writeCommand(const QString& checksums) const override;
     ToolCommand verifyCommand(const QString& checksums) const override;
 };

@@ -15,9 +15,26 @@ VideoDiscJob::VideoDiscJob(QString what, JobDrive drive, BurnChoices choices, QL
 {
 }
 
-ToolCommand VideoDiscJob::conversionCommand(const QString& in, const QString& out) const
+bool VideoDiscJob::copiedAsItIs(const NodeMediaFile& file) const
 {
-    return Transcoder::toDvdMpeg2(ffmpegPath(), in, out, m_videoFormat, m_audioFormat);
+    return m_layout == Layout::DataDisc && !file.s_File_Extension.isEmpty() &&
+           VideoFormats::blurayTakesAsItIs(file.picture);
+}
+
+QString VideoDiscJob::outputExtension(const NodeMediaFile& file) const
+{
+    return copiedAsItIs(file) ? file.s_File_Extension : QStringLiteral("mpg");
+}
+
+ToolCommand VideoDiscJob::conversionCommand(const NodeMediaFile& file, const QString& out) const
+{
+    if (m_layout == Layout::DvdVideo)
+        return Transcoder::toDvdMpeg2(ffmpegPath(), file.s_File_Path, out, m_videoFormat, m_audioFormat,
+                                      VideoFormats::dvdPictureOf(file.picture, ntsc()));
+    if (copiedAsItIs(file))
+        return copyFile(file.s_File_Path, out);
+    return Transcoder::toBlurayMpeg2(ffmpegPath(), file.s_File_Path, out,
+                                     VideoFormats::blurayPictureOf(file.picture, ntsc()), m_audioFormat);
 }
 
 void VideoDiscJob::prepare(std::function<void()> then)
@@ -42,12 +59,13 @@ void VideoDiscJob::announce(const QString& phase)
 void VideoDiscJob::author(std::function<void()> then)
 {
     QList<DvdAuthoring::Title> titles;
-    for (const Conversion& c : conversions())
-        titles << DvdAuthoring::Title{c.output, c.seconds};
+    for (qsizetype i = 0; i < conversions().size(); ++i)
+        titles << DvdAuthoring::Title{conversions()[i].output, conversions()[i].seconds,
+                                      VideoFormats::dvdPictureOf(files()[i].picture, ntsc()).aspect};
     const QString xmlPath = folder() + QStringLiteral("/dvdauthor.xml");
     m_madeFiles << xmlPath;
     QFile xml(xmlPath);
-    const QByteArray text = DvdAuthoring::titlesXml(titles, m_videoFormat == QLatin1String("0"));
+    const QByteArray text = DvdAuthoring::titlesXml(titles, ntsc());
     if (!xml.open(QIODevice::WriteOnly) || xml.write(text) != text.size() || !xml.flush()) {
         fail(QStringLiteral("The %1 could not be authored.").arg(what()),
              xmlPath + "\n\n" + xml.errorString() + "\n\nNothing was burnt.");

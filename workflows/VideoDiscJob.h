@@ -1,7 +1,10 @@
 #pragma once
-// A video disc: the listed files become MPEG-2 program streams. A Video DVD is then authored as
+// A video disc: the listed files become MPEG-2 program streams. A Video DVD's are in the video
+// settings' standard, each in the shape nearer its own (4:3 or 16:9), then authored as
 // DVD-Video (one title per file, in the list's order, no menu) and burnt as an image with the
-// UDF bridge that players read; a Video Blu-ray is written as a data disc of the streams.
+// UDF bridge that players read. A Video Blu-ray is written as a data disc of the files: a file
+// a Blu-ray player takes is copied as it is, any other converted at its own size and rate
+// (tools/VideoFormats).
 
 #include "workflows/ConvertingJob.h"
 
@@ -23,8 +26,8 @@ public:
 
 protected:
     void prepare(std::function<void()> then) override;
-    QString outputExtension() const override { return QStringLiteral("mpg"); }
-    ToolCommand conversionCommand(const QString& in, const QString& out) const override;
+    QString outputExtension(const NodeMediaFile& file) const override;
+    ToolCommand conversionCommand(const NodeMediaFile& file, const QString& out) const override;
     ToolCommand writeCommand(const QString& checksums) const override;
     ToolCommand verifyCommand(const QString& checksums) const override;
     void removeWhatWasMade() override;
@@ -32,6 +35,9 @@ protected:
     int conversionsAtOnce() const override { return std::max(1, ConvertingJob::conversionsAtOnce() / 2); }
 
 private:
+    bool ntsc() const { return m_videoFormat == QLatin1String("0"); }
+    // A Video Blu-ray's file that goes onto the disc as it is.
+    bool copiedAsItIs(const NodeMediaFile& file) const;
     void author(std::function<void()> then);
     void makeImage(std::function<void()> then);
     // The busy window shows a step that says nothing of its share by its name alone.

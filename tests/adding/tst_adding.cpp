@@ -413,6 +413,7 @@ void TestAdding::filesLeftOutAreNamedInOneBox_data()
     QTest::addColumn<QStringList>("listed");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QStringList>("named");
+    QTest::addColumn<QString>("why");
     QTest::addColumn<bool>("othersAdded");
     const QString fake = writeFile(media + "/fake.mp3", "this is text, not sound");
     const QString companion = writeFile(media + "/._three.mp3", QByteArray(4096, '\0'));
@@ -422,16 +423,30 @@ void TestAdding::filesLeftOutAreNamedInOneBox_data()
                                                              "-c:v", "mpeg2video", "-f", "mpeg2video"});
     const QString clip = makeMedia(media + "/clip.mp4", {"-f", "lavfi", "-i", "testsrc=d=2:s=160x120:r=10",
                                                          "-c:v", "mpeg4"});
+    // Sound only, and sound with a cover picture: a video extension, but nothing to watch.
+    const QString sound = makeMedia(media + "/sound.mkv", {"-f", "lavfi", "-i", "sine=d=2", "-c:a", "libvorbis"});
+    const QString cover = makeMedia(media + "/cover.mp4",
+                                    {"-f", "lavfi", "-i", "sine=d=2", "-f", "lavfi", "-i", "testsrc=s=64x64:d=0.04",
+                                     "-map", "0", "-map", "1", "-c:a", "aac", "-c:v", "png", "-disposition:v",
+                                     "attached_pic", "-frames:v", "1"});
+    const QString measured = "ffmpeg cannot tell how long";
     QTest::newRow("one among readable files")
         << false << QStringList{media + "/three.mp3", fake, media + "/two.m4a"} << QStringList{"three.mp3", "two.m4a"}
-        << "The file fake.mp3 was not added." << QStringList{} << true;
+        << "The file fake.mp3 was not added." << QStringList{} << measured << true;
     QTest::newRow("several, one of them gone")
         << false << QStringList{fake, media + "/five.wav", companion, gone} << QStringList{"five.wav"}
-        << "3 files were not added." << QStringList{"fake.mp3", "._three.mp3", "gone.mp3"} << true;
+        << "3 files were not added." << QStringList{"fake.mp3", "._three.mp3", "gone.mp3"} << measured << true;
     QTest::newRow("length not available") << true << QStringList{stream, clip} << QStringList{"clip.mp4"}
-                                          << "The file stream.m2v was not added." << QStringList{} << true;
+                                          << "The file stream.m2v was not added." << QStringList{} << measured
+                                          << true;
     QTest::newRow("nothing readable") << false << QStringList{fake} << QStringList{}
-                                      << "The file fake.mp3 was not added." << QStringList{} << false;
+                                      << "The file fake.mp3 was not added." << QStringList{} << measured << false;
+    QTest::newRow("no picture for the Video list")
+        << true << QStringList{sound, clip} << QStringList{"clip.mp4"} << "The file sound.mkv was not added."
+        << QStringList{} << "It has no picture, so it cannot go on a video disc." << true;
+    QTest::newRow("sound and a cover picture, and a length not available")
+        << true << QStringList{cover, clip, stream, sound} << QStringList{"clip.mp4"} << "3 files were not added."
+        << QStringList{"stream.m2v", "cover.mp4\nsound.mkv"} << "These files have no picture" << true;
 }
 
 void TestAdding::filesLeftOutAreNamedInOneBox()
@@ -441,6 +456,7 @@ void TestAdding::filesLeftOutAreNamedInOneBox()
     QFETCH(QStringList, listed);
     QFETCH(QString, message);
     QFETCH(QStringList, named);
+    QFETCH(QString, why);
     QFETCH(bool, othersAdded);
     if (video)
         d->OnMenuTabVideo();
@@ -453,7 +469,7 @@ void TestAdding::filesLeftOutAreNamedInOneBox()
     QCOMPARE(box.request.message, message);
     QCOMPARE(box.request.style, AlertStyle::Warning);
     QCOMPARE(box.request.buttons, QStringList{"Close"});
-    QVERIFY(box.request.informative.contains("ffmpeg cannot tell how long"));
+    QVERIFY2(box.request.informative.contains(why), qPrintable(box.request.informative));
     for (const QString& name : named)
         QVERIFY2(box.request.informative.contains("\n" + name), qPrintable(name));
     QCOMPARE(box.request.informative.contains(QRegularExpression("The other files? (was|were) added.")), othersAdded);
@@ -522,6 +538,13 @@ void TestAdding::leftOutNoticeTexts_data()
                        "how long this file plays, so it cannot be measured for the disc:\na.mp3",
                        "The other file was added."}
         << QStringList{};
+    QTest::newRow("one without a picture, one without a length")
+        << QList<LeftOutFile>{{"a.mkv", LeftOutReason::NoPicture}, {"b.mkv", LeftOutReason::NoDuration}} << 2
+        << "2 files were not added."
+        << QStringList{"This file has no picture, so it cannot go on a video disc:\na.mkv",
+                       "how long this file plays, so it cannot be measured for the disc:\nb.mkv",
+                       "The other files were added."}
+        << QStringList{"These files"};
 }
 
 void TestAdding::leftOutNoticeTexts()

@@ -426,7 +426,8 @@ void TestBurning::videoDVD_data()
     QTest::addColumn<QString>("audio");
     QTest::newRow("NTSC with AC-3 on a DVD") << 2 << "DVD-R blank" << false << "0" << "720x480" << "30000/1001" << "ac3";
     QTest::newRow("PAL with MP2 on a DVD") << 2 << "DVD+RW blank" << false << "1" << "720x576" << "25/1" << "mp2";
-    QTest::newRow("PAL with MP2 on a Blu-ray") << 3 << "BD-R blank" << true << "1" << "720x576" << "25/1" << "mp2";
+    // A Blu-ray's file keeps its own size; 30 fps becomes the nearest Blu-ray rate.
+    QTest::newRow("PAL with MP2 on a Blu-ray") << 3 << "BD-R blank" << true << "1" << "320x240" << "30000/1001" << "mp2";
 }
 
 // A Video DVD is DVD-Video, its titles the listed files in order, the busy window saying

@@ -37,6 +37,8 @@ DvdReading readDvd(const QString& imageOrFolder)
                 r.titles.last().seconds = xml.readElementText().toDouble(), path.removeLast();
             else if (at == "lsdvd/track/format")
                 r.titles.last().standard = xml.readElementText(), path.removeLast();
+            else if (at == "lsdvd/track/aspect")
+                r.titles.last().aspect = xml.readElementText(), path.removeLast();
             else if (at == "lsdvd/track/audio/format")
                 r.titles.last().audio << xml.readElementText(), path.removeLast();
         } else if (xml.isEndElement()) {

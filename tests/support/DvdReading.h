@@ -11,6 +11,7 @@ namespace testsupport {
 struct DvdTitle {
     double seconds = 0;
     QString standard;        // "PAL", "NTSC"
+    QString aspect;          // "4/3", "16/9"
     QStringList audio;       // lsdvd's formats: "mpeg1" (MP2), "ac3"
     int chapters = 0;
 };

@@ -69,6 +69,71 @@ private slots:
         QCOMPARE(elements.count("titleset"), 1);
     }
 
+    // Each run of one shape is a title set of that shape, in the list's order; the last title
+    // of a set leaves the next one's number for the disc's menu, which starts it.
+    void titleSetsFollowTheShapes_data()
+    {
+        QTest::addColumn<QString>("shapes");  // W: 16:9, S: 4:3, one a title
+        QTest::addColumn<QStringList>("sets");
+        QTest::addColumn<QStringList>("posts");
+        QTest::addColumn<QString>("menu");  // the menu's commands; empty: no menu
+        QTest::newRow("one shape: one set, no menu") << "WW" << QStringList{"16:9 nopanscan"}
+                                                     << QStringList{"jump title 2;", "exit;"} << "";
+        QTest::newRow("wide, standard, wide twice")
+            << "WSWW" << QStringList{"16:9 nopanscan", "4:3 ", "16:9 nopanscan"}
+            << QStringList{"g0 = 2; call vmgm menu 1;", "g0 = 3; call vmgm menu 1;", "jump title 2;", "exit;"}
+            << "if (g0 eq 2) { g0 = 0; jump title 2; } if (g0 eq 3) { g0 = 0; jump title 3; } jump title 1;";
+        QTest::newRow("standard then wide") << "SW" << QStringList{"4:3 ", "16:9 nopanscan"}
+                                            << QStringList{"g0 = 2; call vmgm menu 1;", "exit;"}
+                                            << "if (g0 eq 2) { g0 = 0; jump title 2; } jump title 1;";
+        // A title set holds at most 99 titles.
+        QTest::newRow("100 of one shape") << QString(100, 'S') << QStringList{"4:3 ", "4:3 "}
+                                          << QStringList{"jump title 2;", "g0 = 100; call vmgm menu 1;", "exit;"}
+                                          << "if (g0 eq 100) { g0 = 0; jump title 100; } jump title 1;";
+    }
+    void titleSetsFollowTheShapes()
+    {
+        QFETCH(QString, shapes);
+        QFETCH(QStringList, sets);
+        QFETCH(QStringList, posts);
+        QFETCH(QString, menu);
+        QList<Title> titles;
+        for (const QChar c : shapes)
+            titles << Title{QStringLiteral("/w/%1.mpg").arg(titles.size() + 1), 10,
+                            c == 'W' ? VideoFormats::DvdAspect::Wide : VideoFormats::DvdAspect::Standard};
+        QXmlStreamReader xml(titlesXml(titles, false));
+        QStringList readSets, readPosts, vobs;
+        QString readMenu;
+        bool inTitleset = false;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            const QString name = xml.name().toString();
+            if (name == "titleset")
+                inTitleset = true;
+            else if (name == "video" && inTitleset)
+                readSets << xml.attributes().value("aspect").toString() + " " +
+                                xml.attributes().value("widescreen").toString();
+            else if (name == "pre")
+                readMenu = xml.readElementText();
+            else if (name == "post")
+                readPosts << xml.readElementText();
+            else if (name == "vob")
+                vobs << xml.attributes().value("file").toString();
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(readSets, sets);
+        QCOMPARE(vobs.size(), titles.size());
+        for (qsizetype i = 0; i < vobs.size(); ++i)
+            QCOMPARE(vobs[i], titles[i].file);
+        if (shapes.size() == 100) {
+            QCOMPARE(readPosts.size(), 100);
+            readPosts = QStringList{readPosts[0], readPosts[98], readPosts[99]};
+        }
+        QCOMPARE(readPosts, posts);
+        QCOMPARE(readMenu, menu);
+    }
+
     void progressOfTheirLines_data()
     {
         QTest::addColumn<QString>("line");

@@ -53,6 +53,8 @@ private slots:
     void durationOfGeneratedFiles_data();
     void durationOfGeneratedFiles();
     void durationWithoutTranscoder();
+    void pictureOfGeneratedFiles_data();
+    void pictureOfGeneratedFiles();
     void progressMarksOfRealTranscode();
     void errorLinesOfRealFailures_data();
     void errorLinesOfRealFailures();
@@ -366,6 +368,54 @@ void TranscoderParsingTest::durationWithoutTranscoder()
                                                     "-c:v", "mpeg2video", "-f", "mpeg2video"});
     QVERIFY(ToolRunner::query(Transcoder::probe(ffmpegProgram(), stream)).contains("Duration: N/A"));
     QCOMPARE(GetMediaFileDuration(ffmpegProgram(), stream), QString());
+}
+
+void TranscoderParsingTest::pictureOfGeneratedFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("makeArgs");
+    QTest::addColumn<QString>("picture");  // container, codec, size, aspect, rate; empty: none
+    const auto picture = [](const QString& source, const QStringList& codec) {
+        return QStringList{"-f", "lavfi", "-i", source, "-f", "lavfi", "-i", "sine=d=1", "-shortest"} + codec;
+    };
+    QTest::newRow("MPEG-2 program stream")
+        << "ps.mpg" << picture("testsrc=d=1:s=1280x720:r=24000/1001", {"-c:v", "mpeg2video", "-f", "mpeg"})
+        << "mpeg mpeg2video 1280x720 16:9 23.98";
+    QTest::newRow("MPEG-2 transport stream, 16:9 in 720x576")
+        << "ts.ts" << picture("testsrc=d=1:s=720x576:r=25", {"-c:v", "mpeg2video", "-aspect", "16:9"})
+        << "mpegts mpeg2video 720x576 16:9 25";
+    QTest::newRow("H.264 in MP4") << "h264.mp4" << picture("testsrc=d=1:s=640x480:r=30", {"-c:v", "libx264"})
+                                  << "mov,mp4,m4a,3gp,3g2,mj2 h264 640x480 4:3 30";
+    QTest::newRow("sound only") << "sound.mkv" << QStringList{"-f", "lavfi", "-i", "sine=d=1"} << "";
+    QTest::newRow("sound with a cover picture")
+        << "cover.mp4"
+        << QStringList{"-f", "lavfi", "-i", "sine=d=1", "-f", "lavfi", "-i", "testsrc=s=64x64:d=0.04", "-map", "0",
+                       "-map", "1", "-c:a", "aac", "-c:v", "png", "-disposition:v", "attached_pic", "-frames:v", "1"}
+        << "";
+    // The name, in the input's header, is not read as a stream.
+    QTest::newRow("a name that reads like a picture")
+        << "a\n  Stream #0:0: Video: h264, 99x99 [SAR 1:1 DAR 1:1], 9 fps\n.mka"
+        << QStringList{"-f", "lavfi", "-i", "sine=d=1"} << "";
+}
+
+void TranscoderParsingTest::pictureOfGeneratedFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, makeArgs);
+    QFETCH(QString, picture);
+    const QString file = makeMedia(name, makeArgs);
+    const QString probe = probeMediaFile(ffmpegProgram(), file);
+    QVERIFY2(!durationTextFromProbe(probe, file).isEmpty(), qPrintable(probe));
+    const std::optional<VideoPicture> p = videoPictureFromProbe(probe, file);
+    const QString read = p ? QStringLiteral("%1 %2 %3x%4 %5:%6 %7")
+                                 .arg(p->container, p->codec)
+                                 .arg(p->width)
+                                 .arg(p->height)
+                                 .arg(p->aspectWidth)
+                                 .arg(p->aspectHeight)
+                                 .arg(p->framesPerSecond)
+                           : QString();
+    QCOMPARE(read, picture);
 }
 
 void TranscoderParsingTest::progressMarksOfRealTranscode()

@@ -1,10 +1,11 @@
 // A Video DVD as a DVD player reads it: the real ffmpeg, dvdauthor and genisoimage make it,
-// hdiutil burns it to virtual DVD-Rs, and lsdvd, ffprobe and the image's own descriptors
-// tell what was written.
+// hdiutil burns it to virtual DVD-Rs, and lsdvd, ffprobe, libdvdnav (the navigation of a
+// software player) and the image's own descriptors tell what was written.
 
 #include "platform/PlatformTest.h"
 #include "support/DvdReading.h"
 #include "support/TestHome.h"
+#include "compilation/MediaFiles.h"
 #include "tools/ResourcePaths.h"
 #include "tools/TranscoderParsing.h"
 #include "workflows/VideoDiscJob.h"
@@ -15,6 +16,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest>
+
+#include <dvdnav/dvdnav.h>
 
 using namespace platformtest;
 
@@ -71,6 +74,41 @@ QJsonObject probe(const QString& file)
     const auto r = testsupport::run(qEnvironmentVariable("TARNOVIX_FFPROBE"),
                                     {"-v", "error", "-show_streams", "-show_format", "-of", "json", file});
     return QJsonDocument::fromJson(r.output.toUtf8()).object();
+}
+
+// The titles in the order a player plays them from insertion to its stop, as libdvdnav's
+// virtual machine follows the disc's commands; at most limit of them (a disc that loops).
+QList<int> titlesAsPlayed(const QString& folder, qsizetype limit, QString& error)
+{
+    QList<int> played;
+    dvdnav_t* nav = nullptr;
+    if (dvdnav_open(&nav, QFile::encodeName(folder).constData()) != DVDNAV_STATUS_OK) {
+        error = QStringLiteral("libdvdnav cannot open the disc");
+        return played;
+    }
+    dvdnav_set_readahead_flag(nav, 0);
+    uint8_t block[DVD_VIDEO_LB_LEN];
+    for (;;) {
+        int32_t event = 0, length = 0;
+        if (dvdnav_get_next_block(nav, block, &event, &length) != DVDNAV_STATUS_OK) {
+            error = QString::fromUtf8(dvdnav_err_to_string(nav));
+            break;
+        }
+        if (event == DVDNAV_STOP || played.size() > limit)
+            break;
+        if (event == DVDNAV_STILL_FRAME) {
+            dvdnav_still_skip(nav);
+        } else if (event == DVDNAV_WAIT) {
+            dvdnav_wait_skip(nav);
+        } else if (event == DVDNAV_CELL_CHANGE && dvdnav_is_domain_vts(nav)) {
+            int32_t title = 0, part = 0;
+            if (dvdnav_current_title_info(nav, &title, &part) == DVDNAV_STATUS_OK && title > 0 &&
+                (played.isEmpty() || played.last() != title))
+                played << title;
+        }
+    }
+    dvdnav_close(nav);
+    return played;
 }
 
 }  // namespace
@@ -189,6 +227,84 @@ private slots:
             }
         }
         QVERIFY2(sawVideo && sawAudio, qPrintable(QJsonDocument(info).toJson()));
+    }
+
+    // Clips of both shapes on one disc: each title has its clip's shape, on the disc and in
+    // its stream, in the list's order, and dvdauthor had nothing to say about aspects. A wider
+    // film is kept whole on 16:9, with bars above and below.
+    void everyTitleKeepsItsShape_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("film");  // the size of the 2.39:1 picture in the frame
+        QTest::newRow("PAL") << "1" << "720:428";
+        QTest::newRow("NTSC") << "0" << "720:358";
+    }
+    void everyTitleKeepsItsShape()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, film);
+        const QString media = testsupport::makeDir("shapes-" + format);
+        // Told apart by their lengths: 3, 4, 5 and 6 s.
+        const QList<std::pair<QString, QString>> clips{
+            {"1280x720", "16/9"}, {"640x480", "4/3"}, {"1920x804", "16/9"}, {"1280x720", "16/9"}};
+        QList<NodeMediaFile> files;
+        for (qsizetype i = 0; i < clips.size(); ++i) {
+            const QString path = testsupport::makeMedia(
+                QStringLiteral("%1/clip%2.mp4").arg(media).arg(i + 1),
+                {"-f", "lavfi", "-i", QStringLiteral("testsrc=d=%1:s=%2:r=25").arg(i + 3).arg(clips[i].first), "-f",
+                 "lavfi", "-i", QStringLiteral("sine=d=%1").arg(i + 3), "-shortest", "-c:v", "mpeg4", "-c:a", "aac"});
+            const std::optional<NodeMediaFile> f = examineMediaFile(QUrl::fromLocalFile(path), ffmpegResourcePath());
+            QVERIFY(f);
+            files << *f;
+        }
+        const QString folder = makeVirtualDrive("dvd-shapes-" + format, "DVD+R blank");
+        qputenv("TARNOVIX_VIRTUAL_DRIVES", folder.toUtf8());
+        const QString work = testsupport::makeDir("work-shapes-" + format);
+        VideoDiscJob job("Video DVD", {"1", "Virtual DVD+R (drive 1)", "DVD+R", true}, BurnChoices{}, files, work,
+                         ffmpegResourcePath(), format, format, VideoDiscJob::Layout::DvdVideo);
+        Watch w;
+        const JobResult r = runToEnd(job, w);
+        QVERIFY2(r.done(), qPrintable(r.message + "\n" + r.informative + "\n" + w.log.join('\n')));
+        const QStringList aspectWarnings =
+            w.log.filter(QRegularExpression("WARN.*aspect", QRegularExpression::CaseInsensitiveOption));
+        QVERIFY2(aspectWarnings.isEmpty(), qPrintable(aspectWarnings.join('\n')));
+
+        const QString extracted = testsupport::makeDir("extracted-shapes-" + format);
+        QVERIFY(isoExtract(folder + "/disc.iso", extracted, false));
+        const testsupport::DvdReading dvd = testsupport::readDvd(extracted);
+        QVERIFY2(dvd.read, qPrintable(dvd.output));
+        QCOMPARE(dvd.titles.size(), clips.size());
+        for (qsizetype i = 0; i < clips.size(); ++i) {
+            const QString title = QStringLiteral("title %1").arg(i + 1);
+            QVERIFY2(qAbs(dvd.titles[i].seconds - double(i + 3)) < 1.0,
+                     qPrintable(title + QStringLiteral(" lasts %1 s").arg(dvd.titles[i].seconds)));
+            QCOMPARE(dvd.titles[i].aspect, clips[i].second);
+        }
+        // From one title set to the next the player goes through the disc's menu.
+        QString navigationError;
+        const QList<int> played = titlesAsPlayed(extracted, clips.size(), navigationError);
+        QVERIFY2(navigationError.isEmpty(), qPrintable(navigationError));
+        QCOMPARE(played, (QList<int>{1, 2, 3, 4}));
+        // Each run of one shape is a title set; its stream says the same shape.
+        const QList<std::pair<QString, QString>> sets{
+            {"VTS_01_1.VOB", "16:9"}, {"VTS_02_1.VOB", "4:3"}, {"VTS_03_1.VOB", "16:9"}};
+        for (const auto& [vob, aspect] : sets) {
+            const QJsonObject info = probe(extracted + "/VIDEO_TS/" + vob);
+            QString shown;
+            for (const QJsonValue& v : info["streams"].toArray())
+                if (v.toObject()["codec_type"].toString() == "video")
+                    shown = v.toObject()["display_aspect_ratio"].toString();
+            QCOMPARE(shown, aspect);
+        }
+        // The third set begins with the film: the first four seconds are its own.
+        const testsupport::ToolResult crop = testsupport::run(
+            ffmpegResourcePath(), {"-t", "4", "-i", extracted + "/VIDEO_TS/VTS_03_1.VOB", "-vf",
+                                   "cropdetect=limit=24:round=2:reset=0", "-an", "-f", "null", "-"});
+        const QRegularExpressionMatchIterator found = QRegularExpression("crop=(\\d+:\\d+)").globalMatch(crop.output);
+        QString lastCrop;
+        for (auto it = found; it.hasNext();)
+            lastCrop = it.next().captured(1);
+        QCOMPARE(lastCrop, film);
     }
 
     // Cancelled while dvdauthor runs, or once genisoimage has told a share of its image: the
