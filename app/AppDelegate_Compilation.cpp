@@ -122,7 +122,7 @@ void AppDelegate::PaintSpaceOccupiedControl()
     QString totals = QStringLiteral("Disc space");
     QString description;
     if (measured.kind) {
-        totals = capacityTotalsText(*measured.kind, measured.total, measured.room);
+        totals = capacityTotalsText(*measured.kind, measured.total, measured.room, measured.playedSeconds);
         description = overCapacityText(*measured.kind, measured.total, measured.room)
                           .value_or(QStringLiteral("%1 % of the %2's capacity")
                                         .arg(measured.percentage)

@@ -127,6 +127,7 @@ SpaceOccupied spaceOccupied(const QString& tabIdentifier, qint64 audioType, qint
     switch (measured.kind->typeField) {
     case DiscTypeField::Audio:
         measured.total = measured.kind->unit == CapacityUnit::CdSectors ? totals.audioCdSectors : totals.audioSeconds;
+        measured.playedSeconds = totals.audioSeconds;
         break;
     case DiscTypeField::Video: measured.total = totals.videoSeconds; break;
     case DiscTypeField::Data: measured.total = totals.dataBlocks; break;
@@ -220,9 +221,12 @@ std::optional<QString> dataListRefusal(const DiscKind& kind, const QString& stat
     return overCapacityText(kind, size->blocks, discRoom(kind, disc));
 }
 
-QString capacityTotalsText(const DiscKind& kind, quint64 total, const DiscRoom& room)
+QString capacityTotalsText(const DiscKind& kind, quint64 total, const DiscRoom& room,
+                           std::optional<quint64> playedSeconds)
 {
+    const QString list = kind.unit == CapacityUnit::CdSectors && playedSeconds ? playingTimeText(*playedSeconds)
+                                                                              : figureOf(kind, total, false);
     return QStringLiteral("%1 of %2%3")
-        .arg(figureOf(kind, total, false), figureOf(kind, room.capacity, true),
+        .arg(list, figureOf(kind, room.capacity, true),
              room.usualSize ? QStringLiteral(" (usual size)") : QString());
 }

@@ -114,6 +114,7 @@ std::optional<DataSize> parseDataSize(const QString& output);
 struct SpaceOccupied {
     const DiscKind* kind = nullptr;
     quint64 total = 0;
+    quint64 playedSeconds = 0;  // what the listed tracks play, for the playing-time kinds
     DiscRoom room;
     qint64 percentage = 0;
     bool overCapacity() const { return kind && total > room.capacity; }
@@ -144,5 +145,8 @@ QString playingTimeText(quint64 seconds);
 // A total beside its room, as the bottom bar shows them: "52:10 of 80:00" for the
 // playing-time kinds, "3.20 GB of 4.70 GB" (the size text of the lists) for the data kinds,
 // followed by " (usual size)" when the room is the usual disc's rather than the one in the
-// drive. total in the kind's unit.
-QString capacityTotalsText(const DiscKind& kind, quint64 total, const DiscRoom& room);
+// drive. total in the kind's unit. An Audio CD's total counts its sectors with the pregap and
+// the padding, for the room and the gauge; the text shows what its tracks play
+// (playedSeconds, the exact sum rounded down once) when that is given.
+QString capacityTotalsText(const DiscKind& kind, quint64 total, const DiscRoom& room,
+                           std::optional<quint64> playedSeconds = std::nullopt);

@@ -290,6 +290,7 @@ void TestDrivesController::gauge()
     d->st.arrayMediaFiles = {track};
     d->setI_Audio_Total_Duration_in_Seconds(total);
     d->setI_Data_Total_Size_in_KBytes(total);
+    d->st.i_Data_Total_Size_in_Bytes = total * 1024;
     d->PaintSpaceOccupiedControl();
     QCOMPARE(d->spaceoccupiedviewControl()->i_Percentage(), percent);
     d->st.arrayMediaFiles.clear();

@@ -764,9 +764,11 @@ void TestBurning::theSheetCountsFoldersAndFiles()
         return std::optional<BurnChoices>();
     });
     d->Burn_Data_DVD();
+    // The list is measured on a worker before the sheet comes.
+    QTRY_VERIFY_WITH_TIMEOUT(!summary.isEmpty(), 20000);
     AppDelegate::setBurnOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     QVERIFY2(summary.startsWith("Data DVD, " + counted + ", "), qPrintable(summary));
-    QVERIFY(!d->isBurnInProgress());
+    QTRY_VERIFY(!d->isBurnInProgress());
 }
 
 QTEST_MAIN(TestBurning)

@@ -153,12 +153,13 @@ void TestLists::totalsBesideTheGauge_data()
     QTest::addColumn<qint64>("percent");
     QTest::addColumn<QString>("description");
     // {N}: the size text of N blocks. The drive holds no disc: the usual size of each kind.
-    // The Audio CD counts its pregap (2 s) with the tracks.
-    QTest::newRow("Audio CD") << "btnAudioCD" << quint64(52 * 60 + 10) << "52:12 of 80:00 (usual size)" << qint64(65)
+    // The Audio CD's text shows what the tracks play; its percentage and its limit count the
+    // sectors the disc takes, the pregap (2 s) among them.
+    QTest::newRow("Audio CD") << "btnAudioCD" << quint64(52 * 60 + 10) << "52:10 of 80:00 (usual size)" << qint64(65)
                               << "65 % of the Audio CD's capacity";
-    QTest::newRow("Audio CD full") << "btnAudioCD" << quint64(4798) << "80:00 of 80:00 (usual size)" << qint64(100)
+    QTest::newRow("Audio CD full") << "btnAudioCD" << quint64(4798) << "79:58 of 80:00 (usual size)" << qint64(100)
                                    << "100 % of the Audio CD's capacity";
-    QTest::newRow("Audio CD a second over") << "btnAudioCD" << quint64(4799) << "80:01 of 80:00 (usual size)"
+    QTest::newRow("Audio CD a second over") << "btnAudioCD" << quint64(4799) << "79:59 of 80:00 (usual size)"
                                             << qint64(100) << "The list takes 80:01; a CD holds 80:00.";
     QTest::newRow("MP3 CD, hours") << "btnMP3CD" << quint64(6000) << "1:40:00 of 9:30:00 (usual size)" << qint64(17)
                                    << "17 % of the MP3 CD's capacity";
