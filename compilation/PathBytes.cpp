@@ -1,5 +1,7 @@
 #include "compilation/PathBytes.h"
 
+#include "platform/Text.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -12,41 +14,6 @@
 
 namespace {
 
-// The code point of the valid UTF-8 sequence at bytes[i] and its length, or a length of 0.
-int validSequenceAt(const QByteArray& bytes, qsizetype i, char32_t& cp)
-{
-    const auto lead = static_cast<unsigned char>(bytes[i]);
-    int extra = 0;
-    if (lead < 0x80) {
-        cp = lead;
-        return 1;
-    }
-    if ((lead & 0xE0) == 0xC0) {
-        extra = 1;
-        cp = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2;
-        cp = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3;
-        cp = lead & 0x07;
-    } else {
-        return 0;
-    }
-    if (i + extra >= bytes.size())
-        return 0;
-    for (int k = 1; k <= extra; ++k) {
-        const auto c = static_cast<unsigned char>(bytes[i + k]);
-        if ((c & 0xC0) != 0x80)
-            return 0;
-        cp = (cp << 6) | (c & 0x3F);
-    }
-    static const char32_t minimum[] = {0, 0x80, 0x800, 0x10000};
-    if (cp < minimum[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        return 0;
-    return extra + 1;
-}
-
 bool isEscape(char16_t c) { return c >= 0xDC80 && c <= 0xDCFF; }
 
 }  // namespace
@@ -55,16 +22,14 @@ QString pathFromBytes(const QByteArray& bytes)
 {
     QString path;
     path.reserve(bytes.size());
-    for (qsizetype i = 0; i < bytes.size();) {
-        char32_t cp = 0;
-        const int n = validSequenceAt(bytes, i, cp);
-        if (n == 0) {
-            path += QChar(char16_t(0xDC00 + static_cast<unsigned char>(bytes[i])));
-            ++i;
-            continue;
-        }
-        path += QChar::fromUcs4(cp);
-        i += n;
+    const std::string_view text(bytes.constData(), std::size_t(bytes.size()));
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t start = i;
+        const long cp = tarnovix::platform::utf8CodePointAt(text, i);
+        if (cp < 0)
+            path += QChar(char16_t(0xDC00 + static_cast<unsigned char>(text[start])));
+        else
+            path += QChar::fromUcs4(char32_t(cp));
     }
     return path;
 }

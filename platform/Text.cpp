@@ -5,11 +5,7 @@
 
 namespace tarnovix::platform {
 
-namespace {
-
-// Decodes one UTF-8 sequence at text[i]; returns the code point, or -1 for an invalid
-// sequence, and advances i past what was consumed.
-long decodeOne(std::string_view text, std::size_t& i)
+long utf8CodePointAt(std::string_view text, std::size_t& i)
 {
     const auto lead = static_cast<unsigned char>(text[i]);
     int extra = 0;
@@ -45,8 +41,6 @@ long decodeOne(std::string_view text, std::size_t& i)
     return cp;
 }
 
-}  // namespace
-
 std::string fitColumn(std::string_view utf8, std::size_t width)
 {
     std::string out;
@@ -54,7 +48,7 @@ std::string fitColumn(std::string_view utf8, std::size_t width)
     std::size_t i = 0;
     while (i < utf8.size()) {
         const std::size_t start = i;
-        const long cp = decodeOne(utf8, i);
+        const long cp = utf8CodePointAt(utf8, i);
         const bool printable = cp >= 0x20 && cp != 0x7F && !(cp >= 0x80 && cp < 0xA0);
         const std::size_t cost = cp >= 0x10000 ? 2 : 1;
         if (units + cost > width)

@@ -14,6 +14,11 @@ namespace tarnovix::platform {
 // is padded and cut in those units. Invalid bytes and control characters become '?'.
 std::string fitColumn(std::string_view utf8, std::size_t width);
 
+// The code point of the UTF-8 sequence at text[i] (i < text.size()), i moved past it; for a
+// byte that starts no valid sequence (bad lead, cut short, overlong, a surrogate, beyond
+// U+10FFFF) -1, i moved past that one byte.
+long utf8CodePointAt(std::string_view text, std::size_t& i);
+
 // Sizes as every window and both utilities show them: decimal units, as media are sold and
 // drives report them (1 KB = 1000 bytes, 1 MB = 1000 KB, ...). A count below 1000 is whole
 // bytes ("0 bytes", "1 byte", "980 bytes"); above it two decimals and the largest unit of

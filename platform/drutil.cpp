@@ -117,6 +117,24 @@ void expectWords(const Arguments& a, std::size_t n, const char* what)
         throw UsageError(what);
 }
 
+// The items of a data burn or its measure: one folder's contents, or -folders item... at the
+// disc's root.
+DataPlan dataPlanOf(const Arguments& a, const char* oneFolder)
+{
+    DataPlan plan;
+    plan.leaveOpen = a.appendable;
+    plan.volumeId = a.volumeId;
+    if (a.folders) {
+        if (a.words.empty())
+            throw UsageError("-folders needs at least one folder or file");
+        plan.folders.assign(a.words.begin(), a.words.end());
+    } else {
+        expectWords(a, 1, oneFolder);
+        plan.contentsOf = a.words[0];
+    }
+    return plan;
+}
+
 int run(const std::string& command, const Arguments& a)
 {
     if (command == "version") {
@@ -144,17 +162,7 @@ int run(const std::string& command, const Arguments& a)
             burnCueSheetCommand(a.words[0], a.drive, a.write);
             return 0;
         }
-        DataPlan plan;
-        plan.leaveOpen = a.appendable;
-        plan.volumeId = a.volumeId;
-        if (a.folders) {
-            if (a.words.empty())
-                throw UsageError("-folders needs at least one folder or file");
-            plan.folders.assign(a.words.begin(), a.words.end());
-        } else {
-            expectWords(a, 1, "burn needs one folder");
-            plan.contentsOf = a.words[0];
-        }
+        const DataPlan plan = dataPlanOf(a, "burn needs one folder");
         if (a.audio)
             burnAudioCommand(a.words[0], a.drive, a.write);
         else
@@ -162,17 +170,7 @@ int run(const std::string& command, const Arguments& a)
     } else if (command == "size") {
         if (a.audio || a.cue || a.check || a.checksums || a.write.simulate || a.write.speedX > 0)
             throw UsageError("size takes a data burn's folder or -folders item..., -appendable, -volid and -drive n");
-        DataPlan plan;
-        plan.leaveOpen = a.appendable;
-        plan.volumeId = a.volumeId;
-        if (a.folders) {
-            if (a.words.empty())
-                throw UsageError("-folders needs at least one folder or file");
-            plan.folders.assign(a.words.begin(), a.words.end());
-        } else {
-            expectWords(a, 1, "size needs one folder");
-            plan.contentsOf = a.words[0];
-        }
+        const DataPlan plan = dataPlanOf(a, "size needs one folder");
         std::fputs(sizeDataCommand(plan, a.drive).c_str(), stdout);
     } else if (command == "verify") {
         if (a.check || a.folders || a.appendable || a.volumeId || a.write.simulate || a.write.speedX > 0)
