@@ -319,6 +319,8 @@ private:
     void chooseDriveSlot(int slotNumber);
     void setUpDriveMenu(QMenu* menu);
     QString mediumStatusText();
+    // "Drive 2 holds a blank CD-R.", from the last status the medium tests were given.
+    QString whatTheDriveHolds() const;
     void loadMainWindow();
     void connectCommands();
     void startUpFatal(const QString& informative);
@@ -334,6 +336,9 @@ private:
     QThreadPool m_workers;
     QThreadPool m_mediumQueries;  // the Drive menu's status queries
     quint64 m_driveMenuRound = 0;
+    // The last status text the medium tests were given: what a refusal says the drive holds,
+    // without asking the drive once more.
+    QString m_lastMediumStatus;
     bool m_burnInProgress = false;
     int m_shownTab = 0;  // the tab a refused tab change goes back to
     QPointer<DiscJob> m_job;

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QtTest>
 
 using namespace testsupport;
@@ -260,6 +261,7 @@ void TestSheets::boxOutlivesTheWindowItWasOpenedOver()
     // button closes it, and the event loop turns on. Then the user answers the box with Return.
     QPointer<QWidget> boxParent;
     QString boxText;
+    QStringList boxRows;
     bool boxSurvived = false;
     QTimer poll;
     connect(&poll, &QTimer::timeout, this, [&] {
@@ -269,6 +271,11 @@ void TestSheets::boxOutlivesTheWindowItWasOpenedOver()
         poll.stop();
         boxParent = box->parentWidget();
         boxText = box->text();
+        // The status as a table of labels and values.
+        if (auto* table = box->findChild<QTableWidget*>("alertTable"); table && table->isVisible()) {
+            for (int r = 0; r < table->rowCount(); ++r)
+                boxRows << table->item(r, 0)->text() + "=" + table->item(r, 1)->text();
+        }
         d->Close_Window_Operation_Complete();
         QTimer::singleShot(300, this, [&, guard = QPointer<QMessageBox>(box)] {
             boxSurvived = guard && guard->isVisible();
@@ -280,6 +287,8 @@ void TestSheets::boxOutlivesTheWindowItWasOpenedOver()
     d->OnToolsDiscInfo();
     QVERIFY(!poll.isActive());
     QCOMPARE(boxText, QString("Disc Information"));
+    QVERIFY2(boxRows.size() >= 7 && boxRows.contains("Type=CD-RW") && boxRows.contains("Disc=closed"),
+             qPrintable(boxRows.join(" | ")));
     QVERIFY(boxSurvived);
     QCOMPARE(boxParent.data(), static_cast<QWidget*>(d->window()));
     QVERIFY(!d->windowOperationCompleted());
