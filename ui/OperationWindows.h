@@ -28,10 +28,12 @@ public:
     ~Window_Progress() override;
     void reject() override {}
     // whole.phase ("Converting 2 of 5") becomes the description; the overall bar shows
-    // whole.percent, the file bar filePercent (0..100).
+    // whole.percent, the file bar filePercent (0..100) of the file whole.file names
+    // ("Current file: song.flac").
     void showProgress(const JobProgress& whole, double filePercent);
     void setCancelEnabled(bool enabled);
     QPointer<QLabel> labelDescription;
+    QPointer<QLabel> labelFile;
     QPointer<QProgressBar> progressBar;     // the current file
     QPointer<QProgressBar> progressOverall; // the whole job
     QPointer<QLabel> labelFigures;          // "42% of the whole job, 1:10 left"
