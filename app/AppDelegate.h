@@ -178,6 +178,8 @@ public:
     void Close_Window_Data_Copy_Folders();
     // The data sheet's timer looks at the listed folders before the burner is started.
     void checkListedFolders(Window_Data_Copy_Folders* sheet);
+    // The sheet's Cancel: no burn, the list as it was.
+    void cancelListedFolderCheck();
     // True from a burn's checks passing until its end (a second burn is not started meanwhile).
     bool isBurnInProgress() const { return m_burnInProgress; }
 

@@ -75,6 +75,7 @@ private slots:
     void cleanup();
     void escapeLeavesTheSheetAndItsWork_data();
     void escapeLeavesTheSheetAndItsWork();
+    void cancelStopsTheLookAtTheFolders();
     void boxOutlivesTheWindowItWasOpenedOver();
     void cleanupTestCase();
 
@@ -233,6 +234,59 @@ void TestSheets::escapeLeavesTheSheetAndItsWork()
         QVERIFY(platformtest::isoPaths(cd + "/disc.iso", false).contains("/Holiday/beach.jpg"));
         break;
     }
+}
+
+// The sheet that looks at the listed folders before a data burn: its Cancel, clicked while it
+// is half way through them, stops the look there; no burn follows and the list stays as it was.
+void TestSheets::cancelStopsTheLookAtTheFolders()
+{
+    d->OnActionDataCD();
+    d->OnMenuDriveSlot1();
+    QList<NodeDataFolder> listed;
+    for (int i = 0; i < 40; ++i) {
+        const QString folder = makeDir(QString("scanned/Folder %1").arg(i));
+        writeFile(folder + "/note.txt", QByteArray(1000 + i, 'n'));
+        const quint64 bytes = folderSize(folder);
+        listed.append({folder, kilobytesOf(bytes), sizeText(bytes)});
+    }
+    d->st.arrayDataFolders = listed;
+    d->refreshTableDataFolders();
+
+    qsizetype checkedAtCancel = -1;
+    bool sheetWentAtOnce = false;
+    SheetWatch watch("Window_Data_Copy_Folders", [&](QWidget* shown) {
+        auto* sheet = qobject_cast<Window_Data_Copy_Folders*>(shown);
+        QVERIFY(sheet);
+        connect(sheet->progressCopied, &QProgressBar::valueChanged, this, [&, sheet = QPointer(sheet)](int value) {
+            if (value != 3 || checkedAtCancel >= 0)
+                return;
+            checkedAtCancel = sheet->itemsChecked;
+            // The user's click, on the next turn of the event loop.
+            QTimer::singleShot(0, this, [&, sheet] {
+                if (!sheet)
+                    return;
+                QTest::mouseClick(sheet->btnCancel, Qt::LeftButton);
+                sheetWentAtOnce = !d->windowDataCopyFolders();
+            });
+        });
+    });
+    d->btnBurn()->click();
+    QTRY_VERIFY(watch.seen() && checkedAtCancel >= 0 && !d->windowDataCopyFolders());
+    QVERIFY(sheetWentAtOnce);
+    QVERIFY(checkedAtCancel < listed.size());
+    QTest::qWait(500);
+    QVERIFY(!d->isBurnInProgress());
+    QVERIFY(!d->isJobRunning());
+    QVERIFY(!d->windowPerformingOperation());
+    QVERIFY2(alerts.isEmpty(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message));
+    QCOMPARE(d->arrayDataFolders().size(), listed.size());
+    for (qsizetype i = 0; i < listed.size(); ++i)
+        QCOMPARE(d->arrayDataFolders()[i].s_Path, listed[i].s_Path);
+    QCOMPARE(d->tableviewDataFolders()->model()->rowCount(), int(listed.size()));
+    QVERIFY(!QFileInfo::exists(cd + "/disc.iso"));
+    QCOMPARE(QString::fromUtf8(readFile(cd + "/medium")).trimmed(), QString("CD-R blank"));
+    d->st.arrayDataFolders.clear();
+    d->refreshTableDataFolders();
 }
 
 void TestSheets::boxOutlivesTheWindowItWasOpenedOver()
