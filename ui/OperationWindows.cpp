@@ -63,10 +63,13 @@ Window_Unique_Progress::Window_Unique_Progress(QWidget* parent) : QDialog(parent
     ui->setupUi(this);
     makeSheet(this);
     progressBar = ui->progressBar;
+    btnCancel = ui->btnCancel;
+    connect(btnCancel, &QPushButton::clicked, this, &Window_Unique_Progress::cancelRequested);
     windowDidLoad();
 }
 Window_Unique_Progress::~Window_Unique_Progress() { delete ui; }
-void Window_Unique_Progress::windowDidLoad() {}
+void Window_Unique_Progress::windowDidLoad() { setCancellable(false); }
+void Window_Unique_Progress::setCancellable(bool cancellable) { btnCancel->setVisible(cancellable); }
 
 Window_Performing_Operation::Window_Performing_Operation(QWidget* parent)
     : QDialog(parent), ui(new Ui::Window_Performing_Operation)

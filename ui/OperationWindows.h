@@ -51,7 +51,12 @@ public:
     explicit Window_Unique_Progress(QWidget* parent);
     ~Window_Unique_Progress() override;
     void reject() override {}
+    // Shows the Cancel button, for work that can stop and leave the list as it was.
+    void setCancellable(bool cancellable);
     QPointer<QProgressBar> progressBar;
+    QPointer<QPushButton> btnCancel;  // hidden unless the work can be cancelled
+signals:
+    void cancelRequested();
 private:
     void windowDidLoad();
     Ui::Window_Unique_Progress* ui;

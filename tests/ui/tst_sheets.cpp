@@ -76,6 +76,7 @@ private slots:
     void escapeLeavesTheSheetAndItsWork_data();
     void escapeLeavesTheSheetAndItsWork();
     void cancelStopsTheLookAtTheFolders();
+    void cancelWhileAddingAFolderLeavesTheList();
     void boxOutlivesTheWindowItWasOpenedOver();
     void cleanupTestCase();
 
@@ -285,6 +286,40 @@ void TestSheets::cancelStopsTheLookAtTheFolders()
     QCOMPARE(d->tableviewDataFolders()->model()->rowCount(), int(listed.size()));
     QVERIFY(!QFileInfo::exists(cd + "/disc.iso"));
     QCOMPARE(QString::fromUtf8(readFile(cd + "/medium")).trimmed(), QString("CD-R blank"));
+    d->st.arrayDataFolders.clear();
+    d->refreshTableDataFolders();
+}
+
+// The adding sheet of a folder for the Data list: Cancel, clicked as soon as it is up, closes it
+// and the list stays as it was, also once the measuring worker is done.
+void TestSheets::cancelWhileAddingAFolderLeavesTheList()
+{
+    d->OnActionDataCD();
+    const QString kept = makeDir("adding/Kept");
+    writeFile(kept + "/a.txt", "a");
+    d->st.arrayDataFolders = {{kept, 1, "1.0 KB"}};
+    d->refreshTableDataFolders();
+    const QString added = makeDir("adding/Large");
+    for (int i = 0; i < 20; ++i)
+        writeFile(QString("%1/sub%2/file.bin").arg(added).arg(i), QByteArray(100, 'x'));
+
+    bool cancelShown = false, sheetWentAtOnce = false;
+    SheetWatch watch("Window_Unique_Progress", [&](QWidget* shown) {
+        auto* sheet = qobject_cast<Window_Unique_Progress*>(shown);
+        QVERIFY(sheet);
+        cancelShown = sheet->btnCancel->isVisible();
+        QTest::mouseClick(sheet->btnCancel, Qt::LeftButton);
+        sheetWentAtOnce = !d->windowUniqueProgress();
+    });
+    nextPanel = {true, {QUrl::fromLocalFile(added)}};
+    d->OnActionDataAddFolder();
+    QTRY_VERIFY(watch.seen() && !d->windowUniqueProgress());
+    QVERIFY(cancelShown);
+    QVERIFY(sheetWentAtOnce);
+    QTest::qWait(500);
+    QCOMPARE(d->arrayDataFolders().size(), 1);
+    QCOMPARE(d->arrayDataFolders()[0].s_Path, kept);
+    QCOMPARE(d->tableviewDataFolders()->model()->rowCount(), 1);
     d->st.arrayDataFolders.clear();
     d->refreshTableDataFolders();
 }
