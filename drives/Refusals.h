@@ -165,7 +165,8 @@ struct MediumChecks {
 };
 
 // Runs the caller's steps in order, asking each question at most once. At the first step
-// that fails it shows that step's box (one about the medium also says what the drive holds) (and, after a wrong kind in debug mode, a second box
-// with the kind found and the caller's warning code) and answers false; the caller then
-// returns without having changed anything. True when every step passed.
+// that fails it shows that step's box, whose informative text ends with what the drive holds
+// when the step is about the medium (and, after a wrong kind in debug mode, a second box with
+// the kind found and the caller's warning code) and answers false; the caller then returns
+// without having changed anything. True when every step passed.
 bool passesChecks(Caller caller, MediumChecks& checks);

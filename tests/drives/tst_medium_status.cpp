@@ -32,11 +32,13 @@ void MediumStatusTest::words_data()
                                  << false << "DVD";
     QTest::newRow("DVD and CD") << "Type: DVD-R (reads CD too)\nWritability: writable\n" << false << true << false
                                 << "DVD";
-    QTest::newRow("CD and BD") << "Type: CD-RW\nWritability: erasable (the disc is closed: erase it to write it again)\n"
+    QTest::newRow("CD and BD") << "Type: CD-RW\n"
+                                  "Writability: erasable (the disc is closed: erase it to write it again)\n"
                                   "Note: BD capable drive\n"
                                << false << false << true << "CD";
     QTest::newRow("BD only") << "Type: BD-RE\nWritability: writable, erasable\n" << false << true << true << "BD";
-    QTest::newRow("closed CD-R") << "Type:        CD-R\nDisc:        closed\nWritability: read-only (the disc is closed)\n"
+    QTest::newRow("closed CD-R") << "Type:        CD-R\nDisc:        closed\n"
+                                    "Writability: read-only (the disc is closed)\n"
                                  << false << false << false << "CD";
     QTest::newRow("pressed") << "Type: DVD-ROM\nWritability: read-only (a pressed disc)\n" << false << false << false
                              << "DVD";

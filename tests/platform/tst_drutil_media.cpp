@@ -68,7 +68,8 @@ void TestDrutilMedia::statusAsTheApplicationReadsIt_data()
     QTest::newRow("CD-R appendable") << "CD-R appendable" << "" << false << true << false << "CD" << "writable";
     QTest::newRow("CD-R closed") << "CD-R closed" << "" << false << false << false << "CD" << closed;
     QTest::newRow("CD-RW blank") << "CD-RW blank" << "" << false << true << true << "CD" << "writable, erasable";
-    QTest::newRow("CD-RW appendable") << "CD-RW appendable" << "" << false << true << true << "CD" << "writable, erasable";
+    QTest::newRow("CD-RW appendable") << "CD-RW appendable" << "" << false << true << true << "CD"
+                                      << "writable, erasable";
     QTest::newRow("CD-RW closed") << "CD-RW closed" << "" << false << false << true << "CD" << erasable;
     QTest::newRow("DVD-R blank") << "DVD-R blank" << "" << false << true << false << "DVD" << "writable";
     QTest::newRow("DVD+R appendable") << "DVD+R appendable" << "" << false << true << false << "DVD" << "writable";
@@ -77,7 +78,8 @@ void TestDrutilMedia::statusAsTheApplicationReadsIt_data()
     QTest::newRow("DVD+RW closed") << "DVD+RW closed" << "" << false << true << true << "DVD" << "writable, erasable";
     QTest::newRow("BD-R blank") << "BD-R blank" << "" << false << true << false << "BD" << "writable";
     QTest::newRow("BD-R closed") << "BD-R closed" << "" << false << false << false << "BD" << closed;
-    QTest::newRow("BD-RE appendable") << "BD-RE appendable" << "" << false << true << true << "BD" << "writable, erasable";
+    QTest::newRow("BD-RE appendable") << "BD-RE appendable" << "" << false << true << true << "BD"
+                                      << "writable, erasable";
     QTest::newRow("CD-ROM") << "CD-ROM closed" << "" << false << false << false << "CD" << pressed;
     QTest::newRow("DVD-ROM") << "DVD-ROM" << "" << false << false << false << "DVD" << pressed;
     QTest::newRow("BD-ROM") << "BD-ROM closed" << "" << false << false << false << "BD" << pressed;
@@ -182,7 +184,8 @@ void TestDrutilMedia::unknownDriveNumbers()
         const auto r = runDrutil(args, drives);
         QVERIFY2(r.exitCode != 0, qPrintable(args.join(' ')));
         QVERIFY2(!lineWith(r.output, "no drive").isEmpty(), qPrintable(r.output));
-        QVERIFY2(lineWith(r.output, "Writability:").isEmpty() && !r.output.contains("No Media Inserted"), qPrintable(r.output));
+        QVERIFY2(lineWith(r.output, "Writability:").isEmpty() && !r.output.contains("No Media Inserted"),
+                 qPrintable(r.output));
     }
 }
 

@@ -322,8 +322,8 @@ private slots:
             const auto& [file, percent] = followed[i];
             const QString at = QString("report %1: %2 at %3%").arg(i).arg(file).arg(percent);
             if (file.isEmpty()) {
-                QVERIFY2(i > 0 && std::all_of(followed.begin() + i, followed.end(), [](const auto& f) { return f.first.isEmpty(); }),
-                         qPrintable(at));
+                const auto noneNamed = [](const auto& f) { return f.first.isEmpty(); };
+                QVERIFY2(i > 0 && std::all_of(followed.begin() + i, followed.end(), noneNamed), qPrintable(at));
                 continue;
             }
             QVERIFY2(QRegularExpression("^tone[0-2]\\.flac$").match(file).hasMatch(), qPrintable(at));

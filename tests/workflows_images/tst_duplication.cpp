@@ -227,7 +227,8 @@ void TestDuplication::promptLoop()
             QCOMPARE(box.style, AlertStyle::Warning);
         } else {
             // The refusal's text, then what the drive holds.
-            const QString refusal = box.message == "No disc" ? refusal_text::noDiscForBurn : refusal_text::notWritableInfo;
+            const QString refusal =
+                box.message == "No disc" ? refusal_text::noDiscForBurn : refusal_text::notWritableInfo;
             QVERIFY2(box.informative.startsWith(refusal + "\n\nDrive ") && box.informative.contains(" holds "),
                      qPrintable(box.informative));
             QCOMPARE(box.buttons, QStringList{"Close"});
