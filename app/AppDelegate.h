@@ -184,6 +184,8 @@ public:
     void Close_Window_Data_Copy_Folders();
     // The data sheet's timer looks at the listed folders before the burner is started.
     void checkListedFolders(Window_Data_Copy_Folders* sheet);
+    // The sheet's Cancel: no burn, the list as it was.
+    void cancelListedFolderCheck();
     // True from a burn's checks passing until its end (a second burn is not started meanwhile).
     bool isBurnInProgress() const { return m_burnInProgress; }
 
@@ -338,6 +340,8 @@ private:
     // window's thread, keeps the answer when the list and drive are still those it measured.
     void measureDataList(std::function<void(const QString& output)> then = {});
     ListTotals listTotals() const;
+    // "Drive 2 holds a blank CD-R.", from the last status the medium tests were given.
+    QString whatTheDriveHolds() const;
     void loadMainWindow();
     void connectCommands();
     // The start-up box "Error" with its error number, then why (which folder could not be made).
@@ -366,6 +370,9 @@ private:
     };
     std::optional<MeasuredDataList> m_measuredData;
     QTimer* m_dataMeasurementTimer = nullptr;
+    // The last status text the medium tests were given: what a refusal says the drive holds,
+    // without asking the drive once more.
+    QString m_lastMediumStatus;
     bool m_burnInProgress = false;
     int m_shownTab = 0;  // the tab a refused tab change goes back to
     QPointer<DiscJob> m_job;

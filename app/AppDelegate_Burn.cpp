@@ -234,7 +234,23 @@ void AppDelegate::Burn_Data_Bluray() { burnDataFolders(Caller::Burn_Data_Bluray)
 void AppDelegate::Show_Window_Data_Copy_Folders()
 {
     st.windowDataCopyFolders.reset(new Window_Data_Copy_Folders(st.window));
+    connect(st.windowDataCopyFolders.get(), &Window_Data_Copy_Folders::cancelRequested, this,
+            &AppDelegate::cancelListedFolderCheck);
     st.windowDataCopyFolders->open();
+}
+
+void AppDelegate::cancelListedFolderCheck()
+{
+    // Before the burn has begun: the list stays as it is, nothing is written.
+    if (!st.windowDataCopyFolders)
+        return;
+    if (st.timerBurnDataFolder) {
+        st.timerBurnDataFolder->stop();
+        st.timerBurnDataFolder->deleteLater();
+    }
+    Close_Window_Data_Copy_Folders();
+    RemoveAllContentInFolder(st.s_Data_Folder);
+    m_burnInProgress = false;
 }
 
 void AppDelegate::Close_Window_Data_Copy_Folders()
@@ -251,10 +267,11 @@ void AppDelegate::checkListedFolders(Window_Data_Copy_Folders* sheet)
         return;
     // The burner reads the listed folders themselves; nothing is copied. A folder that has
     // gone or cannot be read since it was listed stops the job here, before a disc is touched.
-    const QList<NodeDataFolder> folders = st.arrayDataFolders;
+    // One item a turn of the event loop, so that the sheet's Cancel is taken between any two.
+    const QList<NodeDataFolder>& folders = st.arrayDataFolders;
     sheet->progressCopied->setRange(0, int(folders.size()));
-    for (qsizetype i = 0; i < folders.size(); ++i) {
-        const QString& path = folders[i].s_Path;
+    if (const qsizetype i = sheet->itemsChecked; i < folders.size()) {
+        const QString path = folders[i].s_Path;
         sheet->labelFolder->setText(path.mid(path.lastIndexOf('/') + 1));
         const PathState info = pathState(path);  // by its bytes, whatever they are
         const bool isFile = folders[i].b_Is_File;
@@ -275,7 +292,10 @@ void AppDelegate::checkListedFolders(Window_Data_Copy_Folders* sheet)
             listedFolderUnusable(path, why, isFile);
             return;
         }
+        sheet->itemsChecked = i + 1;
         sheet->progressCopied->setValue(int(i + 1));
+        QTimer::singleShot(0, sheet, [this, sheet] { checkListedFolders(sheet); });
+        return;
     }
     armTimer(st.timerBurnDataFolder, &AppDelegate::TimerBurnDataFolder);
 }

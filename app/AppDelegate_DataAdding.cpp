@@ -10,6 +10,9 @@
 
 #include <QtConcurrent>
 
+#include <atomic>
+#include <memory>
+
 void AppDelegate::OnActionDataAddFiles()
 {
     PanelRequest panel;
@@ -31,20 +34,36 @@ void AppDelegate::addDataItems(const QList<DroppedItem>& items)
     if (items.isEmpty())
         return;
     // A large tree takes a while to measure: the worker does it with the adding sheet up, its
-    // bar turning, so the window never freezes. The records come in together, in order.
+    // bar turning, so the window never freezes. The records come in together, in order. The
+    // sheet's Cancel closes it at once and leaves the list as it was; the worker stops at the
+    // next item and what it measured is dropped.
+    const auto cancelled = std::make_shared<std::atomic_bool>(false);
     st.windowUniqueProgress.reset(new Window_Unique_Progress(st.window));
-    st.windowUniqueProgress->progressBar->setRange(0, 0);
-    st.windowUniqueProgress->open();
-    (void)QtConcurrent::run(&m_workers, [this, items] {
+    const QPointer<Window_Unique_Progress> sheet = st.windowUniqueProgress.get();
+    sheet->progressBar->setRange(0, 0);
+    sheet->setCancellable(true);
+    connect(sheet, &Window_Unique_Progress::cancelRequested, this, [this, sheet, cancelled] {
+        cancelled->store(true);
+        if (sheet && st.windowUniqueProgress.get() == sheet) {
+            st.windowUniqueProgress->hide();
+            st.windowUniqueProgress.reset();
+        }
+    });
+    sheet->open();
+    (void)QtConcurrent::run(&m_workers, [this, items, sheet, cancelled] {
         QList<NodeDataFolder> records;
         for (const DroppedItem& item : items) {
+            if (cancelled->load())
+                break;
             std::shared_ptr<const CarriedFiles> carried = carriedByItem(item.path);
             const quint64 bytes = carriedBytes(*carried);
             records.append({item.path, kilobytesOf(bytes), sizeText(bytes), item.isFile, bytes, std::move(carried)});
         }
-        QMetaObject::invokeMethod(this, [this, records] {
+        QMetaObject::invokeMethod(this, [this, records, sheet, cancelled] {
+            if (cancelled->load())
+                return;
             st.arrayDataFolders.append(records);
-            if (st.windowUniqueProgress) {
+            if (sheet && st.windowUniqueProgress.get() == sheet) {
                 st.windowUniqueProgress->hide();
                 st.windowUniqueProgress.reset();
             }

@@ -33,6 +33,11 @@ void eraseMedium(AppDelegate& d, Caller caller, bool full)
 
 void AppDelegate::OnToolsFormatRWMedia()
 {
+    // The disc is looked at before Full and Quick are offered: with no disc, or one that
+    // cannot be erased (write-once, pressed), the refusal comes at once and no menu opens.
+    // Both erases test the same; each item tests again when chosen.
+    if (!passesMediumChecks(Caller::OnToolsFormatFull))
+        return;
     if (st.popupmenuErase)
         st.popupmenuErase->popup(QCursor::pos());
 }
@@ -55,5 +60,8 @@ void AppDelegate::OnToolsDiscInfo()
         return;
     // Asked again rather than kept from the test above, as every medium test does.
     const QString status = runQuery(DriveUtility::mediumStatus(st.s_Current_Drive_Number));
-    showAlert(QStringLiteral("Disc Information"), status, {QStringLiteral("OK")});
+    // Label and value in two columns, the values as the utility prints them.
+    AlertRequest box{QStringLiteral("Disc Information"), QString(), {QStringLiteral("OK")}};
+    box.rows = statusRows(status);
+    runAlert(box);
 }

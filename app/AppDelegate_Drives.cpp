@@ -112,6 +112,7 @@ void AppDelegate::OnMenuDriveSlot6() { chooseDriveSlot(6); }
 QString AppDelegate::mediumStatusText()
 {
     const QString status = runQuery(DriveUtility::mediumStatus(st.s_Current_Drive_Number));
+    m_lastMediumStatus = status;
     // The burn flow's own reads keep the gauge's disc up to date too.
     ++m_discStatusRound;
     keepDiscStatus(st.s_Current_Drive_Number, status);
@@ -142,6 +143,17 @@ bool AppDelegate::IsMediaReWritable()
 
 QString AppDelegate::TypeOfMediaInTheDrive() { return mediumKind(mediumStatusText()); }
 
+QString AppDelegate::whatTheDriveHolds() const
+{
+    // The drive by its place in the Drive menu; the medium as the last test saw it.
+    QString number = st.s_Current_Drive_Number;
+    const auto& drives = st.array_Optical_Media_Drives;
+    for (qsizetype i = 0; i < drives.size(); ++i)
+        if (drives[i].s_Drive_Number == st.s_Current_Drive_Number)
+            number = QString::number(i + 1);
+    return driveHoldsSentence(number, m_lastMediumStatus);
+}
+
 // The controller answers the check routine's questions.
 class AppDelegate::Checks final : public MediumChecks {
 public:
@@ -154,6 +166,7 @@ public:
     bool IsMediaOneTimeWritable() override { return d.IsMediaOneTimeWritable(); }
     bool IsMediaReWritable() override { return d.IsMediaReWritable(); }
     QString TypeOfMediaInTheDrive() override { return d.TypeOfMediaInTheDrive(); }
+    QString whatTheDriveHolds() override { return d.whatTheDriveHolds(); }
     void showRefusal(const QString& message, const QString& informative) override
     {
         showAlert(message, informative, {QStringLiteral("Close")}, AlertStyle::Warning);

@@ -137,7 +137,9 @@ public:
                 continue;
             // The copy of an Audio CD is an Audio CD.
             if (r.audioCD && d.TypeOfMediaInTheDrive() != QLatin1String(mediumKindCD)) {
-                showAlert(QString::fromLatin1(refusal_text::notCD), QString::fromLatin1(refusal_text::notCDInfo),
+                const QString held = d.whatTheDriveHolds();
+                showAlert(QString::fromLatin1(refusal_text::notCD),
+                          QString::fromLatin1(refusal_text::notCDInfo) + (held.isEmpty() ? QString() : "\n\n" + held),
                           {QStringLiteral("Close")}, AlertStyle::Warning);
                 continue;
             }

@@ -30,6 +30,10 @@ std::optional<ColorRGBA> decodeColor(const QByteArray& data)
         quint64 bits;
         std::memcpy(&bits, data.constData() + tagSize + 8 * i, sizeof bits);
         v[i] = std::bit_cast<double>(qFromLittleEndian(bits));
+        // Components are fractions of full intensity: NaN, infinities and anything outside
+        // 0..1 (a component written as 0..255, say) make no colour.
+        if (!(v[i] >= 0.0 && v[i] <= 1.0))
+            return std::nullopt;
     }
     return ColorRGBA{v[0], v[1], v[2], v[3]};
 }

@@ -26,5 +26,6 @@ inline constexpr ColorRGBA spaceOccupiedBar{0.0, 0.0, 1.0, 1.0};
 
 // The stored form of a colour: a tag and the four doubles' IEEE bits, little-endian.
 QByteArray encodeColor(const ColorRGBA& color);
-// Gives nothing for data that is not such an encoding.
+// Gives nothing for data that is not such an encoding, or whose components are not all
+// within 0..1 (NaN and infinities are not).
 std::optional<ColorRGBA> decodeColor(const QByteArray& data);

@@ -10,14 +10,27 @@ bool isDriveEmpty(const QString& statusText)
     return statusText.contains(QLatin1String("No Media Inserted"), Qt::CaseSensitive);
 }
 
+namespace {
+// The words of the Writability line's value before any note in brackets: "writable",
+// "erasable" from "writable, erasable" or "erasable (the disc is closed: ...)".
+QStringList writabilityWords(const QString& statusText)
+{
+    const QString value = statusField(statusText, QLatin1String("Writability:")).section(QLatin1Char('('), 0, 0);
+    QStringList words;
+    for (const QString& word : value.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        words << word.trimmed();
+    return words;
+}
+}  // namespace
+
 bool isOneTimeWritable(const QString& statusText)
 {
-    return statusText.contains(QLatin1String("overwritable"), Qt::CaseSensitive);
+    return writabilityWords(statusText).contains(QLatin1String("writable"), Qt::CaseSensitive);
 }
 
 bool isReWritable(const QString& statusText)
 {
-    return statusText.contains(QLatin1String("erasable"), Qt::CaseSensitive);
+    return writabilityWords(statusText).contains(QLatin1String("erasable"), Qt::CaseSensitive);
 }
 
 QString mediumKind(const QString& statusText)
@@ -37,6 +50,55 @@ QString statusField(const QString& statusText, QLatin1String label)
             return l.mid(label.size()).trimmed();
     }
     return {};
+}
+
+QList<QPair<QString, QString>> statusRows(const QString& statusText)
+{
+    QList<QPair<QString, QString>> rows;
+    for (const QString& line : statusText.split(QLatin1Char('\n'))) {
+        const QString l = line.trimmed();
+        if (l.isEmpty())
+            continue;
+        const qsizetype colon = l.indexOf(QLatin1Char(':'));
+        // A label is a few words before the first colon ("Space Used:"); a colon further on
+        // belongs to the value.
+        if (colon > 0 && colon <= 20)
+            rows.append({l.left(colon).trimmed(), l.mid(colon + 1).trimmed()});
+        else
+            rows.append({QString(), l});
+    }
+    return rows;
+}
+
+QString mediumHeld(const QString& statusText)
+{
+    if (isDriveEmpty(statusText))
+        return QStringLiteral("no disc");
+    const QString type = mediumTypeName(statusText);
+    if (type.isEmpty())
+        return {};
+    if (type == QLatin1String("unknown medium"))
+        return QStringLiteral("an unknown medium");
+    const QString state = statusField(statusText, QLatin1String("Disc:"));
+    if (state == QLatin1String("blank"))
+        return QStringLiteral("a blank %1").arg(type);
+    if (state == QLatin1String("pressed"))
+        return QStringLiteral("a pressed %1").arg(type);
+    if (state.startsWith(QLatin1String("unformatted")))
+        return QStringLiteral("an unformatted %1").arg(type);
+    if (state == QLatin1String("closed") && !isOneTimeWritable(statusText))
+        return QStringLiteral("a closed %1").arg(type);
+    if (discContents(statusText).holdsData())
+        return QStringLiteral("a %1 with data").arg(type);
+    return QStringLiteral("a %1").arg(type);
+}
+
+QString driveHoldsSentence(const QString& driveNumber, const QString& statusText)
+{
+    const QString held = mediumHeld(statusText);
+    if (held.isEmpty())
+        return {};
+    return QStringLiteral("Drive %1 holds %2.").arg(driveNumber, held);
 }
 
 QString mediumTypeName(const QString& statusText) { return statusField(statusText, QLatin1String("Type:")); }

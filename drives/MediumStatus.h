@@ -1,8 +1,11 @@
 #pragma once
-// The words the medium tests look for in the drive utility's status text. Plain
-// substring searches anywhere in the text; case matters.
+// What the medium tests read in the drive utility's status text; case matters. The drive's
+// emptiness and the medium's kind are words anywhere in the text; what can be done with the
+// disc is the Writability line's value ("writable", "writable, erasable",
+// "erasable (the disc is closed: ...)", "read-only (...)").
 
 #include <QList>
+#include <QPair>
 #include <QString>
 
 inline constexpr char mediumKindDVD[] = "DVD";
@@ -11,11 +14,20 @@ inline constexpr char mediumKindBD[] = "BD";
 inline constexpr char mediumKindOther[] = "Other";
 
 bool isDriveEmpty(const QString& statusText);       // "No Media Inserted"
-bool isOneTimeWritable(const QString& statusText);  // "overwritable"
-bool isReWritable(const QString& statusText);       // "erasable"
+bool isOneTimeWritable(const QString& statusText);  // Writability: writable...
+bool isReWritable(const QString& statusText);       // Writability: ...erasable...
 // "DVD" if the text holds "DVD", else "CD", else "BD", else "Other": the order matters,
 // since a DVD's text may also hold "CD".
 QString mediumKind(const QString& statusText);
+// The status text's lines as label and value ("Type", "DVD+R"), in order, values as the
+// utility prints them; a line without a label is a value of its own under an empty label.
+QList<QPair<QString, QString>> statusRows(const QString& statusText);
+// What a drive holds, for a sentence about it: "no disc", "a blank CD-R", "a DVD+RW with
+// data", "a closed CD-R", "an unformatted DVD+RW", "a pressed DVD-ROM"; empty when the text names no
+// medium (a drive that did not answer).
+QString mediumHeld(const QString& statusText);
+// "Drive 2 holds a blank CD-R."; empty when the text names no medium.
+QString driveHoldsSentence(const QString& driveNumber, const QString& statusText);
 // The value of the status line that starts with label ("Disc:"), trimmed; empty when there is none.
 QString statusField(const QString& statusText, QLatin1String label);
 // The write speeds of the "Speeds:" line ("4x, 8x, 16x"), fastest first.

@@ -21,7 +21,13 @@ bool passesChecks(Caller caller, MediumChecks& checks)
 {
     const CallerChecks& row = checksOf(caller);
     const auto refuse = [&](const RefusalStep& step) {
-        checks.showRefusal(QString::fromUtf8(step.message), QString::fromUtf8(step.informative));
+        QString informative = QString::fromUtf8(step.informative);
+        if (step.test != MediumTest::ListEmpty) {
+            const QString held = checks.whatTheDriveHolds();
+            if (!held.isEmpty())
+                informative += QStringLiteral("\n\n") + held;
+        }
+        checks.showRefusal(QString::fromUtf8(step.message), informative);
         return false;
     };
     for (const RefusalStep& step : row.steps) {

@@ -154,6 +154,9 @@ struct MediumChecks {
     virtual bool IsMediaOneTimeWritable() = 0;
     virtual bool IsMediaReWritable() = 0;
     virtual QString TypeOfMediaInTheDrive() = 0;
+    // "Drive 2 holds a blank CD-R.": what a refusal about the medium adds to its informative
+    // text; empty when the drive cannot say.
+    virtual QString whatTheDriveHolds() { return {}; }
     virtual void showRefusal(const QString& message, const QString& informative) = 0;
     // Debug mode's box after a wrong kind: the kind found and the caller's warning code. Not a
     // refusal of its own; shown as one unless the controller says otherwise.
@@ -162,7 +165,8 @@ struct MediumChecks {
 };
 
 // Runs the caller's steps in order, asking each question at most once. At the first step
-// that fails it shows that step's box (and, after a wrong kind in debug mode, a second box
-// with the kind found and the caller's warning code) and answers false; the caller then
-// returns without having changed anything. True when every step passed.
+// that fails it shows that step's box, whose informative text ends with what the drive holds
+// when the step is about the medium (and, after a wrong kind in debug mode, a second box with
+// the kind found and the caller's warning code) and answers false; the caller then returns
+// without having changed anything. True when every step passed.
 bool passesChecks(Caller caller, MediumChecks& checks);

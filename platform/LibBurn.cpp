@@ -197,6 +197,7 @@ void watchWrite(burn::burn_drive* drive, std::uint64_t total, const SessionOptio
 {
     Progress progress(options.action, total, options.bytesPerX);
     progress.unmeasured(Phase::Starting);
+    const bool realDrive = burn::burn_drive_get_drive_role(drive) == kRealDriveRole;
     burn::burn_progress p {};
     while (burn::burn_drive_get_status(drive, nullptr) == burn::BURN_DRIVE_SPAWNING)
         usleep(20000);
@@ -215,7 +216,9 @@ void watchWrite(burn::burn_drive* drive, std::uint64_t total, const SessionOptio
             cancelled = true;
         }
         const std::uint64_t done = std::min(static_cast<std::uint64_t>(std::max<off_t>(0, p.buffered_bytes)), total);
-        progress.setBuffer(bufferFill(drive, p, fifos, generator != nullptr));
+        // A pseudo-drive's "buffer" is the disk's page cache: nothing a user can act on.
+        if (realDrive)
+            progress.setBuffer(bufferFill(drive, p, fifos, generator != nullptr));
         switch (phaseOfWrite(status, done, total)) {
         case Phase::Starting: progress.unmeasured(Phase::Starting); break;
         case Phase::Closing:

@@ -142,9 +142,10 @@ std::string statusText(const MediumInfo& medium)
     text += field("Space Used:", space(medium.usedBlocks));
     text += field("Space Free:", space(medium.writableNow() ? medium.freeBlocks : 0));
 
+    // What the user can do with the disc now: write to it, erase it, or only read it.
     std::string writability;
     if (medium.writableNow())
-        writability = "overwritable";
+        writability = "writable";
     if (medium.erasable()) {
         if (!writability.empty())
             writability += ", erasable";

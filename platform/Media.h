@@ -64,8 +64,9 @@ struct MediumInfo {
 std::string speedText(double x);
 
 // The status text: "No Media Inserted", or lines naming the medium. It never names the
-// drive, and says "overwritable" exactly when writableNow() and "erasable" exactly when
-// erasable(), never in a negative sense.
+// drive. Its Writability line begins with "writable" exactly when writableNow(), and says
+// "erasable" exactly when erasable(), never in a negative sense:
+// "writable", "writable, erasable", "erasable (the disc is closed: ...)", "read-only (...)".
 std::string statusText(const MediumInfo& medium);
 
 }  // namespace tarnovix::platform

@@ -14,8 +14,6 @@ namespace {
 
 constexpr auto kMachineInterval = std::chrono::milliseconds(400);
 constexpr auto kTickerWake = std::chrono::milliseconds(50);
-// A rate over a shorter stretch than this says more about the poll than about the drive.
-constexpr double kShortestRateSeconds = 0.2;
 
 const struct {
     Phase phase;
@@ -107,6 +105,41 @@ std::string progressLine(const ProgressFigures& f)
     return line;
 }
 
+void SlidingRate::add(double seconds, std::uint64_t count)
+{
+    if (!samples_.empty() && count <= samples_.back().count)
+        return;
+    samples_.push_back({seconds, count});
+    // One sample at or before the span's start stays, so that the rate covers the whole span.
+    std::size_t drop = 0;
+    while (drop + 2 < samples_.size() && samples_[drop + 1].seconds <= seconds - span_)
+        ++drop;
+    samples_.erase(samples_.begin(), samples_.begin() + static_cast<std::ptrdiff_t>(drop));
+}
+
+std::optional<double> SlidingRate::rate(double now) const
+{
+    if (samples_.size() < 2)
+        return std::nullopt;
+    const Sample& first = samples_.front();
+    const Sample& last = samples_.back();
+    const double bytes = static_cast<double>(last.count - first.count);
+    const double between = last.seconds - first.seconds;
+    if (!(between > 0))
+        return std::nullopt;
+    // A gap no longer than the bursts' mean spacing is one more wait for the next burst; a
+    // longer one counts, as time in which nothing came.
+    const double spacing = between / static_cast<double>(samples_.size() - 1);
+    const double since = now - last.seconds;
+    if (since <= spacing)
+        return bytes / between;
+    if (since >= span_)
+        return 0.0;
+    return bytes / (now - first.seconds);
+}
+
+void SlidingRate::restart() { samples_.clear(); }
+
 Progress::Progress(std::string action, std::uint64_t total, double bytesPerX, bool amounts)
     : Progress(phaseOfAction(action), action, total, bytesPerX, amounts)
 {
@@ -114,7 +147,7 @@ Progress::Progress(std::string action, std::uint64_t total, double bytesPerX, bo
 
 Progress::Progress(Phase phase, std::string action, std::uint64_t total, double bytesPerX, bool amounts)
     : action_(std::move(action)), total_(total), bytesPerX_(bytesPerX), amounts_(amounts),
-      start_(Clock::now()), lastLine_(start_), measuredPhase_(phase), lastMachineLine_(start_), rateSince_(start_)
+      start_(Clock::now()), lastLine_(start_), measuredPhase_(phase), lastMachineLine_(start_)
 {
     // The ticker takes no signal: they stay with the threads that handle them (ours and
     // libburn's), which cancel the work.
@@ -163,15 +196,9 @@ void Progress::printMachineLine(Clock::time_point now)
             f.done = std::min(done_, total_);
             if (total_)
                 f.total = total_;
-            const double seconds = std::chrono::duration<double>(now - rateSince_).count();
-            if (seconds >= kShortestRateSeconds) {
-                rate_ = static_cast<double>(done_ - std::min(rateFrom_, done_)) / seconds;
-                rateSince_ = now;
-                rateFrom_ = done_;
-            }
-            f.bytesPerSecond = rate_;
-            if (rate_ && bytesPerX_ > 0)
-                f.speedX = *rate_ / bytesPerX_;
+            f.bytesPerSecond = rate_.rate(std::chrono::duration<double>(now - start_).count());
+            if (f.bytesPerSecond && bytesPerX_ > 0)
+                f.speedX = *f.bytesPerSecond / bytesPerX_;
         }
     }
     std::string line = progressLine(f);
@@ -186,17 +213,19 @@ void Progress::printMachineLine(Clock::time_point now)
 void Progress::update(std::uint64_t done)
 {
     const auto now = Clock::now();
+    const double seconds = std::chrono::duration<double>(now - start_).count();
+    std::optional<double> rate;
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         if (unmeasured_) {
             // The measure starts again: no rate over the stretch without one.
             unmeasured_.reset();
-            rateSince_ = now;
-            rateFrom_ = done;
-            rate_.reset();
+            rate_.restart();
         }
         // The figures only rise, also after a 100 % line that came before the caller's last poll.
         done_ = std::max(done_, std::min(done, total_));
+        rate_.add(seconds, done_);
+        rate = rate_.rate(seconds);
         if (printedPhase_ != measuredPhase_)
             printMachineLine(now);
     }
@@ -208,19 +237,17 @@ void Progress::update(std::uint64_t done)
     std::string line = action_ + ": " + std::to_string(percent) + "%";
     if (total_ && amounts_)
         line += " (" + sizeInUnit(done, sizeUnitOf(total_)) + " of " + humanSize(total_) + ")";
-    if (amounts_ && sinceLine > 0 && done >= lastDone_ && lastPercent_ >= 0) {
-        const double rate = static_cast<double>(done - lastDone_) / sinceLine;
-        line += ", " + humanRate(rate);
+    if (amounts_ && rate && lastPercent_ >= 0) {
+        line += ", " + humanRate(*rate);
         if (bytesPerX_ > 0) {
             char x[64];
-            std::snprintf(x, sizeof x, " (%.1fx)", rate / bytesPerX_);
+            std::snprintf(x, sizeof x, " (%.1fx)", *rate / bytesPerX_);
             line += x;
         }
     }
     say(line);
     lastPercent_ = percent;
     lastLine_ = now;
-    lastDone_ = done;
 }
 
 void Progress::unmeasured(Phase phase)
@@ -246,6 +273,7 @@ void Progress::finish()
             finished_ = true;
             unmeasured_.reset();
             done_ = total_;
+            rate_.add(secondsElapsed(), done_);
             if (!printedComplete_)
                 printMachineLine(Clock::now());
         }

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace tarnovix::platform {
 
@@ -42,8 +43,34 @@ struct ProgressFigures {
 // The line without its end of line.
 std::string progressLine(const ProgressFigures& figures);
 
+// The rate of a count that grows in bursts (a drive takes 1 MiB at a time, a reader hands
+// over whole extents), over the last few seconds rather than since the last poll, so that it
+// reads the same between bursts as at them. Fed the running count at each poll.
+class SlidingRate {
+public:
+    explicit SlidingRate(double spanSeconds = 3.0) : span_(spanSeconds) {}
+    // The count at that time (seconds from any fixed start); counts never go back.
+    void add(double seconds, std::uint64_t count);
+    // Bytes a second at that time; nothing until a burst came after the first sample. Between
+    // bursts it holds; once a gap grows longer than the bursts' own spacing it falls, down to
+    // 0 when nothing came for the whole span.
+    std::optional<double> rate(double now) const;
+    void restart();
+
+private:
+    struct Sample {
+        double seconds;
+        std::uint64_t count;
+    };
+    double span_;
+    // The first sample, then each one at which the count grew, the oldest dropped once a newer
+    // one is older than the span.
+    std::vector<Sample> samples_;
+};
+
 // Human lines: "Writing: 42% (1.98 GB of 4.70 GB), 11.10 MB/s (8.0x)", at most one per
-// percent and per half second, and always the last one. Machine lines: every 0.4 s from a
+// percent and per half second, and always the last one. Both kinds of line tell the rate over
+// the last seconds (SlidingRate), never over the stretch since the last line. Machine lines: every 0.4 s from a
 // small ticker of its own, whether or not the caller moved on (a drive that spins up, one long
 // library call), at once when the phase changes, and percent=100 when the measured phase is
 // finished.
@@ -61,7 +88,9 @@ public:
     void update(std::uint64_t done);
     // A stretch with no measure (Starting, Closing) until the next update.
     void unmeasured(Phase phase);
-    // libburn's fifo or drive buffer fill in percent; nothing when it does not say.
+    // libburn's fifo or drive buffer fill in percent; nothing when it does not say. Only a
+    // real drive's buffer is told: a folder drive or a stdio: file writes to the disk, whose
+    // buffer says nothing about the burn.
     void setBuffer(std::optional<int> percent);
     // The measured phase is complete: its 100 % lines. Once.
     void finish();
@@ -80,7 +109,6 @@ private:
     // The human line's state, kept by the caller's thread only.
     Clock::time_point lastLine_;
     int lastPercent_ = -1;
-    std::uint64_t lastDone_ = 0;
 
     // The machine line's state, shared with the ticker.
     std::mutex mutex_;
@@ -94,9 +122,7 @@ private:
     std::uint64_t done_ = 0;
     std::optional<int> buffer_;
     Clock::time_point lastMachineLine_;
-    Clock::time_point rateSince_;
-    std::uint64_t rateFrom_ = 0;
-    std::optional<double> rate_;
+    SlidingRate rate_;
     std::thread ticker_;
 };
 

@@ -1,10 +1,14 @@
 #include "ui/Alert.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QWidget>
 
 #include <algorithm>
@@ -27,6 +31,62 @@ QWidget* mainWindow()
         if (w->isVisible() && w->inherits("QMainWindow"))
             return w;
     return nullptr;
+}
+
+// The rows as a read-only table without headers or grid, sized to show every row, placed in
+// the text column above the buttons.
+void addRowTable(QMessageBox* box, const QList<QPair<QString, QString>>& rows)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box->layout());
+    auto* buttons = box->findChild<QDialogButtonBox*>();
+    if (!grid || !buttons)
+        return;
+    auto* table = new QTableWidget(int(rows.size()), 2, box);
+    table->setObjectName(QStringLiteral("alertTable"));
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setFocusPolicy(Qt::NoFocus);
+    table->setShowGrid(false);
+    table->setFrameShape(QFrame::NoFrame);
+    table->horizontalHeader()->hide();
+    table->verticalHeader()->hide();
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setWordWrap(false);
+    QFont bold = table->font();
+    bold.setBold(true);
+    for (int r = 0; r < int(rows.size()); ++r) {
+        auto* label = new QTableWidgetItem(rows[r].first);
+        label->setFont(bold);
+        label->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        table->setItem(r, 0, label);
+        table->setItem(r, 1, new QTableWidgetItem(rows[r].second));
+    }
+    table->resizeColumnsToContents();
+    table->resizeRowsToContents();
+    table->horizontalHeader()->setStretchLastSection(true);
+    int height = 2 * table->frameWidth();
+    for (int r = 0; r < table->rowCount(); ++r)
+        height += table->rowHeight(r);
+    table->setFixedHeight(height);
+    table->setMinimumWidth(table->columnWidth(0) + table->columnWidth(1) + 2 * table->frameWidth());
+    QPalette palette = table->palette();
+    palette.setColor(QPalette::Base, box->palette().color(QPalette::Window));
+    table->setPalette(palette);
+    // The button box goes down one row; the table takes its place in the text column.
+    int index = grid->indexOf(buttons);
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+    grid->removeWidget(buttons);
+    const QLabel* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    int textColumn = 1;
+    if (text) {
+        int r = 0, c = 0, rs = 0, cs = 0;
+        grid->getItemPosition(grid->indexOf(text), &r, &c, &rs, &cs);
+        textColumn = c;
+    }
+    grid->addWidget(table, row, textColumn, 1, columnSpan - textColumn);
+    grid->addWidget(buttons, row + 1, column, rowSpan, columnSpan);
 }
 
 int longestLineWidth(const QString& text, const QFontMetrics& metrics)
@@ -81,6 +141,8 @@ QMessageBox* buildAlertBox(const AlertRequest& request, QWidget* parent)
     for (QLabel* label : labels)
         if (label)
             label->setMinimumWidth(width);
+    if (!request.rows.isEmpty())
+        addRowTable(box, request.rows);
     return box;
 }
 

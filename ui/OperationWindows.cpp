@@ -24,6 +24,7 @@ Window_Progress::Window_Progress(QWidget* parent) : QDialog(parent), ui(new Ui::
     ui->setupUi(this);
     makeSheet(this);
     labelDescription = ui->labelDescription;
+    labelFile = ui->labelFile;
     progressBar = ui->progressBar;
     progressOverall = ui->progressOverall;
     labelFigures = ui->labelFigures;
@@ -41,6 +42,11 @@ void Window_Progress::showProgress(const JobProgress& whole, double filePercent)
     progressOverall->setRange(0, barSteps);
     progressOverall->setFormat(QStringLiteral("%p%"));
     progressOverall->setValue(barValue(whole.percent));
+    // A long name is shortened in its middle to the bar's width, so the sheet keeps its size.
+    const QString file = whole.file.isEmpty() ? QStringLiteral("Current file")
+                                              : QStringLiteral("Current file: %1").arg(whole.file);
+    labelFile->setText(labelFile->fontMetrics().elidedText(file, Qt::ElideMiddle, std::max(progressBar->width(), 300)));
+    labelFile->setToolTip(whole.file);
     progressBar->setRange(0, 100);
     progressBar->setValue(std::clamp(int(filePercent > 0 ? filePercent : 0), 0, 100));
     QString figures = ProgressText::percentText(whole.percent) + QStringLiteral(" of the whole job");
@@ -57,10 +63,13 @@ Window_Unique_Progress::Window_Unique_Progress(QWidget* parent) : QDialog(parent
     ui->setupUi(this);
     makeSheet(this);
     progressBar = ui->progressBar;
+    btnCancel = ui->btnCancel;
+    connect(btnCancel, &QPushButton::clicked, this, &Window_Unique_Progress::cancelRequested);
     windowDidLoad();
 }
 Window_Unique_Progress::~Window_Unique_Progress() { delete ui; }
-void Window_Unique_Progress::windowDidLoad() {}
+void Window_Unique_Progress::windowDidLoad() { setCancellable(false); }
+void Window_Unique_Progress::setCancellable(bool cancellable) { btnCancel->setVisible(cancellable); }
 
 Window_Performing_Operation::Window_Performing_Operation(QWidget* parent)
     : QDialog(parent), ui(new Ui::Window_Performing_Operation)

@@ -28,10 +28,12 @@ public:
     ~Window_Progress() override;
     void reject() override {}
     // whole.phase ("Converting 2 of 5") becomes the description; the overall bar shows
-    // whole.percent, the file bar filePercent (0..100).
+    // whole.percent, the file bar filePercent (0..100) of the file whole.file names
+    // ("Current file: song.flac").
     void showProgress(const JobProgress& whole, double filePercent);
     void setCancelEnabled(bool enabled);
     QPointer<QLabel> labelDescription;
+    QPointer<QLabel> labelFile;
     QPointer<QProgressBar> progressBar;     // the current file
     QPointer<QProgressBar> progressOverall; // the whole job
     QPointer<QLabel> labelFigures;          // "42% of the whole job, 1:10 left"
@@ -49,7 +51,12 @@ public:
     explicit Window_Unique_Progress(QWidget* parent);
     ~Window_Unique_Progress() override;
     void reject() override {}
+    // Shows the Cancel button, for work that can stop and leave the list as it was.
+    void setCancellable(bool cancellable);
     QPointer<QProgressBar> progressBar;
+    QPointer<QPushButton> btnCancel;  // hidden unless the work can be cancelled
+signals:
+    void cancelRequested();
 private:
     void windowDidLoad();
     Ui::Window_Unique_Progress* ui;

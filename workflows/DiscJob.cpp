@@ -320,6 +320,7 @@ void DiscJob::convert(QList<Conversion> conversions, int atOnce, std::function<v
     m_conversionsAtOnce = std::max(1, atOnce);
     m_conversionsStarted = 0;
     m_conversionsFinished = 0;
+    m_followed.reset();
     m_conversionFailed = false;
     m_secondsDone = 0;
     m_secondsTotal = 0;
@@ -466,18 +467,26 @@ void DiscJob::reportConversion()
     p.phase = QStringLiteral("Converting %1 of %2").arg(std::max<qsizetype>(1, std::min(m_conversionsStarted, n))).arg(n);
     p.measured = true;
     double runningSeconds = 0;
-    double leastAdvanced = m_running.isEmpty() ? 0 : 100;
-    for (const Running& run : std::as_const(m_running)) {
+    for (const Running& run : std::as_const(m_running))
         runningSeconds += double(std::max<quint64>(m_conversions[run->index].seconds, 1)) * run->percent / 100.0;
-        leastAdvanced = std::min(leastAdvanced, run->percent);
+    // The file followed stays the same until it is done, so that its name and bar do not jump
+    // between files that run side by side.
+    if (!m_running.contains(m_followed)) {
+        m_followed.reset();
+        for (const Running& run : std::as_const(m_running))
+            if (!m_followed || run->percent > m_followed->percent)
+                m_followed = run;
     }
+    const double filePercent = m_followed ? m_followed->percent : 0;
+    if (m_followed)
+        p.file = m_conversions[m_followed->index].name;
     const double total = double(std::max<quint64>(m_secondsTotal, 1));
     p.percent = std::clamp((double(m_secondsDone) + runningSeconds) * 100.0 / total, 0.0, 100.0);
     const double elapsed = elapsedSeconds();
     if (p.percent > 0.5)
         p.secondsLeft = elapsed * (100.0 - p.percent) / p.percent;
     // The file's share first: a window shows both figures from the whole job's report.
-    emit fileProgressed(leastAdvanced);
+    emit fileProgressed(filePercent);
     emit progressed(p);
 }
 

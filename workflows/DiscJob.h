@@ -105,8 +105,10 @@ protected:
     };
     // Runs the transcoder on the files, atOnce of them at a time, started in the list's order.
     // The phase names the files begun so far ("Converting 3 of 10": finished and running);
-    // the whole job's progress counts the finished files and the running ones' shares; the
-    // file's share is that of the least advanced running file. A file that fails stops the
+    // the whole job's progress counts the finished files and the running ones' shares. The
+    // current file is one running file, followed until it is done, then the running one that
+    // is furthest on: its name is the report's file and its share the file's progress (several
+    // run at once, and the one just begun at 0 % said nothing of the work). A file that fails stops the
     // job, naming it: the other transcoders are ended, and once all have gone nothing made so
     // far is kept. then() runs once every file was converted.
     void convert(QList<Conversion> conversions, int atOnce, std::function<void()> then);
@@ -186,6 +188,7 @@ private:
     qsizetype m_conversionsStarted = 0;
     qsizetype m_conversionsFinished = 0;
     QList<Running> m_running;
+    Running m_followed;  // the running file the reports name
     quint64 m_secondsDone = 0;
     quint64 m_secondsTotal = 0;
     bool m_conversionFailed = false;

@@ -17,6 +17,7 @@ struct JobProgress {
     double speedX = 0;          // multiple of the medium's 1x; 0: not known, or no medium
     double secondsLeft = -1;    // -1: not known
     int bufferFill = -1;        // the burner's buffer in percent; -1: not reported
+    QString file;               // converting: the name of the file whose progress the file bar shows
 };
 
 // How a job ended; a job ends exactly once.

@@ -11,6 +11,8 @@ Window_Data_Copy_Folders::Window_Data_Copy_Folders(QWidget* parent) : QDialog(pa
     pgAnimation = ui->pgAnimation;
     progressCopied = ui->progressCopied;
     labelFolder = ui->labelFolder;
+    btnCancel = ui->btnCancel;
+    connect(btnCancel, &QPushButton::clicked, this, &Window_Data_Copy_Folders::cancelRequested);
     windowDidLoad();
 }
 

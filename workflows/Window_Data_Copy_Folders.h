@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTimer>
 
 namespace Ui {
@@ -22,12 +23,19 @@ public:
     QPointer<QProgressBar> pgAnimation;
     QPointer<QProgressBar> progressCopied;
     QPointer<QLabel> labelFolder;
+    QPointer<QPushButton> btnCancel;
     // Kept for the sheet's described shape; nothing is measured any more.
     double i_Last_Size = 0.0;
+    // How many listed items were looked at so far: one a turn of the event loop.
+    qsizetype itemsChecked = 0;
 
     void TimerCloseWindow();
-    // Its work cannot be cancelled: Escape and the window manager's close do nothing.
+    // Only Cancel stops the look at the folders (and the burn after it): Escape and the window
+    // manager's close do nothing.
     void reject() override {}
+
+signals:
+    void cancelRequested();
 
 private:
     void windowDidLoad();

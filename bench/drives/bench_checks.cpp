@@ -7,6 +7,7 @@
 #include "app/AppDelegate.h"
 #include "compilation/FolderSize.h"
 #include "compilation/SizeText.h"
+#include "drives/MediumStatus.h"
 #include "tools/ResourcePaths.h"
 #include "ui/Alert.h"
 
@@ -55,7 +56,7 @@ void benchTarget(AppDelegate& d, const Target& target, int rounds)
     const QString status = run(drutilPath(), {"status", "-drive", d.s_Current_Drive_Number()}).output;
     // The tests the Data DVD checks evaluate: the disc, then writable (a second question only
     // when the first says no), then the kind.
-    const int queries = status.contains("overwritable") ? 3 : 4;
+    const int queries = isOneTimeWritable(status) ? 3 : 4;
     std::vector<double> checks, toc;
     bool passed = true;
     for (int i = 0; i < rounds; ++i) {

@@ -5,6 +5,7 @@
 #include "app/AppDelegate.h"
 #include "app/Settings.h"
 #include "compilation/SpaceOccupiedView.h"
+#include "drives/Refusals.h"
 #include "tools/ResourcePaths.h"
 #include "ui/Alert.h"
 #include "ui/MainWindow.h"
@@ -27,6 +28,8 @@ private slots:
     void mediumTests();
     void debugBoxesShowTheStatusText();
     void refusalsThroughTheRealUtility();
+    void refusalsNameTheDriveAndItsMedium_data();
+    void refusalsNameTheDriveAndItsMedium();
     void slotWithoutADriveDoesNothing();
     void driveMenuShowsTheMedia();
     void debugModeIsInTheHelpMenu();
@@ -170,6 +173,62 @@ void TestDrivesController::refusalsThroughTheRealUtility()
     QVERIFY(d->passesMediumChecks(Caller::Burn_Data_CD));
     QVERIFY(alerts.isEmpty());
     d->st.arrayDataFolders.clear();
+}
+
+Q_DECLARE_METATYPE(Caller)
+
+void TestDrivesController::refusalsNameTheDriveAndItsMedium_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("medium");
+    QTest::addColumn<Caller>("caller");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("informative");
+    QTest::newRow("Audio CD on a DVD+R") << 1 << "DVD+R blank" << Caller::Burn_Audio_CD << "Media not CD"
+                                         << QString(refusal_text::notCDInfo) + "\n\nDrive 1 holds a blank DVD+R.";
+    QTest::newRow("Data DVD on a CD-R") << 2 << "CD-R blank" << Caller::Burn_Data_DVD << "Media not DVD"
+                                        << QString(refusal_text::notDVDInfo) + "\n\nDrive 2 holds a blank CD-R.";
+    QTest::newRow("Video DVD on a BD-R") << 3 << "BD-R blank" << Caller::Burn_Video_DVD << "Media not DVD"
+                                         << QString(refusal_text::notDVDInfo) + "\n\nDrive 3 holds a blank BD-R.";
+    QTest::newRow("Data Blu-ray on a CD-RW") << 2 << "CD-RW appendable" << Caller::Burn_Data_Bluray
+                                             << "Media not Blu-ray"
+                                             << QString(refusal_text::notBlurayInfo) + "\n\nDrive 2 holds a CD-RW.";
+    QTest::newRow("closed CD-R") << 2 << "CD-R closed" << Caller::Burn_Data_CD << "Media not writable"
+                                 << QString(refusal_text::notWritableInfo) + "\n\nDrive 2 holds a closed CD-R.";
+    QTest::newRow("pressed DVD") << 1 << "DVD-ROM closed" << Caller::Burn_Data_DVD << "Media not writable"
+                                 << QString(refusal_text::notWritableInfo) + "\n\nDrive 1 holds a pressed DVD-ROM.";
+    QTest::newRow("no disc") << 3 << "none" << Caller::Burn_Data_DVD << "No disc"
+                             << QString(refusal_text::noDiscForBurn) + "\n\nDrive 3 holds no disc.";
+    QTest::newRow("erase a DVD+R") << 1 << "DVD+R appendable" << Caller::OnToolsFormatFull << "Media not rewritable"
+                                   << QString(refusal_text::notReWritableInfo) + "\n\nDrive 1 holds a DVD+R.";
+    QTest::newRow("information, no disc") << 3 << "none" << Caller::OnToolsDiscInfo << "No disc"
+                                          << QString(refusal_text::noDiscForInfo) + "\n\nDrive 3 holds no disc.";
+}
+
+// Every refusal about the medium says, after its own text, which drive it looked at and what
+// that drive holds, the drive by its place in the Drive menu.
+void TestDrivesController::refusalsNameTheDriveAndItsMedium()
+{
+    QFETCH(int, slot);
+    QFETCH(QString, medium);
+    QFETCH(Caller, caller);
+    QFETCH(QString, message);
+    QFETCH(QString, informative);
+    QAction* items[] = {d->submenuItemDriveSlot1(), d->submenuItemDriveSlot2(), d->submenuItemDriveSlot3()};
+    items[slot - 1]->trigger();
+    const QString drive = slot == 1 ? "DVDplus" : slot == 2 ? "ClosedCD" : "Empty";
+    const QString before = QString::fromUtf8(readFile(drives[drive] + "/medium"));
+    setMedium(drive, medium);
+    d->st.arrayDataFolders = {{"/x", 1, "1.00 KB"}};
+    d->st.arrayMediaFiles = {NodeMediaFile{}};
+    alerts.clear();
+    QVERIFY(!d->passesMediumChecks(caller));
+    QCOMPARE(alerts.size(), 1);
+    QCOMPARE(alerts[0].message, message);
+    QCOMPARE(alerts[0].informative, informative);
+    d->st.arrayDataFolders.clear();
+    d->st.arrayMediaFiles.clear();
+    setMedium(drive, before);
 }
 
 void TestDrivesController::slotWithoutADriveDoesNothing()

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QtTest>
 
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -24,6 +25,8 @@ private slots:
     void colourRoundTripIsExact();
     void defaultsAreTheSinglePrecisionValues();
     void undecodableColoursGiveNothing();
+    void storedColourComponents_data();
+    void storedColourComponents();
     void textsAreStoredAsTexts();
     void appendPathComponent_data();
     void appendPathComponent();
@@ -89,6 +92,48 @@ void TestSettings::undecodableColoursGiveNothing()
     QByteArray shortened = encodeColor(ThemeDefaults::toolbar);
     shortened.chop(1);
     QVERIFY(!decodeColor(shortened));
+}
+
+void TestSettings::storedColourComponents_data()
+{
+    QTest::addColumn<double>("component");
+    QTest::addColumn<int>("place");  // red, green, blue, alpha
+    QTest::addColumn<bool>("readable");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("NaN red") << nan << 0 << false;
+    QTest::newRow("NaN alpha") << nan << 3 << false;
+    QTest::newRow("negative NaN green") << -nan << 1 << false;
+    QTest::newRow("infinite blue") << inf << 2 << false;
+    QTest::newRow("minus infinity red") << -inf << 0 << false;
+    QTest::newRow("below 0") << -0.001 << 1 << false;
+    QTest::newRow("just above 1") << std::nextafter(1.0, 2.0) << 2 << false;
+    QTest::newRow("0..255 form") << 82.0 << 0 << false;
+    QTest::newRow("0") << 0.0 << 0 << true;
+    QTest::newRow("-0") << -0.0 << 1 << true;
+    QTest::newRow("1") << 1.0 << 3 << true;
+    QTest::newRow("smallest above 0") << std::numeric_limits<double>::denorm_min() << 2 << true;
+}
+
+// A stored colour with a component that is no fraction of full intensity is not read, so the
+// start falls back to the default (a NaN once drew the list white on light grey).
+void TestSettings::storedColourComponents()
+{
+    QFETCH(double, component);
+    QFETCH(int, place);
+    QFETCH(bool, readable);
+    ColorRGBA colour = ThemeDefaults::toolbar;
+    double* components[] = {&colour.red, &colour.green, &colour.blue, &colour.alpha};
+    *components[place] = component;
+    Settings::storeBlob("colour", encodeColor(colour));
+    const std::optional<QByteArray> blob = Settings::readBlob("colour");
+    QVERIFY(blob);
+    const std::optional<ColorRGBA> back = decodeColor(*blob);
+    QCOMPARE(back.has_value(), readable);
+    if (readable) {
+        const double read[] = {back->red, back->green, back->blue, back->alpha};
+        QCOMPARE(std::bit_cast<quint64>(read[place]), std::bit_cast<quint64>(component));
+    }
 }
 
 void TestSettings::textsAreStoredAsTexts()

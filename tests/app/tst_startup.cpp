@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <cstdio>
+#include <limits>
 
 using namespace testsupport;
 
@@ -359,8 +360,15 @@ void TestStartup::markerWithoutAReadableColourGivesTheDefault()
     store(h, QString(SettingsKeys::ColorBottomBar) + "_String", "Recorded");
     store(h, SettingsKeys::ColorBottomBar, QByteArray("not a colour"));
     store(h, QString(SettingsKeys::ColorSpaceOccupiedBar) + "_String", "Recorded");  // no colour at all
+    // Well encoded, but no colour: a NaN and a component out of range.
+    store(h, QString(SettingsKeys::ColorTableForeground) + "_String", "Recorded");
+    store(h, SettingsKeys::ColorTableForeground, encodeColor({std::numeric_limits<double>::quiet_NaN(), 1, 1, 1}));
+    store(h, QString(SettingsKeys::ColorTableBackground) + "_String", "Recorded");
+    store(h, SettingsKeys::ColorTableBackground, encodeColor({82, 82, 82, 1}));
     const Start s = start(h);
     QVERIFY(s.started);
+    QCOMPARE(s.values["colorTableForeground"], colourText(ThemeDefaults::tableForeground));
+    QCOMPARE(s.values["colorTableBackground"], colourText(ThemeDefaults::tableBackground));
     QCOMPARE(s.values["colorBottomBar"], colourText(ThemeDefaults::bottomBar));
     QCOMPARE(s.values["colorSpaceOccupiedBar"], colourText(ThemeDefaults::spaceOccupiedBar));
 }

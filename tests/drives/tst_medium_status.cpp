@@ -27,19 +27,32 @@ void MediumStatusTest::words_data()
 
     QTest::newRow("no medium") << " Vendor   Product\n  Type: No Media Inserted\n" << true << false << false << "Other";
     QTest::newRow("no medium whatever else")
-        << "Type: DVD-RW\nNo Media Inserted\noverwritable erasable" << true << true << true << "DVD";
-    QTest::newRow("blank DVD+R") << "Type: DVD+R\nWrite: overwritable, appendable\n" << false << true << false << "DVD";
-    QTest::newRow("DVD and CD") << "Type: DVD-R (reads CD too)\nWrite: overwritable\n" << false << true << false << "DVD";
-    QTest::newRow("CD and BD") << "Type: CD-RW\nWrite: erasable\nNote: BD capable drive\n" << false << false << true
-                               << "CD";
-    QTest::newRow("BD only") << "Type: BD-RE\nWrite: overwritable, erasable\n" << false << true << true << "BD";
+        << "Type: DVD-RW\nNo Media Inserted\nWritability: writable, erasable" << true << true << true << "DVD";
+    QTest::newRow("blank DVD+R") << "Type:        DVD+R\nDisc:        blank\nWritability: writable\n" << false << true
+                                 << false << "DVD";
+    QTest::newRow("DVD and CD") << "Type: DVD-R (reads CD too)\nWritability: writable\n" << false << true << false
+                                << "DVD";
+    QTest::newRow("CD and BD") << "Type: CD-RW\n"
+                                  "Writability: erasable (the disc is closed: erase it to write it again)\n"
+                                  "Note: BD capable drive\n"
+                               << false << false << true << "CD";
+    QTest::newRow("BD only") << "Type: BD-RE\nWritability: writable, erasable\n" << false << true << true << "BD";
+    QTest::newRow("closed CD-R") << "Type:        CD-R\nDisc:        closed\n"
+                                    "Writability: read-only (the disc is closed)\n"
+                                 << false << false << false << "CD";
+    QTest::newRow("pressed") << "Type: DVD-ROM\nWritability: read-only (a pressed disc)\n" << false << false << false
+                             << "DVD";
+    // The words count only as the Writability line's value, not anywhere else in the text.
+    QTest::newRow("words outside the line") << "Type: CD-RW writable erasable\nNote: overwritable, erasable\n"
+                                            << false << false << false << "CD";
+    QTest::newRow("words in the line's note") << "Type: CD-R\nWritability: read-only (not writable, not erasable)\n"
+                                              << false << false << false << "CD";
+    QTest::newRow("an older word") << "Type: DVD+R\nWritability: overwritable\n" << false << false << false << "DVD";
     QTest::newRow("none of the kinds") << "Type: unknown\n" << false << false << false << "Other";
-    QTest::newRow("lower-case dvd") << "Type: dvd+rw\nwrite: erasable\n" << false << false << true << "Other";
+    QTest::newRow("lower-case dvd") << "Type: dvd+rw\nWritability: erasable\n" << false << false << true << "Other";
     QTest::newRow("lower-case cd and bd") << "type: cd-r, bd-r\n" << false << false << false << "Other";
-    QTest::newRow("erasable without overwritable") << "Type: CD-RW\nWrite: erasable\n" << false << false << true
-                                                   << "CD";
-    QTest::newRow("capitalised words") << "Type: CD-R\nOverwritable Erasable\nno media inserted" << false << false
-                                       << false << "CD";
+    QTest::newRow("capitalised words") << "Type: CD-R\nWritability: Writable, Erasable\nno media inserted" << false
+                                       << false << false << "CD";
     QTest::newRow("error text") << "drutil: cannot open drive 3: no such drive\n" << false << false << false
                                 << "Other";
     QTest::newRow("empty text") << "" << false << false << false << "Other";

@@ -57,8 +57,13 @@ AppView appView(const QString& text)
 {
     AppView v;
     v.empty = text.contains("No Media Inserted");
-    v.oneTimeWritable = text.contains("overwritable");
-    v.reWritable = text.contains("erasable");
+    // The Writability line's words, before any note in brackets.
+    const QString writability = lineWith(text, "Writability:").section(':', 1).section('(', 0, 0);
+    QStringList words;
+    for (const QString& w : writability.split(',', Qt::SkipEmptyParts))
+        words << w.trimmed();
+    v.oneTimeWritable = words.contains("writable");
+    v.reWritable = words.contains("erasable");
     v.kind = text.contains("DVD") ? "DVD" : text.contains("CD") ? "CD" : text.contains("BD") ? "BD" : "Other";
     return v;
 }

@@ -32,7 +32,7 @@ testsupport::ToolResult runHdiutil(const QStringList& args, const QStringList& d
 // The application's four medium tests, as it applies them to a status text.
 struct AppView {
     bool empty = false;
-    bool oneTimeWritable = false;  // "overwritable"
+    bool oneTimeWritable = false;  // Writability: writable
     bool reWritable = false;       // "erasable"
     QString kind;                  // "DVD", "CD", "BD" or "Other"
 };

@@ -51,31 +51,38 @@ void TestDrutilMedia::statusAsTheApplicationReadsIt_data()
     QTest::addColumn<QString>("medium");  // null: no medium file at all
     QTest::addColumn<QString>("tray");
     QTest::addColumn<bool>("empty");
-    QTest::addColumn<bool>("overwritable");
+    QTest::addColumn<bool>("writable");
     QTest::addColumn<bool>("erasable");
     QTest::addColumn<QString>("kind");
+    // The Writability line as the user reads it: what can be done with the disc now.
+    QTest::addColumn<QString>("writability");
+    const QString closed = "read-only (the disc is closed)";
+    const QString erasable = "erasable (the disc is closed: erase it to write it again)";
+    const QString pressed = "read-only (a pressed disc)";
 
-    QTest::newRow("no medium file") << QString() << "" << true << false << false << "Other";
-    QTest::newRow("none") << "none" << "" << true << false << false << "Other";
-    QTest::newRow("tray open") << "DVD+R blank" << "open" << true << false << false << "Other";
-    QTest::newRow("tray closed") << "DVD+R blank" << "closed" << false << true << false << "DVD";
-    QTest::newRow("CD-R blank") << "CD-R blank" << "" << false << true << false << "CD";
-    QTest::newRow("CD-R appendable") << "CD-R appendable" << "" << false << true << false << "CD";
-    QTest::newRow("CD-R closed") << "CD-R closed" << "" << false << false << false << "CD";
-    QTest::newRow("CD-RW blank") << "CD-RW blank" << "" << false << true << true << "CD";
-    QTest::newRow("CD-RW appendable") << "CD-RW appendable" << "" << false << true << true << "CD";
-    QTest::newRow("CD-RW closed") << "CD-RW closed" << "" << false << false << true << "CD";
-    QTest::newRow("DVD-R blank") << "DVD-R blank" << "" << false << true << false << "DVD";
-    QTest::newRow("DVD+R appendable") << "DVD+R appendable" << "" << false << true << false << "DVD";
-    QTest::newRow("DVD+R closed") << "DVD+R closed" << "" << false << false << false << "DVD";
-    QTest::newRow("DVD-RW closed") << "DVD-RW closed" << "" << false << false << true << "DVD";
-    QTest::newRow("DVD+RW closed") << "DVD+RW closed" << "" << false << true << true << "DVD";
-    QTest::newRow("BD-R blank") << "BD-R blank" << "" << false << true << false << "BD";
-    QTest::newRow("BD-R closed") << "BD-R closed" << "" << false << false << false << "BD";
-    QTest::newRow("BD-RE appendable") << "BD-RE appendable" << "" << false << true << true << "BD";
-    QTest::newRow("CD-ROM") << "CD-ROM closed" << "" << false << false << false << "CD";
-    QTest::newRow("DVD-ROM") << "DVD-ROM" << "" << false << false << false << "DVD";
-    QTest::newRow("BD-ROM") << "BD-ROM closed" << "" << false << false << false << "BD";
+    QTest::newRow("no medium file") << QString() << "" << true << false << false << "Other" << "";
+    QTest::newRow("none") << "none" << "" << true << false << false << "Other" << "";
+    QTest::newRow("tray open") << "DVD+R blank" << "open" << true << false << false << "Other" << "";
+    QTest::newRow("tray closed") << "DVD+R blank" << "closed" << false << true << false << "DVD" << "writable";
+    QTest::newRow("CD-R blank") << "CD-R blank" << "" << false << true << false << "CD" << "writable";
+    QTest::newRow("CD-R appendable") << "CD-R appendable" << "" << false << true << false << "CD" << "writable";
+    QTest::newRow("CD-R closed") << "CD-R closed" << "" << false << false << false << "CD" << closed;
+    QTest::newRow("CD-RW blank") << "CD-RW blank" << "" << false << true << true << "CD" << "writable, erasable";
+    QTest::newRow("CD-RW appendable") << "CD-RW appendable" << "" << false << true << true << "CD"
+                                      << "writable, erasable";
+    QTest::newRow("CD-RW closed") << "CD-RW closed" << "" << false << false << true << "CD" << erasable;
+    QTest::newRow("DVD-R blank") << "DVD-R blank" << "" << false << true << false << "DVD" << "writable";
+    QTest::newRow("DVD+R appendable") << "DVD+R appendable" << "" << false << true << false << "DVD" << "writable";
+    QTest::newRow("DVD+R closed") << "DVD+R closed" << "" << false << false << false << "DVD" << closed;
+    QTest::newRow("DVD-RW closed") << "DVD-RW closed" << "" << false << false << true << "DVD" << erasable;
+    QTest::newRow("DVD+RW closed") << "DVD+RW closed" << "" << false << true << true << "DVD" << "writable, erasable";
+    QTest::newRow("BD-R blank") << "BD-R blank" << "" << false << true << false << "BD" << "writable";
+    QTest::newRow("BD-R closed") << "BD-R closed" << "" << false << false << false << "BD" << closed;
+    QTest::newRow("BD-RE appendable") << "BD-RE appendable" << "" << false << true << true << "BD"
+                                      << "writable, erasable";
+    QTest::newRow("CD-ROM") << "CD-ROM closed" << "" << false << false << false << "CD" << pressed;
+    QTest::newRow("DVD-ROM") << "DVD-ROM" << "" << false << false << false << "DVD" << pressed;
+    QTest::newRow("BD-ROM") << "BD-ROM closed" << "" << false << false << false << "BD" << pressed;
 }
 
 void TestDrutilMedia::statusAsTheApplicationReadsIt()
@@ -83,21 +90,21 @@ void TestDrutilMedia::statusAsTheApplicationReadsIt()
     QFETCH(QString, medium);
     QFETCH(QString, tray);
     QFETCH(bool, empty);
-    QFETCH(bool, overwritable);
+    QFETCH(bool, writable);
     QFETCH(bool, erasable);
     QFETCH(QString, kind);
+    QFETCH(QString, writability);
 
     const QString drive = makeVirtualDrive(QString(kTrickyName) + " " + QTest::currentDataTag(), medium, tray);
     const auto r = runDrutil({"status", "-drive", "1"}, {drive});
     QCOMPARE(r.exitCode, 0);
     const AppView v = appView(r.output);
     QCOMPARE(v.empty, empty);
-    QCOMPARE(v.oneTimeWritable, overwritable);
+    QCOMPARE(v.oneTimeWritable, writable);
     QCOMPARE(v.reWritable, erasable);
     QCOMPARE(v.kind, kind);
     QVERIFY2(!r.output.contains("Virtual") && !r.output.contains("DRU-830A"), qPrintable(r.output));
-    if (!empty)
-        QVERIFY2(!lineWith(r.output, "Writability:").isEmpty(), qPrintable(r.output));
+    QCOMPARE(lineWith(r.output, "Writability:").section(':', 1).trimmed(), writability);
 }
 
 void TestDrutilMedia::statusNamesTheMediumKind()
@@ -177,7 +184,8 @@ void TestDrutilMedia::unknownDriveNumbers()
         const auto r = runDrutil(args, drives);
         QVERIFY2(r.exitCode != 0, qPrintable(args.join(' ')));
         QVERIFY2(!lineWith(r.output, "no drive").isEmpty(), qPrintable(r.output));
-        QVERIFY2(!r.output.contains("overwritable") && !r.output.contains("No Media Inserted"), qPrintable(r.output));
+        QVERIFY2(lineWith(r.output, "Writability:").isEmpty() && !r.output.contains("No Media Inserted"),
+                 qPrintable(r.output));
     }
 }
 

@@ -1,8 +1,9 @@
 // The progress lines of drutil and hdiutil on standard error, read by the application's own
 // parser, for every long operation: burns of about 100 MB onto a folder drive, a stdio:
 // pseudo-drive and a CD-R of audio, an image burn, erases, a read, an image build. Standard
-// output keeps its human lines.
+// output keeps its human lines. And the rate the lines tell, fed bursts as a drive takes them.
 
+#include "Output.h"
 #include "PlatformTest.h"
 #include "tools/ProgressLines.h"
 
@@ -20,6 +21,8 @@ class TestProgressLines : public QObject {
 
 private slots:
     void initTestCase();
+    void rateOverBursts_data();
+    void rateOverBursts();
     void everyLongOperationReportsItsProgress();
 };
 
@@ -102,8 +105,11 @@ QString problemsWith(const Step& step, const SeparateRun& r)
         }
         if (p->speedX.has_value() != (step.onMedium && p->bytesPerSecond.has_value()))
             return QString(step.onMedium ? "a rate without a speed: " : "a speed without a medium: ") + line;
-        if (p->bufferFill && (*p->bufferFill < 0 || *p->bufferFill > 100))
-            return "no buffer fill: " + line;
+        // Every drive here writes to a file, whose buffer means nothing to the burn.
+        if (p->bufferFill)
+            return "a buffer figure from a drive that writes to a file: " + line;
+        if (p->bytesPerSecond && *p->bytesPerSecond == 0 && !measured.isEmpty() && p->done > measured.last().done)
+            return "a rate of 0 while the bytes grew: " + line;
         measured << *p;
     }
     if (measured.isEmpty())
@@ -139,6 +145,64 @@ void TestProgressLines::initTestCase()
 {
     QVERIFY(QFile::exists(drutil()));
     QVERIFY(QFile::exists(hdiutil()));
+}
+
+void TestProgressLines::rateOverBursts_data()
+{
+    QTest::addColumn<double>("burstBytes");
+    QTest::addColumn<double>("burstEvery");  // seconds
+    QTest::addColumn<double>("pollEvery");   // seconds, as the utility polls libburn
+    QTest::addColumn<double>("flowsFor");    // seconds; then nothing more comes for 4 s
+
+    constexpr double MiB = 1 << 20;
+    QTest::newRow("1 MiB every 0.4 s, polled every 0.1 s") << MiB << 0.4 << 0.1 << 10.0;
+    // At 0.65 MB/s a line every 0.4 s saw a burst one time in four: 2.6 MB/s, then 0, 0, 0.
+    QTest::newRow("1 MiB every 1.6 s") << MiB << 1.6 << 0.1 << 12.0;
+    QTest::newRow("1 MiB every 0.19 s (4x DVD), polled every 0.4 s") << MiB << 0.19 << 0.4 << 10.0;
+    QTest::newRow("64 KiB every 0.1 s") << MiB / 16 << 0.1 << 0.1 << 6.0;
+    QTest::newRow("16 MiB every 2.5 s, a reader's extents") << 16 * MiB << 2.5 << 0.1 << 15.0;
+}
+
+// The rate read at every poll: near the true one once two bursts came, never 0 while the data
+// flows; once it stops the rate only falls, and is 0 when nothing came for the whole span.
+void TestProgressLines::rateOverBursts()
+{
+    QFETCH(double, burstBytes);
+    QFETCH(double, burstEvery);
+    QFETCH(double, pollEvery);
+    QFETCH(double, flowsFor);
+    using tarnovix::platform::SlidingRate;
+    const double span = 3.0;
+    SlidingRate rate(span);
+    const double truth = burstBytes / burstEvery;
+    double lastBurst = 0;
+    std::optional<double> before;
+    for (int poll = 0;; ++poll) {
+        const double now = poll * pollEvery;
+        if (now > flowsFor + 4)
+            break;
+        const double flowing = std::min(now, flowsFor);
+        const int bursts = int(std::floor(flowing / burstEvery + 1e-9));
+        lastBurst = bursts * burstEvery;
+        rate.add(now, std::uint64_t(bursts * burstBytes));
+        const std::optional<double> r = rate.rate(now);
+        const QString at = QString("at %1 s: %2").arg(now).arg(r ? QString::number(*r) : QString("none"));
+        if (now <= flowsFor) {
+            if (now >= 2 * burstEvery + pollEvery) {
+                QVERIFY2(r && *r > 0, qPrintable(at));
+                QVERIFY2(std::abs(*r - truth) <= 0.2 * truth, qPrintable(at + QString(", not near %1").arg(truth)));
+            }
+        } else {
+            QVERIFY2(r && (!before || *r <= *before + 1e-6), qPrintable(at + ": it rose after the data stopped"));
+            if (now - lastBurst >= span)
+                QVERIFY2(*r == 0, qPrintable(at));
+        }
+        before = r;
+    }
+    // One count only: no rate yet.
+    SlidingRate fresh(span);
+    fresh.add(0.0, 1000);
+    QVERIFY(!fresh.rate(1.0));
 }
 
 void TestProgressLines::everyLongOperationReportsItsProgress()

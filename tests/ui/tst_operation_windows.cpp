@@ -418,8 +418,10 @@ void TestOperationWindows::convertingSheetShowsTheWholeJob()
     whole.measured = true;
     whole.percent = 42.4;
     whole.secondsLeft = 70;
+    whole.file = "tone1.flac";
     p.showProgress(whole, 63);
     QCOMPARE(p.labelDescription->text(), "Converting 2 of 5");
+    QCOMPARE(p.labelFile->text(), "Current file: tone1.flac");
     QCOMPARE(p.progressOverall->maximum(), 1000);
     QCOMPARE(p.progressOverall->value(), 424);
     QCOMPARE(p.progressOverall->text(), "42%");

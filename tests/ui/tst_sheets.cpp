@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QtTest>
 
 using namespace testsupport;
@@ -74,6 +75,8 @@ private slots:
     void cleanup();
     void escapeLeavesTheSheetAndItsWork_data();
     void escapeLeavesTheSheetAndItsWork();
+    void cancelStopsTheLookAtTheFolders();
+    void cancelWhileAddingAFolderLeavesTheList();
     void boxOutlivesTheWindowItWasOpenedOver();
     void cleanupTestCase();
 
@@ -234,6 +237,93 @@ void TestSheets::escapeLeavesTheSheetAndItsWork()
     }
 }
 
+// The sheet that looks at the listed folders before a data burn: its Cancel, clicked while it
+// is half way through them, stops the look there; no burn follows and the list stays as it was.
+void TestSheets::cancelStopsTheLookAtTheFolders()
+{
+    d->OnActionDataCD();
+    d->OnMenuDriveSlot1();
+    QList<NodeDataFolder> listed;
+    for (int i = 0; i < 40; ++i) {
+        const QString folder = makeDir(QString("scanned/Folder %1").arg(i));
+        writeFile(folder + "/note.txt", QByteArray(1000 + i, 'n'));
+        const quint64 bytes = folderSize(folder);
+        listed.append({folder, kilobytesOf(bytes), sizeText(bytes)});
+    }
+    d->st.arrayDataFolders = listed;
+    d->refreshTableDataFolders();
+
+    qsizetype checkedAtCancel = -1;
+    bool sheetWentAtOnce = false;
+    SheetWatch watch("Window_Data_Copy_Folders", [&](QWidget* shown) {
+        auto* sheet = qobject_cast<Window_Data_Copy_Folders*>(shown);
+        QVERIFY(sheet);
+        connect(sheet->progressCopied, &QProgressBar::valueChanged, this, [&, sheet = QPointer(sheet)](int value) {
+            if (value != 3 || checkedAtCancel >= 0)
+                return;
+            checkedAtCancel = sheet->itemsChecked;
+            // The user's click, on the next turn of the event loop.
+            QTimer::singleShot(0, this, [&, sheet] {
+                if (!sheet)
+                    return;
+                QTest::mouseClick(sheet->btnCancel, Qt::LeftButton);
+                sheetWentAtOnce = !d->windowDataCopyFolders();
+            });
+        });
+    });
+    d->btnBurn()->click();
+    QTRY_VERIFY(watch.seen() && checkedAtCancel >= 0 && !d->windowDataCopyFolders());
+    QVERIFY(sheetWentAtOnce);
+    QVERIFY(checkedAtCancel < listed.size());
+    QTest::qWait(500);
+    QVERIFY(!d->isBurnInProgress());
+    QVERIFY(!d->isJobRunning());
+    QVERIFY(!d->windowPerformingOperation());
+    QVERIFY2(alerts.isEmpty(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message));
+    QCOMPARE(d->arrayDataFolders().size(), listed.size());
+    for (qsizetype i = 0; i < listed.size(); ++i)
+        QCOMPARE(d->arrayDataFolders()[i].s_Path, listed[i].s_Path);
+    QCOMPARE(d->tableviewDataFolders()->model()->rowCount(), int(listed.size()));
+    QVERIFY(!QFileInfo::exists(cd + "/disc.iso"));
+    QCOMPARE(QString::fromUtf8(readFile(cd + "/medium")).trimmed(), QString("CD-R blank"));
+    d->st.arrayDataFolders.clear();
+    d->refreshTableDataFolders();
+}
+
+// The adding sheet of a folder for the Data list: Cancel, clicked as soon as it is up, closes it
+// and the list stays as it was, also once the measuring worker is done.
+void TestSheets::cancelWhileAddingAFolderLeavesTheList()
+{
+    d->OnActionDataCD();
+    const QString kept = makeDir("adding/Kept");
+    writeFile(kept + "/a.txt", "a");
+    d->st.arrayDataFolders = {{kept, 1, "1.0 KB"}};
+    d->refreshTableDataFolders();
+    const QString added = makeDir("adding/Large");
+    for (int i = 0; i < 20; ++i)
+        writeFile(QString("%1/sub%2/file.bin").arg(added).arg(i), QByteArray(100, 'x'));
+
+    bool cancelShown = false, sheetWentAtOnce = false;
+    SheetWatch watch("Window_Unique_Progress", [&](QWidget* shown) {
+        auto* sheet = qobject_cast<Window_Unique_Progress*>(shown);
+        QVERIFY(sheet);
+        cancelShown = sheet->btnCancel->isVisible();
+        QTest::mouseClick(sheet->btnCancel, Qt::LeftButton);
+        sheetWentAtOnce = !d->windowUniqueProgress();
+    });
+    nextPanel = {true, {QUrl::fromLocalFile(added)}};
+    d->OnActionDataAddFolder();
+    QTRY_VERIFY(watch.seen() && !d->windowUniqueProgress());
+    QVERIFY(cancelShown);
+    QVERIFY(sheetWentAtOnce);
+    QTest::qWait(500);
+    QCOMPARE(d->arrayDataFolders().size(), 1);
+    QCOMPARE(d->arrayDataFolders()[0].s_Path, kept);
+    QCOMPARE(d->tableviewDataFolders()->model()->rowCount(), 1);
+    d->st.arrayDataFolders.clear();
+    d->refreshTableDataFolders();
+}
+
 void TestSheets::boxOutlivesTheWindowItWasOpenedOver()
 {
     // A real box this time, not the test's answers.
@@ -260,6 +350,7 @@ void TestSheets::boxOutlivesTheWindowItWasOpenedOver()
     // button closes it, and the event loop turns on. Then the user answers the box with Return.
     QPointer<QWidget> boxParent;
     QString boxText;
+    QStringList boxRows;
     bool boxSurvived = false;
     QTimer poll;
     connect(&poll, &QTimer::timeout, this, [&] {
@@ -269,6 +360,11 @@ void TestSheets::boxOutlivesTheWindowItWasOpenedOver()
         poll.stop();
         boxParent = box->parentWidget();
         boxText = box->text();
+        // The status as a table of labels and values.
+        if (auto* table = box->findChild<QTableWidget*>("alertTable"); table && table->isVisible()) {
+            for (int r = 0; r < table->rowCount(); ++r)
+                boxRows << table->item(r, 0)->text() + "=" + table->item(r, 1)->text();
+        }
         d->Close_Window_Operation_Complete();
         QTimer::singleShot(300, this, [&, guard = QPointer<QMessageBox>(box)] {
             boxSurvived = guard && guard->isVisible();
@@ -280,6 +376,8 @@ void TestSheets::boxOutlivesTheWindowItWasOpenedOver()
     d->OnToolsDiscInfo();
     QVERIFY(!poll.isActive());
     QCOMPARE(boxText, QString("Disc Information"));
+    QVERIFY2(boxRows.size() >= 7 && boxRows.contains("Type=CD-RW") && boxRows.contains("Disc=closed"),
+             qPrintable(boxRows.join(" | ")));
     QVERIFY(boxSurvived);
     QCOMPARE(boxParent.data(), static_cast<QWidget*>(d->window()));
     QVERIFY(!d->windowOperationCompleted());

@@ -21,6 +21,7 @@
 #include <QThread>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 using namespace platformtest;
@@ -300,10 +301,42 @@ private slots:
         useDrives({folder});
         AudioCdJob job("Audio CD", virtualDrive("1", "CD-R", true), choices(), files, work, ffmpegResourcePath());
         Watch w;
+        // The file each converting report names, with the file bar's share that came with it.
+        QList<QPair<QString, double>> followed;
+        double filePercent = -1;
+        QObject::connect(&job, &DiscJob::fileProgressed, &job, [&](double percent) { filePercent = percent; });
+        QObject::connect(&job, &DiscJob::progressed, &job, [&](const JobProgress& p) {
+            if (p.phase.startsWith("Converting"))
+                followed.append({p.file, filePercent});
+        });
         const JobResult r = runToEnd(job, w);
         QVERIFY2(r.done(), qPrintable(r.message + "\n" + r.informative + "\n" + w.log.join('\n')));
         QVERIFY(w.phases.contains("Converting 1 of 3") && w.phases.contains("Converting 3 of 3"));
         QCOMPARE(w.highest("Converting"), 100.0);
+        // One running file is followed until it is done: its bar never goes back, and a file
+        // left is never named again. Only once none runs is no file named.
+        QVERIFY(!followed.isEmpty());
+        QStringList named;
+        bool barMoved = false;
+        for (qsizetype i = 0; i < followed.size(); ++i) {
+            const auto& [file, percent] = followed[i];
+            const QString at = QString("report %1: %2 at %3%").arg(i).arg(file).arg(percent);
+            if (file.isEmpty()) {
+                const auto noneNamed = [](const auto& f) { return f.first.isEmpty(); };
+                QVERIFY2(i > 0 && std::all_of(followed.begin() + i, followed.end(), noneNamed), qPrintable(at));
+                continue;
+            }
+            QVERIFY2(QRegularExpression("^tone[0-2]\\.flac$").match(file).hasMatch(), qPrintable(at));
+            if (named.isEmpty() || named.last() != file) {
+                QVERIFY2(!named.contains(file), qPrintable(at + " named again"));
+                named << file;
+            } else {
+                QVERIFY2(percent >= followed[i - 1].second, qPrintable(at + " went back"));
+            }
+            barMoved = barMoved || percent > 0;
+        }
+        QVERIFY(barMoved);
+        QCOMPARE(named.first(), QString("tone0.flac"));
         QVERIFY(w.commandLineWith("verify").contains("-audio"));
         QVERIFY(r.verified);
         QCOMPARE(cueTrackLengths(folder + "/disc.cue", folder + "/disc.bin"), (QList<qint64>{9 * 75, 4 * 75, 6 * 75}));

@@ -198,21 +198,28 @@ void TestDiscTools::eraseRefusedBeforeAnythingRuns_data()
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<QString>("informative");
     const QString notRW = refusal_text::notReWritable;
+    // The refusal names the drive by its place in the Drive menu and what it holds.
+    const auto notRWInfo = [](const QString& held) {
+        return QString(refusal_text::notReWritableInfo) + "\n\nDrive 2 holds " + held + ".";
+    };
+    const QString noDiscInfo = QString(refusal_text::noDiscToErase) + "\n\nDrive 2 holds no disc.";
     QTest::newRow("CD-R, full") << "CD-R blank" << "" << false << false << QStringList{notRW}
-                                << refusal_text::notReWritableInfo;
+                                << notRWInfo("a blank CD-R");
     QTest::newRow("CD-R, quick") << "CD-R closed" << "" << true << false << QStringList{notRW}
-                                 << refusal_text::notReWritableInfo;
+                                 << notRWInfo("a closed CD-R");
+    QTest::newRow("DVD+R with data") << "DVD+R appendable" << "" << true << false << QStringList{notRW}
+                                     << notRWInfo("a DVD+R with data");
     QTest::newRow("DVD-ROM") << "DVD-ROM closed" << "" << true << false << QStringList{notRW}
-                             << refusal_text::notReWritableInfo;
-    QTest::newRow("no disc") << "none" << "" << false << false << QStringList{"No disc"}
-                             << refusal_text::noDiscToErase;
-    QTest::newRow("tray open") << "CD-RW closed" << "open" << true << false << QStringList{"No disc"}
-                               << refusal_text::noDiscToErase;
+                             << notRWInfo("a pressed DVD-ROM");
+    QTest::newRow("no disc") << "none" << "" << false << false << QStringList{"No disc"} << noDiscInfo;
+    QTest::newRow("tray open") << "CD-RW closed" << "open" << true << false << QStringList{"No disc"} << noDiscInfo;
     // The medium test shows the raw status first; the refusal follows it.
     QTest::newRow("CD-R in debug mode") << "CD-R blank" << "" << false << true << QStringList{"", notRW}
-                                        << refusal_text::notReWritableInfo;
+                                        << notRWInfo("a blank CD-R");
 }
 
+// Refused by the Erase button itself, before the menu of Full and Quick opens, and by either
+// item all the same.
 void TestDiscTools::eraseRefusedBeforeAnythingRuns()
 {
     QFETCH(QString, medium);
@@ -227,18 +234,29 @@ void TestDiscTools::eraseRefusedBeforeAnythingRuns()
         d->OnMenuDebugMode();
     QVERIFY(d->m_b_Debug_Mode() == debug);
 
-    quick ? d->OnToolsFormatQuick() : d->OnToolsFormatFull();
+    const auto checkRefused = [&] {
+        QVERIFY(!d->isJobRunning());
+        QVERIFY(!d->windowPerformingOperation());
+        QCOMPARE(user->alerts.size(), boxes.size());
+        if (debug) {
+            QVERIFY2(user->alerts[0].message.contains(medium.section(' ', 0, 0)), qPrintable(user->alerts[0].message));
+            QCOMPARE(user->alerts[0].informative, QString("Warning 0040."));
+        }
+        QCOMPARE(user->alerts.last().message, boxes.last());
+        QCOMPARE(user->alerts.last().informative, informative);
+        QCOMPARE(user->alerts.last().buttons, QStringList{"Close"});
+    };
+    QToolButton* erase = d->toolbar_btn_Tools_Erase_Disc();
+    QVERIFY(erase);
+    d->OnMenuTabTools();
+    QTRY_VERIFY(erase->isVisible());
+    QTest::mouseClick(erase, Qt::LeftButton);
+    checkRefused();
+    QVERIFY(!d->popupmenuErase()->isVisible());
 
-    QVERIFY(!d->isJobRunning());
-    QVERIFY(!d->windowPerformingOperation());
-    QCOMPARE(user->alerts.size(), boxes.size());
-    if (debug) {
-        QVERIFY2(user->alerts[0].message.contains(medium.section(' ', 0, 0)), qPrintable(user->alerts[0].message));
-        QCOMPARE(user->alerts[0].informative, QString("Warning 0040."));
-    }
-    QCOMPARE(user->alerts.last().message, boxes.last());
-    QCOMPARE(user->alerts.last().informative, informative);
-    QCOMPARE(user->alerts.last().buttons, QStringList{"Close"});
+    user->clear();
+    quick ? d->OnToolsFormatQuick() : d->OnToolsFormatFull();
+    checkRefused();
     QTest::qWait(200);
     QVERIFY(!d->windowOperationCompleted());
     QCOMPARE(platformtest::readMedium(drive), medium);
@@ -322,16 +340,24 @@ void TestDiscTools::discInformation()
     const AlertRequest& box = user->alerts.first();
     if (noDisc) {
         QCOMPARE(box.message, QString("No disc"));
-        QCOMPARE(box.informative, QString(refusal_text::noDiscForInfo));
+        QCOMPARE(box.informative, QString(refusal_text::noDiscForInfo) + "\n\nDrive 2 holds no disc.");
         QCOMPARE(box.buttons, QStringList{"Close"});
         return;
     }
-    // The whole status text, as the utility prints it for the current drive.
+    // The whole status text, as the utility prints it for the current drive, line by line as
+    // label and value.
     const ToolResult status = platformtest::runDrutil({"status", "-drive", "2"}, {other, drive});
     QCOMPARE(status.exitCode, 0);
     QCOMPARE(box.message, QString("Disc Information"));
-    QCOMPARE(box.informative, status.output);
-    QVERIFY(box.informative.contains(medium.section(' ', 0, 0)));
+    QVERIFY(box.informative.isEmpty());
+    QStringList lines;
+    for (const auto& [label, value] : box.rows)
+        lines << label + ":" + value;
+    QStringList printed;
+    for (const QString& line : status.output.split('\n', Qt::SkipEmptyParts))
+        printed << line.section(':', 0, 0).trimmed() + ":" + line.section(':', 1).trimmed();
+    QCOMPARE(lines, printed);
+    QCOMPARE(box.rows.first(), (QPair<QString, QString>("Type", medium.section(' ', 0, 0))));
     QCOMPARE(box.buttons, QStringList{"OK"});
     QVERIFY(!d->isJobRunning());
 }

@@ -121,7 +121,7 @@ void TestDuplication::noDiscRefusedBeforeAnyPanel()
 
     (d.get()->*copyActions[action])();
     QCOMPARE(user->events, QStringList{"box: No disc"});
-    QCOMPARE(user->alerts.first().informative, QString(refusal_text::noDiscToCopy));
+    QCOMPARE(user->alerts.first().informative, QString(refusal_text::noDiscToCopy) + "\n\nDrive 2 holds no disc.");
     QCOMPARE(user->alerts.first().buttons, QStringList{"Close"});
     QVERIFY(!d->isJobRunning());
     QVERIFY(!d->windowPerformingOperation());
@@ -233,8 +233,11 @@ void TestDuplication::promptLoop()
             QCOMPARE(box.buttons, (QStringList{"OK", "Cancel"}));
             QCOMPARE(box.style, AlertStyle::Warning);
         } else {
-            QCOMPARE(box.informative, QString(box.message == "No disc" ? refusal_text::noDiscForBurn
-                                                                       : refusal_text::notWritableInfo));
+            // The refusal's text, then what the drive holds.
+            const QString refusal =
+                box.message == "No disc" ? refusal_text::noDiscForBurn : refusal_text::notWritableInfo;
+            QVERIFY2(box.informative.startsWith(refusal + "\n\nDrive ") && box.informative.contains(" holds "),
+                     qPrintable(box.informative));
             QCOMPARE(box.buttons, QStringList{"Close"});
         }
     }
@@ -360,7 +363,9 @@ void TestDuplication::copiesTheDiscItself()
 
     QCOMPARE(user->boxMessages(), boxes);
     if (source == "audio") {
-        QCOMPARE(user->alerts[1].informative, QString(refusal_text::notCDInfo));
+        QVERIFY2(user->alerts[1].informative.startsWith(QString(refusal_text::notCDInfo) + "\n\nDrive ") &&
+                     user->alerts[1].informative.contains(" holds a"),
+                 qPrintable(user->alerts[1].informative));
         QCOMPARE(user->alerts[1].buttons, QStringList{"Close"});
     }
     QCOMPARE(trayAtPrompt, QString("open"));

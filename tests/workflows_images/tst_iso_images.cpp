@@ -353,12 +353,12 @@ void TestIsoImages::burnRefusalsComeAfterThePanel_data()
     QTest::addColumn<QStringList>("events");
     QTest::addColumn<QString>("informative");
     const QString chooser = "panel: " + burnPanel;
-    QTest::newRow("no disc") << "none" << "" << true << QStringList{chooser, "box: No disc"}
-                             << refusal_text::noDiscForBurn;
-    QTest::newRow("tray open") << "DVD+R blank" << "open" << true << QStringList{chooser, "box: No disc"}
-                               << refusal_text::noDiscForBurn;
+    // Each names the drive and what it holds.
+    const QString noDisc = QString(refusal_text::noDiscForBurn) + "\n\nDrive 2 holds no disc.";
+    QTest::newRow("no disc") << "none" << "" << true << QStringList{chooser, "box: No disc"} << noDisc;
+    QTest::newRow("tray open") << "DVD+R blank" << "open" << true << QStringList{chooser, "box: No disc"} << noDisc;
     QTest::newRow("closed disc") << "DVD-R closed" << "" << true << QStringList{chooser, "box: Media not writable"}
-                                 << refusal_text::notWritableInfo;
+                                 << QString(refusal_text::notWritableInfo) + "\n\nDrive 2 holds a closed DVD-R.";
     QTest::newRow("panel cancelled") << "none" << "" << false << QStringList{chooser} << "";
 }
 
