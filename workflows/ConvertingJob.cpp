@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QThread>
 
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -36,7 +37,7 @@ void stampListPosition(const QString& path, const struct timespec& jobStart, qsi
     struct timespec t = jobStart;
     t.tv_sec += time_t(position);
     const struct timespec times[2] = {t, t};
-    ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0);
+    ::utimensat(AT_FDCWD, bytesOfPath(path).constData(), times, 0);
 }
 
 }  // namespace
@@ -54,8 +55,18 @@ void ConvertingJob::prepare(std::function<void()> then)
 {
     QSet<QString> used;
     QList<Conversion> conversions;
+    // Outputs made under a plain name, and the name of its source's bytes each then takes.
+    QList<std::pair<QString, QString>> renames;
     for (const NodeMediaFile& f : std::as_const(m_files)) {
-        const QString out = m_folder + "/" + uniqueBase(f.s_File_Path, used) + "." + outputExtension(f);
+        const QString extension = outputExtension(f);
+        QString out = m_folder + "/" + uniqueBase(f.s_File_Path, used) + "." + extension;
+        if (hasForeignBytes(out)) {
+            const QString plain = m_folder + "/" + uniqueBase(QStringLiteral("Track.%1").arg(extension), used) + "." +
+                                  extension;
+            if (outputNamesGoOnTheDisc())
+                renames.append({plain, out});
+            out = plain;
+        }
         // The converter is handed a path it can take, whatever the name's bytes.
         NodeMediaFile given = f;
         given.s_File_Path = pathForPrograms(f.s_File_Path);
@@ -66,8 +77,16 @@ void ConvertingJob::prepare(std::function<void()> then)
     m_conversions = conversions;
     struct timespec jobStart;
     ::clock_gettime(CLOCK_REALTIME, &jobStart);
-    const QList<Conversion> stamped = conversions;
-    convert(conversions, conversionsAtOnce(), [stamped, jobStart, then = std::move(then)] {
+    QList<Conversion> stamped = conversions;
+    convert(conversions, conversionsAtOnce(), [this, stamped, renames, jobStart, then = std::move(then)]() mutable {
+        for (const auto& [plain, named] : renames) {
+            if (::rename(QFile::encodeName(plain).constData(), bytesOfPath(named).constData()) != 0)
+                continue;
+            for (Conversion& c : stamped)
+                if (c.output == plain)
+                    c.output = named;
+        }
+        m_conversions = stamped;
         for (qsizetype i = 0; i < stamped.size(); ++i)
             stampListPosition(stamped[i].output, jobStart, i);
         then();

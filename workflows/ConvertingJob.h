@@ -26,6 +26,11 @@ protected:
     const QList<Conversion>& conversions() const { return m_conversions; }
     // How many transcoders run at once: one per core.
     virtual int conversionsAtOnce() const;
+    // Whether the outputs' names are the disc's own (the files of an MP3 or data video disc),
+    // rather than a step on the way (an Audio CD's WAVs, a DVD's authored titles). A source
+    // whose name is not UTF-8 is converted under a plain name; the output then takes its
+    // source's very bytes only where the name goes onto the disc.
+    virtual bool outputNamesGoOnTheDisc() const { return false; }
     const QList<NodeMediaFile>& files() const { return m_files; }
 
 private:

@@ -10,6 +10,7 @@ public:
 
 protected:
     QString outputExtension(const NodeMediaFile&) const override { return QStringLiteral("mp3"); }
+    bool outputNamesGoOnTheDisc() const override { return true; }
     ToolCommand conversionCommand(const NodeMediaFile& file, const QString& out) const override;
     ToolCommand writeCommand(const QString& checksums) const override;
     ToolCommand verifyCommand(const QString& checksums) const override;

@@ -27,6 +27,7 @@ public:
 protected:
     void prepare(std::function<void()> then) override;
     QString outputExtension(const NodeMediaFile& file) const override;
+    bool outputNamesGoOnTheDisc() const override { return m_layout == Layout::DataDisc; }
     ToolCommand conversionCommand(const NodeMediaFile& file, const QString& out) const override;
     ToolCommand writeCommand(const QString& checksums) const override;
     ToolCommand verifyCommand(const QString& checksums) const override;

@@ -21,6 +21,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -351,6 +352,19 @@ void TestDrops::namesThatAreNotUtf8AreListedAndBurnt()
     d->Close_Window_Operation_Complete();
     QCOMPARE(QString::fromUtf8(readFile(drives[0] + "/disc.cue")).count("TRACK "), 1);
     QVERIFY(QFileInfo(drives[0] + "/disc.bin").size() >= 2 * 176400);  // two seconds of CD audio
+
+    // An MP3 CD's files carry their names onto the disc: the converted file keeps the bytes.
+    insert(1, "CD-R blank");
+    d->OnActionMP3CD();
+    burn("Burn MP3 CD");
+    QVERIFY2(d->windowOperationCompleted(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + alerts[0].informative));
+    d->Close_Window_Operation_Complete();
+    const QString mp3s = makeDir("foreign-mp3");
+    QCOMPARE(run(qEnvironmentVariable("TARNOVIX_XORRISO"),
+                 {"-osirrox", "on", "-indev", drives[0] + "/disc.iso", "-extract", "/", mp3s})
+                 .exitCode,
+             0);
+    QCOMPARE(::access((QFile::encodeName(mp3s) + "/tone\xff.mp3").constData(), R_OK), 0);
     d->OnActionAudioClear();
 
     insert(2, "DVD+R blank");
