@@ -44,15 +44,7 @@ bool AppDelegate::listFitsOnDisc(Caller caller)
     // The medium checks have just asked the drive; its answer is the disc the list must fit.
     const QString status = mediumStatusText();
     const ListTotals totals = listTotals();
-    quint64 total = 0;
-    switch (kind->typeField) {
-    case DiscTypeField::Audio:
-        total = kind->unit == CapacityUnit::CdSectors ? totals.audioCdSectors : totals.audioSeconds;
-        break;
-    case DiscTypeField::Video: total = totals.videoSeconds; break;
-    case DiscTypeField::Data: total = totals.dataBlocks; break;
-    }
-    return refuseUnlessFits(overCapacityText(*kind, total, discRoom(*kind, discInDrive(status))));
+    return refuseUnlessFits(overCapacityText(*kind, totalOf(*kind, totals), discRoom(*kind, discInDrive(status))));
 }
 
 bool AppDelegate::refuseUnlessFits(const std::optional<QString>& why)

@@ -5,6 +5,7 @@
 #include "app/AppDelegate.h"
 
 #include "tools/CommandLines.h"
+#include "tools/VideoFormats.h"
 
 #include <QtConcurrent>
 
@@ -104,6 +105,13 @@ ListTotals AppDelegate::listTotals() const
     totals.audioCdSectors = audioCdSectors(tracks);
     totals.audioSeconds = st.i_Audio_Total_Duration_in_Seconds;
     totals.videoSeconds = st.i_Video_Total_Duration_in_Seconds;
+    // A Video Blu-ray holds its files copied or converted at their own size: their bytes.
+    const bool ntsc = st.s_Video_Output_Format == QLatin1String("0");
+    const bool ac3 = st.s_Audio_Output_Format == QLatin1String("0");
+    quint64 videoBytes = 0;
+    for (const NodeMediaFile& f : std::as_const(st.arrayMediaFiles))
+        videoBytes += VideoFormats::blurayFileBytes(f.picture, f.i_Size_in_Bytes, f.i_Duration_in_Milliseconds, ntsc, ac3);
+    totals.videoBlocks = blocksOfBytes(videoBytes);
     // The file system's own blocks once the list as it is was measured on this drive, else the
     // estimate from the files' sizes.
     const bool measured = m_measuredData && m_measuredData->drive == st.s_Current_Drive_Number &&

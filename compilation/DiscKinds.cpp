@@ -81,6 +81,16 @@ quint64 audioCdSectors(const QList<qint64>& trackMilliseconds)
     return sectors;
 }
 
+quint64 totalOf(const DiscKind& kind, const ListTotals& totals)
+{
+    switch (kind.typeField) {
+    case DiscTypeField::Audio: return kind.unit == CapacityUnit::CdSectors ? totals.audioCdSectors : totals.audioSeconds;
+    case DiscTypeField::Video: return kind.unit == CapacityUnit::Blocks ? totals.videoBlocks : totals.videoSeconds;
+    case DiscTypeField::Data: break;
+    }
+    return totals.dataBlocks;
+}
+
 quint64 blocksOfBytes(quint64 bytes) { return bytes / 2048 + (bytes % 2048 != 0); }
 
 std::optional<DataSize> parseDataSize(const QString& output)
@@ -124,14 +134,9 @@ SpaceOccupied spaceOccupied(const QString& tabIdentifier, qint64 audioType, qint
     measured.kind = discKindByTab(tabIdentifier, typeValue);
     if (!measured.kind)
         return {};
-    switch (measured.kind->typeField) {
-    case DiscTypeField::Audio:
-        measured.total = measured.kind->unit == CapacityUnit::CdSectors ? totals.audioCdSectors : totals.audioSeconds;
+    measured.total = totalOf(*measured.kind, totals);
+    if (measured.kind->typeField == DiscTypeField::Audio)
         measured.playedSeconds = totals.audioSeconds;
-        break;
-    case DiscTypeField::Video: measured.total = totals.videoSeconds; break;
-    case DiscTypeField::Data: measured.total = totals.dataBlocks; break;
-    }
     measured.room = discRoom(*measured.kind, disc);
     measured.percentage = measured.room.capacity ? qint64(measured.total * 100u / measured.room.capacity) : 0;
     return measured;

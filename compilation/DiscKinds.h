@@ -44,7 +44,7 @@ inline constexpr std::array<DiscKind, 8> discKinds{{
     {4, "radio4", "Video DVD", 1, "2", DiscTypeField::Video, 0, "btnVideoDVD", "Burn Video DVD", "Burn_Video_DVD",
      9000, CapacityUnit::Seconds, "DVD"},
     {5, "radio5", "Video Blu-ray", 1, "2", DiscTypeField::Video, 1, "btnVideoBluray", "Burn Video Blu-ray",
-     "Burn_Video_Bluray", 84230, CapacityUnit::Seconds, "BD"},
+     "Burn_Video_Bluray", 12219392, CapacityUnit::Blocks, "BD"},
     {6, "radio6", "Data CD", 2, "3", DiscTypeField::Data, 0, "btnDataCD", "Burn Data CD", "Burn_Data_CD", 360000,
      CapacityUnit::Blocks, "CD"},
     {7, "radio7", "Data DVD", 2, "3", DiscTypeField::Data, 1, "btnDataDVD", "Burn Data DVD", "Burn_Data_DVD", 2295104,
@@ -90,7 +90,10 @@ struct ListTotals {
     quint64 audioSeconds = 0;
     quint64 videoSeconds = 0;
     quint64 dataBlocks = 0;
+    quint64 videoBlocks = 0;  // the Video Blu-ray's files as the disc will hold them
 };
+// The total a kind measures, in its unit.
+quint64 totalOf(const DiscKind& kind, const ListTotals& totals);
 
 // The sectors of an Audio CD of tracks that play so many milliseconds each, as the burn lays
 // them out: each track's started sectors, at least four seconds, and the two seconds before

@@ -127,4 +127,13 @@ qint64 blurayBitRate(const BlurayPicture& picture)
     return qint64(std::clamp(bits, 2e6, 30e6));
 }
 
+quint64 blurayFileBytes(const VideoPicture& picture, quint64 fileBytes, qint64 milliseconds, bool ntsc, bool ac3)
+{
+    if (blurayTakesAsItIs(picture))
+        return fileBytes;
+    const quint64 bitsPerSecond = quint64(blurayBitRate(blurayPictureOf(picture, ntsc))) + (ac3 ? 448000u : 224000u);
+    const quint64 bytes = bitsPerSecond / 8 * quint64(std::max<qint64>(0, milliseconds)) / 1000;
+    return bytes + bytes / 50;
+}
+
 }  // namespace VideoFormats

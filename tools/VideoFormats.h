@@ -52,5 +52,9 @@ BlurayPicture blurayPictureOf(const VideoPicture& picture, bool ntsc);
 // MPEG-2 video's bit rate for such a picture, in bits per second: a quarter of a bit per
 // pixel shown, between 2 and 30 Mbit/s.
 qint64 blurayBitRate(const BlurayPicture& picture);
+// The bytes a listed file takes on a Video Blu-ray: its own when it is copied as it is, else
+// what the conversion makes of its length: the video's and the sound's bit rates (AC-3 at
+// 448 kbit/s, MPEG audio at 224 kbit/s) and 2 % for the program stream's own packets.
+quint64 blurayFileBytes(const VideoPicture& picture, quint64 fileBytes, qint64 milliseconds, bool ntsc, bool ac3);
 
 }  // namespace VideoFormats

@@ -50,7 +50,7 @@ void DiscKindsTest::percentage_data()
     QTest::newRow("Video DVD half") << "2" << qint64(0) << qint64(0) << qint64(0) << quint64(0) << quint64(0)
                                     << quint64(4500) << quint64(0) << qint64(50);
     QTest::newRow("Video Blu-ray just short") << "2" << qint64(0) << qint64(1) << qint64(0) << quint64(0) << quint64(0)
-                                              << quint64(84229) << quint64(0) << qint64(99);
+                                              << quint64(12219391) << quint64(0) << qint64(99);
     QTest::newRow("Data CD 367200 blocks") << "3" << qint64(0) << qint64(0) << qint64(0) << quint64(0) << quint64(0)
                                            << quint64(0) << quint64(367200) << qint64(102);
     QTest::newRow("Data DVD full") << "3" << qint64(0) << qint64(0) << qint64(1) << quint64(0) << quint64(0)
@@ -87,7 +87,8 @@ void DiscKindsTest::percentage()
     QFETCH(quint64, videoTotal);
     QFETCH(quint64, dataTotal);
     QFETCH(qint64, percent);
-    const ListTotals totals{cdSectors, audioTotal, videoTotal, dataTotal};
+    // The video total is the Video DVD's seconds and the Video Blu-ray's blocks.
+    const ListTotals totals{cdSectors, audioTotal, videoTotal, dataTotal, videoTotal};
     QCOMPARE(spaceOccupiedPercentage(tab, audioType, videoType, dataType, totals), percent);
 }
 
@@ -131,17 +132,18 @@ void DiscKindsTest::lookups()
 void DiscKindsTest::capacitiesInOtherUnits()
 {
     // The usual capacities as the disc sizes they stand for: an 80-minute CD, a single-layer
-    // DVD and BD in their 2048-byte blocks, playing-time estimates for the converting kinds.
+    // DVD and BD in their 2048-byte blocks (the Video Blu-ray's files too), playing-time
+    // estimates for the other converting kinds.
     QCOMPARE(discKindByCode(1)->capacity, quint64(80 * 60 * 75));
     QCOMPARE(discKindByCode(2)->capacity, quint64(570 * 60));
     QCOMPARE(discKindByCode(3)->capacity, quint64(2280 * 60));
     QCOMPARE(discKindByCode(4)->capacity, quint64(150 * 60));
-    QCOMPARE(discKindByCode(5)->capacity, quint64(1403 * 60 + 50));
+    QCOMPARE(discKindByCode(5)->capacity * 2048, quint64(25025314816));
     QCOMPARE(discKindByCode(6)->capacity * 2048, quint64(737280000));
     QCOMPARE(discKindByCode(7)->capacity * 2048, quint64(4700372992));
     QCOMPARE(discKindByCode(8)->capacity * 2048, quint64(25025314816));
     for (const DiscKind& kind : discKinds) {
-        const CapacityUnit unit = kind.typeField == DiscTypeField::Data ? CapacityUnit::Blocks
+        const CapacityUnit unit = kind.typeField == DiscTypeField::Data || kind.code == 5 ? CapacityUnit::Blocks
                                   : kind.code == 1                      ? CapacityUnit::CdSectors
                                                                         : CapacityUnit::Seconds;
         QCOMPARE(kind.unit, unit);

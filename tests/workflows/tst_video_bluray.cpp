@@ -6,6 +6,7 @@
 #include "platform/PlatformTest.h"
 #include "support/TestHome.h"
 #include "tools/ResourcePaths.h"
+#include "tools/VideoFormats.h"
 #include "workflows/VideoDiscJob.h"
 
 #include <QDir>
@@ -38,6 +39,7 @@ class VideoBlurayTest : public QObject {
     Q_OBJECT
     QString m_media;
     QString m_disc;  // the disc's files, extracted
+    QList<NodeMediaFile> m_files;
 
 private slots:
     void initTestCase()
@@ -53,6 +55,7 @@ private slots:
             QVERIFY2(f, s.name);
             files << *f;
         }
+        m_files = files;
         const QString drive = makeVirtualDrive("bd-r", "BD-R blank");
         qputenv("TARNOVIX_VIRTUAL_DRIVES", drive.toUtf8());
         VideoDiscJob job("Video Blu-ray", {"1", "Virtual BD-R (drive 1)", "BD-R", true}, BurnChoices{}, files,
@@ -110,6 +113,26 @@ private slots:
                 read << s["codec_name"].toString();
         }
         QCOMPARE(read.join(' '), picture);
+    }
+
+    // What the gauge counts for each file against what the disc holds: a copy exactly, a
+    // conversion no less than it makes (PAL, AC-3, as the job above): the bit rates it asks
+    // for, which a test picture, easy to encode, stays under.
+    void theGaugeCountsWhatTheDiscHolds()
+    {
+        for (const NodeMediaFile& f : std::as_const(m_files)) {
+            const QString name = f.s_File_Name_With_Extension;
+            const bool copied = VideoFormats::blurayTakesAsItIs(f.picture);
+            const QString onDisc = copied ? name : name.left(name.lastIndexOf('.')) + ".mpg";
+            const quint64 held = quint64(QFileInfo(m_disc + "/" + onDisc).size());
+            const quint64 counted =
+                VideoFormats::blurayFileBytes(f.picture, f.i_Size_in_Bytes, f.i_Duration_in_Milliseconds, false, true);
+            qInfo("%s: counted %llu, on the disc %llu", qPrintable(name), counted, held);
+            if (copied)
+                QCOMPARE(counted, held);
+            else
+                QVERIFY2(counted >= held, qPrintable(name));
+        }
     }
 };
 
