@@ -135,6 +135,8 @@ void DataSession::prepare(const DataPlan& plan, const SessionTarget& target)
     iso_image_set_ignore_aclea(image_, 1 | 2);
 
     ImageTree tree(image_, plan.exclude);
+    if (target.measureOnly)
+        tree.keepNoSources();
     if (plan.contentsOf) {
         if (!info_.keepsEarlierSessions) {
             struct stat st {};

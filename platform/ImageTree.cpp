@@ -78,7 +78,8 @@ public:
         const int r = iso_tree_add_new_node(image_, parentFor(e.name), e.name.c_str(), e.path.c_str(), &node);
         if (r < 0)
             throw Failure("cannot add " + e.path + " to the image: " + isoError(r));
-        noteSource(node, e.path, e.st, contents_);
+        if (contents_.keepsSources)
+            noteSource(node, e.path, e.st, contents_);
         ++contents_.files;
         // libisofs writes one copy of a file that several names reach (links, hard links).
         if (counted_.insert({e.st.st_dev, e.st.st_ino}).second)

@@ -28,6 +28,7 @@ struct ImageContents {
     std::uint64_t dataBytes = 0;       // the files' contents, each file (device, inode) once, as the image stores them
     std::vector<SourcedFile> sources;  // each file added, and the file on disk it is read from
     std::vector<FileState> states;     // each of sources as it was when it was added, in order
+    bool keepsSources = true;          // false: sources and states stay empty (a measurement)
 };
 
 // Once the image was made of them: throws Failure naming the first added file that is no
@@ -38,6 +39,8 @@ class ImageTree {
 public:
     // The image stays the caller's; paths in exclude (and what they lead to) are never taken.
     ImageTree(Iso_Image* image, const std::vector<std::filesystem::path>& exclude);
+    // A tree made only to be measured keeps no list of its files' sources and states.
+    void keepNoSources() { contents_.keepsSources = false; }
 
     void addContentsAtRoot(const std::filesystem::path& folder);
     // A folder, or a single file, under its own name at the root. Returns where it went on
