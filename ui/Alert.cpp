@@ -168,7 +168,12 @@ int runAlert(const AlertRequest& request)
     // On the heap and watched: should its parent go all the same, the box goes with it once.
     QPointer<QMessageBox> box = buildAlertBox(request, mainWindow());
     const int count = int(box->buttons().size());
+    // The window that had the keys gets them back: closing the box hands them to its parent,
+    // the main window, which a sheet that is still up keeps from taking any.
+    const QPointer<QWidget> active = QApplication::activeWindow();
     box->exec();
+    if (active && active->isVisible() && active != QApplication::activeWindow())
+        active->activateWindow();
     // Closing the box with Escape or the title bar answers like its escape button, the last
     // unless the request names one; so does a box that went with its parent.
     QAbstractButton* clicked = box ? box->clickedButton() : nullptr;

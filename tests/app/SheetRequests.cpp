@@ -277,7 +277,12 @@ int runSheetRequest(AppDelegate& d, const SheetRequest& r)
         if (r.request == "escape") {
             QTest::keyClick(up->windowHandle(), Qt::Key_Escape);
         } else if (r.request == "quit-key") {
-            QTest::keyClick(up->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+            // The keys go where the keyboard's focus is, as a real key press does: after the
+            // question has gone, that must be the sheet again, not the main window it blocks.
+            if (QWindow* keys = QGuiApplication::focusWindow())
+                QTest::keyClick(keys, Qt::Key_Q, Qt::ControlModifier);
+            else
+                say("no window has the keys");
         } else if (r.request == "close-sheet") {
             CloseSeen close(up);
             sendCloseRequest(up->winId());
