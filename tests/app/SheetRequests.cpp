@@ -279,6 +279,8 @@ int runSheetRequest(AppDelegate& d, const SheetRequest& r)
         } else if (r.request == "quit-key") {
             // The keys go where the keyboard's focus is, as a real key press does: after the
             // question has gone, that must be the sheet again, not the main window it blocks.
+            // The window system hands the focus over in its own time.
+            turnUntil([up] { return QGuiApplication::focusWindow() == up->windowHandle(); }, 5000);
             if (QWindow* keys = QGuiApplication::focusWindow())
                 QTest::keyClick(keys, Qt::Key_Q, Qt::ControlModifier);
             else
