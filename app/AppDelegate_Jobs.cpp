@@ -296,8 +296,10 @@ void AppDelegate::jobFinished(DiscJob* job, const JobResult& r)
         RemoveAllContentInFolder(m_jobFolder);
     m_jobFolder.clear();
     m_taskbar.reset();
-    // The disc is not what it was: the gauge reads its room again.
-    readDiscRoom();
+    // The disc is not what it was: the gauge reads its room again, once the end window has
+    // gone when there is one, so that no query holds the drive when its Eject is pressed.
+    if (r.kind != JobResult::Kind::Done)
+        readDiscRoom();
     // Someone working in another window learns of the end from the desktop.
     if (!seen) {
         const JobNotice notice = jobNotice(r);

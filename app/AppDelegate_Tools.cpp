@@ -37,4 +37,5 @@ void AppDelegate::Close_Window_Operation_Complete()
         return;
     st.windowOperationCompleted->hide();
     st.windowOperationCompleted.reset();
+    readDiscRoom();
 }
