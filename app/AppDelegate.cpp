@@ -235,11 +235,6 @@ void AppDelegate::windowWillClose() { requestQuit(); }
 
 void AppDelegate::applicationWillTerminate() { Terminate_App(); }
 
-QSize AppDelegate::windowWillResize(const QSize& proposed)
-{
-    return {std::max(proposed.width(), 700), std::max(proposed.height(), 400)};
-}
-
 void AppDelegate::setTerminateHook(TerminateHook hook) { terminateHook() = std::move(hook); }
 
 void AppDelegate::Terminate_App()

@@ -58,7 +58,6 @@ public:
     bool applicationShouldTerminateAfterLastWindowClosed() const { return true; }
     void windowWillClose();
     void applicationWillTerminate();
-    static QSize windowWillResize(const QSize& proposed);
     [[noreturn]] void Terminate_App();
     // Tests replace the end of the process (it must not return either).
     using TerminateHook = std::function<void(int status)>;
@@ -257,13 +256,6 @@ signals:
     void jobEnded(const JobResult& result);
 
 public:
-
-    // Callbacks of the runner.
-    void terminated(const ToolOutcome& outcome);
-    void outData(const QByteArray& bytes);
-    void errData(const QByteArray& bytes);
-    void dataReady(const QByteArray& output);
-    void dataAvailable();
 
     // Operation windows.
     void Show_Window_Performing_Operation();

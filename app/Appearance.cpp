@@ -1,6 +1,7 @@
 #include "app/Appearance.h"
 
 #include "app/Settings.h"
+#include "app/ThemeOnScreen.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -44,6 +45,5 @@ bool isDarkAppearance()
         return *style == QLatin1String("Dark");
     if (const std::optional<bool> dark = desktopPrefersDark())
         return *dark;
-    const QPalette palette = QGuiApplication::palette();
-    return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
+    return isDarkPalette(QGuiApplication::palette());
 }

@@ -142,12 +142,6 @@ SpaceOccupied spaceOccupied(const QString& tabIdentifier, qint64 audioType, qint
     return measured;
 }
 
-qint64 spaceOccupiedPercentage(const QString& tabIdentifier, qint64 audioType, qint64 videoType, qint64 dataType,
-                               const ListTotals& totals, const DiscInDrive& disc)
-{
-    return spaceOccupied(tabIdentifier, audioType, videoType, dataType, totals, disc).percentage;
-}
-
 const DiscKind* discKindByJob(QStringView job)
 {
     for (const DiscKind& kind : discKinds)

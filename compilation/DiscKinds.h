@@ -119,17 +119,11 @@ struct SpaceOccupied {
     quint64 total = 0;
     quint64 playedSeconds = 0;  // what the listed tracks play, for the playing-time kinds
     DiscRoom room;
-    qint64 percentage = 0;
+    qint64 percentage = 0;  // total times 100 over the room, rounded down and not capped
     bool overCapacity() const { return kind && total > room.capacity; }
 };
 SpaceOccupied spaceOccupied(const QString& tabIdentifier, qint64 audioType, qint64 videoType, qint64 dataType,
                             const ListTotals& totals, const DiscInDrive& disc = {});
-
-// PaintSpaceOccupiedControl's percentage: the selected tab's total times 100, divided by
-// the room of the kind its type field selects, in unsigned 64-bit arithmetic, rounded
-// down and not capped. Another tab, or a type value outside the table, gives 0.
-qint64 spaceOccupiedPercentage(const QString& tabIdentifier, qint64 audioType, qint64 videoType, qint64 dataType,
-                               const ListTotals& totals, const DiscInDrive& disc = {});
 
 // The row whose job is the given burn command's name ("Burn_Data_DVD"); nullptr when none is.
 const DiscKind* discKindByJob(QStringView job);

@@ -30,13 +30,6 @@ struct DriveListing {
     // setting is left as it is. The last one is what the setting holds afterwards.
     QStringList storedDisplayTexts;
     std::array<DriveSlotState, driveSlotCount> driveSlots;  // slot 1 at index 0
-
-    std::optional<QString> finalStoredDisplayText() const
-    {
-        if (storedDisplayTexts.isEmpty())
-            return std::nullopt;
-        return storedDisplayTexts.last();
-    }
 };
 
 // One line of the listing after the header: the number at position 0, the vendor in

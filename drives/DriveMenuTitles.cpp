@@ -4,18 +4,6 @@
 
 #include <QStringList>
 
-namespace {
-QString fieldOf(const QString& statusText, QLatin1String name)
-{
-    for (const QString& line : statusText.split(QLatin1Char('\n'))) {
-        const QString l = line.trimmed();
-        if (l.startsWith(name))
-            return l.mid(name.size()).trimmed();
-    }
-    return {};
-}
-}  // namespace
-
 QString mediumSummary(const QString& statusText)
 {
     if (statusText.trimmed().isEmpty())
@@ -25,7 +13,7 @@ QString mediumSummary(const QString& statusText)
     const QString type = mediumTypeName(statusText);
     // The state's first words only: "unformatted (formatted when first written)" is for the
     // information box, not for a menu.
-    QString state = fieldOf(statusText, QLatin1String("Disc:"));
+    QString state = statusField(statusText, QLatin1String("Disc:"));
     state = state.left(state.indexOf(QLatin1String(" ("))).trimmed();
     if (type.isEmpty())
         return {};

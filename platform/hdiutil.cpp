@@ -32,8 +32,7 @@ int makehybrid(const std::vector<std::string>& args)
             if (++i >= args.size())
                 throw UsageError("-o needs the path of the image");
             output = args[i];
-        } else if (args[i] == "-iso" || args[i] == "-joliet" || args[i] == "-hfs" ||
-                   args[i] == "-udf") {
+        } else if (args[i] == "-iso" || args[i] == "-joliet") {
             // The image always carries ISO 9660, Joliet and Rock Ridge names.
         } else if (!args[i].empty() && args[i][0] == '-') {
             throw UsageError("unknown option " + args[i]);

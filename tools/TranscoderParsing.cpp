@@ -233,11 +233,6 @@ QString probeMediaFile(const QString& ffmpegPath, const QString& filePath)
     return ToolRunner::query(Transcoder::probe(ffmpegPath, filePath));
 }
 
-QString GetMediaFileDuration(const QString& ffmpegPath, const QString& filePath)
-{
-    return durationTextFromProbe(probeMediaFile(ffmpegPath, filePath), filePath);
-}
-
 QStringList transcoderErrorLines(const QStringList& lines)
 {
     static const QLatin1String heads[] = {QLatin1String("ffmpeg version "), QLatin1String("Input #"),

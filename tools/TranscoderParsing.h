@@ -71,6 +71,3 @@ QStringList transcoderErrorLines(const QStringList& lines);
 // duration and the tags. Safe on any thread. A transcoder that cannot be started (or an empty
 // path) gives an empty text.
 QString probeMediaFile(const QString& ffmpegPath, const QString& filePath);
-
-// The duration text of probeMediaFile's output. Safe on any thread.
-QString GetMediaFileDuration(const QString& ffmpegPath, const QString& filePath);

@@ -25,16 +25,12 @@ Window_Colors::Window_Colors(QWidget* parent) : QDialog(parent), ui(new Ui::Wind
 {
     ui->setupUi(this);
     setWindowModality(Qt::WindowModal);
-    colorSpectrumBackground = ui->colorSpectrumBackground;
-    colorSpectrumForeground = ui->colorSpectrumForeground;
     colorListBackground = ui->colorListBackground;
     colorListForeground = ui->colorListForeground;
-    colorVideoPanel = ui->colorVideoPanel;
     btnOK = ui->btnOK;
     btnCancel = ui->btnCancel;
     labelBG = ui->labelBG;
     labelFR = ui->labelFR;
-    labelVideoPanel = ui->labelVideoPanel;
     btnOriginal = ui->btnOriginal;
     check_Alternating_Rows = ui->check_Alternating_Rows;
     colorToolbar = ui->colorToolbar;

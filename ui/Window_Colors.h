@@ -21,17 +21,12 @@ public:
     explicit Window_Colors(QWidget* parent);
     ~Window_Colors() override;
 
-    // Wells without a use here are kept, hidden, for the layout's sake.
-    QPointer<ColorWell> colorSpectrumBackground;
-    QPointer<ColorWell> colorSpectrumForeground;
     QPointer<ColorWell> colorListBackground;
     QPointer<ColorWell> colorListForeground;
-    QPointer<ColorWell> colorVideoPanel;
     QPointer<QPushButton> btnOK;
     QPointer<QPushButton> btnCancel;
     QPointer<QLabel> labelBG;
     QPointer<QLabel> labelFR;
-    QPointer<QLabel> labelVideoPanel;
     QPointer<QPushButton> btnOriginal;
     QPointer<QCheckBox> check_Alternating_Rows;
     QPointer<ColorWell> colorToolbar;

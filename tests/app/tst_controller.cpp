@@ -76,9 +76,8 @@ void TestController::windowNeverSmallerThanTheMinimum()
 {
     QFETCH(QSize, proposed);
     QFETCH(QSize, result);
-    QCOMPARE(AppDelegate::windowWillResize(proposed), result);
     d->window()->resize(proposed);
-    QVERIFY(d->window()->width() >= 700 && d->window()->height() >= 400);
+    QCOMPARE(d->window()->size(), result);
 }
 
 void TestController::timersFireWhileAModalBoxIsUp()

@@ -89,7 +89,7 @@ void DiscKindsTest::percentage()
     QFETCH(qint64, percent);
     // The video total is the Video DVD's seconds and the Video Blu-ray's blocks.
     const ListTotals totals{cdSectors, audioTotal, videoTotal, dataTotal, videoTotal};
-    QCOMPARE(spaceOccupiedPercentage(tab, audioType, videoType, dataType, totals), percent);
+    QCOMPARE(spaceOccupied(tab, audioType, videoType, dataType, totals).percentage, percent);
 }
 
 void DiscKindsTest::lookups_data()

@@ -168,7 +168,6 @@ void DriveListingTest::listing()
     QCOMPARE(recordsOf(r.drives), records);
     QCOMPARE(r.s_Current_Drive_Number, current);
     QCOMPARE(r.storedDisplayTexts, stores);
-    QCOMPARE(r.finalStoredDisplayText().has_value(), !stores.isEmpty());
     QCOMPARE(titlesOf(r), titles);
     QCOMPARE(flagsOf(r, &DriveSlotState::checked), checked);
     QCOMPARE(flagsOf(r, &DriveSlotState::hidden), hidden);

@@ -225,16 +225,12 @@ void TestColourTheme::sheetHasEveryOutletAndShowsTheTheme()
     QCOMPARE(w->windowModality(), Qt::WindowModal);
 
     const std::tuple<const char*, QObject*, const char*> outlets[] = {
-        {"colorSpectrumBackground", w->colorSpectrumBackground, "ColorWell"},
-        {"colorSpectrumForeground", w->colorSpectrumForeground, "ColorWell"},
         {"colorListBackground", w->colorListBackground, "ColorWell"},
         {"colorListForeground", w->colorListForeground, "ColorWell"},
-        {"colorVideoPanel", w->colorVideoPanel, "ColorWell"},
         {"btnOK", w->btnOK, "QPushButton"},
         {"btnCancel", w->btnCancel, "QPushButton"},
         {"labelBG", w->labelBG, "QLabel"},
         {"labelFR", w->labelFR, "QLabel"},
-        {"labelVideoPanel", w->labelVideoPanel, "QLabel"},
         {"btnOriginal", w->btnOriginal, "QPushButton"},
         {"check_Alternating_Rows", w->check_Alternating_Rows, "QCheckBox"},
         {"colorToolbar", w->colorToolbar, "ColorWell"},

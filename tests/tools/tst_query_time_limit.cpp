@@ -90,7 +90,7 @@ void TestQueryTimeLimit::aDurationProbeThatNeverAnswersLeavesTheFileOut()
     const QString standIn = writeFile("stand-in/ffmpeg", "#!/bin/sh\nsleep 600\n");
     QVERIFY(QFile::setPermissions(standIn, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     const QString song = writeFile("song.mp3", QByteArray(4096, 's'));
-    QCOMPARE(GetMediaFileDuration(standIn, song), QString());
+    QCOMPARE(durationTextFromProbe(probeMediaFile(standIn, song), song), QString());
     LeftOutReason why = LeftOutReason::NoTranscoder;
     QVERIFY(!examineMediaFile(QUrl::fromLocalFile(song), standIn, &why));
     QCOMPARE(why, LeftOutReason::NoDuration);

@@ -347,7 +347,7 @@ void TranscoderParsingTest::durationOfGeneratedFiles()
     QFETCH(QString, text);
     QFETCH(quint64, seconds);
     const QString file = makeMedia(name, makeArgs);
-    const QString duration = GetMediaFileDuration(ffmpegProgram(), file);
+    const QString duration = durationTextFromProbe(probeMediaFile(ffmpegProgram(), file), file);
     if (!text.isEmpty())
         QCOMPARE(duration, text);
     QCOMPARE(duration.size(), 11);
@@ -358,16 +358,16 @@ void TranscoderParsingTest::durationWithoutTranscoder()
 {
     // A file that is no media, and a transcoder that is not there: an empty text, 0 seconds.
     const QString notMedia = writeFile("notes.txt", "plain text, not a media file\n");
-    const QString fromNotMedia = GetMediaFileDuration(ffmpegProgram(), notMedia);
+    const QString fromNotMedia = durationTextFromProbe(probeMediaFile(ffmpegProgram(), notMedia), notMedia);
     QCOMPARE(fromNotMedia, QString());
     QCOMPARE(Return_Seconds_From_Duration_Str(fromNotMedia), quint64(0));
-    QCOMPARE(GetMediaFileDuration(home() + "/no-such-ffmpeg", notMedia), QString());
-    QCOMPARE(GetMediaFileDuration(QString(), notMedia), QString());
+    QCOMPARE(durationTextFromProbe(probeMediaFile(home() + "/no-such-ffmpeg", notMedia), notMedia), QString());
+    QCOMPARE(durationTextFromProbe(probeMediaFile(QString(), notMedia), notMedia), QString());
     // An MPEG-2 elementary stream has no length ffmpeg can tell: "N/A" is no length either.
     const QString stream = makeMedia("stream.m2v", {"-f", "lavfi", "-i", "testsrc=duration=1:size=160x120:rate=25",
                                                     "-c:v", "mpeg2video", "-f", "mpeg2video"});
     QVERIFY(ToolRunner::query(Transcoder::probe(ffmpegProgram(), stream)).contains("Duration: N/A"));
-    QCOMPARE(GetMediaFileDuration(ffmpegProgram(), stream), QString());
+    QCOMPARE(durationTextFromProbe(probeMediaFile(ffmpegProgram(), stream), stream), QString());
 }
 
 void TranscoderParsingTest::pictureOfGeneratedFiles_data()
@@ -424,7 +424,7 @@ void TranscoderParsingTest::progressMarksOfRealTranscode()
     // ffmpeg print several marks, which arrive in several reads as they would in a burn.
     const QString in = makeTone("long.flac", 600, 44100, 1);
     const QString out = home() + "/out.wav";
-    const quint64 duration = Return_Seconds_From_Duration_Str(GetMediaFileDuration(ffmpegProgram(), in));
+    const quint64 duration = Return_Seconds_From_Duration_Str(durationTextFromProbe(probeMediaFile(ffmpegProgram(), in), in));
     QCOMPARE(duration, quint64(600));
 
     QProcess transcoder;

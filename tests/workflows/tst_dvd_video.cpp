@@ -57,7 +57,7 @@ NodeMediaFile mediaFile(const QString& path)
     NodeMediaFile f;
     f.s_File_Path = path;
     f.s_File_Name_With_Extension = QFileInfo(path).fileName();
-    f.i_Duration_in_Seconds = qint64(Return_Seconds_From_Duration_Str(GetMediaFileDuration(ffmpegResourcePath(), path)));
+    f.i_Duration_in_Seconds = qint64(Return_Seconds_From_Duration_Str(durationTextFromProbe(probeMediaFile(ffmpegResourcePath(), path), path)));
     return f;
 }
 

@@ -137,7 +137,7 @@ NodeMediaFile mediaFile(const QString& path)
     NodeMediaFile f;
     f.s_File_Path = path;
     f.s_File_Name_With_Extension = QFileInfo(path).fileName();
-    const QString text = GetMediaFileDuration(ffmpegResourcePath(), path);
+    const QString text = durationTextFromProbe(probeMediaFile(ffmpegResourcePath(), path), path);
     f.i_Duration_in_Seconds = qint64(Return_Seconds_From_Duration_Str(text));
     return f;
 }
