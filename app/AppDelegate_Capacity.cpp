@@ -4,6 +4,7 @@
 
 #include "app/AppDelegate.h"
 
+#include "compilation/PathBytes.h"
 #include "tools/CommandLines.h"
 #include "tools/VideoFormats.h"
 
@@ -80,7 +81,11 @@ void AppDelegate::measureDataList(std::function<void(const QString& output)> the
     const QString drive = st.s_Current_Drive_Number;
     const QString status = m_discStatus;
     (void)QtConcurrent::run(&m_roomQueries, [this, items, drive, status, then] {
-        const QString output = ToolRunner::query(DriveUtility::measureFolders(items, drive));
+        // Each item as the burn hands it over: a name of any bytes through a link to it.
+        QStringList given;
+        for (const QString& item : items)
+            given << pathForPrograms(item);
+        const QString output = ToolRunner::query(DriveUtility::measureFolders(given, drive));
         QMetaObject::invokeMethod(
             this,
             [this, items, drive, status, output, then] {
