@@ -137,9 +137,8 @@ public:
                 continue;
             // The copy of an Audio CD is an Audio CD.
             if (r.audioCD && d.TypeOfMediaInTheDrive() != QLatin1String(mediumKindCD)) {
-                const QString held = d.whatTheDriveHolds();
                 showAlert(QString::fromLatin1(refusal_text::notCD),
-                          QString::fromLatin1(refusal_text::notCDInfo) + (held.isEmpty() ? QString() : "\n\n" + held),
+                          withWhatTheDriveHolds(QString::fromLatin1(refusal_text::notCDInfo), d.whatTheDriveHolds()),
                           {QStringLiteral("Close")}, AlertStyle::Warning);
                 continue;
             }

@@ -38,12 +38,11 @@ const DiscKind* discKindByBurnTitle(QStringView burnTitle)
 
 quint64 usualDiscBlocks(const DiscKind& kind)
 {
-    const QLatin1String medium(kind.medium);
-    if (medium == QLatin1String("BD"))
-        return 12219392;
-    if (medium == QLatin1String("DVD"))
-        return 2295104;
-    return 360000;
+    // The data kind of the same medium counts the usual disc's blocks.
+    for (const DiscKind& data : discKinds)
+        if (data.typeField == DiscTypeField::Data && QLatin1String(data.medium) == QLatin1String(kind.medium))
+            return data.capacity;
+    return 0;
 }
 
 DiscInDrive discInDrive(const QString& statusText)
@@ -52,11 +51,7 @@ DiscInDrive discInDrive(const QString& statusText)
     if (statusText.isEmpty() || isDriveEmpty(statusText))
         return disc;
     disc.typeName = mediumTypeName(statusText);
-    // "4.70 GB (2295104 blocks)"
-    const QString free = statusField(statusText, QLatin1String("Space Free:"));
-    const qsizetype open = free.indexOf(QLatin1String(" ("));
-    if (open >= 0)
-        disc.freeBlocks = free.mid(open + 2).section(QLatin1Char(' '), 0, 0).toULongLong();
+    disc.freeBlocks = spaceFieldBlocks(statusText, QLatin1String("Space Free:"));
     return disc;
 }
 

@@ -126,6 +126,13 @@ bool isWriteOnceType(const QString& typeName)
     return typeName.endsWith(QLatin1String("-R")) || typeName.endsWith(QLatin1String("+R"));
 }
 
+quint64 spaceFieldBlocks(const QString& statusText, QLatin1String label)
+{
+    const QString space = statusField(statusText, label);
+    const qsizetype open = space.indexOf(QLatin1String(" ("));
+    return open < 0 ? 0 : space.mid(open + 2).section(QLatin1Char(' '), 0, 0).toULongLong();
+}
+
 DiscContents discContents(const QString& statusText)
 {
     DiscContents contents;
@@ -134,8 +141,7 @@ DiscContents discContents(const QString& statusText)
     const QString used = statusField(statusText, QLatin1String("Space Used:"));
     const qsizetype open = used.indexOf(QLatin1String(" ("));
     contents.spaceUsed = open < 0 ? used : used.left(open);
-    if (open >= 0)
-        contents.usedBlocks = used.mid(open + 2).section(QLatin1Char(' '), 0, 0).toLongLong();
+    contents.usedBlocks = qint64(spaceFieldBlocks(statusText, QLatin1String("Space Used:")));
     return contents;
 }
 

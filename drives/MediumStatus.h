@@ -30,6 +30,9 @@ QString mediumHeld(const QString& statusText);
 QString driveHoldsSentence(const QString& driveNumber, const QString& statusText);
 // The value of the status line that starts with label ("Disc:"), trimmed; empty when there is none.
 QString statusField(const QString& statusText, QLatin1String label);
+// The block count of a space line ("Space Free:  4.70 GB (2295104 blocks)"); 0 when there is
+// none.
+quint64 spaceFieldBlocks(const QString& statusText, QLatin1String label);
 // The write speeds of the "Speeds:" line ("4x, 8x, 16x"), fastest first.
 QList<double> offeredSpeeds(const QString& statusText);
 // Whether the status says "Test Write:": medium and drive take a test write (drutil burn -dummy).

@@ -17,17 +17,20 @@ static_assert(tableInCallerOrder(), "refusalTable rows must follow the order of 
 
 const CallerChecks& checksOf(Caller caller) { return refusalTable[static_cast<std::size_t>(caller)]; }
 
+QString withWhatTheDriveHolds(const QString& informative, const QString& held)
+{
+    return held.isEmpty() ? informative : informative + QStringLiteral("\n\n") + held;
+}
+
 bool passesChecks(Caller caller, MediumChecks& checks)
 {
     const CallerChecks& row = checksOf(caller);
     const auto refuse = [&](const RefusalStep& step) {
-        QString informative = QString::fromUtf8(step.informative);
-        if (step.test != MediumTest::ListEmpty) {
-            const QString held = checks.whatTheDriveHolds();
-            if (!held.isEmpty())
-                informative += QStringLiteral("\n\n") + held;
-        }
-        checks.showRefusal(QString::fromUtf8(step.message), informative);
+        const QString informative = QString::fromUtf8(step.informative);
+        checks.showRefusal(QString::fromUtf8(step.message),
+                           step.test == MediumTest::ListEmpty
+                               ? informative
+                               : withWhatTheDriveHolds(informative, checks.whatTheDriveHolds()));
         return false;
     };
     for (const RefusalStep& step : row.steps) {

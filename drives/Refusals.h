@@ -164,6 +164,10 @@ struct MediumChecks {
     virtual bool debugMode() const = 0;
 };
 
+// A refusal's informative text with what the drive holds after it ("Drive 2 holds a blank
+// CD-R."), when that is known.
+QString withWhatTheDriveHolds(const QString& informative, const QString& held);
+
 // Runs the caller's steps in order, asking each question at most once. At the first step
 // that fails it shows that step's box, whose informative text ends with what the drive holds
 // when the step is about the medium (and, after a wrong kind in debug mode, a second box with

@@ -78,38 +78,15 @@ std::optional<qint64> durationMillisecondsFromProbe(const QString& probeOutput, 
 {
     if (durationTextFromProbe(probeOutput, inputPath).isEmpty())
         return std::nullopt;
-    const QStringView text = durationLineOfProbe(probeOutput, inputPath)->trimmed();
     // hh:mm:ss, then the fraction's digits up to the comma.
-    qsizetype at = 0;
-    const auto digits = [&](qsizetype atMost) {
-        qint64 value = 0;
-        qsizetype n = 0;
-        while (at < text.size() && n < atMost && text[at].isDigit()) {
-            value = value * 10 + text[at].digitValue();
-            ++at;
-            ++n;
-        }
-        return n > 0 ? std::optional<qint64>(value) : std::nullopt;
-    };
-    const auto colon = [&] { return at < text.size() && text[at] == u':' ? (++at, true) : false; };
-    const std::optional<qint64> hours = digits(9);
-    if (!hours || !colon())
-        return std::nullopt;
-    const std::optional<qint64> minutes = digits(2);
-    if (!minutes || !colon())
-        return std::nullopt;
-    const std::optional<qint64> seconds = digits(2);
-    if (!seconds)
+    static const QRegularExpression hms(QStringLiteral("^(\\d{1,9}):(\\d{1,2}):(\\d{1,2})(?:\\.(\\d+))?"));
+    const QRegularExpressionMatch m = hms.match(durationLineOfProbe(probeOutput, inputPath)->trimmed());
+    if (!m.hasMatch())
         return std::nullopt;
     // The fraction, to the nearest millisecond: its first four digits are enough for that.
-    qint64 tenThousandths = 0;
-    if (at < text.size() && text[at] == u'.') {
-        ++at;
-        qint64 scale = 1000;
-        for (int k = 0; k < 4 && at < text.size() && text[at].isDigit(); ++k, ++at, scale /= 10)
-            tenThousandths += text[at].digitValue() * scale;
-    }
-    return ((*hours * 60 + *minutes) * 60 + *seconds) * 1000 + (tenThousandths + 5) / 10;
+    const qint64 tenThousandths = m.captured(4).left(4).leftJustified(4, u'0').toLongLong();
+    const qint64 seconds = (m.captured(1).toLongLong() * 60 + m.captured(2).toLongLong()) * 60 + m.captured(3).toLongLong();
+    return seconds * 1000 + (tenThousandths + 5) / 10;
 }
 
 namespace {
