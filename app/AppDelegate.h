@@ -227,6 +227,9 @@ public:
 
     // True from a job's start until its end has been delivered.
     bool isJobRunning() const { return m_job != nullptr; }
+    // Whether a status or size query of a drive is still running or queued; a drive
+    // being read answers "busy" to anyone else.
+    bool isQueryingDrives() { return !m_roomQueries.waitForDone(0) || !m_mediumQueries.waitForDone(0); }
 
     // The jobs (workflows/): the controller builds one, connects it to the windows and runs it.
     // The options sheet before a burn goes through one function, so that tests can answer it:

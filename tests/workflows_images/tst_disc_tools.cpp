@@ -67,6 +67,9 @@ void TestDiscTools::cleanup()
 {
     QTRY_VERIFY_WITH_TIMEOUT(!d->isJobRunning(), 60000);
     d->Close_Window_Operation_Complete();
+    // The window reads the disc's room again once the end window goes; the next case
+    // runs the drive utility itself, which a running query would find busy.
+    QTRY_VERIFY_WITH_TIMEOUT(!d->isQueryingDrives(), 30000);
     if (d->m_b_Debug_Mode())
         d->OnMenuDebugMode();
     // Drive 1 is never the one asked.

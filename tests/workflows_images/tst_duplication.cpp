@@ -90,6 +90,9 @@ void TestDuplication::cleanup()
 {
     QTRY_VERIFY_WITH_TIMEOUT(!d->isJobRunning(), 60000);
     d->Close_Window_Operation_Complete();
+    // Cases burn their source disc with the drive utility itself, which a status query
+    // of the window's would find busy.
+    QTRY_VERIFY_WITH_TIMEOUT(!d->isQueryingDrives(), 30000);
     QCOMPARE(platformtest::readMedium(other), QString("DVD+R blank"));
     QVERIFY(!QFileInfo::exists(other + "/disc.iso"));
     QVERIFY(!QFileInfo::exists(other + "/tray"));
