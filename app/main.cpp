@@ -1,6 +1,6 @@
-#include "app/AppDelegate.h"
-#include "compilation/OpenedItems.h"
-#include "ui/SymbolicIcons.h"
+#include "gui/controller/AppDelegate.h"
+#include "core/compilation/OpenedItems.h"
+#include "gui/widgets/SymbolicIcons.h"
 
 #include <QApplication>
 #include <QDir>

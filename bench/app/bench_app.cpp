@@ -11,13 +11,13 @@
 // Each figure names the machine's core count, which decides how many run at once.
 // Run: cmake --build build --target bench_app && build/bench/app/bench_app [adding size data audio]
 
-#include "app/AppDelegate.h"
-#include "compilation/FolderSize.h"
-#include "compilation/MediaFiles.h"
-#include "tools/ResourcePaths.h"
-#include "ui/Alert.h"
-#include "ui/Panel.h"
-#include "workflows/AudioCdJob.h"
+#include "gui/controller/AppDelegate.h"
+#include "core/compilation/FolderSize.h"
+#include "core/compilation/MediaFiles.h"
+#include "core/tools/ResourcePaths.h"
+#include "gui/dialogs/Alert.h"
+#include "gui/dialogs/Panel.h"
+#include "core/jobs/AudioCdJob.h"
 
 #include <QApplication>
 #include <QDir>

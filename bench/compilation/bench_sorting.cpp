@@ -3,7 +3,7 @@
 // at every step (the way the tables sorted before they computed keys).
 // Run: cmake --build build --target bench_sorting && build/bench/compilation/bench_sorting [rows]
 
-#include "compilation/TableSorting.h"
+#include "core/compilation/TableSorting.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -4,12 +4,12 @@
 // session, beside one `xorriso -indev <target> -toc` of the same target. Medians of the rounds.
 // Run: cmake --build build --target bench_checks && build/bench/drives/bench_checks [rounds]
 
-#include "app/AppDelegate.h"
-#include "compilation/FolderSize.h"
-#include "compilation/SizeText.h"
-#include "drives/MediumStatus.h"
-#include "tools/ResourcePaths.h"
-#include "ui/Alert.h"
+#include "gui/controller/AppDelegate.h"
+#include "core/compilation/FolderSize.h"
+#include "core/compilation/SizeText.h"
+#include "core/drives/MediumStatus.h"
+#include "core/tools/ResourcePaths.h"
+#include "gui/dialogs/Alert.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,8 +3,8 @@
 // then on, three times each; the medians and their ratio are printed.
 // Run: cmake --build build --target bench_verify_job && build/bench/workflows/bench_verify_job [GB]
 
-#include "tools/ResourcePaths.h"
-#include "workflows/DataDiscJob.h"
+#include "core/tools/ResourcePaths.h"
+#include "core/jobs/DataDiscJob.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,15 +1,15 @@
 // Filling the lists through the real window: the panels answered by the test, the files
 // examined by the real ffmpeg on the worker, the sheet counting them.
 
-#include "app/AppDelegate.h"
-#include "compilation/FolderSize.h"
-#include "compilation/LeftOutFiles.h"
-#include "compilation/MediaFiles.h"
-#include "compilation/SizeText.h"
-#include "compilation/SpaceOccupiedView.h"
-#include "tools/ResourcePaths.h"
-#include "ui/Alert.h"
-#include "ui/Panel.h"
+#include "gui/controller/AppDelegate.h"
+#include "core/compilation/FolderSize.h"
+#include "core/compilation/LeftOutFiles.h"
+#include "core/compilation/MediaFiles.h"
+#include "core/compilation/SizeText.h"
+#include "gui/widgets/SpaceOccupiedView.h"
+#include "core/tools/ResourcePaths.h"
+#include "gui/dialogs/Alert.h"
+#include "gui/dialogs/Panel.h"
 
 #include "support/TabQuestion.h"
 #include "support/TestHome.h"

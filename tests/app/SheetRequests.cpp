@@ -14,15 +14,15 @@
 
 #include "SheetRequests.h"
 
-#include "app/AppDelegate.h"
-#include "compilation/FolderSize.h"
-#include "compilation/MediaFiles.h"
-#include "compilation/SizeText.h"
-#include "ui/MainWindow.h"
-#include "ui/Alert.h"
-#include "ui/Panel.h"
-#include "workflows/DiscJob.h"
-#include "workflows/Window_Data_Copy_Folders.h"
+#include "gui/controller/AppDelegate.h"
+#include "core/compilation/FolderSize.h"
+#include "core/compilation/MediaFiles.h"
+#include "core/compilation/SizeText.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "gui/dialogs/Alert.h"
+#include "gui/dialogs/Panel.h"
+#include "core/jobs/DiscJob.h"
+#include "gui/dialogs/Window_Data_Copy_Folders.h"
 
 #include <QApplication>
 #include <QDir>

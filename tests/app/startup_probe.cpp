@@ -8,13 +8,13 @@
 
 #include "SheetRequests.h"
 
-#include "app/AppDelegate.h"
-#include "app/Appearance.h"
-#include "compilation/OpenedItems.h"
-#include "compilation/PathBytes.h"
-#include "tools/ResourcePaths.h"
-#include "ui/Alert.h"
-#include "ui/MainWindow.h"
+#include "gui/controller/AppDelegate.h"
+#include "gui/theme/Appearance.h"
+#include "core/compilation/OpenedItems.h"
+#include "core/compilation/PathBytes.h"
+#include "core/tools/ResourcePaths.h"
+#include "gui/dialogs/Alert.h"
+#include "gui/mainwindow/MainWindow.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,12 +1,12 @@
 // The controller in the process of a real, offscreen main window.
 
-#include "app/AppDelegate.h"
-#include "app/Appearance.h"
-#include "app/Settings.h"
-#include "tools/ResourcePaths.h"
-#include "ui/Alert.h"
-#include "ui/MainWindow.h"
-#include "workflows/ImageJobs.h"
+#include "gui/controller/AppDelegate.h"
+#include "gui/theme/Appearance.h"
+#include "core/settings/Settings.h"
+#include "core/tools/ResourcePaths.h"
+#include "gui/dialogs/Alert.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "core/jobs/ImageJobs.h"
 
 #include "support/TestHome.h"
 

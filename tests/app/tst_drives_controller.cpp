@@ -1,14 +1,14 @@
 // The drive list, the medium tests, the progress callback and the gauge, through the real
 // controller and the project's own drive utility on virtual drives.
 
-#include "app/AboutText.h"
-#include "app/AppDelegate.h"
-#include "app/Settings.h"
-#include "compilation/SpaceOccupiedView.h"
-#include "drives/Refusals.h"
-#include "tools/ResourcePaths.h"
-#include "ui/Alert.h"
-#include "ui/MainWindow.h"
+#include "core/settings/AboutText.h"
+#include "gui/controller/AppDelegate.h"
+#include "core/settings/Settings.h"
+#include "gui/widgets/SpaceOccupiedView.h"
+#include "core/drives/Refusals.h"
+#include "core/tools/ResourcePaths.h"
+#include "gui/dialogs/Alert.h"
+#include "gui/mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
 
 #include "support/TestHome.h"

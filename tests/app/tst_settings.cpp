@@ -1,9 +1,9 @@
 // The settings store, the colour encoding, number reading and the working-folder helpers.
 
-#include "app/ColorRGBA.h"
-#include "app/IntegerValue.h"
-#include "app/Settings.h"
-#include "app/WorkingFolders.h"
+#include "core/settings/ColorRGBA.h"
+#include "core/settings/IntegerValue.h"
+#include "core/settings/Settings.h"
+#include "core/settings/WorkingFolders.h"
 
 #include "support/TestHome.h"
 

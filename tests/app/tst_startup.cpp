@@ -1,7 +1,7 @@
 // Start-up as a user meets it: each start is a real process in a HOME prepared for the case.
 
-#include "app/ColorRGBA.h"
-#include "app/Settings.h"
+#include "core/settings/ColorRGBA.h"
+#include "core/settings/Settings.h"
 
 #include "support/TestHome.h"
 #include "support/VirtualScreen.h"

@@ -2,14 +2,14 @@
 // drive utility on virtual drives; what lands on the "disc" is read back with xorriso and
 // ffprobe.
 
-#include "app/AppDelegate.h"
-#include "app/Settings.h"
-#include "compilation/FolderSize.h"
-#include "compilation/MediaFiles.h"
-#include "compilation/SizeText.h"
-#include "tools/ResourcePaths.h"
-#include "ui/Alert.h"
-#include "ui/Panel.h"
+#include "gui/controller/AppDelegate.h"
+#include "core/settings/Settings.h"
+#include "core/compilation/FolderSize.h"
+#include "core/compilation/MediaFiles.h"
+#include "core/compilation/SizeText.h"
+#include "core/tools/ResourcePaths.h"
+#include "gui/dialogs/Alert.h"
+#include "gui/dialogs/Panel.h"
 
 #include "support/DvdReading.h"
 #include "support/TabQuestion.h"

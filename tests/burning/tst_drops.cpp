@@ -2,16 +2,16 @@
 // sends them go to the list views' viewports; rows are moved by the view's own drop; what is
 // burnt afterwards is read back from the virtual drives (the cue sheet, xorriso).
 
-#include "app/AppDelegate.h"
-#include "compilation/CompilationTableModels.h"
-#include "compilation/MediaFiles.h"
-#include "compilation/PathBytes.h"
-#include "compilation/SizeText.h"
-#include "tools/ResourcePaths.h"
-#include "ui/Alert.h"
-#include "ui/OperationWindows.h"
-#include "ui/Window_Burn_Options.h"
-#include "ui/Panel.h"
+#include "gui/controller/AppDelegate.h"
+#include "gui/models/CompilationTableModels.h"
+#include "core/compilation/MediaFiles.h"
+#include "core/compilation/PathBytes.h"
+#include "core/compilation/SizeText.h"
+#include "core/tools/ResourcePaths.h"
+#include "gui/dialogs/Alert.h"
+#include "gui/dialogs/OperationWindows.h"
+#include "gui/dialogs/Window_Burn_Options.h"
+#include "gui/dialogs/Panel.h"
 
 #include "support/TabQuestion.h"
 #include "support/TestHome.h"

@@ -2,13 +2,13 @@
 // button opens, the busy window's bar and figures, Cancel and what it says, and a list past
 // the disc's capacity refused before any work.
 
-#include "app/AppDelegate.h"
-#include "compilation/FolderSize.h"
-#include "compilation/SizeText.h"
-#include "tools/ProgressLines.h"
-#include "tools/ResourcePaths.h"
-#include "ui/Alert.h"
-#include "ui/Window_Burn_Options.h"
+#include "gui/controller/AppDelegate.h"
+#include "core/compilation/FolderSize.h"
+#include "core/compilation/SizeText.h"
+#include "core/tools/ProgressLines.h"
+#include "core/tools/ResourcePaths.h"
+#include "gui/dialogs/Alert.h"
+#include "gui/dialogs/Window_Burn_Options.h"
 
 #include "support/TabQuestion.h"
 #include "support/TestHome.h"

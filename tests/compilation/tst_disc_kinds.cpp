@@ -1,7 +1,7 @@
 // The disc-kind table's lookups and the gauge's percentage.
 
-#include "compilation/DiscKinds.h"
-#include "compilation/SizeText.h"
+#include "core/compilation/DiscKinds.h"
+#include "core/compilation/SizeText.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
 // The files' tags read from the transcoder's probe, the same text that gives their length:
 // first from literal texts as ffmpeg prints them, then from files the real ffmpeg made.
 
-#include "compilation/MediaFiles.h"
-#include "compilation/MediaTags.h"
+#include "core/compilation/MediaFiles.h"
+#include "core/compilation/MediaTags.h"
 #include "support/TestHome.h"
 
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 // What the program does with the files and folders it is given when it starts: which argument
 // is which address, and which list the items go onto.
 
-#include "compilation/OpenedItems.h"
-#include "compilation/PathBytes.h"
+#include "core/compilation/OpenedItems.h"
+#include "core/compilation/PathBytes.h"
 
 #include "support/TestHome.h"
 

@@ -1,6 +1,6 @@
 // Moving rows of a list to a new place, as a drag in a table does.
 
-#include "compilation/RowMoves.h"
+#include "core/compilation/RowMoves.h"
 
 #include <QtTest>
 

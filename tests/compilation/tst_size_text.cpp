@@ -1,7 +1,7 @@
 // The size text of a byte count (the one the windows and the utilities share) and the
 // kilobytes of a data folder.
 
-#include "compilation/SizeText.h"
+#include "core/compilation/SizeText.h"
 
 #include <QtTest>
 

@@ -1,9 +1,9 @@
 // The sort keys give standardCompare's order: pair by pair and as a whole sort, both ways; a
 // header's sort orders names by that order and sizes and lengths by their values.
 
-#include "compilation/SizeText.h"
-#include "compilation/SortKeys.h"
-#include "compilation/TableSorting.h"
+#include "core/compilation/SizeText.h"
+#include "core/compilation/SortKeys.h"
+#include "core/compilation/TableSorting.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 // The capacity gauge drawn into an image and read column by column.
 
-#include "compilation/SpaceOccupiedView.h"
+#include "gui/widgets/SpaceOccupiedView.h"
 
 #include <QImage>
 #include <QtTest>

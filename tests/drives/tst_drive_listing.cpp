@@ -1,7 +1,7 @@
 // The drive listing read into records, the current drive, the stored setting and the six
 // slots; and the choice of a slot.
 
-#include "drives/DriveListing.h"
+#include "core/drives/DriveListing.h"
 
 #include <QtTest>
 

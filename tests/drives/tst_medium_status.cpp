@@ -1,7 +1,7 @@
 // The four medium tests' words in a status text.
 
-#include "drives/DriveMenuTitles.h"
-#include "drives/MediumStatus.h"
+#include "core/drives/DriveMenuTitles.h"
+#include "core/drives/MediumStatus.h"
 
 #include <QtTest>
 

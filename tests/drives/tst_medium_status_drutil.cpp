@@ -1,9 +1,9 @@
 // The medium words read from the project's own drive utility, on virtual drives: the texts
 // the tests use elsewhere are literals, these are what the application really reads.
 
-#include "drives/DriveListing.h"
-#include "drives/DriveMenuTitles.h"
-#include "drives/MediumStatus.h"
+#include "core/drives/DriveListing.h"
+#include "core/drives/DriveMenuTitles.h"
+#include "core/drives/MediumStatus.h"
 #include "support/TestHome.h"
 
 #include <QFileInfo>

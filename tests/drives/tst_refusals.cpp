@@ -1,7 +1,7 @@
 // The checks every command runs before it touches a disc: the order of the questions, the
 // first refusal's box, the debug box after a wrong kind.
 
-#include "drives/Refusals.h"
+#include "core/drives/Refusals.h"
 
 #include <QtTest>
 

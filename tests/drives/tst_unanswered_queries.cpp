@@ -2,12 +2,12 @@
 // test's own): every query of the controller ends after the time limit, and each caller goes
 // on as with an empty answer.
 
-#include "app/AppDelegate.h"
-#include "app/Settings.h"
-#include "drives/Refusals.h"
-#include "tools/ResourcePaths.h"
-#include "tools/ToolRunner.h"
-#include "ui/Alert.h"
+#include "gui/controller/AppDelegate.h"
+#include "core/settings/Settings.h"
+#include "core/drives/Refusals.h"
+#include "core/tools/ResourcePaths.h"
+#include "core/tools/ToolRunner.h"
+#include "gui/dialogs/Alert.h"
 
 #include "support/TestHome.h"
 

@@ -7,10 +7,10 @@
 
 #include "PlatformTest.h"
 
-#include "AudioSession.h"
-#include "BurnApi.h"
-#include "CueSheet.h"
-#include "WriteType.h"
+#include "audio/AudioSession.h"
+#include "drives/BurnApi.h"
+#include "audio/CueSheet.h"
+#include "drives/WriteType.h"
 
 #include <QRegularExpression>
 #include <QtTest>

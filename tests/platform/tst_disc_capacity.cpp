@@ -5,7 +5,7 @@
 
 #include "PlatformTest.h"
 
-#include "compilation/DiscKinds.h"
+#include "core/compilation/DiscKinds.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // the kernel's sr devices and the optical SCSI generic devices beyond them, and every command of
 // both programs on virtual drives, libburn pseudo-drives and entries that are not there.
 
-#include "Drive.h"
+#include "drives/Drive.h"
 #include "PlatformTest.h"
 
 #include <QFile>

@@ -3,13 +3,13 @@
 // media that cannot stay open, a disc that is still loading, and the drives' answers to the
 // reading commands of a status, as bytes (some of them as tgt's DVD+R writer sent them).
 
-#include "BurnApi.h"
-#include "Drive.h"
-#include "Checksums.h"
-#include "DriveInquiry.h"
-#include "DriveRules.h"
-#include "LibBurn.h"
-#include "PseudoDrive.h"
+#include "drives/BurnApi.h"
+#include "drives/Drive.h"
+#include "verify/Checksums.h"
+#include "drives/DriveInquiry.h"
+#include "drives/DriveRules.h"
+#include "drives/LibBurn.h"
+#include "drives/PseudoDrive.h"
 
 #include <fcntl.h>
 

@@ -3,9 +3,9 @@
 // pseudo-drive and a CD-R of audio, an image burn, erases, a read, an image build. Standard
 // output keeps its human lines. And the rate the lines tell, fed bursts as a drive takes them.
 
-#include "Output.h"
+#include "common/Output.h"
 #include "PlatformTest.h"
-#include "tools/ProgressLines.h"
+#include "core/tools/ProgressLines.h"
 
 #include <QFile>
 #include <QProcess>

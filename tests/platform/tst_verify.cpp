@@ -7,7 +7,7 @@
 // read with xorriso, the volume name with isoinfo, the utilities' dynamic symbols with nm.
 
 #include "PlatformTest.h"
-#include "ReadOffset.h"
+#include "verify/ReadOffset.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // The preview player's rates, titles and readings of the backend's reports, with no backend.
 
-#include "ui/PlaybackRates.h"
+#include "gui/player/PlaybackRates.h"
 
 #include <QtTest>
 

@@ -3,10 +3,10 @@
 // timer while its modal run goes on. The window's own behaviour is tested on a window shown
 // without blocking (show()), which is all the modal run adds to it.
 
-#include "app/AppDelegate.h"
-#include "tools/ResourcePaths.h"
-#include "ui/AVSPDocument.h"
-#include "ui/Alert.h"
+#include "gui/controller/AppDelegate.h"
+#include "core/tools/ResourcePaths.h"
+#include "gui/player/AVSPDocument.h"
+#include "gui/dialogs/Alert.h"
 
 #include "support/TabQuestion.h"
 #include "support/TestHome.h"

@@ -2,7 +2,7 @@
 // The question before a tab change empties a list that holds entries. Tests that move between
 // tabs only to start afresh answer it as a user who means the change: "Empty the List".
 
-#include "ui/Alert.h"
+#include "gui/dialogs/Alert.h"
 
 namespace testsupport {
 inline bool isTabQuestion(const AlertRequest& r)

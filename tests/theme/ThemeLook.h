@@ -3,8 +3,8 @@
 // cell text, and the painted pixels of the ten background views and the gauge's bar. A test
 // compares the look of one run with the look of the next start.
 
-#include "app/AppDelegate.h"
-#include "compilation/SpaceOccupiedView.h"
+#include "gui/controller/AppDelegate.h"
+#include "gui/widgets/SpaceOccupiedView.h"
 
 #include <QImage>
 #include <QMap>

@@ -4,9 +4,9 @@
 
 #include "ThemeLook.h"
 
-#include "app/Settings.h"
-#include "tools/ResourcePaths.h"
-#include "ui/Alert.h"
+#include "core/settings/Settings.h"
+#include "core/tools/ResourcePaths.h"
+#include "gui/dialogs/Alert.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

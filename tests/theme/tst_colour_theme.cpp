@@ -3,12 +3,12 @@
 
 #include "ThemeLook.h"
 
-#include "app/Appearance.h"
-#include "app/Settings.h"
-#include "tools/ResourcePaths.h"
-#include "ui/Alert.h"
-#include "ui/ColorWell.h"
-#include "ui/Window_Colors.h"
+#include "gui/theme/Appearance.h"
+#include "core/settings/Settings.h"
+#include "core/tools/ResourcePaths.h"
+#include "gui/dialogs/Alert.h"
+#include "gui/widgets/ColorWell.h"
+#include "gui/dialogs/Window_Colors.h"
 
 #include "support/TestHome.h"
 

@@ -5,12 +5,12 @@
 
 #include "ThemeLook.h"
 
-#include "app/Appearance.h"
-#include "app/Settings.h"
-#include "app/ThemeOnScreen.h"
-#include "tools/ResourcePaths.h"
-#include "ui/Alert.h"
-#include "ui/SymbolicIcons.h"
+#include "gui/theme/Appearance.h"
+#include "core/settings/Settings.h"
+#include "gui/theme/ThemeOnScreen.h"
+#include "core/tools/ResourcePaths.h"
+#include "gui/dialogs/Alert.h"
+#include "gui/widgets/SymbolicIcons.h"
 
 #include "support/TestHome.h"
 

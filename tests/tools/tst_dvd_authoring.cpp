@@ -1,6 +1,6 @@
 // What the Video DVD's authoring passes to dvdauthor and reads back from it and genisoimage.
 
-#include "tools/DvdAuthoring.h"
+#include "core/tools/DvdAuthoring.h"
 
 #include <QXmlStreamReader>
 #include <QtTest>

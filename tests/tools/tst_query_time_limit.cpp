@@ -1,9 +1,9 @@
 // A query whose program never answers: it is ended after the time limit, with everything it
 // started, and the caller gets an empty text, as if the program had said nothing.
 
-#include "compilation/MediaFiles.h"
-#include "tools/ToolRunner.h"
-#include "tools/TranscoderParsing.h"
+#include "core/compilation/MediaFiles.h"
+#include "core/tools/ToolRunner.h"
+#include "core/tools/TranscoderParsing.h"
 
 #include "support/TestHome.h"
 

@@ -1,8 +1,8 @@
 // The three ways of running a child process, with real programs.
 
-#include "tools/CommandLines.h"
-#include "tools/ResourcePaths.h"
-#include "tools/ToolRunner.h"
+#include "core/tools/CommandLines.h"
+#include "core/tools/ResourcePaths.h"
+#include "core/tools/ToolRunner.h"
 
 #include "support/TestHome.h"
 

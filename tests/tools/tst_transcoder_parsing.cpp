@@ -1,11 +1,11 @@
 // The transcoder's text read at fixed positions: the duration probe and the progress marks,
 // first from literal texts, then from what the real ffmpeg prints.
 
-#include "app/IntegerValue.h"
+#include "core/settings/IntegerValue.h"
 #include "support/TestHome.h"
-#include "tools/CommandLines.h"
-#include "tools/ToolRunner.h"
-#include "tools/TranscoderParsing.h"
+#include "core/tools/CommandLines.h"
+#include "core/tools/ToolRunner.h"
+#include "core/tools/TranscoderParsing.h"
 
 #include <QDir>
 #include <QFileInfo>

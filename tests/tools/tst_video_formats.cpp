@@ -1,7 +1,7 @@
 // How the video discs take a picture: the DVD shape and placement, and what a Video Blu-ray
 // copies or converts, for pictures as the probe reports them.
 
-#include "tools/VideoFormats.h"
+#include "core/tools/VideoFormats.h"
 
 #include <QtTest>
 

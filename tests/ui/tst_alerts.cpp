@@ -2,7 +2,7 @@
 // column wide enough for a one-line message, long texts kept within bounds, and the answer of
 // the button pressed.
 
-#include "ui/Alert.h"
+#include "gui/dialogs/Alert.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -1,12 +1,12 @@
 // What the compilation lists show: the Audio list's track numbers, the totals beside the
 // gauge and what assistive technology reads of the gauge, names kept to one line.
 
-#include "app/AppDelegate.h"
-#include "compilation/DiscKinds.h"
-#include "compilation/SizeText.h"
-#include "compilation/SpaceOccupiedView.h"
-#include "tools/ResourcePaths.h"
-#include "ui/Alert.h"
+#include "gui/controller/AppDelegate.h"
+#include "core/compilation/DiscKinds.h"
+#include "core/compilation/SizeText.h"
+#include "gui/widgets/SpaceOccupiedView.h"
+#include "core/tools/ResourcePaths.h"
+#include "gui/dialogs/Alert.h"
 
 #include "support/TabQuestion.h"
 #include "support/TestHome.h"

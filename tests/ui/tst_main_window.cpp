@@ -1,14 +1,14 @@
 // The main window through its real widgets, offscreen: tabs, menu items, disc kinds, the burn
 // button, the tables and the New Disc window.
 
-#include "app/AppDelegate.h"
-#include "app/Settings.h"
-#include "compilation/SpaceOccupiedView.h"
-#include "compilation/TableSorting.h"
-#include "tools/ResourcePaths.h"
-#include "ui/AVSPDocument.h"
-#include "ui/Alert.h"
-#include "ui/MainWindow.h"
+#include "gui/controller/AppDelegate.h"
+#include "core/settings/Settings.h"
+#include "gui/widgets/SpaceOccupiedView.h"
+#include "core/compilation/TableSorting.h"
+#include "core/tools/ResourcePaths.h"
+#include "gui/player/AVSPDocument.h"
+#include "gui/dialogs/Alert.h"
+#include "gui/mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
 
 #include "support/TabQuestion.h"

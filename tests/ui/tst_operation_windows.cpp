@@ -2,11 +2,11 @@
 // sheet, the busy window, the converting sheet and the completion window; the texts of their
 // figures; and the burn choices as the settings file keeps them.
 
-#include "app/Settings.h"
-#include "ui/OperationWindows.h"
-#include "ui/Window_Burn_Options.h"
-#include "workflows/BurnChoices.h"
-#include "workflows/ProgressText.h"
+#include "core/settings/Settings.h"
+#include "gui/dialogs/OperationWindows.h"
+#include "gui/dialogs/Window_Burn_Options.h"
+#include "core/jobs/BurnChoices.h"
+#include "core/jobs/ProgressText.h"
 
 #include "support/TestHome.h"
 

@@ -3,13 +3,13 @@
 // up whatever keys the user presses on it, so the main window takes no input until the work is
 // done; and a message box outlives whatever window was active when it opened.
 
-#include "app/AppDelegate.h"
-#include "compilation/FolderSize.h"
-#include "compilation/MediaFiles.h"
-#include "compilation/SizeText.h"
-#include "tools/ResourcePaths.h"
-#include "ui/Alert.h"
-#include "ui/Panel.h"
+#include "gui/controller/AppDelegate.h"
+#include "core/compilation/FolderSize.h"
+#include "core/compilation/MediaFiles.h"
+#include "core/compilation/SizeText.h"
+#include "core/tools/ResourcePaths.h"
+#include "gui/dialogs/Alert.h"
+#include "gui/dialogs/Panel.h"
 
 #include "platform/PlatformTest.h"
 #include "support/TabQuestion.h"

@@ -5,10 +5,10 @@
 #include "platform/PlatformTest.h"
 #include "support/DvdReading.h"
 #include "support/TestHome.h"
-#include "compilation/MediaFiles.h"
-#include "tools/ResourcePaths.h"
-#include "tools/TranscoderParsing.h"
-#include "workflows/VideoDiscJob.h"
+#include "core/compilation/MediaFiles.h"
+#include "core/tools/ResourcePaths.h"
+#include "core/tools/TranscoderParsing.h"
+#include "core/jobs/VideoDiscJob.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,17 +1,17 @@
 // The jobs without a window: each runs the real ffmpeg, drutil and hdiutil on folder drives and
 // libburn's stdio: drives, reports its progress and ends once; its questions are answered here.
 
-#include "compilation/MediaFiles.h"
+#include "core/compilation/MediaFiles.h"
 #include "platform/PlatformTest.h"
 #include "support/TestHome.h"
-#include "tools/ResourcePaths.h"
-#include "tools/TranscoderParsing.h"
-#include "workflows/AudioCdJob.h"
-#include "workflows/Mp3DiscJob.h"
-#include "workflows/VideoDiscJob.h"
-#include "workflows/DataDiscJob.h"
-#include "workflows/DiscCopyJob.h"
-#include "workflows/ImageJobs.h"
+#include "core/tools/ResourcePaths.h"
+#include "core/tools/TranscoderParsing.h"
+#include "core/jobs/AudioCdJob.h"
+#include "core/jobs/Mp3DiscJob.h"
+#include "core/jobs/VideoDiscJob.h"
+#include "core/jobs/DataDiscJob.h"
+#include "core/jobs/DiscCopyJob.h"
+#include "core/jobs/ImageJobs.h"
 
 #include <QDir>
 #include <QFile>

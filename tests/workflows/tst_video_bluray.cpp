@@ -2,12 +2,12 @@
 // not take, drutil writes the files to a virtual BD-R, and xorriso, cmp and ffprobe tell what
 // is on it.
 
-#include "compilation/MediaFiles.h"
+#include "core/compilation/MediaFiles.h"
 #include "platform/PlatformTest.h"
 #include "support/TestHome.h"
-#include "tools/ResourcePaths.h"
-#include "tools/VideoFormats.h"
-#include "workflows/VideoDiscJob.h"
+#include "core/tools/ResourcePaths.h"
+#include "core/tools/VideoFormats.h"
+#include "core/jobs/VideoDiscJob.h"
 
 #include <QDir>
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 #include "UserScript.h"
 
-#include "app/AppDelegate.h"
+#include "gui/controller/AppDelegate.h"
 
 #include "support/TestHome.h"
 

@@ -4,8 +4,8 @@
 // The user of a workflow test: answers every open panel and message box through the
 // application's own handler functions, in a scripted order, and keeps what was asked.
 
-#include "ui/Alert.h"
-#include "ui/Panel.h"
+#include "gui/dialogs/Alert.h"
+#include "gui/dialogs/Panel.h"
 
 #include <QList>
 #include <QMap>

@@ -5,8 +5,8 @@
 
 #include "UserScript.h"
 
-#include "app/AppDelegate.h"
-#include "tools/ResourcePaths.h"
+#include "gui/controller/AppDelegate.h"
+#include "core/tools/ResourcePaths.h"
 
 #include "platform/PlatformTest.h"
 #include "support/TestHome.h"

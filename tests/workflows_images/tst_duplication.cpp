@@ -7,9 +7,9 @@
 
 #include "UserScript.h"
 
-#include "app/AppDelegate.h"
-#include "drives/Refusals.h"
-#include "tools/ResourcePaths.h"
+#include "gui/controller/AppDelegate.h"
+#include "core/drives/Refusals.h"
+#include "core/tools/ResourcePaths.h"
 
 #include "platform/PlatformTest.h"
 #include "support/TestHome.h"

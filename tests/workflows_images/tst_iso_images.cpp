@@ -3,10 +3,10 @@
 
 #include "UserScript.h"
 
-#include "app/AppDelegate.h"
-#include "app/WorkingFolders.h"
-#include "drives/Refusals.h"
-#include "tools/ResourcePaths.h"
+#include "gui/controller/AppDelegate.h"
+#include "core/settings/WorkingFolders.h"
+#include "core/drives/Refusals.h"
+#include "core/tools/ResourcePaths.h"
 
 #include "platform/PlatformTest.h"
 #include "support/TestHome.h"

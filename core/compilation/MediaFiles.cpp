@@ -1,0 +1,104 @@
+#include "core/compilation/MediaFiles.h"
+
+#include "core/compilation/MediaTags.h"
+#include "core/compilation/PathBytes.h"
+#include "core/compilation/SizeText.h"
+#include "core/compilation/TableSorting.h"
+#include "core/tools/TranscoderParsing.h"
+
+#include <QFileInfo>
+#include <QThread>
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+
+QString extensionOfName(const QString& name)
+{
+    const qsizetype dot = name.lastIndexOf('.');
+    if (dot <= 0)
+        return {};
+    return name.mid(dot + 1);
+}
+
+bool hasListedExtension(const QString& name, const QStringList& extensions)
+{
+    const QString extension = extensionOfName(name);
+    if (extension.isEmpty())
+        return false;
+    for (const QString& listed : extensions)
+        if (extension == listed.toLower() || extension == listed.toUpper())
+            return true;
+    return false;
+}
+
+QStringList scanFolderForExtensions(const QString& folder, const QStringList& extensions)
+{
+    // Read by bytes, so that a name that is not UTF-8 is found and kept (PathBytes.h).
+    const QByteArray folderBytes = bytesOfPath(folder);
+    DIR* dir = ::opendir(folderBytes.constData());
+    if (!dir)
+        return {};
+    QStringList kept;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray nameBytes(entry->d_name);
+        if (nameBytes == "." || nameBytes == "..")
+            continue;
+        const QString name = pathFromBytes(nameBytes);
+        if (!hasListedExtension(name, extensions))
+            continue;
+        // A folder or anything else named like a media file is not one (links followed).
+        struct stat st {};
+        const QByteArray full = folderBytes + (folderBytes.endsWith('/') ? "" : "/") + nameBytes;
+        if (::stat(full.constData(), &st) == 0 && S_ISREG(st.st_mode))
+            kept << name;
+    }
+    ::closedir(dir);
+    std::stable_sort(kept.begin(), kept.end(),
+                     [](const QString& a, const QString& b) { return standardCompare(a, b) < 0; });
+    return kept;
+}
+
+std::optional<NodeMediaFile> examineMediaFile(const QUrl& url, const QString& ffmpegPath, LeftOutReason* whyLeftOut,
+                                              bool needsPicture)
+{
+    const auto leftOut = [whyLeftOut](LeftOutReason why) {
+        if (whyLeftOut)
+            *whyLeftOut = why;
+        return std::nullopt;
+    };
+    // Follows the link in the resource folder: a link whose ffmpeg has gone is no transcoder.
+    if (ffmpegPath.isEmpty() || !QFileInfo(ffmpegPath).isExecutable())
+        return leftOut(LeftOutReason::NoTranscoder);
+    NodeMediaFile f;
+    f.s_File_URL = url;
+    f.s_File_Path = pathOfUrl(url);
+    const qsizetype slash = f.s_File_Path.lastIndexOf('/');
+    f.s_File_Name_With_Extension = slash >= 0 ? f.s_File_Path.mid(slash + 1) : f.s_File_Path;
+    f.s_Folder_Path = slash > 0 ? f.s_File_Path.left(slash) : QStringLiteral("/");
+    f.s_File_Extension = extensionOfName(f.s_File_Name_With_Extension);
+    // One probe gives the length, the picture and the tags; ffmpeg is given a path it can be
+    // handed.
+    const QString given = pathForPrograms(f.s_File_Path);
+    const QString probe = probeMediaFile(ffmpegPath, given);
+    f.s_Duration = durationTextFromProbe(probe, given);
+    if (f.s_Duration.isEmpty())
+        return leftOut(LeftOutReason::NoDuration);
+    f.i_Duration_in_Seconds = qint64(Return_Seconds_From_Duration_Str(f.s_Duration));
+    // The exact length, for the totals; the whole seconds of the text when it has no fraction
+    // to read.
+    f.i_Duration_in_Milliseconds =
+        durationMillisecondsFromProbe(probe, given).value_or(f.i_Duration_in_Seconds * 1000);
+    const std::optional<VideoPicture> picture = videoPictureFromProbe(probe, given);
+    if (needsPicture && !picture)
+        return leftOut(LeftOutReason::NoPicture);
+    f.picture = picture.value_or(VideoPicture{});
+    const PathState state = pathState(f.s_File_Path);
+    f.i_Size_in_Bytes = state.exists ? quint64(std::max<qint64>(0, state.size)) : 0;
+    f.s_File_Size = sizeText(f.i_Size_in_Bytes);
+    setMediaTags(f, mediaTagsFromProbe(probe, given));
+    return f;
+}
+
+int examinationsAtOnce() { return std::clamp(QThread::idealThreadCount(), 1, 8); }

@@ -1,0 +1,176 @@
+#pragma once
+// Which medium tests each command runs before it touches anything, in which order, and the
+// message box that refuses it at the first test that fails. One table read by one check
+// routine, so that every caller refuses in the same way.
+
+#include "core/drives/MediumStatus.h"
+
+#include <QString>
+
+#include <array>
+
+enum class Caller {
+    Burn_Audio_CD,
+    Burn_Audio_MP3_CD,
+    Burn_Audio_MP3_DVD,
+    Burn_Video_DVD,
+    Burn_Video_Bluray,
+    Burn_Data_CD,
+    Burn_Data_DVD,
+    Burn_Data_Bluray,
+    OnActionISOBurn,
+    TimerDuplicateMediaCopy,
+    DuplicateMedia,
+    OnToolsFormatFull,
+    OnToolsFormatQuick,
+    OnToolsDiscInfo,
+    OnToolsEjectDisc,
+    OnToolsLoadDisc,
+};
+
+// The compilation a burn workflow needs filled: arrayMediaFiles (audio and video workflows
+// share it) or arrayDataFolders.
+enum class ListKind { MediaFiles, DataFolders };
+
+enum class MediumTest {
+    None,           // marks the end of a caller's steps
+    ListEmpty,      // refused when the caller's list is empty
+    DriveEmpty,     // refused when IsDriveEmpty
+    NotWritable,    // refused unless IsMediaOneTimeWritable or, only then, IsMediaReWritable
+    NotReWritable,  // refused unless IsMediaReWritable
+    WrongKind,      // refused when TypeOfMediaInTheDrive is not the caller's kind
+};
+
+struct RefusalStep {
+    MediumTest test = MediumTest::None;
+    const char* message = nullptr;
+    const char* informative = nullptr;
+};
+
+struct CallerChecks {
+    Caller caller;
+    const char* name;
+    ListKind list;            // tested by a ListEmpty step
+    const char* kind;         // wanted by a WrongKind step
+    const char* warningCode;  // informative text of the debug box after a wrong kind
+    std::array<RefusalStep, 4> steps;  // in order; the unused ones are MediumTest::None
+};
+
+namespace refusal_text {
+inline constexpr char noDisc[] = "No disc";
+inline constexpr char noDiscForBurn[] =
+    "There is no disc on the drive. Insert a writable media on the drive and try again.";
+inline constexpr char noDiscToCopy[] =
+    "There is no disc on the drive. Insert a media on the drive to copy and try again.";
+inline constexpr char noDiscToErase[] =
+    "There is no disc on the drive. Insert a rewritable media on the drive and try again.";
+inline constexpr char noDiscForInfo[] = "There is no disc on the drive. Insert a media on the drive and try again.";
+inline constexpr char notWritable[] = "Media not writable";
+inline constexpr char notWritableInfo[] =
+    "The media on the drive is not writable. Insert a writable media on the drive and try again.";
+inline constexpr char notReWritable[] = "Media not rewritable";
+inline constexpr char notReWritableInfo[] =
+    "The media on the drive is not rewritable. Insert a rewritable media on the drive and try again.";
+
+inline constexpr char noAudioFiles[] = "No audio files on the list";
+inline constexpr char noAudioFilesInfo[] =
+    "There are no audio files on the list. Add audio files to the list and try again.";
+inline constexpr char noVideoFiles[] = "No video files on the list";
+inline constexpr char noVideoFilesInfo[] =
+    "There are no video files on the list. Add video files to the list and try again.";
+inline constexpr char noFolders[] = "No folders on the list";
+inline constexpr char noFoldersInfo[] = "There are no folders on the list. Add folders to the list and try again.";
+
+inline constexpr char notCD[] = "Media not CD";
+inline constexpr char notCDInfo[] =
+    "The media on the drive is not a CD. Insert a writable CD on the drive and try again.";
+inline constexpr char notDVD[] = "Media not DVD";
+inline constexpr char notDVDInfo[] =
+    "The media on the drive is not a DVD. Insert a writable DVD on the drive and try again.";
+inline constexpr char notBluray[] = "Media not Blu-ray";
+inline constexpr char notBlurayInfo[] =
+    "The media on the drive is not a Blu-ray. Insert a writable Blu-ray on the drive and try again.";
+}  // namespace refusal_text
+
+namespace refusal_detail {
+using namespace refusal_text;
+inline constexpr RefusalStep discForBurn{MediumTest::DriveEmpty, noDisc, noDiscForBurn};
+inline constexpr RefusalStep writable{MediumTest::NotWritable, notWritable, notWritableInfo};
+inline constexpr RefusalStep audioList{MediumTest::ListEmpty, noAudioFiles, noAudioFilesInfo};
+inline constexpr RefusalStep videoList{MediumTest::ListEmpty, noVideoFiles, noVideoFilesInfo};
+inline constexpr RefusalStep folderList{MediumTest::ListEmpty, noFolders, noFoldersInfo};
+inline constexpr RefusalStep kindCD{MediumTest::WrongKind, notCD, notCDInfo};
+inline constexpr RefusalStep kindDVD{MediumTest::WrongKind, notDVD, notDVDInfo};
+inline constexpr RefusalStep kindBluray{MediumTest::WrongKind, notBluray, notBlurayInfo};
+inline constexpr RefusalStep none{};
+}  // namespace refusal_detail
+
+inline constexpr std::array<CallerChecks, 16> refusalTable{{
+    {Caller::Burn_Audio_CD, "Burn_Audio_CD", ListKind::MediaFiles, mediumKindCD, "Warning 0060.",
+     {refusal_detail::audioList, refusal_detail::discForBurn, refusal_detail::writable, refusal_detail::kindCD}},
+    {Caller::Burn_Audio_MP3_CD, "Burn_Audio_MP3_CD", ListKind::MediaFiles, mediumKindCD, "Warning 0050.",
+     {refusal_detail::audioList, refusal_detail::discForBurn, refusal_detail::writable, refusal_detail::kindCD}},
+    {Caller::Burn_Audio_MP3_DVD, "Burn_Audio_MP3_DVD", ListKind::MediaFiles, mediumKindDVD, "Warning 0010.",
+     {refusal_detail::audioList, refusal_detail::discForBurn, refusal_detail::writable, refusal_detail::kindDVD}},
+    {Caller::Burn_Video_DVD, "Burn_Video_DVD", ListKind::MediaFiles, mediumKindDVD, "Warning 0000.",
+     {refusal_detail::videoList, refusal_detail::discForBurn, refusal_detail::writable, refusal_detail::kindDVD}},
+    {Caller::Burn_Video_Bluray, "Burn_Video_Bluray", ListKind::MediaFiles, mediumKindBD, "Warning 0090.",
+     {refusal_detail::videoList, refusal_detail::discForBurn, refusal_detail::writable, refusal_detail::kindBluray}},
+    {Caller::Burn_Data_CD, "Burn_Data_CD", ListKind::DataFolders, mediumKindCD, "Warning 0070.",
+     {refusal_detail::folderList, refusal_detail::discForBurn, refusal_detail::writable, refusal_detail::kindCD}},
+    {Caller::Burn_Data_DVD, "Burn_Data_DVD", ListKind::DataFolders, mediumKindDVD, "Warning 0020.",
+     {refusal_detail::folderList, refusal_detail::discForBurn, refusal_detail::writable, refusal_detail::kindDVD}},
+    {Caller::Burn_Data_Bluray, "Burn_Data_Bluray", ListKind::DataFolders, mediumKindBD, "Warning 0090.",
+     {refusal_detail::folderList, refusal_detail::discForBurn, refusal_detail::writable,
+      refusal_detail::kindBluray}},
+    {Caller::OnActionISOBurn, "OnActionISOBurn", ListKind::MediaFiles, nullptr, nullptr,
+     {refusal_detail::discForBurn, refusal_detail::writable, refusal_detail::none, refusal_detail::none}},
+    // After a refusal the copy's caller prompts for a blank again instead of returning.
+    {Caller::TimerDuplicateMediaCopy, "TimerDuplicateMediaCopy", ListKind::MediaFiles, nullptr, nullptr,
+     {refusal_detail::discForBurn, refusal_detail::writable, refusal_detail::none, refusal_detail::none}},
+    {Caller::DuplicateMedia, "DuplicateMedia", ListKind::MediaFiles, nullptr, nullptr,
+     {RefusalStep{MediumTest::DriveEmpty, refusal_text::noDisc, refusal_text::noDiscToCopy}}},
+    {Caller::OnToolsFormatFull, "OnToolsFormatFull", ListKind::MediaFiles, nullptr, nullptr,
+     {RefusalStep{MediumTest::DriveEmpty, refusal_text::noDisc, refusal_text::noDiscToErase},
+      RefusalStep{MediumTest::NotReWritable, refusal_text::notReWritable, refusal_text::notReWritableInfo}}},
+    {Caller::OnToolsFormatQuick, "OnToolsFormatQuick", ListKind::MediaFiles, nullptr, nullptr,
+     {RefusalStep{MediumTest::DriveEmpty, refusal_text::noDisc, refusal_text::noDiscToErase},
+      RefusalStep{MediumTest::NotReWritable, refusal_text::notReWritable, refusal_text::notReWritableInfo}}},
+    {Caller::OnToolsDiscInfo, "OnToolsDiscInfo", ListKind::MediaFiles, nullptr, nullptr,
+     {RefusalStep{MediumTest::DriveEmpty, refusal_text::noDisc, refusal_text::noDiscForInfo}}},
+    {Caller::OnToolsEjectDisc, "OnToolsEjectDisc", ListKind::MediaFiles, nullptr, nullptr, {}},
+    {Caller::OnToolsLoadDisc, "OnToolsLoadDisc", ListKind::MediaFiles, nullptr, nullptr, {}},
+}};
+
+// The row of a caller.
+const CallerChecks& checksOf(Caller caller);
+
+// The controller's side of the checks: each medium test runs its own status query; a
+// refusal is a modal warning box with the one button "Close".
+struct MediumChecks {
+    virtual ~MediumChecks() = default;
+    virtual bool listIsEmpty(ListKind list) = 0;
+    virtual bool IsDriveEmpty() = 0;
+    virtual bool IsMediaOneTimeWritable() = 0;
+    virtual bool IsMediaReWritable() = 0;
+    virtual QString TypeOfMediaInTheDrive() = 0;
+    // "Drive 2 holds a blank CD-R.": what a refusal about the medium adds to its informative
+    // text; empty when the drive cannot say.
+    virtual QString whatTheDriveHolds() { return {}; }
+    virtual void showRefusal(const QString& message, const QString& informative) = 0;
+    // Debug mode's box after a wrong kind: the kind found and the caller's warning code. Not a
+    // refusal of its own; shown as one unless the controller says otherwise.
+    virtual void showDebugNote(const QString& message, const QString& informative) { showRefusal(message, informative); }
+    virtual bool debugMode() const = 0;
+};
+
+// A refusal's informative text with what the drive holds after it ("Drive 2 holds a blank
+// CD-R."), when that is known.
+QString withWhatTheDriveHolds(const QString& informative, const QString& held);
+
+// Runs the caller's steps in order, asking each question at most once. At the first step
+// that fails it shows that step's box, whose informative text ends with what the drive holds
+// when the step is about the medium (and, after a wrong kind in debug mode, a second box with
+// the kind found and the caller's warning code) and answers false; the caller then returns
+// without having changed anything. True when every step passed.
+bool passesChecks(Caller caller, MediumChecks& checks);

@@ -1,0 +1,31 @@
+#include "core/jobs/AudioCdJob.h"
+
+#include "core/tools/CommandLines.h"
+#include "core/jobs/CdTextSheet.h"
+
+#include <QSaveFile>
+
+void AudioCdJob::prepare(std::function<void()> then)
+{
+    const QString sheet = folder() + "/" + cdTextSheetName;
+    QSaveFile file(sheet);
+    if (!file.open(QIODevice::WriteOnly) || file.write(cdTextSheetText(files())) < 0 || !file.commit()) {
+        fail(failureMessage(), QStringLiteral("The titles could not be written to %1: %2. Nothing was burnt.")
+                                   .arg(sheet, file.errorString()));
+        return;
+    }
+    m_madeFiles << sheet;
+    ConvertingJob::prepare(std::move(then));
+}
+
+ToolCommand AudioCdJob::conversionCommand(const NodeMediaFile& file, const QString& out) const
+{
+    return Transcoder::toWav(ffmpegPath(), file.s_File_Path, out);
+}
+
+ToolCommand AudioCdJob::writeCommand(const QString&) const
+{
+    return DriveUtility::burnAudio(folder(), drive().number, writeOptionsOf(choices(), QString()));
+}
+
+ToolCommand AudioCdJob::verifyCommand(const QString&) const { return DriveUtility::verifyAudio(folder(), drive().number); }

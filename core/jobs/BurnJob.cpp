@@ -1,0 +1,134 @@
+#include "core/jobs/BurnJob.h"
+
+#include "core/tools/CommandLines.h"
+#include "core/jobs/ProgressText.h"
+
+#include <algorithm>
+
+BurnJob::BurnJob(QString what, JobDrive drive, BurnChoices choices, QObject* parent)
+    : DiscJob(std::move(what), std::move(drive), parent), m_choices(std::move(choices))
+{
+    m_choices.copies = std::clamp(m_choices.copies, 1, 99);
+    // A test write records nothing, so there is nothing to read back.
+    if (m_choices.simulate)
+        m_choices.verify = false;
+}
+
+QString BurnJob::checksumsPath() const
+{
+    if (!m_choices.verify || !verifiesWithChecksums() || !m_scratch.isValid())
+        return {};
+    return m_scratch.filePath(QStringLiteral("written-%1.sums").arg(m_copy));
+}
+
+void BurnJob::run()
+{
+    prepare([this] {
+        if (asksForFirstBlank() && !askForBlank())
+            return;
+        writeCopy();
+    });
+}
+
+bool BurnJob::askForBlank()
+{
+    // The tray opens for the blank; the controller says so when it did not.
+    BlankRequest request;
+    request.copy = m_copy;
+    request.copies = m_choices.copies;
+    request.audioCD = copiesAnAudioCD();
+    request.trayAnswer = ask(DriveUtility::tray(DriveUtility::TrayAction::Eject, drive().number)).trimmed();
+    if (questions() && questions()->nextBlankIsIn(request))
+        return true;
+    // The user said Cancel at the question: that needs no box of its own.
+    if (m_copiesWritten > 0)
+        finishAll();
+    else
+        endCancelled(QString(), QString());
+    return false;
+}
+
+void BurnJob::writeCopy()
+{
+    const QString prefix =
+        m_choices.copies > 1 ? QStringLiteral("Copy %1 of %2: ").arg(m_copy).arg(m_choices.copies) : QString();
+    runTool({writeCommand(checksumsPath()), failureMessage(), true, prefix}, [this, prefix](const QString&) {
+        if (!m_choices.verify) {
+            m_verified = false;
+            copyWritten();
+            return;
+        }
+        m_verifying = true;
+        runTool({verifyCommand(checksumsPath()),
+                 QStringLiteral("The disc does not match what was written."), false, prefix,
+                 QStringLiteral("verifying")},
+                [this](const QString&) {
+                    m_verifying = false;
+                    copyWritten();
+                });
+    });
+}
+
+void BurnJob::cancelledDuringTool(const Tool& tool)
+{
+    if (!m_verifying) {
+        DiscJob::cancelledDuringTool(tool);
+        return;
+    }
+    endCancelled(QStringLiteral("The check of the %1 was cancelled.").arg(what()),
+                 QStringLiteral("The disc was written, but it was not read back to the end: whether it holds what was "
+                                "written is not known."));
+}
+
+void BurnJob::copyWritten()
+{
+    ++m_copiesWritten;
+    if (m_copy >= m_choices.copies) {
+        finishAll();
+        return;
+    }
+    ++m_copy;
+    if (askForBlank())
+        writeCopy();
+}
+
+void BurnJob::finishAll()
+{
+    removeWhatWasMade();
+    JobResult r;
+    r.copiesWritten = m_copiesWritten;
+    r.verified = m_choices.verify && m_verified;
+    r.bytesWritten = bytesWrittenSoFar();
+    const QString amount = r.bytesWritten > 0 ? ProgressText::sizeText(r.bytesWritten) : QString();
+    const QString time = ProgressText::durationText(elapsedSeconds());
+    QString head;
+    if (m_choices.simulate)
+        head = QStringLiteral("%1 test-written on %2 (a simulation: nothing was recorded)").arg(what(), drive().title);
+    else if (m_choices.copies > 1)
+        head = QStringLiteral("%1 of %2 copies of the %3 %4 on %5")
+                   .arg(m_copiesWritten)
+                   .arg(m_choices.copies)
+                   .arg(what(), verb(), drive().title);
+    else
+        head = QStringLiteral("%1 %2 to %3").arg(what(), verb(), drive().title);
+    // The job's name may be a plain word ("image", "copy"); the summary is a sentence.
+    if (!head.isEmpty())
+        head[0] = head[0].toUpper();
+    QString figures = amount.isEmpty() ? QStringLiteral("in %1").arg(time)
+                                       : QStringLiteral("%1%2 in %3")
+                                             .arg(amount, m_choices.copies > 1 ? QStringLiteral(" each") : QString(), time);
+    r.summary = QStringLiteral("%1: %2%3").arg(head, figures,
+                                               r.verified ? QStringLiteral(", verified.") : QStringLiteral("."));
+    succeed(r);
+}
+
+WriteOptions writeOptionsOf(const BurnChoices& choices, const QString& checksums)
+{
+    WriteOptions o;
+    o.speedX = choices.speedX;
+    o.simulate = choices.simulate;
+    o.leaveOpen = choices.leaveOpen;
+    o.volumeId = choices.discName;
+    o.checksumsFile = checksums;
+    return o;
+}

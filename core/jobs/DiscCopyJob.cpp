@@ -1,0 +1,57 @@
+#include "core/jobs/DiscCopyJob.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+DiscCopyJob::DiscCopyJob(JobDrive drive, BurnChoices choices, Source source, QString folder, QString volume,
+                         QObject* parent)
+    : BurnJob(QStringLiteral("copy"), std::move(drive), std::move(choices), parent), m_source(source),
+      m_folder(std::move(folder)), m_volume(std::move(volume))
+{
+}
+
+bool DiscCopyJob::isAudioCopy() const { return QFileInfo::exists(cueSheet()); }
+
+void DiscCopyJob::prepare(std::function<void()> then)
+{
+    const ToolCommand read = m_source == Source::ReadDisc ? DriveUtility::readDisc(image(), drive().number)
+                                                          : ImageUtility::makeHybrid(image(), m_volume);
+    m_reading = true;
+    // A half-read image is never burnt.
+    runTool({.command = read, .failureMessage = QStringLiteral("The disc could not be read.")}, [this, then = std::move(then)](const QString&) {
+        m_reading = false;
+        then();
+    });
+}
+
+ToolCommand DiscCopyJob::writeCommand(const QString& checksums) const
+{
+    // The copy of an Audio CD is an Audio CD, written from the sheet the read left.
+    if (isAudioCopy())
+        return DriveUtility::burnCueSheet(cueSheet(), drive().number, writeOptionsOf(choices(), QString()));
+    return ImageUtility::burnImage(image(), drive().number, writeOptionsOf(choices(), checksums));
+}
+
+ToolCommand DiscCopyJob::verifyCommand(const QString& checksums) const
+{
+    if (isAudioCopy())
+        return DriveUtility::verifyCueSheet(cueSheet(), drive().number);
+    return DriveUtility::verify(checksums, drive().number);
+}
+
+void DiscCopyJob::cancelledDuringTool(const Tool& tool)
+{
+    if (m_reading) {
+        endCancelled(QStringLiteral("The copy was cancelled."),
+                     QStringLiteral("The disc was not read to the end; nothing was written."));
+        return;
+    }
+    BurnJob::cancelledDuringTool(tool);
+}
+
+void DiscCopyJob::removeWhatWasMade()
+{
+    for (const QString& name : {image(), cueSheet(), m_folder + QStringLiteral("/image.bin")})
+        QFile::remove(name);
+    BurnJob::removeWhatWasMade();
+}

@@ -1,0 +1,63 @@
+#include "core/jobs/ImageJobs.h"
+
+#include "core/jobs/ProgressText.h"
+
+#include <QFileInfo>
+
+ImageCreationJob::ImageCreationJob(QString image, QString folder, QObject* parent)
+    : DiscJob(QStringLiteral("image"), JobDrive{}, parent), m_image(std::move(image)), m_folder(std::move(folder))
+{
+}
+
+void ImageCreationJob::run()
+{
+    runTool({.command = ImageUtility::makeHybrid(m_image, m_folder), .failureMessage = QStringLiteral("The image was not made.")},
+            [this](const QString&) {
+                JobResult r;
+                r.bytesWritten = QFileInfo(m_image).size();
+                r.summary = QStringLiteral("Image %1 made of %2: %3 in %4.")
+                                .arg(m_image, m_folder, ProgressText::sizeText(r.bytesWritten), ProgressText::durationText(elapsedSeconds()));
+                succeed(r);
+            });
+}
+
+void ImageCreationJob::cancelledDuringTool(const Tool&)
+{
+    endCancelled(QStringLiteral("The image was not made."),
+                 QFileInfo::exists(m_image) ? QStringLiteral("The making of the image was cancelled; %1 is as it was.").arg(m_image)
+                                            : QStringLiteral("The making of the image was cancelled; nothing was left behind."));
+}
+
+ImageBurnJob::ImageBurnJob(JobDrive drive, BurnChoices choices, QString image, QObject* parent)
+    : BurnJob(QStringLiteral("image"), std::move(drive), std::move(choices), parent), m_image(std::move(image))
+{
+}
+
+ToolCommand ImageBurnJob::writeCommand(const QString& checksums) const
+{
+    return ImageUtility::burnImage(m_image, drive().number, writeOptionsOf(choices(), checksums));
+}
+
+ToolCommand ImageBurnJob::verifyCommand(const QString& checksums) const
+{
+    return DriveUtility::verify(checksums, drive().number);
+}
+
+EraseJob::EraseJob(JobDrive drive, bool full, QObject* parent)
+    : DiscJob(QStringLiteral("erase"), std::move(drive), parent), m_full(full)
+{
+}
+
+void EraseJob::run()
+{
+    const auto mode = m_full ? DriveUtility::EraseMode::Full : DriveUtility::EraseMode::Quick;
+    runTool({.command = DriveUtility::erase(mode, drive().number), .failureMessage = QStringLiteral("The disc was not erased."), .writes = true},
+            [this](const QString&) {
+                JobResult r;
+                r.summary = QStringLiteral("The %1 in %2 was erased (%3) in %4.")
+                                .arg(drive().mediumKind.isEmpty() ? QStringLiteral("disc") : drive().mediumKind, drive().title,
+                                     m_full ? QStringLiteral("full") : QStringLiteral("quick"),
+                                     ProgressText::durationText(elapsedSeconds()));
+                succeed(r);
+            });
+}

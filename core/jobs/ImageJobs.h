@@ -1,0 +1,47 @@
+#pragma once
+// The jobs of the ISO and Tools tabs: making an image of a folder, burning an image, erasing a
+// rewritable disc.
+
+#include "core/jobs/BurnJob.h"
+
+class ImageCreationJob : public DiscJob {
+    Q_OBJECT
+public:
+    // The utility writes beside image and puts the new one in its place only once it is
+    // complete; a failed or cancelled image leaves the old one as it was.
+    ImageCreationJob(QString image, QString folder, QObject* parent = nullptr);
+
+protected:
+    void run() override;
+    void cancelledDuringTool(const Tool& tool) override;
+
+private:
+    QString m_image;
+    QString m_folder;
+};
+
+class ImageBurnJob : public BurnJob {
+    Q_OBJECT
+public:
+    ImageBurnJob(JobDrive drive, BurnChoices choices, QString image, QObject* parent = nullptr);
+
+protected:
+    ToolCommand writeCommand(const QString& checksums) const override;
+    ToolCommand verifyCommand(const QString& checksums) const override;
+    QString failureMessage() const override { return QStringLiteral("The image was not burnt."); }
+
+private:
+    QString m_image;
+};
+
+class EraseJob : public DiscJob {
+    Q_OBJECT
+public:
+    EraseJob(JobDrive drive, bool full, QObject* parent = nullptr);
+
+protected:
+    void run() override;
+
+private:
+    bool m_full;
+};

@@ -1,0 +1,121 @@
+#include "core/jobs/VideoDiscJob.h"
+
+#include "core/tools/CommandLines.h"
+#include "core/tools/DvdAuthoring.h"
+
+#include <QDir>
+#include <QFile>
+
+VideoDiscJob::VideoDiscJob(QString what, JobDrive drive, BurnChoices choices, QList<NodeMediaFile> files,
+                           QString folder, QString ffmpegPath, QString videoFormat, QString audioFormat,
+                           Layout layout, QObject* parent)
+    : ConvertingJob(std::move(what), std::move(drive), std::move(choices), std::move(files), std::move(folder),
+                    std::move(ffmpegPath), parent),
+      m_videoFormat(std::move(videoFormat)), m_audioFormat(std::move(audioFormat)), m_layout(layout)
+{
+}
+
+bool VideoDiscJob::copiedAsItIs(const NodeMediaFile& file) const
+{
+    return m_layout == Layout::DataDisc && !file.s_File_Extension.isEmpty() &&
+           VideoFormats::blurayTakesAsItIs(file.picture);
+}
+
+QString VideoDiscJob::outputExtension(const NodeMediaFile& file) const
+{
+    return copiedAsItIs(file) ? file.s_File_Extension : QStringLiteral("mpg");
+}
+
+ToolCommand VideoDiscJob::conversionCommand(const NodeMediaFile& file, const QString& out) const
+{
+    if (m_layout == Layout::DvdVideo)
+        return Transcoder::toDvdMpeg2(ffmpegPath(), file.s_File_Path, out, m_videoFormat, m_audioFormat,
+                                      VideoFormats::dvdPictureOf(file.picture, ntsc()));
+    if (copiedAsItIs(file))
+        return copyFile(file.s_File_Path, out);
+    return Transcoder::toBlurayMpeg2(ffmpegPath(), file.s_File_Path, out,
+                                     VideoFormats::blurayPictureOf(file.picture, ntsc()), m_audioFormat);
+}
+
+void VideoDiscJob::prepare(std::function<void()> then)
+{
+    if (m_layout == Layout::DataDisc) {
+        ConvertingJob::prepare(std::move(then));
+        return;
+    }
+    ConvertingJob::prepare([this, then = std::move(then)] { author(then); });
+}
+
+void VideoDiscJob::announce(const QString& phase)
+{
+    if (!isRunning())
+        return;
+    JobProgress p;
+    p.phase = phase;
+    p.measured = false;
+    emit progressed(p);
+}
+
+void VideoDiscJob::author(std::function<void()> then)
+{
+    QList<DvdAuthoring::Title> titles;
+    for (qsizetype i = 0; i < conversions().size(); ++i)
+        titles << DvdAuthoring::Title{conversions()[i].output, conversions()[i].seconds,
+                                      VideoFormats::dvdPictureOf(files()[i].picture, ntsc()).aspect};
+    const QString xmlPath = folder() + QStringLiteral("/dvdauthor.xml");
+    m_madeFiles << xmlPath;
+    QFile xml(xmlPath);
+    const QByteArray text = DvdAuthoring::titlesXml(titles, ntsc());
+    if (!xml.open(QIODevice::WriteOnly) || xml.write(text) != text.size() || !xml.flush()) {
+        fail(QStringLiteral("The %1 could not be authored.").arg(what()),
+             xmlPath + "\n\n" + xml.errorString() + "\n\nNothing was burnt.");
+        return;
+    }
+    xml.close();
+    // dvdauthor adds to a VIDEO_TS it finds; this one holds only this job's titles.
+    QDir(dvdFolder()).removeRecursively();
+    m_authored = true;
+    Tool tool{DvdAuthoring::authorTitles(xmlPath, dvdFolder()), QStringLiteral("The %1 could not be authored.").arg(what()),
+              false, QString(), QStringLiteral("authoring"), DvdAuthoring::authoringProgressOf};
+    runTool(tool, [this, xmlPath, then](const QString&) {
+        // The titles are in the VOBs now; the program streams would only take the room twice.
+        for (const Conversion& c : conversions())
+            QFile::remove(c.output);
+        QFile::remove(xmlPath);
+        makeImage(then);
+    });
+    announce(phaseTitle(QStringLiteral("authoring")));
+}
+
+void VideoDiscJob::makeImage(std::function<void()> then)
+{
+    m_madeFiles << imagePath();
+    Tool tool{DvdAuthoring::makeImage(imagePath(), dvdFolder(), DvdAuthoring::volumeId(choices().discName, folder())),
+              QStringLiteral("The image of the %1 could not be made.").arg(what()), false, QString(),
+              QStringLiteral("building"), DvdAuthoring::imageProgressOf};
+    runTool(tool, [this, then](const QString&) {
+        QDir(dvdFolder()).removeRecursively();  // the image holds it now
+        then();
+    });
+    announce(phaseTitle(QStringLiteral("building")));
+}
+
+ToolCommand VideoDiscJob::writeCommand(const QString& checksums) const
+{
+    if (m_layout == Layout::DvdVideo)
+        return ImageUtility::burnImage(imagePath(), drive().number, writeOptionsOf(choices(), checksums));
+    return DriveUtility::burnFolder(folder(), drive().number, writeOptionsOf(choices(), checksums));
+}
+
+ToolCommand VideoDiscJob::verifyCommand(const QString& checksums) const
+{
+    return DriveUtility::verify(checksums, drive().number);
+}
+
+void VideoDiscJob::removeWhatWasMade()
+{
+    ConvertingJob::removeWhatWasMade();
+    if (m_authored && !folder().isEmpty())
+        QDir(dvdFolder()).removeRecursively();
+    m_authored = false;
+}

@@ -1,0 +1,36 @@
+#include "core/tools/ResourcePaths.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMutex>
+
+namespace {
+QMutex folderMutex;
+QString overriddenFolder;
+}  // namespace
+
+QString resourceFolder()
+{
+    {
+        QMutexLocker lock(&folderMutex);
+        if (!overriddenFolder.isEmpty())
+            return overriddenFolder;
+    }
+    return QCoreApplication::applicationDirPath() + "/Resources";
+}
+
+void setResourceFolder(const QString& folder)
+{
+    QMutexLocker lock(&folderMutex);
+    overriddenFolder = folder;
+}
+
+QString drutilPath() { return resourceFolder() + "/drutil"; }
+QString hdiutilPath() { return resourceFolder() + "/hdiutil"; }
+
+QString ffmpegResourcePath()
+{
+    const QString path = resourceFolder() + "/ffmpeg";
+    // A dangling link is no transcoder: exists() follows the link.
+    return QFileInfo::exists(path) ? path : QString();
+}

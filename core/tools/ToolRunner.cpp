@@ -1,0 +1,78 @@
+#include "core/tools/ToolRunner.h"
+
+#include "core/tools/ProgressLines.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtDebug>
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <limits>
+
+QString ToolOutcome::lastLines(int count) const
+{
+    const QString text = QString::fromUtf8(output);
+    QStringList lines = text.split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts);
+    for (QString& l : lines)
+        l = l.trimmed();
+    lines.removeAll(QString());
+    // The utilities' progress lines say nothing about why a tool failed.
+    lines.removeIf([](const QString& l) { return parseProgressLine(l).has_value(); });
+    if (lines.size() > count)
+        lines = lines.mid(lines.size() - count);
+    return lines.join('\n');
+}
+
+QString ToolOutcome::failureSummary() const
+{
+    if (!started)
+        return errorText.isEmpty() ? QStringLiteral("The program could not be started.")
+                                   : QStringLiteral("The program could not be started: %1").arg(errorText);
+    if (crashed)
+        return QStringLiteral("The program was stopped before it finished.");
+    if (exitCode != 0)
+        return QStringLiteral("The program ended with exit status %1.").arg(exitCode);
+    return {};
+}
+
+namespace {
+
+std::atomic<qint64> queryLimitMs{ToolRunner::defaultQueryTimeLimit.count()};
+
+// How long a killed child may take to be gone; one stuck in the kernel takes longer.
+constexpr int killedChildGraceMs = 5000;
+
+}  // namespace
+
+void ToolRunner::setQueryTimeLimit(std::chrono::milliseconds limit) { queryLimitMs = limit.count(); }
+
+std::chrono::milliseconds ToolRunner::queryTimeLimit() { return std::chrono::milliseconds(queryLimitMs.load()); }
+
+QString ToolRunner::query(const ToolCommand& command)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.setStandardInputFile(QProcess::nullDevice());
+    // A process group of its own, so that ending it also ends what it started: a program
+    // left behind would hold the pipe open.
+    p.setChildProcessModifier([] { ::setpgid(0, 0); });
+    p.start(command.program, command.arguments);
+    if (!p.waitForStarted(-1))
+        return {};
+    const qint64 limit = queryLimitMs.load();
+    if (!p.waitForFinished(int(std::min<qint64>(limit, std::numeric_limits<int>::max()))) &&
+        p.state() != QProcess::NotRunning) {
+        qWarning().noquote() << QStringLiteral("%1 %2 did not answer within %3 s; it was ended.")
+                                    .arg(command.program, command.arguments.join(' '))
+                                    .arg(double(limit) / 1000.0);
+        ::kill(-pid_t(p.processId()), SIGKILL);
+        p.kill();
+        p.waitForFinished(killedChildGraceMs);
+        return {};
+    }
+    return QString::fromUtf8(p.readAll());
+}

@@ -1,0 +1,273 @@
+#include "gui/controller/AppDelegate.h"
+
+#include "gui/theme/Appearance.h"
+#include "gui/theme/ThemeOnScreen.h"
+
+#include "core/settings/WorkingFolders.h"
+#include "gui/widgets/SpaceOccupiedView.h"
+#include "gui/desktop/EndRequests.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "gui/desktop/TaskbarProgress.h"
+#include "ui_MainWindow.h"
+
+#include <QApplication>
+#include <QKeySequence>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+AppDelegate* theDelegate = nullptr;
+AppDelegate::TerminateHook& terminateHook()
+{
+    static AppDelegate::TerminateHook hook;
+    return hook;
+}
+}  // namespace
+
+AppDelegate::AppDelegate(QObject* parent) : QObject(parent)
+{
+    // One job of adding at a time, its items one after another.
+    m_workers.setMaxThreadCount(1);
+    // The disc's status and the data list's size, in order (AppDelegate_Capacity.cpp).
+    m_roomQueries.setMaxThreadCount(1);
+    theDelegate = this;
+    loadMainWindow();
+}
+
+AppDelegate::~AppDelegate()
+{
+    // A worker still examining files or measuring folders posts to this controller: let it
+    // finish first.
+    m_workers.waitForDone();
+    m_mediumQueries.waitForDone();
+    m_roomQueries.waitForDone();
+    // Secondary windows are children of the main window: release them first.
+    st.windowProgress.reset();
+    st.windowUniqueProgress.reset();
+    st.windowPerformingOperation.reset();
+    st.windowOperationCompleted.reset();
+    st.windowVideoSettings.reset();
+    st.windowDataCopyFolders.reset();
+    st.windowNewDisc.reset();
+    st.windowColors.reset();
+    m_endRequests.reset();
+    m_mainWindow.reset();
+    if (theDelegate == this)
+        theDelegate = nullptr;
+}
+
+AppDelegate* AppDelegate::instance() { return theDelegate; }
+
+void AppDelegate::loadMainWindow()
+{
+    m_mainWindow = std::make_unique<MainWindow>();
+    Ui::MainWindow* ui = m_mainWindow->ui();
+    st.window = m_mainWindow.get();
+#define TARNOVIX_OUTLET(name) st.name = ui->name;
+    TARNOVIX_OUTLET(tabviewMain)
+    TARNOVIX_OUTLET(btnBurn)
+    TARNOVIX_OUTLET(customviewSpaceOccupied)
+    TARNOVIX_OUTLET(customviewButtonBurn)
+    TARNOVIX_OUTLET(label_BottomBar_SpaceOcuupied)
+    TARNOVIX_OUTLET(menuitemDebugMode)
+    TARNOVIX_OUTLET(submenuItemTabAudio)
+    TARNOVIX_OUTLET(submenuItemTabVideo)
+    TARNOVIX_OUTLET(submenuItemTabData)
+    TARNOVIX_OUTLET(submenuItemTabISO)
+    TARNOVIX_OUTLET(submenuItemTabTools)
+    TARNOVIX_OUTLET(submenuItemDriveSlot1)
+    TARNOVIX_OUTLET(submenuItemDriveSlot2)
+    TARNOVIX_OUTLET(submenuItemDriveSlot3)
+    TARNOVIX_OUTLET(submenuItemDriveSlot4)
+    TARNOVIX_OUTLET(submenuItemDriveSlot5)
+    TARNOVIX_OUTLET(submenuItemDriveSlot6)
+    TARNOVIX_OUTLET(btnAudioCD)
+    TARNOVIX_OUTLET(btnMP3CD)
+    TARNOVIX_OUTLET(btnMP3DVD)
+    TARNOVIX_OUTLET(btnVideoDVD)
+    TARNOVIX_OUTLET(btnVideoBluray)
+    TARNOVIX_OUTLET(btnDataCD)
+    TARNOVIX_OUTLET(btnDataDVD)
+    TARNOVIX_OUTLET(btnDataBluray)
+    TARNOVIX_OUTLET(tableviewAudioFiles)
+    TARNOVIX_OUTLET(tableviewVideoFiles)
+    TARNOVIX_OUTLET(tableviewDataFolders)
+    TARNOVIX_OUTLET(view_Toolbar_Audio_BG)
+    TARNOVIX_OUTLET(view_Toolbar_Audio_Sub_BG)
+    TARNOVIX_OUTLET(view_Toolbar_Video_BG)
+    TARNOVIX_OUTLET(view_Toolbar_Video_Sub_BG)
+    TARNOVIX_OUTLET(view_Toolbar_Data_BG)
+    TARNOVIX_OUTLET(view_Toolbar_Data_Sub_BG)
+    TARNOVIX_OUTLET(view_Toolbar_ISO_BG)
+    TARNOVIX_OUTLET(view_Toolbar_Tools_BG)
+    TARNOVIX_OUTLET(toolbar_btn_Audio_Add_Files)
+    TARNOVIX_OUTLET(toolbar_btn_Audio_Add_Folder)
+    TARNOVIX_OUTLET(toolbar_btn_Audio_New_Disc)
+    TARNOVIX_OUTLET(toolbar_btn_Audio_Copy_Disc)
+    TARNOVIX_OUTLET(toolbar_btn_Video_Add_Files)
+    TARNOVIX_OUTLET(toolbar_btn_Video_Add_Folder)
+    TARNOVIX_OUTLET(toolbar_btn_Video_New_Disc)
+    TARNOVIX_OUTLET(toolbar_btn_Video_Copy_Disc)
+    TARNOVIX_OUTLET(toolbar_btn_Data_Add_Files)
+    TARNOVIX_OUTLET(toolbar_btn_Data_Add_Folder)
+    TARNOVIX_OUTLET(toolbar_btn_Data_New_Disc)
+    TARNOVIX_OUTLET(toolbar_btn_Data_Copy_Disc)
+    TARNOVIX_OUTLET(toolbar_btn_ISO_Create_ISO)
+    TARNOVIX_OUTLET(toolbar_btn_ISO_Burn_ISO)
+    TARNOVIX_OUTLET(toolbar_btn_Tools_Erase_Disc)
+    TARNOVIX_OUTLET(toolbar_btn_Tools_Eject_Disc)
+    TARNOVIX_OUTLET(toolbar_btn_Tools_Load_Disc)
+    TARNOVIX_OUTLET(toolbar_btn_Tools_Disc_Info)
+    TARNOVIX_OUTLET(toolbar_btn_Tools_Colors)
+#undef TARNOVIX_OUTLET
+
+    // The background views read the controller's colours at every paint.
+    for (View_Toolbar_BG_Color* v : {st.view_Toolbar_Audio_BG.data(), st.view_Toolbar_Audio_Sub_BG.data(),
+                                     st.view_Toolbar_Video_BG.data(), st.view_Toolbar_Video_Sub_BG.data(),
+                                     st.view_Toolbar_Data_BG.data(), st.view_Toolbar_Data_Sub_BG.data(),
+                                     st.view_Toolbar_ISO_BG.data(), st.view_Toolbar_Tools_BG.data()})
+        v->setColorSource([this] { return shownBandColour(st.colorToolbar, ThemeDefaults::toolbar, m_darkAppearance); });
+    for (View_Bottom_Bar_BG_Color* v : {st.customviewSpaceOccupied.data(), st.customviewButtonBurn.data()})
+        v->setColorSource([this] { return shownBandColour(st.colorBottomBar, ThemeDefaults::bottomBar, m_darkAppearance); });
+
+    // The gauge fills the place the layout keeps for it and reads its bar colour at every paint.
+    st.spaceoccupiedviewControl = new SpaceOccupiedView(ui->gaugePlace);
+    ui->gaugePlace->layout()->addWidget(st.spaceoccupiedviewControl);
+    st.spaceoccupiedviewControl->setBarColorSource([this] { return shownGaugeBarColour(st.colorSpaceOccupiedBar, m_darkAppearance); });
+    st.spaceoccupiedviewControl->setSurroundingsSource([this] { return SpaceOccupiedView::surroundingsFor(m_darkAppearance); });
+
+    m_mainWindow->onClose = [this] { windowWillClose(); };
+    // A desktop that changes its palette (a switch to a dark one) gets the theme redrawn.
+    m_mainWindow->onPaletteChange = [this] { applyThemeToMainWindow(); };
+    // While a sheet is up Qt drops the main window's close and keeps its menu from the keys.
+    m_endRequests = std::make_unique<EndRequests>(st.window, [this] { windowWillClose(); }, [this] { OnMenuQuit(); });
+    setUpTables();
+    setUpDrops();
+    setUpToolbarIcons();
+    connectCommands();
+}
+
+void AppDelegate::connectCommands()
+{
+    Ui::MainWindow* ui = m_mainWindow->ui();
+    using D = AppDelegate;
+    const std::pair<QAbstractButton*, void (D::*)()> buttons[] = {
+        {st.btnAudioCD, &D::OnActionAudioCD},
+        {st.btnMP3CD, &D::OnActionMP3CD},
+        {st.btnMP3DVD, &D::OnActionMP3DVD},
+        {st.btnVideoDVD, &D::OnActionVideoDVD},
+        {st.btnVideoBluray, &D::OnActionVideoBluray},
+        {st.btnDataCD, &D::OnActionDataCD},
+        {st.btnDataDVD, &D::OnActionDataDVD},
+        {st.btnDataBluray, &D::OnActionDataBluray},
+        {st.btnBurn, &D::OnBtnBurn},
+        {st.toolbar_btn_Audio_Add_Files, &D::OnActionAudioAddFiles},
+        {st.toolbar_btn_Audio_Add_Folder, &D::OnActionAudioAddFolder},
+        {ui->toolbar_btn_Audio_Delete, &D::OnActionAudioDelete},
+        {ui->toolbar_btn_Audio_Clear, &D::OnActionAudioClear},
+        {ui->toolbar_btn_Audio_Play, &D::OnActionAudioPlay},
+        {st.toolbar_btn_Audio_New_Disc, &D::OnActionAudioNewDisc},
+        {st.toolbar_btn_Audio_Copy_Disc, &D::OnActionAudioCopyDisc},
+        {st.toolbar_btn_Video_Add_Files, &D::OnActionVideoAddFiles},
+        {st.toolbar_btn_Video_Add_Folder, &D::OnActionVideoAddFolder},
+        {ui->toolbar_btn_Video_Delete, &D::OnActionVideoDelete},
+        {ui->toolbar_btn_Video_Clear, &D::OnActionVideoClear},
+        {ui->toolbar_btn_Video_Play, &D::OnActionVideoPlay},
+        {ui->toolbar_btn_Video_Settings, &D::OnActionVideoSettings},
+        {st.toolbar_btn_Video_New_Disc, &D::OnActionVideoNewDisc},
+        {st.toolbar_btn_Video_Copy_Disc, &D::OnActionVideoCopyDisc},
+        {st.toolbar_btn_Data_Add_Files, &D::OnActionDataAddFiles},
+        {st.toolbar_btn_Data_Add_Folder, &D::OnActionDataAddFolder},
+        {ui->toolbar_btn_Data_Delete, &D::OnActionDataDelete},
+        {ui->toolbar_btn_Data_Clear, &D::OnActionDataClear},
+        {st.toolbar_btn_Data_New_Disc, &D::OnActionDataNewDisc},
+        {st.toolbar_btn_Data_Copy_Disc, &D::OnActionDataCopyDisc},
+        {st.toolbar_btn_ISO_Create_ISO, &D::OnActionISOCreate},
+        {st.toolbar_btn_ISO_Burn_ISO, &D::OnActionISOBurn},
+        {st.toolbar_btn_Tools_Erase_Disc, &D::OnToolsFormatRWMedia},
+        {st.toolbar_btn_Tools_Eject_Disc, &D::OnToolsEjectDisc},
+        {st.toolbar_btn_Tools_Load_Disc, &D::OnToolsLoadDisc},
+        {st.toolbar_btn_Tools_Disc_Info, &D::OnToolsDiscInfo},
+        {st.toolbar_btn_Tools_Colors, &D::OnToolsColors},
+    };
+    for (const auto& [button, command] : buttons)
+        connect(button, &QAbstractButton::clicked, this, command);
+
+    const std::pair<QAction*, void (D::*)()> actions[] = {
+        {st.menuitemDebugMode, &D::OnMenuDebugMode},
+        {ui->menuItemNewDisc, &D::OnMenuDiscNew},
+        {st.submenuItemTabAudio, &D::OnMenuTabAudio},
+        {st.submenuItemTabVideo, &D::OnMenuTabVideo},
+        {st.submenuItemTabData, &D::OnMenuTabData},
+        {st.submenuItemTabISO, &D::OnMenuTabISO},
+        {st.submenuItemTabTools, &D::OnMenuTabTools},
+        {st.submenuItemDriveSlot1, &D::OnMenuDriveSlot1},
+        {st.submenuItemDriveSlot2, &D::OnMenuDriveSlot2},
+        {st.submenuItemDriveSlot3, &D::OnMenuDriveSlot3},
+        {st.submenuItemDriveSlot4, &D::OnMenuDriveSlot4},
+        {st.submenuItemDriveSlot5, &D::OnMenuDriveSlot5},
+        {st.submenuItemDriveSlot6, &D::OnMenuDriveSlot6},
+        {ui->menuItemHelpAppHomePage, &D::OnMenuHelpAppHomePage},
+        {ui->menuItemHelpCompanyHomePage, &D::OnMenuHelpCompanyHomePage},
+        {ui->menuItemHelpSubmitTicket, &D::OnMenuHelpSubmitTicket},
+        {ui->menuItemHelpPrivacyPolicy, &D::OnMenuHelpPrivacyPolicy},
+        {ui->menuItemHelpAbout, &D::OnMenuHelpAbout},
+    };
+    for (const auto& [action, command] : actions)
+        connect(action, &QAction::triggered, this, command);
+    ui->menuItemQuit->setShortcuts(QKeySequence::Quit);
+    connect(ui->menuItemQuit, &QAction::triggered, this, [this] { requestQuit(); });
+
+    setUpDriveMenu(ui->menuDrive);
+
+    m_shownTab = st.tabviewMain->currentIndex();
+    connect(st.tabviewMain, &QTabWidget::currentChanged, this, &D::tabView_didSelectTabViewItem);
+
+    // The erase menu, popped up at the mouse pointer by the Tools tab's Erase button.
+    st.popupmenuErase = new QMenu(st.window);
+    st.popupmenuErase->setObjectName("popupmenuErase");
+    connect(st.popupmenuErase->addAction(QStringLiteral("Full Erase")), &QAction::triggered, this, &D::OnToolsFormatFull);
+    connect(st.popupmenuErase->addAction(QStringLiteral("Quick Erase")), &QAction::triggered, this, &D::OnToolsFormatQuick);
+}
+
+void AppDelegate::windowWillClose() { requestQuit(); }
+
+void AppDelegate::applicationWillTerminate() { Terminate_App(); }
+
+void AppDelegate::setTerminateHook(TerminateHook hook) { terminateHook() = std::move(hook); }
+
+void AppDelegate::Terminate_App()
+{
+    if (terminateHook())
+        terminateHook()(0);
+    // At once, saving nothing: every setting was written through when it was stored.
+    std::fflush(nullptr);
+    ::_exit(0);
+}
+
+void AppDelegate::RemoveAllContentInFolder(const QString& folder) { ::RemoveAllContentInFolder(folder); }
+
+void AppDelegate::OnMenuDebugMode()
+{
+    st.m_b_Debug_Mode = !st.m_b_Debug_Mode;
+    if (st.menuitemDebugMode)
+        st.menuitemDebugMode->setChecked(st.m_b_Debug_Mode);
+}
+
+void AppDelegate::armTimer(QPointer<QTimer>& field, void (AppDelegate::*routine)())
+{
+    if (field) {
+        field->stop();
+        field->deleteLater();
+    }
+    auto* timer = new QTimer(this);
+    timer->setSingleShot(true);
+    timer->setInterval(100);
+    connect(timer, &QTimer::timeout, this, [this, timer, routine] {
+        timer->deleteLater();
+        (this->*routine)();
+    });
+    field = timer;
+    timer->start();
+}

@@ -1,0 +1,319 @@
+// The burn commands: each checks the compilation and the medium, asks for the burn's options,
+// then builds its job (workflows/) and runs it. A converting job converts into the working
+// folder first; a data disc takes the listed folders themselves.
+
+#include "gui/controller/AppDelegate.h"
+
+#include "core/compilation/DiscKinds.h"
+#include "core/compilation/PathBytes.h"
+#include "core/compilation/SizeText.h"
+#include "gui/dialogs/Alert.h"
+#include "core/jobs/AudioCdJob.h"
+#include "core/jobs/Mp3DiscJob.h"
+#include "core/jobs/VideoDiscJob.h"
+#include "core/jobs/DataDiscJob.h"
+#include "core/jobs/ProgressText.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+const DiscKind* kindOf(Caller caller)
+{
+    for (const CallerChecks& c : refusalTable)
+        if (c.caller == caller)
+            return discKindByJob(QString::fromLatin1(c.name));
+    return nullptr;
+}
+
+QString count(qsizetype n, const char* one, const char* many)
+{
+    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+}
+
+}  // namespace
+
+bool AppDelegate::listFitsOnDisc(Caller caller)
+{
+    const DiscKind* kind = kindOf(caller);
+    if (!kind)
+        return true;
+    // The medium checks have just asked the drive; its answer is the disc the list must fit.
+    const QString status = mediumStatusText();
+    const ListTotals totals = listTotals();
+    return refuseUnlessFits(overCapacityText(*kind, totalOf(*kind, totals), discRoom(*kind, discInDrive(status))));
+}
+
+bool AppDelegate::refuseUnlessFits(const std::optional<QString>& why)
+{
+    if (!why)
+        return true;
+    showAlert(QStringLiteral("The list does not fit on the disc."),
+              *why + QStringLiteral("\n\nRemove some of it, or choose a larger disc. Nothing was burnt."),
+              {QStringLiteral("Close")}, AlertStyle::Warning);
+    return false;
+}
+
+QString AppDelegate::burnSummary(Caller caller)
+{
+    const DiscKind* kind = kindOf(caller);
+    const QString name = kind ? QString::fromLatin1(kind->name) : QStringLiteral("Disc");
+    QString what;
+    if (kind && kind->typeField == DiscTypeField::Data) {
+        // The list holds folders and files, each counted as what it is: "1 folder", "3 files",
+        // "2 folders and 1 file".
+        const qsizetype files = std::count_if(st.arrayDataFolders.begin(), st.arrayDataFolders.end(),
+                                              [](const NodeDataFolder& f) { return f.b_Is_File; });
+        const qsizetype folders = st.arrayDataFolders.size() - files;
+        const QString items = files == 0     ? count(folders, "folder", "folders")
+                              : folders == 0 ? count(files, "file", "files")
+                                             : count(folders, "folder", "folders") + QStringLiteral(" and ") +
+                                                   count(files, "file", "files");
+        what = items + ", " + sizeText(st.i_Data_Total_Size_in_Bytes);
+    } else {
+        const bool audioCD = caller == Caller::Burn_Audio_CD;
+        const quint64 seconds = kind && kind->typeField == DiscTypeField::Video ? st.i_Video_Total_Duration_in_Seconds
+                                                                                : st.i_Audio_Total_Duration_in_Seconds;
+        what = (audioCD ? count(st.arrayMediaFiles.size(), "track", "tracks")
+                        : count(st.arrayMediaFiles.size(), "file", "files")) +
+               ", " + ProgressText::durationText(double(seconds));
+    }
+    return QStringLiteral("%1, %2, on %3").arg(name, what, currentJobDrive().title);
+}
+
+void AppDelegate::transcodeAndBurn(const TranscodeKind& kind)
+{
+    if (m_burnInProgress)
+        return;
+    if (!passesMediumChecks(kind.caller) || !listFitsOnDisc(kind.caller))
+        return;
+    m_burnInProgress = true;
+    const QString folder = st.*kind.folder;
+    BurnOptionsAsk ask;
+    ask.summary = burnSummary(kind.caller);
+    // MP3 and video discs are data discs of the converted files; they take a name.
+    if (kind.conversion != Conversion::Wav)
+        ask.defaultDiscName = defaultDiscName(folder);
+    askBurnOptions(ask, [this, kind, folder](const BurnChoices& choices) {
+        RemoveAllContentInFolder(folder);
+        const DiscKind* disc = kindOf(kind.caller);
+        const QString what = disc ? QString::fromLatin1(disc->name) : QStringLiteral("disc");
+        // The list as it is now: the job keeps its own copy.
+        const QList<NodeMediaFile> files = st.arrayMediaFiles;
+        DiscJob* job = nullptr;
+        switch (kind.conversion) {
+        case Conversion::Wav:
+            job = new AudioCdJob(what, currentJobDrive(), choices, files, folder, st.sffmpegPath);
+            break;
+        case Conversion::Mp3:
+            job = new Mp3DiscJob(what, currentJobDrive(), choices, files, folder, st.sffmpegPath);
+            break;
+        case Conversion::Mpeg2:
+            job = new VideoDiscJob(what, currentJobDrive(), choices, files, folder, st.sffmpegPath,
+                                   st.s_Video_Output_Format, st.s_Audio_Output_Format,
+                                   kind.caller == Caller::Burn_Video_DVD ? VideoDiscJob::Layout::DvdVideo
+                                                                         : VideoDiscJob::Layout::DataDisc);
+            break;
+        }
+        runDiscJob(job, kind.caller, folder);
+    });
+}
+
+void AppDelegate::closeProgressSheet()
+{
+    if (!st.windowProgress)
+        return;
+    st.windowProgress->hide();
+    st.windowProgress.reset();
+}
+
+void AppDelegate::Burn_Audio_CD() { transcodeAndBurn({Caller::Burn_Audio_CD, &AppState::s_Audio_Folder, Conversion::Wav}); }
+
+void AppDelegate::Burn_Audio_MP3_CD()
+{
+    transcodeAndBurn({Caller::Burn_Audio_MP3_CD, &AppState::s_Audio_Folder, Conversion::Mp3});
+}
+
+void AppDelegate::Burn_Audio_MP3_DVD()
+{
+    transcodeAndBurn({Caller::Burn_Audio_MP3_DVD, &AppState::s_Audio_Folder, Conversion::Mp3});
+}
+
+void AppDelegate::Burn_Video_DVD() { transcodeAndBurn({Caller::Burn_Video_DVD, &AppState::s_Video_Folder, Conversion::Mpeg2}); }
+
+void AppDelegate::Burn_Video_Bluray()
+{
+    transcodeAndBurn({Caller::Burn_Video_Bluray, &AppState::s_Video_Folder, Conversion::Mpeg2});
+}
+
+// Video settings.
+
+void AppDelegate::OnActionVideoSettings() { Show_Window_Video_Settings(); }
+
+void AppDelegate::Show_Window_Video_Settings()
+{
+    st.windowVideoSettings.reset(new Window_Video_Settings(st.window));
+    st.windowVideoSettings->open();
+}
+
+void AppDelegate::Close_Window_Video_Settings()
+{
+    if (!st.windowVideoSettings)
+        return;
+    st.windowVideoSettings->hide();
+    st.windowVideoSettings.reset();
+}
+
+// Data discs.
+
+void AppDelegate::burnDataFolders(Caller caller)
+{
+    if (m_burnInProgress)
+        return;
+    if (!passesMediumChecks(caller))
+        return;
+    // The list is measured on the disc as the burn will build it (drutil size), on a worker;
+    // the options come once it is known to fit. Meanwhile no other burn starts.
+    m_burnInProgress = true;
+    if (m_dataMeasurementTimer)
+        m_dataMeasurementTimer->stop();
+    const QString status = mediumStatusText();
+    const QList<NodeDataFolder> measured = st.arrayDataFolders;
+    measureDataList([this, caller, status, measured](const QString& output) {
+        // The list changed while it was measured: the burn starts over with the list as it is.
+        if (measured != st.arrayDataFolders) {
+            m_burnInProgress = false;
+            burnDataFolders(caller);
+            return;
+        }
+        const DiscKind* kind = kindOf(caller);
+        std::optional<QString> why;
+        if (kind)
+            why = parseDataSize(output) ? dataListRefusal(*kind, status, output)
+                                        : overCapacityText(*kind, blocksOfBytes(st.i_Data_Total_Size_in_Bytes),
+                                                           discRoom(*kind, discInDrive(status)));
+        if (!refuseUnlessFits(why)) {
+            m_burnInProgress = false;
+            return;
+        }
+        askDataBurnOptions(caller);
+    });
+}
+
+void AppDelegate::askDataBurnOptions(Caller caller)
+{
+    BurnOptionsAsk ask;
+    ask.summary = burnSummary(caller);
+    ask.dataDisc = true;
+    ask.defaultDiscName = st.arrayDataFolders.isEmpty() ? QString() : defaultDiscName(st.arrayDataFolders.first().s_Path);
+    askBurnOptions(ask, [this, caller](const BurnChoices& choices) {
+        m_choices = choices;
+        m_jobCaller = caller;
+        RemoveAllContentInFolder(st.s_Data_Folder);
+        // Loading the sheet arms its timer, which looks at the listed folders; the burn is
+        // armed only once every one of them can be read.
+        Show_Window_Data_Copy_Folders();
+    });
+}
+
+void AppDelegate::Burn_Data_CD() { burnDataFolders(Caller::Burn_Data_CD); }
+void AppDelegate::Burn_Data_DVD() { burnDataFolders(Caller::Burn_Data_DVD); }
+void AppDelegate::Burn_Data_Bluray() { burnDataFolders(Caller::Burn_Data_Bluray); }
+
+void AppDelegate::Show_Window_Data_Copy_Folders()
+{
+    st.windowDataCopyFolders.reset(new Window_Data_Copy_Folders(st.window));
+    connect(st.windowDataCopyFolders.get(), &Window_Data_Copy_Folders::cancelRequested, this,
+            &AppDelegate::cancelListedFolderCheck);
+    st.windowDataCopyFolders->open();
+}
+
+void AppDelegate::cancelListedFolderCheck()
+{
+    // Before the burn has begun: the list stays as it is, nothing is written.
+    if (!st.windowDataCopyFolders)
+        return;
+    if (st.timerBurnDataFolder) {
+        st.timerBurnDataFolder->stop();
+        st.timerBurnDataFolder->deleteLater();
+    }
+    Close_Window_Data_Copy_Folders();
+    RemoveAllContentInFolder(st.s_Data_Folder);
+    m_burnInProgress = false;
+}
+
+void AppDelegate::Close_Window_Data_Copy_Folders()
+{
+    if (!st.windowDataCopyFolders)
+        return;
+    st.windowDataCopyFolders->hide();
+    st.windowDataCopyFolders.reset();
+}
+
+void AppDelegate::checkListedFolders(Window_Data_Copy_Folders* sheet)
+{
+    if (sheet != st.windowDataCopyFolders.get())
+        return;
+    // The burner reads the listed folders themselves; nothing is copied. A folder that has
+    // gone or cannot be read since it was listed stops the job here, before a disc is touched.
+    // One item a turn of the event loop, so that the sheet's Cancel is taken between any two.
+    const QList<NodeDataFolder>& folders = st.arrayDataFolders;
+    sheet->progressCopied->setRange(0, int(folders.size()));
+    if (const qsizetype i = sheet->itemsChecked; i < folders.size()) {
+        const QString path = folders[i].s_Path;
+        sheet->labelFolder->setText(path.mid(path.lastIndexOf('/') + 1));
+        const PathState info = pathState(path);  // by its bytes, whatever they are
+        const bool isFile = folders[i].b_Is_File;
+        QString why;
+        if (isFile && !info.exists)
+            why = QStringLiteral("The file %1 no longer exists.").arg(path);
+        else if (isFile && !info.isFile)
+            why = QStringLiteral("%1 is not a file.").arg(path);
+        else if (isFile && !info.readable)
+            why = QStringLiteral("The file %1 cannot be read.").arg(path);
+        else if (!isFile && !info.exists)
+            why = QStringLiteral("The folder %1 no longer exists.").arg(path);
+        else if (!isFile && !info.isFolder)
+            why = QStringLiteral("%1 is not a folder.").arg(path);
+        else if (!isFile && !info.readable)
+            why = QStringLiteral("The folder %1 cannot be read.").arg(path);
+        if (!why.isEmpty()) {
+            listedFolderUnusable(path, why, isFile);
+            return;
+        }
+        sheet->itemsChecked = i + 1;
+        sheet->progressCopied->setValue(int(i + 1));
+        QTimer::singleShot(0, sheet, [this, sheet] { checkListedFolders(sheet); });
+        return;
+    }
+    armTimer(st.timerBurnDataFolder, &AppDelegate::TimerBurnDataFolder);
+}
+
+void AppDelegate::listedFolderUnusable(const QString& folder, const QString& why, bool isFile)
+{
+    Close_Window_Data_Copy_Folders();
+    RemoveAllContentInFolder(st.s_Data_Folder);
+    m_burnInProgress = false;
+    const QString name = folder.mid(folder.lastIndexOf('/') + 1);
+    showAlert((isFile ? QStringLiteral("The file %1 could not be read for the disc.")
+                      : QStringLiteral("The folder %1 could not be read for the disc."))
+                  .arg(name),
+              why + "\n\nNothing was burnt.", {QStringLiteral("Close")}, AlertStyle::Critical);
+}
+
+void AppDelegate::TimerBurnDataFolder()
+{
+    // The listed folders go to the burner as they are; it names each as the staging folder
+    // would have (Photos, Photos 1/Photos, ...) and streams the image onto the disc.
+    QStringList folders;
+    for (const NodeDataFolder& f : st.arrayDataFolders)
+        folders << pathForPrograms(f.s_Path);  // named on the disc by what it leads to
+    const DiscKind* disc = kindOf(m_jobCaller);
+    Close_Window_Data_Copy_Folders();
+    runDiscJob(new DataDiscJob(disc ? QString::fromLatin1(disc->name) : QStringLiteral("Data disc"), currentJobDrive(),
+                               m_choices, folders),
+               m_jobCaller, st.s_Data_Folder);
+}

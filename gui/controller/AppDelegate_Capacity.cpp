@@ -1,0 +1,126 @@
+// The room of the disc in the current drive: its status and the data list's measured size,
+// read on a worker and kept, so that the gauge and the fit check measure against the disc
+// without the window waiting for the drive.
+
+#include "gui/controller/AppDelegate.h"
+
+#include "core/compilation/PathBytes.h"
+#include "core/tools/CommandLines.h"
+#include "core/tools/VideoFormats.h"
+
+#include <QtConcurrent>
+
+namespace {
+// The data list is measured once the user has stopped changing it for this long.
+constexpr int kMeasureAfterMs = 400;
+
+QStringList dataItemsOf(const QList<NodeDataFolder>& folders)
+{
+    QStringList items;
+    for (const NodeDataFolder& f : folders)
+        items << f.s_Path;
+    return items;
+}
+}  // namespace
+
+// The queries run one after another on one worker: a burn that follows a measurement finds
+// the drive free of it, and a later answer is never overtaken by an earlier one.
+void AppDelegate::readDiscRoom()
+{
+    const QString drive = st.s_Current_Drive_Number;
+    const quint64 round = ++m_discStatusRound;
+    if (drive.isEmpty()) {
+        keepDiscStatus(drive, QString());
+        return;
+    }
+    (void)QtConcurrent::run(&m_roomQueries, [this, drive, round] {
+        const QString status = ToolRunner::query(DriveUtility::mediumStatus(drive));
+        QMetaObject::invokeMethod(
+            this,
+            [this, drive, round, status] {
+                // A later read, or another drive chosen since, has the say.
+                if (round == m_discStatusRound && drive == st.s_Current_Drive_Number)
+                    keepDiscStatus(drive, status);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void AppDelegate::keepDiscStatus(const QString& drive, const QString& status)
+{
+    const bool changed = drive != m_discStatusDrive || status != m_discStatus;
+    m_discStatusDrive = drive;
+    m_discStatus = status;
+    if (!changed)
+        return;
+    PaintSpaceOccupiedControl();
+    // Another disc holds other sessions and another room: the data list is measured again.
+    if (!st.arrayDataFolders.isEmpty())
+        scheduleDataMeasurement();
+}
+
+void AppDelegate::scheduleDataMeasurement()
+{
+    if (!m_dataMeasurementTimer) {
+        m_dataMeasurementTimer = new QTimer(this);
+        m_dataMeasurementTimer->setSingleShot(true);
+        connect(m_dataMeasurementTimer, &QTimer::timeout, this, [this] {
+            // A burn on its way measures the list itself, and a running job holds the drive,
+            // which a measurement would hold too; the job's end reads the disc again, and
+            // that measures.
+            if (!m_burnInProgress && !isJobRunning() && !st.arrayDataFolders.isEmpty())
+                measureDataList();
+        });
+    }
+    m_dataMeasurementTimer->start(kMeasureAfterMs);
+}
+
+void AppDelegate::measureDataList(std::function<void(const QString& output)> then)
+{
+    const QStringList items = dataItemsOf(st.arrayDataFolders);
+    const QString drive = st.s_Current_Drive_Number;
+    const QString status = m_discStatus;
+    (void)QtConcurrent::run(&m_roomQueries, [this, items, drive, status, then] {
+        // Each item as the burn hands it over: a name of any bytes through a link to it.
+        QStringList given;
+        for (const QString& item : items)
+            given << pathForPrograms(item);
+        const QString output = ToolRunner::query(DriveUtility::measureFolders(given, drive));
+        QMetaObject::invokeMethod(
+            this,
+            [this, items, drive, status, output, then] {
+                const std::optional<DataSize> size = parseDataSize(output);
+                if (size && items == dataItemsOf(st.arrayDataFolders) && drive == st.s_Current_Drive_Number) {
+                    m_measuredData = MeasuredDataList{items, drive, status, *size};
+                    PaintSpaceOccupiedControl();
+                }
+                if (then)
+                    then(output);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+ListTotals AppDelegate::listTotals() const
+{
+    ListTotals totals;
+    QList<qint64> tracks;
+    for (const NodeMediaFile& f : std::as_const(st.arrayMediaFiles))
+        tracks << (f.i_Duration_in_Milliseconds > 0 ? f.i_Duration_in_Milliseconds : f.i_Duration_in_Seconds * 1000);
+    totals.audioCdSectors = audioCdSectors(tracks);
+    totals.audioSeconds = st.i_Audio_Total_Duration_in_Seconds;
+    totals.videoSeconds = st.i_Video_Total_Duration_in_Seconds;
+    // A Video Blu-ray holds its files copied or converted at their own size: their bytes.
+    const bool ntsc = st.s_Video_Output_Format == QLatin1String("0");
+    const bool ac3 = st.s_Audio_Output_Format == QLatin1String("0");
+    quint64 videoBytes = 0;
+    for (const NodeMediaFile& f : std::as_const(st.arrayMediaFiles))
+        videoBytes += VideoFormats::blurayFileBytes(f.picture, f.i_Size_in_Bytes, f.i_Duration_in_Milliseconds, ntsc, ac3);
+    totals.videoBlocks = blocksOfBytes(videoBytes);
+    // The file system's own blocks once the list as it is was measured on this drive, else the
+    // estimate from the files' sizes.
+    const bool measured = m_measuredData && m_measuredData->drive == st.s_Current_Drive_Number &&
+                          m_measuredData->items == dataItemsOf(st.arrayDataFolders);
+    totals.dataBlocks = measured ? m_measuredData->size.blocks : blocksOfBytes(st.i_Data_Total_Size_in_Bytes);
+    return totals;
+}

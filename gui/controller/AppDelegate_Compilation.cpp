@@ -1,0 +1,224 @@
+// The compilation tables: reloading, totals, the gauge, deleting, clearing and sorting.
+
+#include "gui/controller/AppDelegate.h"
+
+#include "gui/theme/Appearance.h"
+#include "gui/theme/ThemeOnScreen.h"
+#include "gui/models/CompilationTableModels.h"
+#include "core/compilation/DiscKinds.h"
+#include "core/compilation/FolderSize.h"
+#include "core/compilation/SizeText.h"
+#include "gui/widgets/SpaceOccupiedView.h"
+#include "core/compilation/TableSorting.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+
+QColor AppDelegate::cellTextColour() const
+{
+    if (st.b_List_Alternating_Rows != 0)
+        return listColoursFollowing(isDarkAppearance(), QApplication::palette()).text;
+    return toQColor(st.colorTableForeground);
+}
+
+void AppDelegate::setUpTables()
+{
+    auto colour = [this] { return cellTextColour(); };
+    m_audioModel = new MediaFilesModel(st.arrayMediaFiles, colour, this, /*numbered=*/true);
+    m_videoModel = new MediaFilesModel(st.arrayMediaFiles, colour, this);
+    m_dataModel = new DataFoldersModel(st.arrayDataFolders, colour, this);
+    const std::pair<QTableView*, QAbstractItemModel*> tables[] = {
+        {st.tableviewAudioFiles, m_audioModel}, {st.tableviewVideoFiles, m_videoModel}, {st.tableviewDataFolders, m_dataModel}};
+    for (const auto& [table, model] : tables) {
+        table->setModel(model);
+        table->setSelectionBehavior(QAbstractItemView::SelectRows);
+        table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        // A long name stays on its row's one line, cut in the middle so that its end (the
+        // extension, the last folder) still shows.
+        table->setWordWrap(false);
+        table->setTextElideMode(Qt::ElideMiddle);
+        QHeaderView* header = table->horizontalHeader();
+        header->setSectionsClickable(true);
+        header->setSortIndicatorShown(false);
+        header->setHighlightSections(false);
+        header->setSectionResizeMode(QHeaderView::Interactive);
+        // The name column takes the room the others leave.
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        connect(header, &QHeaderView::sectionClicked, this,
+                [this, table = table](int column) { tableView_sortDescriptorsDidChange(table, column); });
+    }
+    for (QTableView* t : {st.tableviewAudioFiles.data(), st.tableviewVideoFiles.data()}) {
+        t->setColumnWidth(1, 110);
+        t->setColumnWidth(2, 100);
+        t->setColumnWidth(3, 240);
+    }
+    // The track number is shown first, as players show it.
+    QHeaderView* audioHeader = st.tableviewAudioFiles->horizontalHeader();
+    audioHeader->moveSection(audioHeader->visualIndex(m_audioModel->trackNumberColumn()), 0);
+    st.tableviewAudioFiles->setColumnWidth(m_audioModel->trackNumberColumn(), 56);
+    st.tableviewDataFolders->setColumnWidth(1, 120);
+}
+
+namespace {
+// The files' exact lengths added up; the whole seconds are taken of the sum, once, so that
+// fractions of seconds are not lost file by file.
+quint64 totalMilliseconds(const QList<NodeMediaFile>& files)
+{
+    quint64 sum = 0;
+    for (const NodeMediaFile& f : files)
+        sum += quint64(std::max<qint64>(0, f.i_Duration_in_Milliseconds));
+    return sum;
+}
+}  // namespace
+
+void AppDelegate::refreshTableAudioFiles()
+{
+    m_audioModel->reload();
+    st.i_Audio_Total_Duration_in_Milliseconds = totalMilliseconds(st.arrayMediaFiles);
+    st.i_Audio_Total_Duration_in_Seconds = st.i_Audio_Total_Duration_in_Milliseconds / 1000;
+    PaintSpaceOccupiedControl();
+}
+
+void AppDelegate::refreshTableVideoFiles()
+{
+    m_videoModel->reload();
+    st.i_Video_Total_Duration_in_Milliseconds = totalMilliseconds(st.arrayMediaFiles);
+    st.i_Video_Total_Duration_in_Seconds = st.i_Video_Total_Duration_in_Milliseconds / 1000;
+    PaintSpaceOccupiedControl();
+}
+
+void AppDelegate::refreshTableDataFolders()
+{
+    m_dataModel->reload();
+    // The list's total is what the disc will hold: a file that two items reach is on it once.
+    st.i_Data_Total_Size_in_Bytes = dataListSize(st.arrayDataFolders);
+    st.i_Data_Total_Size_in_KBytes = kilobytesOf(st.i_Data_Total_Size_in_Bytes);
+    PaintSpaceOccupiedControl();
+    // The file system's own size follows once the list rests.
+    if (!st.arrayDataFolders.isEmpty())
+        scheduleDataMeasurement();
+}
+
+void AppDelegate::PaintSpaceOccupiedControl()
+{
+    QWidget* tab = st.tabviewMain ? st.tabviewMain->currentWidget() : nullptr;
+    const QString identifier = tab ? tab->property("identifier").toString() : QString();
+    // The disc in the current drive as last read (nothing before it answered); a data list
+    // measured on it is measured against the room drutil size found, which the burn checks.
+    DiscInDrive disc = m_discStatusDrive == st.s_Current_Drive_Number ? discInDrive(m_discStatus) : DiscInDrive{};
+    if (identifier == QLatin1String("3") && m_measuredData && m_measuredData->status == m_discStatus &&
+        m_measuredData->drive == st.s_Current_Drive_Number && m_measuredData->size.freeBlocks)
+        disc.freeBlocks = *m_measuredData->size.freeBlocks;
+    const SpaceOccupied measured =
+        spaceOccupied(identifier, st.i_Audio_Type, st.i_Video_Type, st.i_Data_Type, listTotals(), disc);
+    SpaceOccupiedView* gauge = st.spaceoccupiedviewControl;
+    gauge->setI_Percentage(measured.percentage);
+
+    // The figures the gauge measures, beside it and for assistive technology; red once the
+    // list no longer fits, the same limit the burn refuses at.
+    QString totals = QStringLiteral("Disc space");
+    QString description;
+    if (measured.kind) {
+        totals = capacityTotalsText(*measured.kind, measured.total, measured.room, measured.playedSeconds);
+        description = overCapacityText(*measured.kind, measured.total, measured.room)
+                          .value_or(QStringLiteral("%1 % of the %2's capacity")
+                                        .arg(measured.percentage)
+                                        .arg(QLatin1String(measured.kind->name)));
+    }
+    gauge->setAccessibleName(totals);
+    gauge->setAccessibleDescription(description);
+    if (QLabel* label = st.label_BottomBar_SpaceOcuupied) {
+        // Rich text carries the red, so that the label's palette stays the bottom bar's; the
+        // red is the one that reads on the bar's colour, in bold.
+        const QColor red = overCapacityTextColour(shownBandColour(st.colorBottomBar, ThemeDefaults::bottomBar, m_darkAppearance));
+        label->setTextFormat(Qt::RichText);
+        label->setText(measured.overCapacity()
+                           ? QStringLiteral("<span style=\"color:%1; font-weight:bold\">%2</span>")
+                                 .arg(red.name(), totals.toHtmlEscaped())
+                           : totals.toHtmlEscaped());
+    }
+}
+
+namespace {
+QList<int> selectedRows(QTableView* table)
+{
+    QList<int> rows;
+    const int n = table->model()->rowCount();
+    for (int r = 0; r < n; ++r)
+        if (table->selectionModel()->isRowSelected(r, {}))
+            rows << r;
+    return rows;
+}
+}  // namespace
+
+void AppDelegate::OnActionAudioDelete()
+{
+    const QList<int> rows = selectedRows(st.tableviewAudioFiles);
+    m_audioModel->removeShownRows(rows);
+    removeAtPositions(st.arrayMediaFiles, rows);
+    refreshTableAudioFiles();
+}
+
+void AppDelegate::OnActionVideoDelete()
+{
+    const QList<int> rows = selectedRows(st.tableviewVideoFiles);
+    m_videoModel->removeShownRows(rows);
+    removeAtPositions(st.arrayMediaFiles, rows);
+    refreshTableVideoFiles();
+}
+
+void AppDelegate::OnActionDataDelete()
+{
+    const QList<int> rows = selectedRows(st.tableviewDataFolders);
+    m_dataModel->removeShownRows(rows);
+    removeAtPositions(st.arrayDataFolders, rows);
+    refreshTableDataFolders();
+}
+
+void AppDelegate::OnActionAudioClear()
+{
+    st.arrayMediaFiles.clear();
+    refreshTableAudioFiles();
+}
+
+void AppDelegate::OnActionVideoClear()
+{
+    st.arrayMediaFiles.clear();
+    refreshTableVideoFiles();
+}
+
+void AppDelegate::OnActionDataClear()
+{
+    st.arrayDataFolders.clear();
+    refreshTableDataFolders();
+}
+
+void AppDelegate::tableView_sortDescriptorsDidChange(QTableView* table, int column)
+{
+    // The track number is the list's own order: there is nothing to sort by.
+    if (table == st.tableviewAudioFiles && column == m_audioModel->trackNumberColumn())
+        return;
+    SortDirections flags{st.m_b_Col1_Ascenging, st.m_b_Col2_Ascenging, st.m_b_Col3_Ascenging, st.m_b_Col4_Ascenging};
+    if (table == st.tableviewAudioFiles || table == st.tableviewVideoFiles) {
+        sortMediaFiles(st.arrayMediaFiles, column, flags);
+    } else if (table == st.tableviewDataFolders) {
+        sortDataFolders(st.arrayDataFolders, column, flags);
+    } else {
+        return;
+    }
+    st.m_b_Col1_Ascenging = flags[0];
+    st.m_b_Col2_Ascenging = flags[1];
+    st.m_b_Col3_Ascenging = flags[2];
+    st.m_b_Col4_Ascenging = flags[3];
+    // The rows now show other records: the old selection would point at the wrong files.
+    table->clearSelection();
+    if (table == st.tableviewAudioFiles)
+        refreshTableAudioFiles();
+    else if (table == st.tableviewVideoFiles)
+        refreshTableVideoFiles();
+    else
+        refreshTableDataFolders();
+}

@@ -1,0 +1,73 @@
+// Copying a disc with one drive: read the disc into an image in the data working folder,
+// open the tray, ask for a blank until one is in or the user gives up, burn the image.
+//
+// The disc itself is read, sector by sector, whenever the drive utility can read it so: a data
+// disc into image.iso (boot records, UDF, every session and the volume name come along), an
+// Audio CD into image.cue and image.bin (its tracks as they lie on the disc). Only a disc that
+// cannot be read so is copied from the files of a volume the user picks, mastered anew.
+
+#include "gui/controller/AppDelegate.h"
+
+#include "core/settings/Settings.h"
+#include "core/tools/CommandLines.h"
+#include "gui/dialogs/Alert.h"
+#include "gui/dialogs/Panel.h"
+#include "core/jobs/DiscCopyJob.h"
+
+#include <QFileInfo>
+#include <QtDebug>
+
+namespace {
+
+const QString readableSectorBySector = QStringLiteral("Readable sector by sector:");
+
+// The drive utility's answer to whether the disc can be read sector by sector.
+bool readsSectorBySector(const QString& answer)
+{
+    for (const QString& line : answer.split(QLatin1Char('\n')))
+        if (line.trimmed().startsWith(readableSectorBySector))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+void AppDelegate::DuplicateMedia()
+{
+    if (m_burnInProgress)
+        return;
+    if (!passesMediumChecks(Caller::DuplicateMedia))
+        return;
+    const QString answer = runQuery(DriveUtility::checkDiscRead(st.s_Current_Drive_Number)).trimmed();
+    DiscCopyJob::Source source = DiscCopyJob::Source::ReadDisc;
+    QString volume;
+    if (readsSectorBySector(answer)) {
+        qInfo().noquote() << "Duplication: the disc is read sector by sector." << answer;
+    } else {
+        qInfo().noquote() << "Duplication: the disc cannot be read sector by sector; the files of a volume are copied"
+                             " instead."
+                          << answer;
+        PanelRequest request;
+        request.remembers = SettingsKeys::PanelCopyVolume;
+        request.canChooseFiles = false;
+        request.canChooseDirectories = true;
+        request.allowsMultipleSelection = false;
+        request.message = QStringLiteral("Select a volume to duplicate.");
+        const PanelResult chosen = runOpenPanel(request);
+        if (!chosen.ok || chosen.urls.isEmpty())
+            return;
+        // Any folder is accepted: it stands for the mounted disc, which is not compared with
+        // the disc in the drive.
+        source = DiscCopyJob::Source::VolumeFiles;
+        volume = chosen.urls.first().toLocalFile();
+    }
+    m_burnInProgress = true;
+    BurnOptionsAsk ask;
+    ask.summary = QStringLiteral("Copy of the disc in %1").arg(currentJobDrive().title);
+    askBurnOptions(ask, [this, source, volume](const BurnChoices& choices) {
+        RemoveAllContentInFolder(st.s_Data_Folder);
+        // The drive whose blank is checked at the prompt is the one that gets the copy.
+        runDiscJob(new DiscCopyJob(currentJobDrive(), choices, source, st.s_Data_Folder, volume),
+                   Caller::TimerDuplicateMediaCopy, st.s_Data_Folder);
+    });
+}

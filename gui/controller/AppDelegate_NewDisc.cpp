@@ -1,0 +1,36 @@
+// The New Disc window: a new, empty compilation of the chosen kind.
+
+#include "gui/controller/AppDelegate.h"
+
+#include "core/compilation/DiscKinds.h"
+
+void AppDelegate::ShowNewDiscWindow() { Show_Window_New_Disc(); }
+
+void AppDelegate::Show_Window_New_Disc()
+{
+    st.windowNewDisc.reset(new Window_New_Disc(st.window));
+    st.windowNewDisc->open();
+}
+
+void AppDelegate::Close_Window_New_Disc()
+{
+    if (st.windowNewDisc) {
+        st.windowNewDisc->hide();
+        st.windowNewDisc.reset();
+    }
+    const qint64 code = st.i_Type_of_New_Disc;
+    const DiscKind* kind = discKindByCode(code);
+    if (kind)
+        typeField(kind->typeField) = kind->typeValue;
+    if (code == 99) {
+        // Cancelled: everything stays, and the next opening offers Audio CD.
+        st.i_Type_of_New_Disc = 1;
+        return;
+    }
+    // Confirming always starts an empty compilation, also of the kind already in force.
+    emptyAllLists();
+    if (!kind)
+        return;
+    st.tabviewMain->setCurrentIndex(kind->tabPosition);
+    applyDiscKind(*kind);
+}

@@ -1,0 +1,190 @@
+// Start-up: the working folders, the settings, the drive list and the first look of the window.
+
+#include "gui/controller/AppDelegate.h"
+
+#include "gui/theme/Appearance.h"
+#include "core/settings/IntegerValue.h"
+#include "core/settings/Settings.h"
+#include "core/settings/WorkingFolders.h"
+#include "gui/widgets/SpaceOccupiedView.h"
+#include "core/tools/ResourcePaths.h"
+#include "gui/dialogs/Alert.h"
+#include "gui/mainwindow/MainWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QtDebug>
+
+void AppDelegate::startUpFatal(const QString& informative, const QString& why)
+{
+    showAlert(QStringLiteral("Error"), why.isEmpty() ? informative : informative + QStringLiteral("\n\n") + why,
+              {QStringLiteral("Close")}, AlertStyle::Critical);
+    Terminate_App();
+}
+
+void AppDelegate::createWorkingFolder(const QString& path, const QString& informative)
+{
+    settleWorkingFolderLink(path, informative);
+    if (entryExists(path))
+        return;
+    if (const std::optional<QString> why = makeFolder(path))
+        startUpFatal(informative, *why);
+}
+
+void AppDelegate::settleWorkingFolderLink(const QString& path, const QString& informative)
+{
+    // A working folder is emptied at every start and around every job. One that is a link to
+    // a folder would lead that emptying to whatever it points at, so the link itself is taken
+    // away (what it points at is not touched) and a folder of our own is made in its place.
+    // A link that leads nowhere is left: no folder can be made there, which stops the start.
+    if (!isSymbolicLink(path) || !QFileInfo(path).isDir())
+        return;
+    const QString target = QFile::symLinkTarget(path);
+    if (QFile link(path); !link.remove())
+        startUpFatal(informative, QStringLiteral("Could not remove the link %1: %2").arg(path, link.errorString()));
+    if (const std::optional<QString> why = makeFolder(path))
+        startUpFatal(informative, *why);
+    qWarning().noquote() << QStringLiteral("The working folder %1 was a symbolic link to %2; the link was replaced "
+                                           "by a folder of its own, and nothing at %2 was touched.")
+                                .arg(path, target);
+}
+
+void AppDelegate::applicationDidFinishLaunching()
+{
+    // 1
+    st.m_b_Debug_Mode = false;
+    st.s_Video_Output_Format = QString("");
+    st.s_Audio_Output_Format = QString("");
+    st.s_Current_Drive_Number = QStringLiteral("1");
+    st.windowProgress.reset();
+    st.windowUniqueProgress.reset();
+    if (st.menuitemDebugMode)
+        st.menuitemDebugMode->setChecked(false);
+
+    // 2, 3
+    const QString documents = documentsFolder();
+    st.s_Output_Folder = appendPathComponent(documents, "/Tarnovix/");
+    st.s_Audio_Folder = appendPathComponent(documents, "/TarnovixAudio");
+    st.s_Video_Folder = appendPathComponent(documents, "/TarnovixVideo");
+    st.s_Data_Folder = appendPathComponent(documents, "/TarnovixData");
+
+    // 4: a first run is one that finds nothing at all at the general folder's path.
+    settleWorkingFolderLink(st.s_Output_Folder, QStringLiteral("Error #0008. Application will exit."));
+    if (!entryExists(st.s_Output_Folder)) {
+        if (const std::optional<QString> why = makeFolder(st.s_Output_Folder))
+            startUpFatal(QStringLiteral("Error #0008. Application will exit."), *why);
+        st.s_Video_Output_Format = QStringLiteral("0");
+        Settings::storeText(SettingsKeys::VideoFormat, st.s_Video_Output_Format);
+        st.s_Audio_Output_Format = QStringLiteral("0");
+        Settings::storeText(SettingsKeys::AudioFormat, st.s_Audio_Output_Format);
+    }
+
+    // 5: tested at every start.
+    createWorkingFolder(st.s_Audio_Folder, QStringLiteral("Error #0009. Application will exit."));
+    createWorkingFolder(st.s_Video_Folder, QStringLiteral("Error #000a. Application will exit."));
+    createWorkingFolder(st.s_Data_Folder, QStringLiteral("Error #000b. Application will exit."));
+
+    // 6
+    RemoveAllContentInFolder(st.s_Output_Folder);
+    RemoveAllContentInFolder(st.s_Audio_Folder);
+    RemoveAllContentInFolder(st.s_Video_Folder);
+    RemoveAllContentInFolder(st.s_Data_Folder);
+
+    // 7: a missing setting leaves the field without a value (PAL, MPEG-2 audio).
+    st.s_Video_Output_Format = Settings::readText(SettingsKeys::VideoFormat).value_or(QString());
+    st.s_Audio_Output_Format = Settings::readText(SettingsKeys::AudioFormat).value_or(QString());
+
+    // 8
+    st.array_Optical_Media_Drives.clear();
+    Load_List_Of_Optical_Drives();
+
+    // 9
+    st.arrayMediaFiles.clear();
+    st.arrayDataFolders.clear();
+
+    // 10
+    st.sffmpegPath = ffmpegResourcePath();
+
+    // 11: the chosen kind button is drawn with its frame; the others keep the layout's look.
+    st.i_Audio_Type = 0;
+    st.btnAudioCD->setFlat(false);
+    st.i_Video_Type = 0;
+    st.btnVideoDVD->setFlat(false);
+    st.i_Data_Type = 0;
+    st.btnDataCD->setFlat(false);
+
+    // 12
+    st.tabviewMain->setCurrentIndex(0);
+    st.btnBurn->setText(QStringLiteral("Burn Audio CD"));
+
+    // 13
+    st.m_b_Col1_Ascenging = true;
+    st.m_b_Col2_Ascenging = false;
+    st.m_b_Col3_Ascenging = false;
+    st.m_b_Col4_Ascenging = false;
+
+    // 14
+    st.spaceoccupiedviewControl->setI_Percentage(0);
+    // The totals beside the gauge show the empty list's figures from the start.
+    PaintSpaceOccupiedControl();
+
+    // 15
+    st.i_Type_of_New_Disc = 1;
+
+    // 16
+    const std::optional<QString> rows = Settings::readText(SettingsKeys::AlternatingRows);
+    if (rows && !rows->isEmpty()) {
+        st.b_List_Alternating_Rows = integerValue(*rows);
+    } else {
+        st.b_List_Alternating_Rows = 1;
+        Settings::storeText(SettingsKeys::AlternatingRows, QStringLiteral("1"));
+    }
+
+    // 17
+    readTheme();
+
+    // 18
+    applyTableColours();
+    applyToolbarPalette();
+    armThemeFollowUpTimers();
+
+    // 19
+    st.window->setWindowTitle(QStringLiteral("Tarnovix"));
+    st.window->show();
+    st.window->raise();
+    st.window->activateWindow();
+}
+
+void AppDelegate::readTheme()
+{
+    struct ThemeColour {
+        const char* key;
+        ColorRGBA AppState::*field;
+        ColorRGBA fallback;
+    };
+    static const ThemeColour colours[] = {
+        {SettingsKeys::ColorTableBackground, &AppState::colorTableBackground, ThemeDefaults::tableBackground},
+        {SettingsKeys::ColorTableForeground, &AppState::colorTableForeground, ThemeDefaults::tableForeground},
+        {SettingsKeys::ColorToolbar, &AppState::colorToolbar, ThemeDefaults::toolbar},
+        {SettingsKeys::ColorBottomBar, &AppState::colorBottomBar, ThemeDefaults::bottomBar},
+        {SettingsKeys::ColorSpaceOccupiedBar, &AppState::colorSpaceOccupiedBar, ThemeDefaults::spaceOccupiedBar},
+    };
+    for (const ThemeColour& c : colours) {
+        const QString key = QString::fromLatin1(c.key);
+        const QString markerKey = key + SettingsKeys::MarkerSuffix;
+        const std::optional<QString> marker = Settings::readText(markerKey);
+        if (marker && !marker->isEmpty()) {
+            // A marker whose colour is missing or unreadable gives the default colour; the
+            // stored value is left for the colour window to replace.
+            const std::optional<QByteArray> blob = Settings::readBlob(key);
+            const std::optional<ColorRGBA> colour = blob ? decodeColor(*blob) : std::nullopt;
+            if (!colour)
+                qWarning().noquote() << QStringLiteral("The stored colour %1 cannot be read; using its default.").arg(key);
+            st.*c.field = colour.value_or(c.fallback);
+        } else {
+            st.*c.field = c.fallback;
+            Settings::storeBlob(key, encodeColor(c.fallback));
+            Settings::storeText(markerKey, QString::fromLatin1(SettingsKeys::MarkerValue));
+        }
+    }
+}

@@ -1,0 +1,117 @@
+#include "gui/dialogs/Window_Burn_Options.h"
+
+#include "gui/dialogs/Sheet.h"
+#include "ui_Window_Burn_Options.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Two figures name one speed when they agree to the tenth shown ("2.4x" and 2.43).
+bool sameSpeed(double a, double b) { return std::abs(a - b) < 0.05; }
+
+// An ISO 9660 volume id holds 32 characters.
+constexpr int discNameLength = 32;
+
+}  // namespace
+
+Window_Burn_Options::Window_Burn_Options(QWidget* parent, const BurnOptionsRequest& request)
+    : QDialog(parent), ui(new Ui::Window_Burn_Options)
+{
+    ui->setupUi(this);
+    makeSheet(this);
+    labelSummary = ui->labelSummary;
+    comboSpeed = ui->comboSpeed;
+    checkSimulate = ui->checkSimulate;
+    checkVerify = ui->checkVerify;
+    checkLeaveOpen = ui->checkLeaveOpen;
+    labelDiscName = ui->labelDiscName;
+    editDiscName = ui->editDiscName;
+    spinCopies = ui->spinCopies;
+    btnStart = ui->btnStart;
+    btnCancel = ui->btnCancel;
+    connect(btnStart, &QPushButton::clicked, this, &Window_Burn_Options::accept);
+    connect(btnCancel, &QPushButton::clicked, this, &Window_Burn_Options::reject);
+    windowDidLoad(request);
+}
+
+Window_Burn_Options::~Window_Burn_Options() { delete ui; }
+
+void Window_Burn_Options::windowDidLoad(const BurnOptionsRequest& request)
+{
+    labelSummary->setText(request.summary);
+
+    QList<double> speeds;
+    for (double x : request.speeds)
+        if (x > 0 && std::none_of(speeds.begin(), speeds.end(), [x](double s) { return sameSpeed(s, x); }))
+            speeds << x;
+    std::sort(speeds.begin(), speeds.end(), std::greater<>());
+    comboSpeed->addItem(speedChoiceText(std::nullopt));
+    for (double x : speeds)
+        comboSpeed->addItem(speedChoiceText(x), x);
+    // A stored speed this drive does not list reads as Fastest.
+    comboSpeed->setCurrentIndex(0);
+    if (request.initial.speedX)
+        for (int i = 1; i < comboSpeed->count(); ++i)
+            if (sameSpeed(comboSpeed->itemData(i).toDouble(), *request.initial.speedX))
+                comboSpeed->setCurrentIndex(i);
+
+    checkSimulate->setVisible(request.canSimulate);
+    checkSimulate->setChecked(request.canSimulate && request.initial.simulate);
+    checkVerify->setChecked(request.initial.verify);
+    checkLeaveOpen->setVisible(request.canLeaveOpen);
+    checkLeaveOpen->setChecked(request.canLeaveOpen && request.initial.leaveOpen);
+
+    m_defaultDiscName = request.defaultDiscName;
+    labelDiscName->setVisible(request.hasDiscName);
+    editDiscName->setVisible(request.hasDiscName);
+    editDiscName->setMaxLength(discNameLength);
+    editDiscName->setPlaceholderText(request.defaultDiscName);
+    editDiscName->setText(request.initial.discName.isEmpty() ? request.defaultDiscName : request.initial.discName);
+
+    spinCopies->setRange(1, maximumCopies);
+    spinCopies->setValue(std::clamp(request.initial.copies, 1, maximumCopies));
+
+    // Enter starts; the focus rests on Start, so no stray key changes a choice first.
+    btnStart->setDefault(true);
+    btnCancel->setAutoDefault(false);
+    btnStart->setFocus(Qt::OtherFocusReason);
+    adjustSize();
+}
+
+BurnChoices Window_Burn_Options::choices() const
+{
+    BurnChoices c;
+    const QVariant speed = comboSpeed->currentData();
+    if (speed.isValid())
+        c.speedX = speed.toDouble();
+    c.simulate = !checkSimulate->isHidden() && checkSimulate->isChecked();
+    c.verify = checkVerify->isChecked();
+    c.leaveOpen = !checkLeaveOpen->isHidden() && checkLeaveOpen->isChecked();
+    const QString name = editDiscName->text().trimmed();
+    if (!editDiscName->isHidden() && name != m_defaultDiscName)
+        c.discName = name;
+    c.copies = spinCopies->value();
+    return c;
+}
+
+void Window_Burn_Options::accept()
+{
+    if (m_answered)
+        return;
+    m_answered = true;
+    const BurnChoices chosen = choices();
+    QDialog::accept();
+    // Last: the controller may delete the sheet from here on.
+    emit started(chosen);
+}
+
+void Window_Burn_Options::reject()
+{
+    if (m_answered)
+        return;
+    m_answered = true;
+    QDialog::reject();
+    emit cancelled();
+}

@@ -1,0 +1,76 @@
+#include "gui/dialogs/Window_New_Disc.h"
+
+#include "gui/controller/AppDelegate.h"
+#include "ui_Window_New_Disc.h"
+
+Window_New_Disc::Window_New_Disc(QWidget* parent) : QDialog(parent), ui(new Ui::Window_New_Disc)
+{
+    ui->setupUi(this);
+    setWindowModality(Qt::WindowModal);
+    radio1 = ui->radio1;
+    radio2 = ui->radio2;
+    radio3 = ui->radio3;
+    radio4 = ui->radio4;
+    radio5 = ui->radio5;
+    radio6 = ui->radio6;
+    radio7 = ui->radio7;
+    radio8 = ui->radio8;
+    void (Window_New_Disc::*actions[8])() = {&Window_New_Disc::OnRadio1, &Window_New_Disc::OnRadio2,
+                                             &Window_New_Disc::OnRadio3, &Window_New_Disc::OnRadio4,
+                                             &Window_New_Disc::OnRadio5, &Window_New_Disc::OnRadio6,
+                                             &Window_New_Disc::OnRadio7, &Window_New_Disc::OnRadio8};
+    // The layout puts the eight radios in one exclusive group, groupKinds: one stays on, a
+    // click on it keeps it on, and the arrow keys move across the three boxes.
+    for (int i = 0; i < 8; ++i)
+        connect(radios()[size_t(i)], &QRadioButton::clicked, this, actions[i]);
+    connect(ui->btnOK, &QPushButton::clicked, this, &Window_New_Disc::OnOK);
+    connect(ui->btnCancel, &QPushButton::clicked, this, &Window_New_Disc::OnCancel);
+    windowDidLoad();
+}
+
+Window_New_Disc::~Window_New_Disc() { delete ui; }
+
+std::array<QRadioButton*, 8> Window_New_Disc::radios() const
+{
+    return {radio1, radio2, radio3, radio4, radio5, radio6, radio7, radio8};
+}
+
+void Window_New_Disc::windowDidLoad()
+{
+    // The group refuses to turn its last radio off; it lets go while all are set off.
+    ui->groupKinds->setExclusive(false);
+    for (QRadioButton* r : radios())
+        r->setChecked(false);
+    ui->groupKinds->setExclusive(true);
+    // Opens with the kind last confirmed here, or Audio CD.
+    const qint64 code = AppDelegate::instance()->i_Type_of_New_Disc();
+    if (code >= 1 && code <= 8)
+        radios()[size_t(code - 1)]->setChecked(true);
+}
+
+void Window_New_Disc::onRadio(int n)
+{
+    const auto all = radios();
+    if (!all[size_t(n - 1)]->isChecked())
+        return;
+    for (int i = 0; i < 8; ++i)
+        if (i != n - 1)
+            all[size_t(i)]->setChecked(false);
+}
+
+void Window_New_Disc::OnOK()
+{
+    AppDelegate* d = AppDelegate::instance();
+    const auto all = radios();
+    for (int i = 0; i < 8; ++i)
+        if (all[size_t(i)]->isChecked())
+            d->setI_Type_of_New_Disc(i + 1);
+    d->Close_Window_New_Disc();
+}
+
+void Window_New_Disc::OnCancel()
+{
+    AppDelegate* d = AppDelegate::instance();
+    d->setI_Type_of_New_Disc(99);
+    d->Close_Window_New_Disc();
+}

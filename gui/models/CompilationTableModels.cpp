@@ -1,0 +1,98 @@
+#include "gui/models/CompilationTableModels.h"
+
+namespace {
+template <size_t N>
+QVariant header(const TableColumn (&columns)[N], int section, Qt::Orientation orientation, int role)
+{
+    if (orientation != Qt::Horizontal || section < 0 || size_t(section) >= N)
+        return {};
+    if (role == Qt::DisplayRole)
+        return QString::fromLatin1(columns[section].title);
+    if (role == ColumnIdentifierRole)
+        return QString::fromLatin1(columns[section].identifier);
+    return {};
+}
+}  // namespace
+
+std::optional<QString> MediaFilesModel::cellText(const NodeMediaFile& f, QStringView id)
+{
+    if (id == u"key1")
+        return f.s_File_Name_With_Extension;
+    if (id == u"key2")
+        return f.s_Duration;
+    if (id == u"key3")
+        return f.s_File_Size;
+    if (id == u"key4")
+        return f.s_Folder_Path;
+    return std::nullopt;
+}
+
+int MediaFilesModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(std::size(mediaColumns)) + (m_numbered ? 1 : 0);
+}
+
+QVariant MediaFilesModel::data(const QModelIndex& index, int role) const
+{
+    const NodeMediaFile* record = index.isValid() ? shownRecord(index.row()) : nullptr;
+    if (!record || index.column() >= columnCount())
+        return {};
+    if (index.column() == trackNumberColumn()) {
+        if (role == Qt::DisplayRole)
+            return index.row() + 1;
+        if (role == Qt::TextAlignmentRole)
+            return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+        if (role == Qt::ForegroundRole)
+            return textColour();
+        return {};
+    }
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
+        const std::optional<QString> text = cellText(*record, QString::fromLatin1(mediaColumns[index.column()].identifier));
+        return text ? QVariant(*text) : QVariant();
+    }
+    if (role == Qt::ForegroundRole)
+        return textColour();
+    return {};
+}
+
+QVariant MediaFilesModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && section == trackNumberColumn()) {
+        if (role == Qt::DisplayRole)
+            return QString::fromLatin1(trackColumn.title);
+        if (role == ColumnIdentifierRole)
+            return QString::fromLatin1(trackColumn.identifier);
+        return {};
+    }
+    return header(mediaColumns, section, orientation, role);
+}
+
+std::optional<QString> DataFoldersModel::cellText(const NodeDataFolder& f, QStringView id)
+{
+    if (id == u"key1")
+        return f.s_Path;
+    if (id == u"key2")
+        return f.s_Size;
+    return std::nullopt;
+}
+
+int DataFoldersModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(std::size(dataColumns)); }
+
+QVariant DataFoldersModel::data(const QModelIndex& index, int role) const
+{
+    const NodeDataFolder* record = index.isValid() ? shownRecord(index.row()) : nullptr;
+    if (!record || index.column() >= columnCount())
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
+        const std::optional<QString> text = cellText(*record, QString::fromLatin1(dataColumns[index.column()].identifier));
+        return text ? QVariant(*text) : QVariant();
+    }
+    if (role == Qt::ForegroundRole)
+        return textColour();
+    return {};
+}
+
+QVariant DataFoldersModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    return header(dataColumns, section, orientation, role);
+}

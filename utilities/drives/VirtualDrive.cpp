@@ -1,0 +1,603 @@
+// A virtual drive is a folder: `medium` says what it holds, `tray` whether it is open, and
+// what was written lands in disc.iso (data) or disc.bin + disc.cue (audio, with disc.cdt,
+// the CD-TEXT packs a real disc's lead-in would hold). Data goes
+// through libburn's stdio pseudo-drive, the same session code a real drive runs: disc.iso
+// keeps every session, as libisoburn lays them out on overwritable media (the table of
+// contents is read back from it). Erases and the reads of a copy run through it too (Erase.cpp,
+// DiscRead.cpp); libburn neither writes nor reads audio there, so those steps are done here,
+// with the tracks laid out as on a real disc (CdLayout.h).
+//
+// Others may write in the folder too: every file we write is made fresh and exclusively, an
+// image is opened without following links, and nothing is replaced but by a rename. A write
+// that fails or is stopped leaves the drive as it was; the medium file is rewritten last.
+
+#include "audio/Audio.h"
+#include "audio/CdLayout.h"
+#include "audio/CdText.h"
+#include "audio/CueSheet.h"
+#include "sessions/DataSession.h"
+#include "verify/DiscRead.h"
+#include "drives/Drive.h"
+#include "drives/Erase.h"
+#include "common/Failure.h"
+#include "drives/LibBurn.h"
+#include "common/Output.h"
+#include "drives/PseudoDrive.h"
+#include "common/Interrupt.h"
+#include "common/SafeFiles.h"
+#include "common/Text.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace tarnovix::platform {
+
+namespace {
+
+const char* const kWrittenFiles[] = {"disc.iso", "disc.bin", "disc.cue", "disc.cdt"};
+
+// A folder drive's state files hold one short line; anything larger is no such file.
+constexpr std::size_t kStateFileBytes = 4096;
+// A CUE sheet is a few lines per track, 99 tracks at most, with their titles.
+constexpr std::size_t kCueSheetBytes = 1 << 20;
+
+// The first line of a state file of the drive's folder (medium, tray, read-offset).
+std::string firstLine(const fs::path& file, bool& exists)
+{
+    const SmallFile f = readSmallFile(file, kStateFileBytes, file.string(), false);
+    exists = f.exists;
+    const std::string line = f.text.substr(0, f.text.find('\n'));
+    const auto b = line.find_first_not_of(" \t\r");
+    if (b == std::string::npos)
+        return {};
+    const auto e = line.find_last_not_of(" \t\r");
+    return line.substr(b, e - b + 1);
+}
+
+std::uint64_t fileSize(const fs::path& p)
+{
+    std::error_code ec;
+    const auto n = fs::file_size(p, ec);
+    return ec ? 0 : n;
+}
+
+bool entryExists(const fs::path& p)
+{
+    struct stat st {};
+    return ::lstat(p.c_str(), &st) == 0;
+}
+
+// The first 64 KiB of an image on overwritable media: where libisoburn puts the volume
+// descriptors of the newest session.
+constexpr std::size_t kImageHeadBytes = 64 * 1024;
+
+// A real drive's read offset is a few thousand samples at most; a second of them is plenty.
+constexpr std::int64_t kMaxReadOffset = 44100;
+
+class VirtualDrive final : public Drive {
+public:
+    VirtualDrive(const DriveEntry& entry, DriveUse use) : Drive(entry), folder_(entry.address)
+    {
+        lockFd_ = open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (lockFd_ < 0) {
+            if ((use == DriveUse::Inspect || use == DriveUse::Peek) && errno == ENOENT)
+                return;  // a folder not made yet: a drive with nothing in it
+            throw Failure(name() + ": cannot use the virtual drive folder " + folder_.string() + ": " +
+                          std::strerror(errno));
+        }
+        // Like a real drive, a virtual one serves one writer at a time and is reported busy
+        // instead of being waited for.
+        const bool reads = use == DriveUse::Inspect || use == DriveUse::Peek || use == DriveUse::Read;
+        if (flock(lockFd_, (reads ? LOCK_SH : LOCK_EX) | LOCK_NB) != 0)
+            throw Failure(name() + " is busy: another program is using it");
+    }
+
+    ~VirtualDrive() override
+    {
+        if (lockFd_ >= 0)
+            close(lockFd_);
+    }
+
+    MediumInfo medium() override
+    {
+        MediumInfo m;
+        bool exists = false;
+        const std::string tray = firstLine(folder_ / "tray", exists);
+        if (exists && tray == "open")
+            return m;
+        if (exists && tray != "closed" && !tray.empty())
+            throw Failure(name() + ": the tray file says \"" + tray + "\"; it should say open or closed");
+        const std::string line = firstLine(folder_ / "medium", exists);
+        if (!exists || line.empty() || line == "none")
+            return m;
+        const auto space = line.find_first_of(" \t");
+        const std::string kindName = line.substr(0, space);
+        std::string stateText = space == std::string::npos ? std::string() : line.substr(space + 1);
+        stateText.erase(0, stateText.find_first_not_of(" \t"));
+        m.kind = findMediumKind(kindName);
+        if (!m.kind)
+            throw Failure(name() + ": the medium file says \"" + line + "\", which names no medium kind");
+        if (stateText.empty())
+            m.state = m.kind->recording == Recording::ReadOnly ? DiscState::Closed : DiscState::Blank;
+        else if (!parseStateName(stateText, m.state))
+            throw Failure(name() + ": the medium file says \"" + line +
+                          "\"; the state should be blank, appendable or closed");
+        if (m.kind->recording == Recording::ReadOnly)
+            m.state = DiscState::Closed;
+        m.present = true;
+
+        if (m.state != DiscState::Blank) {
+            const IsoSessions data = dataSessions();
+            const std::uint64_t audio = fileSize(folder_ / "disc.bin") / kAudioSectorBytes;
+            const int audioTrackCount = audio ? std::max(1, audioTracks()) : 0;
+            m.usedBlocks = data.endBlock + audio;
+            m.sessions = data.sessions + (audio ? 1 : 0);
+            m.tracks = audioTrackCount + data.sessions;
+        }
+        const std::uint64_t used =
+            m.kind->recording == Recording::Overwritable ? 0 : std::min(m.usedBlocks, m.kind->nominalBlocks);
+        m.freeBlocks = m.kind->nominalBlocks - used;
+        m.nextWritableBlock = used;
+        if (m.writableNow())
+            m.speeds.assign(m.kind->usualSpeeds.begin(), m.kind->usualSpeeds.end());
+        return m;
+    }
+
+    void writeData(const DataPlan& given, const MediumInfo& medium, const SessionAnnouncer& announce) override
+    {
+        DataPlan plan = given;
+        // What the drive itself writes never goes on its own disc.
+        for (const char* f : {"disc.iso", "disc.bin", ".disc.iso.part", ".disc.bin.part"})
+            plan.exclude.push_back(folder_ / f);
+        const fs::path image = folder_ / "disc.iso";
+        const SessionTarget target = sessionTarget(medium);
+        const bool simulate = writeSettings().simulate;
+        const DiscState after = plan.leaveOpen ? DiscState::Appendable : DiscState::Closed;
+
+        if (medium.state != DiscState::Blank && entryExists(image)) {
+            // The disc holds data: the new session is appended to the image in place, and
+            // the image is put back as it was unless the whole write succeeds.
+            const PlainFile file = openImage(image, O_RDWR);
+            InPlaceChange change(file.fd(), kImageHeadBytes);
+            {
+                const PseudoDrive stdio(file, PseudoDrive::Through::Isoburn);
+                DataSession session(stdio.drive(), plan, target);
+                announce(session.info());
+                session.write();
+            }
+            if (simulate)
+                return;  // the image is put back as it was; nothing had been written to it
+            PreparedTextFile state(folder_ / "medium", mediumText(medium.kind->name, after));
+            interrupt::throwIfRequested();
+            state.commit();
+            change.commit();
+            return;
+        }
+
+        ExclusiveTemporary temp(folder_ / ".disc.iso.part");
+        {
+            const PseudoDrive stdio(temp.fd(), temp.path(), PseudoDrive::Through::Isoburn);
+            DataSession session(stdio.drive(), plan, target);
+            announce(session.info());
+            session.write();
+        }
+        if (simulate)
+            return;  // the temporary image goes
+        PreparedTextFile state(folder_ / "medium", mediumText(medium.kind->name, after));
+        interrupt::throwIfRequested();
+        commitImage(temp, image, state, medium.state == DiscState::Blank);
+    }
+
+    SessionInfo measureData(const DataPlan& given, const MediumInfo& medium) override
+    {
+        DataPlan plan = given;
+        for (const char* f : {"disc.iso", "disc.bin", ".disc.iso.part", ".disc.bin.part"})
+            plan.exclude.push_back(folder_ / f);
+        SessionTarget target = sessionTarget(medium);
+        target.measureOnly = true;
+        const fs::path image = folder_ / "disc.iso";
+        if (medium.state != DiscState::Blank && entryExists(image)) {
+            // Read and measured in place; nothing is written to it.
+            const PlainFile file = openImage(image, O_RDWR);
+            const PseudoDrive stdio(file, PseudoDrive::Through::Isoburn);
+            return DataSession(stdio.drive(), plan, target).info();
+        }
+        return measureNewSession(plan, target);
+    }
+
+    void writeImageFile(const fs::path& file, std::uint64_t bytes, const MediumInfo& medium) override
+    {
+        ExclusiveTemporary temp(folder_ / ".disc.iso.part");
+        {
+            const PseudoDrive stdio(temp.fd(), temp.path());
+            burn::burn_source* source = burn::burn_file_source_new(file.c_str(), nullptr);
+            if (!source)
+                throw Failure("cannot read " + file.string() + ": " + takeLibburnMessages());
+            try {
+                SessionOptions options;
+                options.bytesPerX = bytesPerX(medium.kind->family);
+                options.action = writeSettings().simulate ? "Test writing" : "Writing";
+                options.speedX = writeSettings().speedX;
+                options.simulate = writeSettings().simulate;
+                options.checksums = writeSettings().checksums;
+                writeSession(stdio.drive(), {{source, BURN_MODE1, bytes, 0, file}}, options);
+            } catch (...) {
+                burn::burn_source_free(source);
+                throw;
+            }
+            burn::burn_source_free(source);
+        }
+        if (writeSettings().simulate)
+            return;
+        PreparedTextFile state(folder_ / "medium", mediumText(medium.kind->name, DiscState::Closed));
+        interrupt::throwIfRequested();
+        commitImage(temp, folder_ / "disc.iso", state, true);
+    }
+
+    void writeAudio(const std::vector<AudioTrack>& tracks, const CdText& album, const MediumInfo& medium) override
+    {
+        // disc.bin begins at block 0, after the first track's pregap; the tracks lie in it as
+        // they lie on a real disc, which the CUE sheet says.
+        const CdLayout layout = layOutAudioCd(tracks);
+        ExclusiveTemporary bin(folder_ / ".disc.bin.part");
+        const int out = bin.fd();
+        interrupt::DeferSignals defer;
+        Progress progress(writeSettings().simulate ? "Test writing audio" : "Writing audio",
+                          layout.programSectors() * kAudioSectorBytes, bytesPerX(Family::CD));
+        std::vector<char> buffer(kAudioSectorBytes * 512);
+        std::vector<CueTrack> cueTracks;
+        std::uint64_t done = 0;
+        for (std::size_t i = 0; i < tracks.size(); ++i) {
+            const AudioTrack& t = tracks[i];
+            const CdTrackPlace& place = layout.tracks[i];
+            cueTracks.push_back({t.title, t.performer, place.startSector});
+            const int in = open(t.file.c_str(), O_RDONLY | O_CLOEXEC);
+            if (in < 0)
+                throw Failure("cannot read " + t.file.string() + ": " + std::strerror(errno));
+            std::unique_ptr<int, void (*)(int*)> inGuard(new int(in), [](int* fd) {
+                close(*fd);
+                delete fd;
+            });
+            std::uint64_t left = place.sampleBytes;
+            off_t at = static_cast<off_t>(t.format.dataOffset);
+            const std::uint64_t length = place.sectors * kAudioSectorBytes;
+            std::uint64_t written = 0;
+            while (written < length) {
+                std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), length - written));
+                std::size_t fromFile = static_cast<std::size_t>(std::min<std::uint64_t>(n, left));
+                std::size_t got = 0;
+                while (got < fromFile) {
+                    const ssize_t r = pread(in, buffer.data() + got, fromFile - got, at + static_cast<off_t>(got));
+                    if (r < 0 && errno == EINTR)
+                        continue;
+                    if (r <= 0)
+                        throw Failure("cannot read " + t.file.string() + ": " +
+                                      (r < 0 ? std::strerror(errno) : "the file is shorter than it says"));
+                    got += static_cast<std::size_t>(r);
+                }
+                std::memset(buffer.data() + fromFile, 0, n - fromFile);  // the silence after the samples
+                at += static_cast<off_t>(fromFile);
+                left -= fromFile;
+                for (std::size_t off = 0; off < n;) {
+                    const ssize_t w = write(out, buffer.data() + off, n - off);
+                    if (w < 0 && errno == EINTR)
+                        continue;
+                    if (w < 0)
+                        throw Failure(std::string("write error: ") + std::strerror(errno));
+                    off += static_cast<std::size_t>(w);
+                }
+                written += n;
+                done += n;
+                progress.update(done);
+                interrupt::throwIfRequested();
+            }
+        }
+        if (writeSettings().simulate) {
+            progress.finish();
+            return;  // a test write: what was written goes with the temporary file
+        }
+        // The packs as libburn would write them into a real disc's lead-in.
+        std::string packs;
+        try {
+            packs = cdTextPacks(album, tracks);
+        } catch (const Failure& f) {
+            say(std::string("The titles do not fit into CD-TEXT (") + f.what() + "); the disc is written without them");
+        }
+        std::optional<PreparedTextFile> cdt;
+        if (!packs.empty())
+            cdt.emplace(folder_ / "disc.cdt", packs);
+        PreparedTextFile cue(folder_ / "disc.cue",
+                             cueSheetText("disc.bin", cueTracks, album, packs.empty() ? std::string() : "disc.cdt"));
+        PreparedTextFile state(folder_ / "medium", mediumText(medium.kind->name, DiscState::Closed));
+        interrupt::throwIfRequested();
+        // An Audio CD takes the whole disc: an image of an earlier life goes.
+        unlink((folder_ / "disc.iso").c_str());
+        bin.commit(folder_ / "disc.bin");
+        if (cdt)
+            cdt->commit();
+        else
+            unlink((folder_ / "disc.cdt").c_str());
+        cue.commit();
+        state.commit();
+        progress.finish();
+    }
+
+    CopyPlan copyPlan(const MediumInfo&) override
+    {
+        const bool data = entryExists(folder_ / "disc.iso");
+        const bool audio = entryExists(folder_ / "disc.bin");
+        CopyPlan plan;
+        if (data && audio) {
+            plan.whyNot = "holds both audio and data tracks, which cannot be copied into one image";
+        } else if (audio) {
+            plan = audioPlan();
+        } else if (data) {
+            const PlainFile file = openImage(folder_ / "disc.iso", O_RDONLY);
+            const PseudoDrive stdio(file, PseudoDrive::Through::Isoburn);
+            plan = planCopyFromToc(stdio.drive());
+        } else {
+            plan.whyNot = "holds nothing that was written";
+        }
+        return plan;
+    }
+
+    void readCopy(const CopyPlan& plan, const CopyImage& image, const MediumInfo& medium) override
+    {
+        if (plan.kind == CopyPlan::Kind::Audio) {
+            readAudio([&](const AudioSectorReader& read) { readAudioCopy(plan, read, image); });
+            return;
+        }
+        const PlainFile file = openImage(folder_ / "disc.iso", O_RDONLY);
+        const PseudoDrive stdio(file, PseudoDrive::Through::Isoburn);
+        readDataCopy(stdio.drive(), plan, image, bytesPerX(medium.kind->family));
+    }
+
+    void readData(const std::function<void(burn::burn_drive*)>& use) override
+    {
+        const PlainFile file = openImage(folder_ / "disc.iso", O_RDONLY);
+        const PseudoDrive stdio(file, PseudoDrive::Through::Isoburn);
+        use(stdio.drive());
+    }
+
+    // libburn reads audio from real drives only: the samples come from disc.bin, shifted by
+    // the drive's read offset as a real drive's come.
+    void readAudio(const std::function<void(const AudioSectorReader&)>& use) override
+    {
+        const std::int64_t shiftBytes = readOffset() * 4;
+        const PlainFile bin = openImage(folder_ / "disc.bin", O_RDONLY);
+        struct stat st {};
+        if (::fstat(bin.fd(), &st) != 0)
+            throw Failure(name() + ": cannot read " + bin.path().string() + ": " + std::strerror(errno));
+        const std::int64_t size = st.st_size;
+        use([&](std::uint64_t sector, std::uint64_t count, char* into, bool) {
+            const std::int64_t bytes = static_cast<std::int64_t>(count * kAudioSectorBytes);
+            const std::int64_t from = static_cast<std::int64_t>(sector * kAudioSectorBytes) + shiftBytes;
+            // Zeros where the shifted read lies off the disc, and after a last sector that is
+            // not whole.
+            std::memset(into, 0, static_cast<std::size_t>(bytes));
+            std::int64_t got = std::max<std::int64_t>(0, -from);
+            while (got < bytes && from + got < size) {
+                const ssize_t r = pread(bin.fd(), into + got, static_cast<std::size_t>(bytes - got),
+                                        static_cast<off_t>(from + got));
+                if (r < 0 && errno == EINTR)
+                    continue;
+                if (r < 0)
+                    throw Failure("cannot read " + bin.path().string() + ": " + std::strerror(errno));
+                if (r == 0)
+                    break;
+                got += r;
+            }
+        });
+    }
+
+    void erase(bool full, const MediumInfo& medium) override
+    {
+        // Nothing is changed unless all that was written is plain files of this folder.
+        for (const char* f : kWrittenFiles)
+            if (const std::string what = notAPlainFile(folder_ / f); !what.empty())
+                throw Failure(name() + " cannot be erased: " + (folder_ / f).string() + " is " + what +
+                              ", not a plain file; nothing was changed");
+        std::error_code ec;
+        if (fs::symlink_status(folder_ / "disc.iso", ec).type() == fs::file_type::regular) {
+            try {
+                eraseImageFile(folder_ / "disc.iso", medium, full);
+            } catch (const Failure&) {
+                // Stopped part way: the medium file says what the image now is, as the line does.
+                if (interrupt::requested() && headIsZeros(folder_ / "disc.iso")) {
+                    removeWritten();
+                    setMedium(medium.kind->name, DiscState::Blank);
+                }
+                throw;
+            }
+        } else {
+            Progress progress(full ? "Erasing (full)" : "Erasing (quick)", 1, 0, false);
+            progress.finish();
+        }
+        removeWritten();
+        setMedium(medium.kind->name, DiscState::Blank);
+    }
+
+    void setTray(bool open) override
+    {
+        if (lockFd_ < 0)
+            throw Failure(name() + ": the virtual drive folder " + folder_.string() + " does not exist");
+        replaceTextFile(folder_ / "tray", open ? "open\n" : "closed\n");
+    }
+
+private:
+    // Whether the image's first 64 KiB, where every file system starts, hold nothing.
+    static bool headIsZeros(const fs::path& image)
+    {
+        const int fd = ::open(image.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            return errno == ENOENT;
+        std::vector<char> head(kImageHeadBytes);
+        const ssize_t n = ::pread(fd, head.data(), head.size(), 0);
+        ::close(fd);
+        return n >= 0 && std::all_of(head.begin(), head.begin() + n, [](char c) { return c == 0; });
+    }
+
+    std::string mediumName(const MediumInfo& m) const
+    {
+        return "the " + std::string(m.kind->name) + " in " + name();
+    }
+
+    // Where a data session goes on this drive's medium: up to its nominal end.
+    SessionTarget sessionTarget(const MediumInfo& medium) const
+    {
+        return {mediumName(medium),      bytesPerX(medium.kind->family), medium.kind->nominalBlocks,
+                false,                   writeSettings().speedX,         writeSettings().simulate,
+                writeSettings().checksums};
+    }
+
+    // The samples by which the drive's audio reads are shifted: what a read of sample i gives
+    // was written at sample i + offset. The file `read-offset` holds one integer; none is 0.
+    std::int64_t readOffset() const
+    {
+        bool exists = false;
+        const std::string text = firstLine(folder_ / "read-offset", exists);
+        if (!exists || text.empty())
+            return 0;
+        std::int64_t offset = 0;
+        const char* end = text.data() + text.size();
+        const char* begin = text.data() + (text[0] == '+' ? 1 : 0);
+        const auto [stop, error] = std::from_chars(begin, end, offset);
+        if (error != std::errc() || stop != end || offset < -kMaxReadOffset || offset > kMaxReadOffset)
+            throw Failure(name() + ": the read-offset file says \"" + text + "\"; it should hold a number of samples "
+                                   "between -" + std::to_string(kMaxReadOffset) + " and " + std::to_string(kMaxReadOffset));
+        return offset;
+    }
+
+    static std::string mediumText(std::string_view kind, DiscState state)
+    {
+        return std::string(kind) + " " + std::string(stateName(state)) + "\n";
+    }
+
+    PlainFile openImage(const fs::path& image, int flags) const
+    {
+        try {
+            return PlainFile(image, flags);
+        } catch (const Failure& f) {
+            throw Failure(name() + ": " + f.what());
+        }
+    }
+
+    // The tracks of disc.bin as disc.cue lists them.
+    CopyPlan audioPlan() const
+    {
+        const PlainFile cueFile = openImage(folder_ / "disc.cue", O_RDONLY);
+        std::string text;
+        char chunk[4096];
+        for (ssize_t r; (r = ::read(cueFile.fd(), chunk, sizeof chunk)) != 0;) {
+            if (r < 0 && errno == EINTR)
+                continue;
+            if (r < 0 || text.size() > (1u << 20))
+                throw Failure(name() + ": cannot read " + cueFile.path().string() +
+                              (r < 0 ? std::string(": ") + std::strerror(errno) : std::string(": too large")));
+            text.append(chunk, static_cast<std::size_t>(r));
+        }
+        const PlainFile bin = openImage(folder_ / "disc.bin", O_RDONLY);
+        struct stat st {};
+        if (::fstat(bin.fd(), &st) != 0)
+            throw Failure(name() + ": cannot read " + bin.path().string() + ": " + std::strerror(errno));
+        const std::string shown = name() + "'s disc.cue";
+        const CueSheet sheet = parseCueSheet(text, shown);
+        CopyPlan plan;
+        plan.kind = CopyPlan::Kind::Audio;
+        plan.sessions = 1;
+        const std::vector<ByteExtent> extents = trackExtents(sheet, static_cast<std::uint64_t>(st.st_size), shown);
+        for (std::size_t i = 0; i < extents.size(); ++i)
+            plan.extents.push_back({extents[i].offset / kAudioSectorBytes,
+                                    (extents[i].bytes + kAudioSectorBytes - 1) / kAudioSectorBytes,
+                                    sheet.tracks[i].title, sheet.tracks[i].performer});
+        plan.album = sheet.album;
+        return plan;
+    }
+
+    // The sessions in disc.iso, as libisoburn's table of contents of the image lists them.
+    IsoSessions dataSessions() const
+    {
+        const fs::path image = folder_ / "disc.iso";
+        // Only a plain file of the folder is read; anything else holds nothing we would follow
+        // (an erase or a burn says what is wrong with it).
+        if (!entryExists(image) || !notAPlainFile(image).empty())
+            return {};
+        const PlainFile file = openImage(image, O_RDONLY);
+        struct stat st {};
+        if (::fstat(file.fd(), &st) != 0 || st.st_size == 0)
+            return {};
+        const PseudoDrive stdio(file, PseudoDrive::Through::Isoburn);
+        IsoSessions found = isoSessionsOf(stdio.drive());
+        if (found.sessions == 0) {
+            // Not an ISO 9660 image (written by hand, or a raw image of another kind): one
+            // session of its whole length.
+            found.sessions = 1;
+            found.endBlock = (static_cast<std::uint64_t>(st.st_size) + kBlockBytes - 1) / kBlockBytes;
+        }
+        return found;
+    }
+
+    // Puts a new image in place of what the disc held: the medium file was prepared first, so
+    // a full disk is found before anything is replaced, and the two renames need no space.
+    void commitImage(ExclusiveTemporary& temp, const fs::path& image, PreparedTextFile& state, bool wholeDisc)
+    {
+        temp.commit(image);
+        try {
+            state.commit();
+        } catch (...) {
+            unlink(image.c_str());
+            throw;
+        }
+        if (wholeDisc) {
+            unlink((folder_ / "disc.bin").c_str());
+            unlink((folder_ / "disc.cue").c_str());
+            unlink((folder_ / "disc.cdt").c_str());
+        }
+    }
+
+    int audioTracks() const
+    {
+        const fs::path cue = folder_ / "disc.cue";
+        std::istringstream in(readSmallFile(cue, kCueSheetBytes, cue.string(), false).text);
+        std::string line;
+        int n = 0;
+        // A title may hold the word too: only a line that starts with it is a track.
+        while (std::getline(in, line))
+            n += line.compare(std::min(line.size(), line.find_first_not_of(" \t")), 6, "TRACK ") == 0 ? 1 : 0;
+        return n;
+    }
+
+    void removeWritten()
+    {
+        for (const char* f : kWrittenFiles)
+            unlink((folder_ / f).c_str());
+    }
+
+    void setMedium(std::string_view kind, DiscState state) { replaceTextFile(folder_ / "medium", mediumText(kind, state)); }
+
+    fs::path folder_;
+    int lockFd_ = -1;
+};
+
+}  // namespace
+
+std::unique_ptr<Drive> openVirtualDrive(const DriveEntry& entry, DriveUse use)
+{
+    return std::make_unique<VirtualDrive>(entry, use);
+}
+
+}  // namespace tarnovix::platform
