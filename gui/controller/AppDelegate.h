@@ -210,6 +210,8 @@ public:
     void OnToolsColors();
     void OK_Window_Colors();
     void Cancel_Window_Colors();
+    void takeThemeColours(const ThemeChoice& choice);
+    void restoreOriginalColours();
     // The five colours under their keys, in the order of the colour table; markers untouched.
     void storeThemeColours();
     // The lists' backgrounds and text, their stripes, the background views and the toolbar

@@ -7,6 +7,7 @@
 #include "core/compilation/DiscKinds.h"
 #include "core/compilation/PathBytes.h"
 #include "core/compilation/SizeText.h"
+#include "core/settings/Settings.h"
 #include "gui/dialogs/Alert.h"
 #include "core/jobs/AudioCdJob.h"
 #include "core/jobs/Mp3DiscJob.h"
@@ -155,7 +156,17 @@ void AppDelegate::OnActionVideoSettings() { Show_Window_Video_Settings(); }
 
 void AppDelegate::Show_Window_Video_Settings()
 {
-    st.windowVideoSettings.reset(new Window_Video_Settings(st.window));
+    st.windowVideoSettings.reset(new Window_Video_Settings(st.window, st.s_Video_Output_Format == QLatin1String("0"),
+                                                           st.s_Audio_Output_Format == QLatin1String("0")));
+    connect(st.windowVideoSettings.get(), &Window_Video_Settings::chosen, this, [this](bool ntsc, bool dolbyDigital) {
+        st.s_Video_Output_Format = ntsc ? QStringLiteral("0") : QStringLiteral("1");
+        st.s_Audio_Output_Format = dolbyDigital ? QStringLiteral("0") : QStringLiteral("1");
+        Settings::storeText(SettingsKeys::VideoFormat, st.s_Video_Output_Format);
+        Settings::storeText(SettingsKeys::AudioFormat, st.s_Audio_Output_Format);
+        Close_Window_Video_Settings();
+    });
+    connect(st.windowVideoSettings.get(), &Window_Video_Settings::cancelled, this,
+            &AppDelegate::Close_Window_Video_Settings);
     st.windowVideoSettings->open();
 }
 
@@ -228,6 +239,8 @@ void AppDelegate::Show_Window_Data_Copy_Folders()
     st.windowDataCopyFolders.reset(new Window_Data_Copy_Folders(st.window));
     connect(st.windowDataCopyFolders.get(), &Window_Data_Copy_Folders::cancelRequested, this,
             &AppDelegate::cancelListedFolderCheck);
+    Window_Data_Copy_Folders* sheet = st.windowDataCopyFolders.get();
+    connect(sheet, &Window_Data_Copy_Folders::checkRequested, this, [this, sheet] { checkListedFolders(sheet); });
     st.windowDataCopyFolders->open();
 }
 

@@ -8,7 +8,17 @@ void AppDelegate::ShowNewDiscWindow() { Show_Window_New_Disc(); }
 
 void AppDelegate::Show_Window_New_Disc()
 {
-    st.windowNewDisc.reset(new Window_New_Disc(st.window));
+    // Opens with the kind last confirmed here, or Audio CD.
+    st.windowNewDisc.reset(new Window_New_Disc(st.window, st.i_Type_of_New_Disc));
+    connect(st.windowNewDisc.get(), &Window_New_Disc::chosen, this, [this](int kind) {
+        if (kind != 0)
+            st.i_Type_of_New_Disc = kind;
+        Close_Window_New_Disc();
+    });
+    connect(st.windowNewDisc.get(), &Window_New_Disc::cancelled, this, [this] {
+        st.i_Type_of_New_Disc = 99;
+        Close_Window_New_Disc();
+    });
     st.windowNewDisc->open();
 }
 

@@ -26,6 +26,8 @@ void AppDelegate::Close_Window_Performing_Operation()
 void AppDelegate::Show_Window_Operation_Complete()
 {
     st.windowOperationCompleted.reset(new Window_Operation_Terminated(st.window));
+    connect(st.windowOperationCompleted.get(), &Window_Operation_Terminated::closeRequested, this,
+            &AppDelegate::Close_Window_Operation_Complete);
     connect(st.windowOperationCompleted.get(), &Window_Operation_Terminated::ejectRequested, this,
             &AppDelegate::OnEjectAfterJob);
     st.windowOperationCompleted->open();

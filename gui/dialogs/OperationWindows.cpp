@@ -1,6 +1,5 @@
 #include "gui/dialogs/OperationWindows.h"
 
-#include "gui/controller/AppDelegate.h"
 #include "gui/dialogs/Sheet.h"
 #include "ui_Window_Operation_Terminated.h"
 #include "ui_Window_Performing_Operation.h"
@@ -142,4 +141,4 @@ void Window_Operation_Terminated::setSummary(const QString& summary)
         labelDescription->setText(summary);
 }
 void Window_Operation_Terminated::setEjectOffered(bool offered) { btnEject->setVisible(offered); }
-void Window_Operation_Terminated::OnOK() { AppDelegate::instance()->Close_Window_Operation_Complete(); }
+void Window_Operation_Terminated::OnOK() { emit closeRequested(); }

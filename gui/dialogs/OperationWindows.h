@@ -105,6 +105,7 @@ public:
     QPointer<QPushButton> btnEject;  // asks for the disc to come out; the window stays
 signals:
     void ejectRequested();
+    void closeRequested();  // OK
 private:
     void windowDidLoad();
     Ui::Window_Operation_Terminated* ui;

@@ -6,7 +6,19 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "core/settings/ColorRGBA.h"
+
 class ColorWell;
+
+// What the colour sheet shows and answers: the five theme colours and the alternating rows.
+struct ThemeChoice {
+    ColorRGBA tableBackground = ThemeDefaults::tableBackground;
+    ColorRGBA tableForeground = ThemeDefaults::tableForeground;
+    ColorRGBA toolbar = ThemeDefaults::toolbar;
+    ColorRGBA bottomBar = ThemeDefaults::bottomBar;
+    ColorRGBA spaceOccupiedBar = ThemeDefaults::spaceOccupiedBar;
+    bool alternatingRows = true;
+};
 
 namespace Ui {
 class Window_Colors;
@@ -14,11 +26,11 @@ class Window_Colors;
 
 // The colour settings sheet: the lists' background and text, alternating rows, the toolbars,
 // the bottom bar and the gauge. Created anew for every showing, window-modal on the main
-// window; what it changes takes effect through the controller.
+// window; it shows the choice it is given and answers by its signals.
 class Window_Colors : public QDialog {
     Q_OBJECT
 public:
-    explicit Window_Colors(QWidget* parent);
+    Window_Colors(QWidget* parent, const ThemeChoice& shown);
     ~Window_Colors() override;
 
     QPointer<ColorWell> colorListBackground;
@@ -38,9 +50,15 @@ public:
     void OnOriginal();
     // Escape and the title bar's close cancel.
     void reject() override { OnCancel(); }
+    // Shows these colours in the wells and the box (after the defaults were taken).
+    void showChoice(const ThemeChoice& choice);
+
+signals:
+    void chosen(const ThemeChoice& choice);
+    void cancelled();
+    // "Original" was pressed: the defaults are to be stored and shown at once.
+    void originalRequested();
 
 private:
-    void windowDidLoad();
-    void showThemeInWells();
     Ui::Window_Colors* ui;
 };

@@ -1,6 +1,5 @@
 #include "gui/dialogs/Window_Data_Copy_Folders.h"
 
-#include "gui/controller/AppDelegate.h"
 #include "ui_Window_Data_Copy_Folders.h"
 
 Window_Data_Copy_Folders::Window_Data_Copy_Folders(QWidget* parent) : QDialog(parent), ui(new Ui::Window_Data_Copy_Folders)
@@ -34,4 +33,4 @@ void Window_Data_Copy_Folders::windowDidLoad()
     timer->start();
 }
 
-void Window_Data_Copy_Folders::TimerCloseWindow() { AppDelegate::instance()->checkListedFolders(this); }
+void Window_Data_Copy_Folders::TimerCloseWindow() { emit checkRequested(); }

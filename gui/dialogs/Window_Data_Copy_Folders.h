@@ -36,6 +36,8 @@ public:
 
 signals:
     void cancelRequested();
+    // The timer's turn: the owner looks at the next listed folders.
+    void checkRequested();
 
 private:
     void windowDidLoad();

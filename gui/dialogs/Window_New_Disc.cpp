@@ -1,9 +1,9 @@
 #include "gui/dialogs/Window_New_Disc.h"
 
-#include "gui/controller/AppDelegate.h"
 #include "ui_Window_New_Disc.h"
 
-Window_New_Disc::Window_New_Disc(QWidget* parent) : QDialog(parent), ui(new Ui::Window_New_Disc)
+Window_New_Disc::Window_New_Disc(QWidget* parent, qint64 initialKind)
+    : QDialog(parent), ui(new Ui::Window_New_Disc)
 {
     ui->setupUi(this);
     setWindowModality(Qt::WindowModal);
@@ -25,7 +25,7 @@ Window_New_Disc::Window_New_Disc(QWidget* parent) : QDialog(parent), ui(new Ui::
         connect(radios()[size_t(i)], &QRadioButton::clicked, this, actions[i]);
     connect(ui->btnOK, &QPushButton::clicked, this, &Window_New_Disc::OnOK);
     connect(ui->btnCancel, &QPushButton::clicked, this, &Window_New_Disc::OnCancel);
-    windowDidLoad();
+    showKind(initialKind);
 }
 
 Window_New_Disc::~Window_New_Disc() { delete ui; }
@@ -35,15 +35,13 @@ std::array<QRadioButton*, 8> Window_New_Disc::radios() const
     return {radio1, radio2, radio3, radio4, radio5, radio6, radio7, radio8};
 }
 
-void Window_New_Disc::windowDidLoad()
+void Window_New_Disc::showKind(qint64 code)
 {
     // The group refuses to turn its last radio off; it lets go while all are set off.
     ui->groupKinds->setExclusive(false);
     for (QRadioButton* r : radios())
         r->setChecked(false);
     ui->groupKinds->setExclusive(true);
-    // Opens with the kind last confirmed here, or Audio CD.
-    const qint64 code = AppDelegate::instance()->i_Type_of_New_Disc();
     if (code >= 1 && code <= 8)
         radios()[size_t(code - 1)]->setChecked(true);
 }
@@ -60,17 +58,12 @@ void Window_New_Disc::onRadio(int n)
 
 void Window_New_Disc::OnOK()
 {
-    AppDelegate* d = AppDelegate::instance();
+    int kind = 0;
     const auto all = radios();
     for (int i = 0; i < 8; ++i)
         if (all[size_t(i)]->isChecked())
-            d->setI_Type_of_New_Disc(i + 1);
-    d->Close_Window_New_Disc();
+            kind = i + 1;
+    emit chosen(kind);
 }
 
-void Window_New_Disc::OnCancel()
-{
-    AppDelegate* d = AppDelegate::instance();
-    d->setI_Type_of_New_Disc(99);
-    d->Close_Window_New_Disc();
-}
+void Window_New_Disc::OnCancel() { emit cancelled(); }

@@ -10,11 +10,12 @@ namespace Ui {
 class Window_New_Disc;
 }
 
-// The New Disc window: the eight disc kinds as radios, radio N for kind code N.
+// The New Disc window: the eight disc kinds as radios, radio N for kind code N. It opens on
+// the kind it is given and answers by its signals.
 class Window_New_Disc : public QDialog {
     Q_OBJECT
 public:
-    explicit Window_New_Disc(QWidget* parent);
+    Window_New_Disc(QWidget* parent, qint64 initialKind);
     ~Window_New_Disc() override;
 
     QPointer<QRadioButton> radio1, radio2, radio3, radio4, radio5, radio6, radio7, radio8;
@@ -32,8 +33,13 @@ public:
     // Escape and the title bar's close cancel.
     void reject() override { OnCancel(); }
 
+signals:
+    // OK: the code of the kind whose radio is on, 0 when none is.
+    void chosen(int kind);
+    void cancelled();
+
 private:
-    void windowDidLoad();
+    void showKind(qint64 kind);
     void onRadio(int n);
     std::array<QRadioButton*, 8> radios() const;
     Ui::Window_New_Disc* ui;

@@ -1,10 +1,9 @@
 #include "gui/dialogs/Window_Video_Settings.h"
 
-#include "gui/controller/AppDelegate.h"
-#include "core/settings/Settings.h"
 #include "ui_Window_Video_Settings.h"
 
-Window_Video_Settings::Window_Video_Settings(QWidget* parent) : QDialog(parent), ui(new Ui::Window_Video_Settings)
+Window_Video_Settings::Window_Video_Settings(QWidget* parent, bool ntsc, bool dolbyDigital)
+    : QDialog(parent), ui(new Ui::Window_Video_Settings)
 {
     ui->setupUi(this);
     setWindowModality(Qt::WindowModal);
@@ -18,21 +17,13 @@ Window_Video_Settings::Window_Video_Settings(QWidget* parent) : QDialog(parent),
     connect(radioAudioMPEG2, &QRadioButton::clicked, this, &Window_Video_Settings::OnAudioMPEG2);
     connect(ui->btnOK, &QPushButton::clicked, this, &Window_Video_Settings::OnOK);
     connect(ui->btnCancel, &QPushButton::clicked, this, &Window_Video_Settings::OnCancel);
-    windowDidLoad();
+    radioVideoNTSC->setChecked(ntsc);
+    radioVideoPal->setChecked(!ntsc);
+    radioAudioDolbyDigital->setChecked(dolbyDigital);
+    radioAudioMPEG2->setChecked(!dolbyDigital);
 }
 
 Window_Video_Settings::~Window_Video_Settings() { delete ui; }
-
-void Window_Video_Settings::windowDidLoad()
-{
-    const AppDelegate* d = AppDelegate::instance();
-    const bool ntsc = d->s_Video_Output_Format() == QLatin1String("0");
-    radioVideoNTSC->setChecked(ntsc);
-    radioVideoPal->setChecked(!ntsc);
-    const bool ac3 = d->s_Audio_Output_Format() == QLatin1String("0");
-    radioAudioDolbyDigital->setChecked(ac3);
-    radioAudioMPEG2->setChecked(!ac3);
-}
 
 // Each pair behaves as one radio group (the layout groups them as well).
 void Window_Video_Settings::OnVideoNTSC()
@@ -56,14 +47,6 @@ void Window_Video_Settings::OnAudioMPEG2()
         radioAudioDolbyDigital->setChecked(false);
 }
 
-void Window_Video_Settings::OnOK()
-{
-    AppDelegate* d = AppDelegate::instance();
-    d->setS_Video_Output_Format(radioVideoNTSC->isChecked() ? "0" : "1");
-    d->setS_Audio_Output_Format(radioAudioDolbyDigital->isChecked() ? "0" : "1");
-    Settings::storeText(SettingsKeys::VideoFormat, d->s_Video_Output_Format());
-    Settings::storeText(SettingsKeys::AudioFormat, d->s_Audio_Output_Format());
-    d->Close_Window_Video_Settings();
-}
+void Window_Video_Settings::OnOK() { emit chosen(radioVideoNTSC->isChecked(), radioAudioDolbyDigital->isChecked()); }
 
-void Window_Video_Settings::OnCancel() { AppDelegate::instance()->Close_Window_Video_Settings(); }
+void Window_Video_Settings::OnCancel() { emit cancelled(); }

@@ -8,11 +8,12 @@ namespace Ui {
 class Window_Video_Settings;
 }
 
-// The video standard and the sound format of video discs, as two groups of radios.
+// The video standard and the sound format of video discs, as two groups of radios. It
+// opens on the choice it is given and answers by its signals.
 class Window_Video_Settings : public QDialog {
     Q_OBJECT
 public:
-    explicit Window_Video_Settings(QWidget* parent);
+    Window_Video_Settings(QWidget* parent, bool ntsc, bool dolbyDigital);
     ~Window_Video_Settings() override;
 
     QPointer<QRadioButton> radioVideoNTSC, radioVideoPal, radioAudioDolbyDigital, radioAudioMPEG2;
@@ -25,7 +26,10 @@ public:
     void OnCancel();
     void reject() override { OnCancel(); }
 
+signals:
+    void chosen(bool ntsc, bool dolbyDigital);
+    void cancelled();
+
 private:
-    void windowDidLoad();
     Ui::Window_Video_Settings* ui;
 };
