@@ -17,7 +17,7 @@ public:
     const QString& folder() const { return m_folder; }
 
 protected:
-    void prepare(std::function<void()> then) override;
+    void addPreparation() override;
     // The extension of the file made of a listed one, and the command that makes it.
     virtual QString outputExtension(const NodeMediaFile& file) const = 0;
     virtual ToolCommand conversionCommand(const NodeMediaFile& file, const QString& out) const = 0;
