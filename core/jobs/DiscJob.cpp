@@ -66,14 +66,16 @@ void DiscJob::cancel()
         m_child->stop();
     if (m_pool)
         m_pool->stop();
-    if (m_waitingForBlank)
+    // A question waiting for its answer is answered no; an answer that comes later is too late.
+    if (m_waitingForBlank) {
+        m_waitingForBlank = false;
         QMetaObject::invokeMethod(this, [this] {
-            if (!m_waitingForBlank || m_ended)
+            if (m_ended)
                 return;
-            m_waitingForBlank = false;
             if (const auto declined = m_step.declined)
                 declined();
         }, Qt::QueuedConnection);
+    }
 }
 
 void DiscJob::addTool(std::function<Tool()> tool, std::function<void(const QString&)> then,

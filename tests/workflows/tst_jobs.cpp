@@ -561,6 +561,22 @@ private slots:
         QVERIFY2(none.cancelled(), qPrintable(none.message + none.informative));
         QVERIFY(none.message.isEmpty() && none.informative.isEmpty());
         QVERIFY(w3.commandLineWith("burn").isEmpty());
+
+        // A cancel while the job waits for its answer stops it there, as the no would.
+        DiscCopyJob waiting(virtualDrive("1", "CD-R", true), c, DiscCopyJob::Source::VolumeFiles,
+                            testsupport::makeDir("work-waiting"), source);
+        QObject::connect(&waiting, &DiscJob::blankNeeded, &waiting, [&waiting] {
+            QTimer::singleShot(100, &waiting, [&waiting] {
+                QVERIFY(waiting.isWaitingForBlank());
+                waiting.cancel();
+                waiting.blankAnswered(true);  // too late: the job is stopping
+            });
+        });
+        Watch w4;
+        const JobResult cancelled = runToEnd(waiting, w4);
+        QVERIFY2(cancelled.cancelled(), qPrintable(cancelled.message + cancelled.informative));
+        QVERIFY(cancelled.message.isEmpty());
+        QVERIFY(w4.commandLineWith("burn").isEmpty());
     }
 
     // Erasing, burning an image and copying a disc run as jobs too.
