@@ -5,17 +5,19 @@
 
 #include <QSaveFile>
 
-void AudioCdJob::prepare(std::function<void()> then)
+void AudioCdJob::addPreparation()
 {
-    const QString sheet = folder() + "/" + cdTextSheetName;
-    QSaveFile file(sheet);
-    if (!file.open(QIODevice::WriteOnly) || file.write(cdTextSheetText(files())) < 0 || !file.commit()) {
-        fail(failureMessage(), QStringLiteral("The titles could not be written to %1: %2. Nothing was burnt.")
-                                   .arg(sheet, file.errorString()));
-        return;
-    }
-    m_madeFiles << sheet;
-    ConvertingJob::prepare(std::move(then));
+    addCall([this] {
+        const QString sheet = folder() + "/" + cdTextSheetName;
+        QSaveFile file(sheet);
+        if (!file.open(QIODevice::WriteOnly) || file.write(cdTextSheetText(files())) < 0 || !file.commit()) {
+            fail(failureMessage(), QStringLiteral("The titles could not be written to %1: %2. Nothing was burnt.")
+                                       .arg(sheet, file.errorString()));
+            return;
+        }
+        m_madeFiles << sheet;
+    });
+    ConvertingJob::addPreparation();
 }
 
 ToolCommand AudioCdJob::conversionCommand(const NodeMediaFile& file, const QString& out) const

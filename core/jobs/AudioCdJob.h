@@ -10,7 +10,7 @@ public:
     using ConvertingJob::ConvertingJob;
 
 protected:
-    void prepare(std::function<void()> then) override;
+    void addPreparation() override;
     QString outputExtension(const NodeMediaFile&) const override { return QStringLiteral("wav"); }
     ToolCommand conversionCommand(const NodeMediaFile& file, const QString& out) const override;
     ToolCommand writeCommand(const QString& checksums) const override;

@@ -21,75 +21,61 @@ QString BurnJob::checksumsPath() const
     return m_scratch.filePath(QStringLiteral("written-%1.sums").arg(m_copy));
 }
 
-void BurnJob::run()
+void BurnJob::buildSteps()
 {
-    prepare([this] {
-        if (asksForFirstBlank() && !askForBlank())
-            return;
-        writeCopy();
-    });
+    addPreparation();
+    for (int copy = 1; copy <= m_choices.copies; ++copy)
+        addCopy(copy);
+    addCall([this] { finishAll(); });
 }
 
-bool BurnJob::askForBlank()
+BlankRequest BurnJob::blankRequest(int copy) const
 {
     // The tray opens for the blank; the controller says so when it did not.
     BlankRequest request;
-    request.copy = m_copy;
+    request.copy = copy;
     request.copies = m_choices.copies;
     request.audioCD = copiesAnAudioCD();
     request.trayAnswer = ask(DriveUtility::tray(DriveUtility::TrayAction::Eject, drive().number)).trimmed();
-    if (questions() && questions()->nextBlankIsIn(request))
-        return true;
+    return request;
+}
+
+void BurnJob::stopAtTheQuestion()
+{
     // The user said Cancel at the question: that needs no box of its own.
     if (m_copiesWritten > 0)
         finishAll();
     else
         endCancelled(QString(), QString());
-    return false;
 }
 
-void BurnJob::writeCopy()
+void BurnJob::addCopy(int copy)
 {
+    if (copy > 1 || asksForFirstBlank()) {
+        Step question;
+        question.blank = [this, copy] { return blankRequest(copy); };
+        question.declined = [this] { stopAtTheQuestion(); };
+        addStep(std::move(question));
+    }
     const QString prefix =
-        m_choices.copies > 1 ? QStringLiteral("Copy %1 of %2: ").arg(m_copy).arg(m_choices.copies) : QString();
-    runTool({writeCommand(checksumsPath()), failureMessage(), true, prefix}, [this, prefix](const QString&) {
-        if (!m_choices.verify) {
-            m_verified = false;
-            copyWritten();
-            return;
-        }
-        m_verifying = true;
-        runTool({verifyCommand(checksumsPath()),
-                 QStringLiteral("The disc does not match what was written."), false, prefix,
-                 QStringLiteral("verifying")},
-                [this](const QString&) {
-                    m_verifying = false;
-                    copyWritten();
-                });
+        m_choices.copies > 1 ? QStringLiteral("Copy %1 of %2: ").arg(copy).arg(m_choices.copies) : QString();
+    addTool([this, copy, prefix] {
+        m_copy = copy;
+        return Tool{writeCommand(checksumsPath()), failureMessage(), true, prefix};
     });
-}
-
-void BurnJob::cancelledDuringTool(const Tool& tool)
-{
-    if (!m_verifying) {
-        DiscJob::cancelledDuringTool(tool);
-        return;
-    }
-    endCancelled(QStringLiteral("The check of the %1 was cancelled.").arg(what()),
-                 QStringLiteral("The disc was written, but it was not read back to the end: whether it holds what was "
-                                "written is not known."));
-}
-
-void BurnJob::copyWritten()
-{
-    ++m_copiesWritten;
-    if (m_copy >= m_choices.copies) {
-        finishAll();
-        return;
-    }
-    ++m_copy;
-    if (askForBlank())
-        writeCopy();
+    if (m_choices.verify)
+        addTool(
+            [this, prefix] {
+                return Tool{verifyCommand(checksumsPath()), QStringLiteral("The disc does not match what was written."),
+                            false, prefix, QStringLiteral("verifying")};
+            },
+            {},
+            [this] {
+                endCancelled(QStringLiteral("The check of the %1 was cancelled.").arg(what()),
+                             QStringLiteral("The disc was written, but it was not read back to the end: whether it "
+                                            "holds what was written is not known."));
+            });
+    addCall([this] { ++m_copiesWritten; });
 }
 
 void BurnJob::finishAll()
@@ -97,7 +83,7 @@ void BurnJob::finishAll()
     removeWhatWasMade();
     JobResult r;
     r.copiesWritten = m_copiesWritten;
-    r.verified = m_choices.verify && m_verified;
+    r.verified = m_choices.verify;
     r.bytesWritten = bytesWrittenSoFar();
     const QString amount = r.bytesWritten > 0 ? ProgressText::sizeText(r.bytesWritten) : QString();
     const QString time = ProgressText::durationText(elapsedSeconds());

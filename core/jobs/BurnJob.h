@@ -19,9 +19,9 @@ public:
     const BurnChoices& choices() const { return m_choices; }
 
 protected:
-    void run() override;
-    // Converts, or whatever the write needs first; calls then() when it is ready.
-    virtual void prepare(std::function<void()> then) { then(); }
+    void buildSteps() override;
+    // Appends the steps that convert, or whatever the write needs first.
+    virtual void addPreparation() {}
     // The write of one copy; checksums is where the utility leaves what a verify compares with
     // (empty when verify is off).
     virtual ToolCommand writeCommand(const QString& checksums) const = 0;
@@ -36,13 +36,11 @@ protected:
     virtual QString failureMessage() const { return QStringLiteral("The disc was not written."); }
     virtual QString verb() const { return QStringLiteral("written"); }
 
-    void cancelledDuringTool(const Tool& tool) override;
-
 private:
-    void writeCopy();
-    void copyWritten();
-    void nextCopy();
-    bool askForBlank();
+    void addCopy(int copy);
+    BlankRequest blankRequest(int copy) const;
+    // The user said Cancel at the question for a blank.
+    void stopAtTheQuestion();
     void finishAll();
     QString checksumsPath() const;
 
@@ -50,8 +48,6 @@ private:
     QTemporaryDir m_scratch;
     int m_copy = 1;
     int m_copiesWritten = 0;
-    bool m_verified = true;
-    bool m_verifying = false;
 };
 
 // The write options of a session from the choices: speed, test write, and for data discs the

@@ -51,7 +51,7 @@ ConvertingJob::ConvertingJob(QString what, JobDrive drive, BurnChoices choices, 
 
 int ConvertingJob::conversionsAtOnce() const { return std::max(1, QThread::idealThreadCount()); }
 
-void ConvertingJob::prepare(std::function<void()> then)
+void ConvertingJob::addPreparation()
 {
     QSet<QString> used;
     QList<Conversion> conversions;
@@ -77,8 +77,12 @@ void ConvertingJob::prepare(std::function<void()> then)
     m_conversions = conversions;
     struct timespec jobStart;
     ::clock_gettime(CLOCK_REALTIME, &jobStart);
-    QList<Conversion> stamped = conversions;
-    convert(conversions, conversionsAtOnce(), [this, stamped, renames, jobStart, then = std::move(then)]() mutable {
+    Step converting;
+    converting.conversions = [conversions] { return conversions; };
+    converting.atOnce = conversionsAtOnce();
+    addStep(std::move(converting));
+    addCall([this, renames, jobStart] {
+        QList<Conversion> stamped = m_conversions;
         for (const auto& [plain, named] : renames) {
             if (::rename(QFile::encodeName(plain).constData(), bytesOfPath(named).constData()) != 0)
                 continue;
@@ -89,6 +93,5 @@ void ConvertingJob::prepare(std::function<void()> then)
         m_conversions = stamped;
         for (qsizetype i = 0; i < stamped.size(); ++i)
             stampListPosition(stamped[i].output, jobStart, i);
-        then();
     });
 }

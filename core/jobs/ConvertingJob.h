@@ -17,12 +17,13 @@ public:
     const QString& folder() const { return m_folder; }
 
 protected:
-    void prepare(std::function<void()> then) override;
+    void addPreparation() override;
     // The extension of the file made of a listed one, and the command that makes it.
     virtual QString outputExtension(const NodeMediaFile& file) const = 0;
     virtual ToolCommand conversionCommand(const NodeMediaFile& file, const QString& out) const = 0;
     const QString& ffmpegPath() const { return m_ffmpeg; }
-    // The files being made, in the list's order, once prepare has begun.
+    // The files being made, in the list's order, once the steps are built; once converted, each
+    // output under its final name (its source's very bytes where the name goes onto the disc).
     const QList<Conversion>& conversions() const { return m_conversions; }
     // How many transcoders run at once: one per core.
     virtual int conversionsAtOnce() const;

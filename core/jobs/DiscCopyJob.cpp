@@ -12,16 +12,20 @@ DiscCopyJob::DiscCopyJob(JobDrive drive, BurnChoices choices, Source source, QSt
 
 bool DiscCopyJob::isAudioCopy() const { return QFileInfo::exists(cueSheet()); }
 
-void DiscCopyJob::prepare(std::function<void()> then)
+void DiscCopyJob::addPreparation()
 {
-    const ToolCommand read = m_source == Source::ReadDisc ? DriveUtility::readDisc(image(), drive().number)
-                                                          : ImageUtility::makeHybrid(image(), m_volume);
-    m_reading = true;
     // A half-read image is never burnt.
-    runTool({.command = read, .failureMessage = QStringLiteral("The disc could not be read.")}, [this, then = std::move(then)](const QString&) {
-        m_reading = false;
-        then();
-    });
+    addTool(
+        [this] {
+            const ToolCommand read = m_source == Source::ReadDisc ? DriveUtility::readDisc(image(), drive().number)
+                                                                  : ImageUtility::makeHybrid(image(), m_volume);
+            return Tool{.command = read, .failureMessage = QStringLiteral("The disc could not be read.")};
+        },
+        {},
+        [this] {
+            endCancelled(QStringLiteral("The copy was cancelled."),
+                         QStringLiteral("The disc was not read to the end; nothing was written."));
+        });
 }
 
 ToolCommand DiscCopyJob::writeCommand(const QString& checksums) const
@@ -37,16 +41,6 @@ ToolCommand DiscCopyJob::verifyCommand(const QString& checksums) const
     if (isAudioCopy())
         return DriveUtility::verifyCueSheet(cueSheet(), drive().number);
     return DriveUtility::verify(checksums, drive().number);
-}
-
-void DiscCopyJob::cancelledDuringTool(const Tool& tool)
-{
-    if (m_reading) {
-        endCancelled(QStringLiteral("The copy was cancelled."),
-                     QStringLiteral("The disc was not read to the end; nothing was written."));
-        return;
-    }
-    BurnJob::cancelledDuringTool(tool);
 }
 
 void DiscCopyJob::removeWhatWasMade()

@@ -16,14 +16,13 @@ public:
                 QObject* parent = nullptr);
 
 protected:
-    void prepare(std::function<void()> then) override;
+    void addPreparation() override;
     ToolCommand writeCommand(const QString& checksums) const override;
     ToolCommand verifyCommand(const QString& checksums) const override;
     bool verifiesWithChecksums() const override { return !isAudioCopy(); }
     bool copiesAnAudioCD() const override { return isAudioCopy(); }
     bool asksForFirstBlank() const override { return true; }
     QString failureMessage() const override { return QStringLiteral("The copy was not burnt."); }
-    void cancelledDuringTool(const Tool& tool) override;
     void removeWhatWasMade() override;
 
 private:
@@ -34,5 +33,4 @@ private:
     Source m_source;
     QString m_folder;
     QString m_volume;
-    bool m_reading = false;
 };

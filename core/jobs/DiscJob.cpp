@@ -7,23 +7,15 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <QMetaMethod>
+#include <QMetaObject>
 #include <QTimer>
 #include <QtDebug>
-
-#include <signal.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-// How long a transcoder asked to stop may take before it is killed.
-constexpr int transcoderGraceMs = 3000;
-// A utility asked to stop finishes the step it is in (a write's abort can take a while on a
-// real drive); it is killed only when it has not ended after this.
-constexpr int utilityGraceMs = 120000;
 
 QString lastLinesOf(const QStringList& lines, int count)
 {
@@ -32,25 +24,6 @@ QString lastLinesOf(const QStringList& lines, int count)
         if (!lines[i].trimmed().isEmpty())
             kept.prepend(lines[i].trimmed());
     return kept.join('\n');
-}
-
-// A transcoder's half-written file is removed afterwards; it, and whatever it started, may
-// simply be ended.
-void endTranscoder(QProcess* p)
-{
-    if (!p || p->state() == QProcess::NotRunning)
-        return;
-    const pid_t pid = pid_t(p->processId());
-    ::kill(-pid, SIGTERM);
-    QTimer::singleShot(transcoderGraceMs, p, [pid] { ::kill(-pid, SIGKILL); });
-}
-
-// A group of its own: ending a child ends whatever it started.
-void startInItsOwnGroup(QProcess* p, const ToolCommand& command)
-{
-    p->setStandardInputFile(QProcess::nullDevice());
-    p->setChildProcessModifier([] { ::setpgid(0, 0); });
-    p->start(command.program, command.arguments);
 }
 
 }  // namespace
@@ -62,20 +35,9 @@ DiscJob::DiscJob(QString what, JobDrive drive, QObject* parent)
 
 DiscJob::~DiscJob()
 {
-    if (m_process) {
-        m_process->disconnect(this);
-        stopChild();
-        m_process->waitForFinished(utilityGraceMs);
-    }
-    const QList<Running> running = m_running;
-    m_running.clear();
-    for (const Running& run : running) {
-        if (!run->process)
-            continue;
-        run->process->disconnect(this);
-        endTranscoder(run->process);
-        run->process->waitForFinished(transcoderGraceMs);
-    }
+    // Stopped and waited for here, while the job they report to is still whole.
+    delete m_child.data();
+    delete m_pool.data();
 }
 
 void DiscJob::start()
@@ -87,8 +49,10 @@ void DiscJob::start()
     // From the event loop, so that whoever started the job has connected to it and put up its
     // window first.
     QTimer::singleShot(0, this, [this] {
-        if (!m_ended)
-            run();
+        if (m_ended)
+            return;
+        buildSteps();
+        runSteps();
     });
 }
 
@@ -98,9 +62,57 @@ void DiscJob::cancel()
         return;
     m_cancelRequested = true;
     // Between two steps, the next one sees the request before it starts anything.
-    if (m_process)
-        stopChild();
-    stopConversions();
+    if (m_child)
+        m_child->stop();
+    if (m_pool)
+        m_pool->stop();
+    // A question waiting for its answer is answered no; an answer that comes later is too late.
+    if (m_waitingForBlank) {
+        m_waitingForBlank = false;
+        QMetaObject::invokeMethod(this, [this] {
+            if (m_ended)
+                return;
+            if (const auto declined = m_step.declined)
+                declined();
+        }, Qt::QueuedConnection);
+    }
+}
+
+void DiscJob::addTool(std::function<Tool()> tool, std::function<void(const QString&)> then,
+                      std::function<void()> cancelled)
+{
+    Step step;
+    step.tool = std::move(tool);
+    step.then = std::move(then);
+    step.cancelled = std::move(cancelled);
+    addStep(std::move(step));
+}
+
+void DiscJob::addCall(std::function<void()> call)
+{
+    Step step;
+    step.call = std::move(call);
+    addStep(std::move(step));
+}
+
+void DiscJob::runSteps()
+{
+    while (!m_ended && !m_child && !m_pool && !m_waitingForBlank) {
+        if (m_nextStep >= m_steps.size()) {
+            qWarning().noquote() << "The" << m_what << "job ran out of steps without an end.";
+            fail(QStringLiteral("The %1 was not finished.").arg(m_what), QString());
+            return;
+        }
+        m_step = m_steps[m_nextStep++];
+        if (m_step.call)
+            m_step.call();
+        else if (m_step.tool)
+            runTool(m_step);
+        else if (m_step.conversions)
+            convert(m_step);
+        else if (m_step.blank)
+            askForBlank(m_step);
+    }
 }
 
 QString DiscJob::cancelWarning() const
@@ -114,18 +126,6 @@ QString DiscJob::cancelWarning() const
     if (m_drive.writeOnce)
         return QStringLiteral("A %1 that is cancelled while it is written cannot be used again.").arg(medium);
     return QStringLiteral("The disc will be left blank or unreadable.");
-}
-
-void DiscJob::stopChild()
-{
-    QProcess* p = m_process;
-    if (!p || p->state() == QProcess::NotRunning)
-        return;
-    // The utilities end a write, a read or a build cleanly on SIGTERM: the disc's write is
-    // aborted through libburn, files they were making are removed.
-    const pid_t pid = pid_t(p->processId());
-    ::kill(pid, SIGTERM);
-    QTimer::singleShot(utilityGraceMs, p, [pid] { ::kill(-pid, SIGKILL); });
 }
 
 QString DiscJob::ask(const ToolCommand& command) { return ToolRunner::query(command); }
@@ -142,57 +142,59 @@ QString DiscJob::discStateLine() const
     return state.isEmpty() ? type : type + ", " + state;
 }
 
-void DiscJob::startProcess(const ToolCommand& command)
+void DiscJob::runTool(const Step& step)
 {
-    auto* p = new QProcess(this);
-    m_process = p;
-    p->setProcessChannelMode(QProcess::SeparateChannels);
-    m_reader = ProgressLineReader();
-    m_stdout.clear();
-    m_toolLines.clear();
-    m_phase.clear();
-    m_phaseClock.start();
-    connect(p, &QProcess::readyReadStandardError, this, &DiscJob::readErrors);
-    connect(p, &QProcess::readyReadStandardOutput, this, [this, p] {
-        const QByteArray bytes = p->readAllStandardOutput();
-        m_stdout += bytes;
-        for (const QString& line : QString::fromUtf8(bytes).split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts)) {
-            m_toolLines << line;
-            m_log << line;
-            emit logLine(line);
-        }
-    });
-    connect(p, &QProcess::finished, this, [this, p](int code, QProcess::ExitStatus status) {
-        if (p != m_process)
-            return;
-        toolEnded(code, status, true, QString());
-    });
-    connect(p, &QProcess::errorOccurred, this, [this, p](QProcess::ProcessError e) {
-        if (e != QProcess::FailedToStart || p != m_process)
-            return;
-        toolEnded(-1, QProcess::NormalExit, false, p->errorString());
-    });
-    startInItsOwnGroup(p, command);
-}
-
-void DiscJob::readErrors()
-{
-    if (!m_process)
+    const Tool tool = step.tool();
+    if (m_cancelRequested) {
+        toolCancelled(tool);
         return;
-    const QByteArray bytes = m_process->readAllStandardError();
-    const ProgressLineReader::Arrival a = m_reader.feed(bytes);
-    for (const QString& line : a.otherLines) {
+    }
+    m_tool = tool;
+    m_stepWrites = tool.writes;
+    m_writeBegun = false;
+    const QString line = QStringLiteral("Running %1 %2").arg(tool.command.program, tool.command.arguments.join(' '));
+    m_log << line;
+    emit logLine(line);
+    // A cancel from whoever took the line: the tool is not started.
+    if (m_cancelRequested) {
+        m_stepWrites = false;
+        toolCancelled(Tool{});
+        return;
+    }
+    // Announced before the child starts, so that a window (or a test) has the phase before
+    // the child touches its first block.
+    if (!tool.firstPhase.isEmpty())
+        emit phaseChanged(tool.phasePrefix + phaseTitle(tool.firstPhase));
+    m_toolLines.clear();
+    m_phaseClock.start();
+    auto* child = new ChildProcess(ChildProcess::utilityStopping(), this);
+    m_child = child;
+    connect(child, &ChildProcess::outputLine, this, &DiscJob::logToolLine);
+    connect(child, &ChildProcess::errorLine, this, [this](const QString& line) {
         if (m_tool.progressOf)
             if (const std::optional<ProgressLine> own = m_tool.progressOf(line)) {
                 report(*own);
-                continue;
+                return;
             }
-        m_toolLines << line;
-        m_log << line;
-        emit logLine(line);
+        logToolLine(line);
+    });
+    connect(child, &ChildProcess::progressed, this, &DiscJob::report);
+    connect(child, &ChildProcess::ended, this, &DiscJob::toolEnded);
+    child->start(tool.command);
+    m_phase = tool.firstPhase;
+    if (tool.reportsFirstPhase && isRunning()) {
+        JobProgress p;
+        p.phase = tool.phasePrefix + phaseTitle(tool.firstPhase);
+        p.measured = false;
+        emit progressed(p);
     }
-    for (const ProgressLine& line : a.progress)
-        report(line);
+}
+
+void DiscJob::logToolLine(const QString& line)
+{
+    m_toolLines << line;
+    m_log << line;
+    emit logLine(line);
 }
 
 void DiscJob::report(const ProgressLine& line)
@@ -226,68 +228,20 @@ void DiscJob::report(const ProgressLine& line)
     emit progressed(p);
 }
 
-void DiscJob::runTool(const Tool& tool, std::function<void(const QString& output)> then)
+void DiscJob::toolEnded(const ToolOutcome& o)
 {
-    if (m_ended)
-        return;
-    if (m_cancelRequested) {
-        cancelledDuringTool(tool);
-        return;
-    }
-    m_tool = tool;
-    m_then = std::move(then);
-    m_stepWrites = tool.writes;
-    m_writeBegun = false;
-    const QString line = QStringLiteral("Running %1 %2").arg(tool.command.program, tool.command.arguments.join(' '));
-    m_log << line;
-    emit logLine(line);
-    if (m_cancelRequested) {
-        m_stepWrites = false;
-        cancelledDuringTool(Tool{});
-        return;
-    }
-    // Announced before the child starts, so that a window (or a test) has the phase before
-    // the child touches its first block.
-    if (!tool.firstPhase.isEmpty())
-        emit phaseChanged(tool.phasePrefix + phaseTitle(tool.firstPhase));
-    startProcess(tool.command);
-    m_phase = tool.firstPhase;
-}
-
-void DiscJob::toolEnded(int exitCode, QProcess::ExitStatus status, bool started, const QString& errorText)
-{
-    QProcess* p = m_process;
-    m_process = nullptr;
-    if (p) {
-        if (started) {
-            const QByteArray rest = p->readAllStandardError();
-            if (!rest.isEmpty()) {
-                const ProgressLineReader::Arrival a = m_reader.feed(rest);
-                for (const QString& l : a.otherLines)
-                    m_toolLines << l, m_log << l;
-            }
-            const ProgressLineReader::Arrival a = m_reader.finish();
-            for (const QString& l : a.otherLines)
-                m_toolLines << l, m_log << l;
-            m_stdout += p->readAllStandardOutput();
-        }
-        p->deleteLater();
-    }
+    if (m_child)
+        m_child->deleteLater();
+    m_child = nullptr;
     if (m_ended)
         return;
     m_stepWrites = false;
-    ToolOutcome o;
-    o.started = started;
-    o.errorText = errorText;
-    o.crashed = status == QProcess::CrashExit;
-    o.exitCode = o.crashed ? -1 : exitCode;
-
     if (m_cancelRequested) {
-        cancelledDuringTool(m_tool);
+        toolCancelled(m_tool);
         return;
     }
-    if (!started)
-        qWarning().noquote() << "The tool could not be started:" << errorText;
+    if (!o.started)
+        qWarning().noquote() << "The tool could not be started:" << o.errorText;
     if (!o.succeeded()) {
         QString informative = o.failureSummary();
         const QString last = lastLinesOf(m_toolLines, 6);
@@ -296,10 +250,17 @@ void DiscJob::toolEnded(int exitCode, QProcess::ExitStatus status, bool started,
         fail(m_tool.failureMessage, informative);
         return;
     }
-    auto then = std::move(m_then);
-    m_then = nullptr;
-    if (then)
-        then(QString::fromUtf8(m_stdout));
+    if (const auto then = m_step.then)
+        then(QString::fromUtf8(o.output));
+    runSteps();
+}
+
+void DiscJob::toolCancelled(const Tool& tool)
+{
+    if (m_step.cancelled)
+        m_step.cancelled();
+    else
+        cancelledDuringTool(tool);
 }
 
 void DiscJob::cancelledDuringTool(const Tool& tool)
@@ -314,172 +275,128 @@ void DiscJob::cancelledDuringTool(const Tool& tool)
     endCancelled(QStringLiteral("The %1 was cancelled.").arg(m_what), QStringLiteral("Nothing was written."));
 }
 
-void DiscJob::convert(QList<Conversion> conversions, int atOnce, std::function<void()> then)
+void DiscJob::convert(const Step& step)
 {
-    m_conversions = std::move(conversions);
-    m_conversionsAtOnce = std::max(1, atOnce);
-    m_conversionsStarted = 0;
+    m_conversions = step.conversions();
     m_conversionsFinished = 0;
-    m_followed.reset();
+    m_runningConversions.clear();
+    m_conversionPercent.clear();
+    m_conversionLines.clear();
+    m_followed = -1;
     m_conversionFailed = false;
     m_secondsDone = 0;
     m_secondsTotal = 0;
     for (const Conversion& c : std::as_const(m_conversions))
         m_secondsTotal += std::max<quint64>(c.seconds, 1);
-    m_afterConversions = std::move(then);
     m_stepWrites = false;
-    startConversions();
+    auto* pool = new ProcessPool(step.atOnce, ChildProcess::transcoderStopping(), this);
+    m_pool = pool;
+    connect(pool, &ProcessPool::starting, this, &DiscJob::conversionStarting);
+    connect(pool, &ProcessPool::errorLine, this, [this](qsizetype index, const QString& line) {
+        QStringList& lines = m_conversionLines[index];
+        lines << line;
+        if (lines.size() > 200)
+            lines = lines.mid(lines.size() - 100);
+        if (const std::optional<float> percent = progressOfArrival(line, m_conversions[index].seconds)) {
+            m_conversionPercent[index] = std::clamp(double(*percent), 0.0, 100.0);
+            reportConversion();
+        }
+    });
+    connect(pool, &ProcessPool::ended, this, &DiscJob::conversionEnded);
+    connect(pool, &ProcessPool::finished, this, &DiscJob::conversionsFinished);
+    if (m_cancelRequested)
+        pool->stop();
+    QList<ToolCommand> commands;
+    for (const Conversion& c : std::as_const(m_conversions))
+        commands << c.command;
+    pool->start(commands);
 }
 
-void DiscJob::startConversions()
+void DiscJob::conversionStarting(qsizetype index)
 {
-    if (m_ended)
-        return;
-    if (m_cancelRequested || m_conversionFailed) {
-        endWhenConversionsHaveStopped();
+    if (m_ended || m_cancelRequested || m_conversionFailed) {
+        m_pool->stop();
         return;
     }
-    if (m_conversionsFinished >= m_conversions.size()) {
-        auto then = std::move(m_afterConversions);
-        m_afterConversions = nullptr;
-        if (then)
-            then();
-        return;
-    }
-    // A transcoder that cannot be started fails at once, inside the loop: each turn looks again.
-    while (!m_ended && !m_cancelRequested && !m_conversionFailed && m_running.size() < m_conversionsAtOnce &&
-           m_conversionsStarted < m_conversions.size())
-        startConversion(m_conversionsStarted++);
-}
-
-void DiscJob::startConversion(qsizetype index)
-{
-    const Conversion& c = m_conversions[index];
-    m_madeFiles << c.output;
-    auto run = std::make_shared<RunningConversion>();
-    run->index = index;
-    auto* p = new QProcess(this);
-    run->process = p;
-    m_running << run;
-    p->setProcessChannelMode(QProcess::SeparateChannels);
-    connect(p, &QProcess::readyReadStandardError, this, [this, run] { readConversionErrors(run); });
-    connect(p, &QProcess::readyReadStandardOutput, this, [p] { p->readAllStandardOutput(); });
-    connect(p, &QProcess::finished, this, [this, run](int code, QProcess::ExitStatus status) {
-        conversionEnded(run, code, status, true, QString());
-    });
-    connect(p, &QProcess::errorOccurred, this, [this, run, p](QProcess::ProcessError e) {
-        if (e == QProcess::FailedToStart)
-            conversionEnded(run, -1, QProcess::NormalExit, false, p->errorString());
-    });
+    m_madeFiles << m_conversions[index].output;
+    m_runningConversions << index;
+    m_conversionPercent[index] = 0;
     emit phaseChanged(QStringLiteral("Converting %1 of %2").arg(index + 1).arg(m_conversions.size()));
     reportConversion();
     // A cancel from a window that took the report: the file is not begun.
     if (m_ended || m_cancelRequested) {
-        m_running.removeOne(run);
-        p->deleteLater();
-        endWhenConversionsHaveStopped();
-        return;
-    }
-    startInItsOwnGroup(p, c.command);
-}
-
-void DiscJob::readConversionErrors(const Running& run)
-{
-    if (!run->process)
-        return;
-    const QString arrival = QString::fromUtf8(run->process->readAllStandardError());
-    run->lines << arrival.split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts);
-    if (run->lines.size() > 200)
-        run->lines = run->lines.mid(run->lines.size() - 100);
-    if (const std::optional<float> percent = progressOfArrival(arrival, m_conversions[run->index].seconds)) {
-        run->percent = std::clamp(double(*percent), 0.0, 100.0);
-        reportConversion();
+        m_runningConversions.removeOne(index);
+        m_pool->stop();
     }
 }
 
-void DiscJob::conversionEnded(const Running& run, int exitCode, QProcess::ExitStatus status, bool started,
-                              const QString& errorText)
+void DiscJob::conversionEnded(qsizetype index, const ToolOutcome& o)
 {
-    if (!m_running.removeOne(run))
+    if (!m_runningConversions.removeOne(index) || m_ended || m_cancelRequested || m_conversionFailed)
         return;
-    if (QProcess* p = run->process) {
-        if (started)
-            run->lines << QString::fromUtf8(p->readAllStandardError()).split(QRegularExpression("[\r\n]+"),
-                                                                             Qt::SkipEmptyParts);
-        p->disconnect(this);
-        p->deleteLater();
-    }
-    if (m_ended)
-        return;
-    if (m_cancelRequested || m_conversionFailed) {
-        endWhenConversionsHaveStopped();
-        return;
-    }
-    const Conversion& c = m_conversions[run->index];
-    ToolOutcome o;
-    o.started = started;
-    o.errorText = errorText;
-    o.crashed = status == QProcess::CrashExit;
-    o.exitCode = o.crashed ? -1 : exitCode;
+    const Conversion& c = m_conversions[index];
     const QFileInfo made(c.output);
     if (!o.succeeded() || !made.isFile() || made.size() == 0) {
         QString why = o.failureSummary();
         if (why.isEmpty())
             why = QStringLiteral("The converter wrote no file.");
         // The transcoder's own words on what went wrong, not its banner or stream reports.
-        const QString last = lastLinesOf(transcoderErrorLines(run->lines), 4);
+        const QString last = lastLinesOf(transcoderErrorLines(m_conversionLines.value(index)), 4);
         m_conversionFailed = true;
         m_failureMessage = QStringLiteral("The file %1 could not be converted.").arg(c.name);
         m_failureInformative =
             c.input + "\n\n" + why + (last.isEmpty() ? QString() : "\n\n" + last) + "\n\nNothing was burnt.";
-        stopConversions();
-        endWhenConversionsHaveStopped();
+        m_pool->stop();
         return;
     }
     m_secondsDone += std::max<quint64>(c.seconds, 1);
     ++m_conversionsFinished;
     reportConversion();
-    startConversions();
 }
 
-void DiscJob::stopConversions()
+void DiscJob::conversionsFinished()
 {
-    for (const Running& run : std::as_const(m_running))
-        endTranscoder(run->process);
-}
-
-void DiscJob::endWhenConversionsHaveStopped()
-{
-    // What a transcoder still running could write after the removal would be left behind.
-    if (m_ended || !m_running.isEmpty())
+    // What a transcoder still running could write after the removal would be left behind: the
+    // pool finishes once the last one has gone.
+    if (m_pool)
+        m_pool->deleteLater();
+    m_pool = nullptr;
+    m_runningConversions.clear();
+    if (m_ended)
         return;
-    if (m_conversionFailed)
+    if (m_conversionFailed) {
         fail(m_failureMessage, m_failureInformative);
-    else
+        return;
+    }
+    if (m_cancelRequested) {
         endCancelled(QStringLiteral("The %1 was cancelled.").arg(m_what),
                      QStringLiteral("Nothing was written; the files made for it were removed."));
+        return;
+    }
+    runSteps();
 }
 
 void DiscJob::reportConversion()
 {
     const qsizetype n = m_conversions.size();
+    const qsizetype begun = m_pool ? m_pool->startedCount() : n;
     JobProgress p;
-    p.phase = QStringLiteral("Converting %1 of %2").arg(std::max<qsizetype>(1, std::min(m_conversionsStarted, n))).arg(n);
+    p.phase = QStringLiteral("Converting %1 of %2").arg(std::max<qsizetype>(1, std::min(begun, n))).arg(n);
     p.measured = true;
     double runningSeconds = 0;
-    for (const Running& run : std::as_const(m_running))
-        runningSeconds += double(std::max<quint64>(m_conversions[run->index].seconds, 1)) * run->percent / 100.0;
+    for (qsizetype index : std::as_const(m_runningConversions))
+        runningSeconds += double(std::max<quint64>(m_conversions[index].seconds, 1)) * m_conversionPercent.value(index) / 100.0;
     // The file followed stays the same until it is done, so that its name and bar do not jump
     // between files that run side by side.
-    if (!m_running.contains(m_followed)) {
-        m_followed.reset();
-        for (const Running& run : std::as_const(m_running))
-            if (!m_followed || run->percent > m_followed->percent)
-                m_followed = run;
+    if (!m_runningConversions.contains(m_followed)) {
+        m_followed = -1;
+        for (qsizetype index : std::as_const(m_runningConversions))
+            if (m_followed < 0 || m_conversionPercent.value(index) > m_conversionPercent.value(m_followed))
+                m_followed = index;
     }
-    const double filePercent = m_followed ? m_followed->percent : 0;
-    if (m_followed)
-        p.file = m_conversions[m_followed->index].name;
+    const double filePercent = m_followed >= 0 ? m_conversionPercent.value(m_followed) : 0;
+    if (m_followed >= 0)
+        p.file = m_conversions[m_followed].name;
     const double total = double(std::max<quint64>(m_secondsTotal, 1));
     p.percent = std::clamp((double(m_secondsDone) + runningSeconds) * 100.0 / total, 0.0, 100.0);
     const double elapsed = elapsedSeconds();
@@ -488,6 +405,42 @@ void DiscJob::reportConversion()
     // The file's share first: a window shows both figures from the whole job's report.
     emit fileProgressed(filePercent);
     emit progressed(p);
+}
+
+void DiscJob::askForBlank(const Step& step)
+{
+    // A cancel before the question stops the job as its no would.
+    if (m_cancelRequested) {
+        if (step.declined)
+            step.declined();
+        return;
+    }
+    const BlankRequest request = step.blank();
+    if (m_ended)
+        return;
+    if (!isSignalConnected(QMetaMethod::fromSignal(&DiscJob::blankNeeded))) {
+        if (step.declined)
+            step.declined();
+        return;
+    }
+    m_waitingForBlank = true;
+    emit blankNeeded(request);
+}
+
+void DiscJob::blankAnswered(bool blankIsIn)
+{
+    if (!isWaitingForBlank())
+        return;
+    m_waitingForBlank = false;
+    // Goes on from the event loop, not inside whoever answered.
+    QMetaObject::invokeMethod(this, [this, blankIsIn] {
+        if (m_ended)
+            return;
+        if (blankIsIn)
+            runSteps();
+        else if (const auto declined = m_step.declined)
+            declined();
+    }, Qt::QueuedConnection);
 }
 
 void DiscJob::removeWhatWasMade()

@@ -9,9 +9,9 @@ ImageCreationJob::ImageCreationJob(QString image, QString folder, QObject* paren
 {
 }
 
-void ImageCreationJob::run()
+void ImageCreationJob::buildSteps()
 {
-    runTool({.command = ImageUtility::makeHybrid(m_image, m_folder), .failureMessage = QStringLiteral("The image was not made.")},
+    addTool([this] { return Tool{.command = ImageUtility::makeHybrid(m_image, m_folder), .failureMessage = QStringLiteral("The image was not made.")}; },
             [this](const QString&) {
                 JobResult r;
                 r.bytesWritten = QFileInfo(m_image).size();
@@ -48,10 +48,10 @@ EraseJob::EraseJob(JobDrive drive, bool full, QObject* parent)
 {
 }
 
-void EraseJob::run()
+void EraseJob::buildSteps()
 {
     const auto mode = m_full ? DriveUtility::EraseMode::Full : DriveUtility::EraseMode::Quick;
-    runTool({.command = DriveUtility::erase(mode, drive().number), .failureMessage = QStringLiteral("The disc was not erased."), .writes = true},
+    addTool([this, mode] { return Tool{.command = DriveUtility::erase(mode, drive().number), .failureMessage = QStringLiteral("The disc was not erased."), .writes = true}; },
             [this](const QString&) {
                 JobResult r;
                 r.summary = QStringLiteral("The %1 in %2 was erased (%3) in %4.")

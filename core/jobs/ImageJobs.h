@@ -12,7 +12,7 @@ public:
     ImageCreationJob(QString image, QString folder, QObject* parent = nullptr);
 
 protected:
-    void run() override;
+    void buildSteps() override;
     void cancelledDuringTool(const Tool& tool) override;
 
 private:
@@ -40,7 +40,7 @@ public:
     EraseJob(JobDrive drive, bool full, QObject* parent = nullptr);
 
 protected:
-    void run() override;
+    void buildSteps() override;
 
 private:
     bool m_full;

@@ -37,67 +37,57 @@ ToolCommand VideoDiscJob::conversionCommand(const NodeMediaFile& file, const QSt
                                      VideoFormats::blurayPictureOf(file.picture, ntsc()), m_audioFormat);
 }
 
-void VideoDiscJob::prepare(std::function<void()> then)
+void VideoDiscJob::addPreparation()
 {
-    if (m_layout == Layout::DataDisc) {
-        ConvertingJob::prepare(std::move(then));
+    ConvertingJob::addPreparation();
+    if (m_layout == Layout::DataDisc)
         return;
-    }
-    ConvertingJob::prepare([this, then = std::move(then)] { author(then); });
+    addCall([this] { writeTitles(); });
+    // The busy window shows a step that says nothing of its share by its name alone.
+    addTool(
+        [this] {
+            return Tool{DvdAuthoring::authorTitles(titlesPath(), dvdFolder()),
+                        QStringLiteral("The %1 could not be authored.").arg(what()), false, QString(),
+                        QStringLiteral("authoring"), DvdAuthoring::authoringProgressOf, true};
+        },
+        [this](const QString&) {
+            // The titles are in the VOBs now; the program streams would only take the room twice.
+            for (const Conversion& c : conversions())
+                QFile::remove(c.output);
+            QFile::remove(titlesPath());
+            m_madeFiles << imagePath();
+        });
+    addTool(
+        [this] {
+            return Tool{DvdAuthoring::makeImage(imagePath(), dvdFolder(), DvdAuthoring::volumeId(choices().discName, folder())),
+                        QStringLiteral("The image of the %1 could not be made.").arg(what()), false, QString(),
+                        QStringLiteral("building"), DvdAuthoring::imageProgressOf, true};
+        },
+        [this](const QString&) {
+            QDir(dvdFolder()).removeRecursively();  // the image holds it now
+        });
 }
 
-void VideoDiscJob::announce(const QString& phase)
-{
-    if (!isRunning())
-        return;
-    JobProgress p;
-    p.phase = phase;
-    p.measured = false;
-    emit progressed(p);
-}
-
-void VideoDiscJob::author(std::function<void()> then)
+bool VideoDiscJob::writeTitles()
 {
     QList<DvdAuthoring::Title> titles;
     for (qsizetype i = 0; i < conversions().size(); ++i)
         titles << DvdAuthoring::Title{conversions()[i].output, conversions()[i].seconds,
                                       VideoFormats::dvdPictureOf(files()[i].picture, ntsc()).aspect};
-    const QString xmlPath = folder() + QStringLiteral("/dvdauthor.xml");
+    const QString xmlPath = titlesPath();
     m_madeFiles << xmlPath;
     QFile xml(xmlPath);
     const QByteArray text = DvdAuthoring::titlesXml(titles, ntsc());
     if (!xml.open(QIODevice::WriteOnly) || xml.write(text) != text.size() || !xml.flush()) {
         fail(QStringLiteral("The %1 could not be authored.").arg(what()),
              xmlPath + "\n\n" + xml.errorString() + "\n\nNothing was burnt.");
-        return;
+        return false;
     }
     xml.close();
     // dvdauthor adds to a VIDEO_TS it finds; this one holds only this job's titles.
     QDir(dvdFolder()).removeRecursively();
     m_authored = true;
-    Tool tool{DvdAuthoring::authorTitles(xmlPath, dvdFolder()), QStringLiteral("The %1 could not be authored.").arg(what()),
-              false, QString(), QStringLiteral("authoring"), DvdAuthoring::authoringProgressOf};
-    runTool(tool, [this, xmlPath, then](const QString&) {
-        // The titles are in the VOBs now; the program streams would only take the room twice.
-        for (const Conversion& c : conversions())
-            QFile::remove(c.output);
-        QFile::remove(xmlPath);
-        makeImage(then);
-    });
-    announce(phaseTitle(QStringLiteral("authoring")));
-}
-
-void VideoDiscJob::makeImage(std::function<void()> then)
-{
-    m_madeFiles << imagePath();
-    Tool tool{DvdAuthoring::makeImage(imagePath(), dvdFolder(), DvdAuthoring::volumeId(choices().discName, folder())),
-              QStringLiteral("The image of the %1 could not be made.").arg(what()), false, QString(),
-              QStringLiteral("building"), DvdAuthoring::imageProgressOf};
-    runTool(tool, [this, then](const QString&) {
-        QDir(dvdFolder()).removeRecursively();  // the image holds it now
-        then();
-    });
-    announce(phaseTitle(QStringLiteral("building")));
+    return true;
 }
 
 ToolCommand VideoDiscJob::writeCommand(const QString& checksums) const

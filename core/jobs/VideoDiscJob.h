@@ -25,7 +25,7 @@ public:
     QString imagePath() const { return folder() + QStringLiteral("/disc.iso"); }
 
 protected:
-    void prepare(std::function<void()> then) override;
+    void addPreparation() override;
     QString outputExtension(const NodeMediaFile& file) const override;
     bool outputNamesGoOnTheDisc() const override { return m_layout == Layout::DataDisc; }
     ToolCommand conversionCommand(const NodeMediaFile& file, const QString& out) const override;
@@ -39,10 +39,9 @@ private:
     bool ntsc() const { return m_videoFormat == QLatin1String("0"); }
     // A Video Blu-ray's file that goes onto the disc as it is.
     bool copiedAsItIs(const NodeMediaFile& file) const;
-    void author(std::function<void()> then);
-    void makeImage(std::function<void()> then);
-    // The busy window shows a step that says nothing of its share by its name alone.
-    void announce(const QString& phase);
+    // Writes the titles' list for the authoring; false when it could not (the job has failed).
+    bool writeTitles();
+    QString titlesPath() const { return folder() + QStringLiteral("/dvdauthor.xml"); }
 
     QString m_videoFormat;
     QString m_audioFormat;

@@ -380,6 +380,6 @@ private:
     QString m_jobFolder;
     double m_filePercent = 0;
     BurnChoices m_choices;  // of the data burn whose folders are being looked at
-    std::shared_ptr<JobQuestions> m_jobAnswers;  // answers the jobs' questions with the window
+    std::shared_ptr<JobAnswers> m_jobAnswers;  // answers the jobs' questions with the window
     QPointer<Window_Burn_Options> m_burnOptionsSheet;
 };

@@ -19,6 +19,7 @@
 #include "core/jobs/JobNotice.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QtDebug>
 
 #include <string>
@@ -104,10 +105,11 @@ void AppDelegate::askBurnOptions(const BurnOptionsAsk& ask, std::function<void(c
     sheet->open();
 }
 
-class AppDelegate::JobAnswers final : public JobQuestions {
+class AppDelegate::JobAnswers final {
 public:
     explicit JobAnswers(AppDelegate& d) : d(d) {}
-    bool nextBlankIsIn(const BlankRequest& r) override
+    // True once a blank disc for the request is in the drive and has passed the checks.
+    bool nextBlankIsIn(const BlankRequest& r)
     {
         // The prompt comes on the main window, not over a busy window; the next step's first
         // report brings the busy window back.
@@ -155,7 +157,17 @@ void AppDelegate::runDiscJob(DiscJob* job, Caller caller, const QString& folderT
     if (!m_jobAnswers)
         m_jobAnswers = std::make_shared<JobAnswers>(*this);
     job->setParent(this);
-    job->setQuestions(m_jobAnswers.get());
+    // The job waits for its blank without blocking: the prompt comes from the event loop, once
+    // the step that asked has returned, and its answer goes back to the job.
+    connect(job, &DiscJob::blankNeeded, this, [this, job](const BlankRequest& r) {
+        QTimer::singleShot(0, this, [this, job = QPointer<DiscJob>(job), r] {
+            if (!job || job != m_job || !job->isWaitingForBlank())
+                return;
+            const bool blankIsIn = m_jobAnswers->nextBlankIsIn(r);
+            if (job)
+                job->blankAnswered(blankIsIn);
+        });
+    });
     m_job = job;
     m_jobCaller = caller;
     m_jobFolder = folderToEmpty;

@@ -61,15 +61,23 @@ struct Watch {
     }
 };
 
-// Answers the job's questions in code: each answer runs its action (a new blank) first.
-class Answers : public JobQuestions {
-public:
+// Answers the job's questions in code, later, from the event loop (as a window's prompt
+// would): each answer runs its action (a new blank) first.
+struct Answers {
     std::function<bool(const BlankRequest&)> answer;
     QList<BlankRequest> asked;
-    bool nextBlankIsIn(const BlankRequest& r) override
+    // Each time the answer came, the job was still waiting for it, writing nothing.
+    bool waitedEachTime = true;
+
+    void follow(DiscJob& job)
     {
-        asked << r;
-        return answer ? answer(r) : false;
+        QObject::connect(&job, &DiscJob::blankNeeded, &job, [this, &job](const BlankRequest& r) {
+            asked << r;
+            QTimer::singleShot(100, &job, [this, &job, r] {
+                waitedEachTime = waitedEachTime && job.isRunning() && job.isWaitingForBlank() && !job.isWritingTheDisc();
+                job.blankAnswered(answer ? answer(r) : false);
+            });
+        });
     }
 };
 
@@ -519,10 +527,11 @@ private slots:
             insertBlank(folder, "CD-R blank");
             return true;
         };
-        job.setQuestions(&answers);
+        answers.follow(job);
         Watch w;
         const JobResult r = runToEnd(job, w);
         QVERIFY2(r.done(), qPrintable(r.informative));
+        QVERIFY(answers.waitedEachTime);
         QCOMPARE(answers.asked.size(), 1);
         QCOMPARE(answers.asked.first().copy, 2);
         QCOMPARE(answers.asked.first().copies, 2);
@@ -535,11 +544,39 @@ private slots:
         Answers no;
         DataDiscJob again("Data CD", virtualDrive("1", "CD-R", true), c, {source});
         insertBlank(folder, "CD-R blank");
-        again.setQuestions(&no);
+        no.follow(again);
         Watch w2;
         const JobResult stopped = runToEnd(again, w2);
         QVERIFY(stopped.done());
+        QVERIFY(no.waitedEachTime);
+        QCOMPARE(no.asked.size(), 1);
         QCOMPARE(stopped.copiesWritten, 1);
+        QVERIFY2(stopped.summary.startsWith("1 of 2 copies of the Data CD"), qPrintable(stopped.summary));
+
+        // Nobody to ask is a no too; a no before the first copy ends the job without a box.
+        DiscCopyJob unasked(virtualDrive("1", "CD-R", true), c, DiscCopyJob::Source::VolumeFiles,
+                            testsupport::makeDir("work-unasked"), source);
+        Watch w3;
+        const JobResult none = runToEnd(unasked, w3);
+        QVERIFY2(none.cancelled(), qPrintable(none.message + none.informative));
+        QVERIFY(none.message.isEmpty() && none.informative.isEmpty());
+        QVERIFY(w3.commandLineWith("burn").isEmpty());
+
+        // A cancel while the job waits for its answer stops it there, as the no would.
+        DiscCopyJob waiting(virtualDrive("1", "CD-R", true), c, DiscCopyJob::Source::VolumeFiles,
+                            testsupport::makeDir("work-waiting"), source);
+        QObject::connect(&waiting, &DiscJob::blankNeeded, &waiting, [&waiting] {
+            QTimer::singleShot(100, &waiting, [&waiting] {
+                QVERIFY(waiting.isWaitingForBlank());
+                waiting.cancel();
+                waiting.blankAnswered(true);  // too late: the job is stopping
+            });
+        });
+        Watch w4;
+        const JobResult cancelled = runToEnd(waiting, w4);
+        QVERIFY2(cancelled.cancelled(), qPrintable(cancelled.message + cancelled.informative));
+        QVERIFY(cancelled.message.isEmpty());
+        QVERIFY(w4.commandLineWith("burn").isEmpty());
     }
 
     // Erasing, burning an image and copying a disc run as jobs too.
@@ -571,7 +608,7 @@ private slots:
                 insertBlank(rw, "DVD+RW blank");
                 return true;
             };
-            copy.setQuestions(&answers);
+            answers.follow(copy);
             Watch w;
             const JobResult r = runToEnd(copy, w);
             QVERIFY2(r.done(), qPrintable(r.informative + w.log.join('\n')));
