@@ -22,7 +22,11 @@ private slots:
     void initTestCase();
     void statusFacts_data();
     void statusFacts();
+    void readCheck_data();
+    void readCheck();
     void twelveDrives();
+    void formatIsRefusedElsewhere_data();
+    void formatIsRefusedElsewhere();
 
 private:
     ToolResult drutil(const QStringList& args, const QStringList& drives) const
@@ -218,6 +222,53 @@ void MediumStatusFromDrutilTest::statusFacts()
     QCOMPARE(rowValue(rows, "Writability").contains("erasable"), erasable);
 }
 
+void MediumStatusFromDrutilTest::readCheck_data()
+{
+    QTest::addColumn<QString>("medium");
+    QTest::addColumn<bool>("burnt");  // a session burnt first
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<QString>("said");  // what the human line says of it, after the medium
+    QTest::newRow("blank DVD+R") << "DVD+R blank" << false << false << "is blank";
+    QTest::newRow("DVD+R with a session") << "DVD+R blank" << true << true << "holds 1 data session (";
+    QTest::newRow("CD-R with a session") << "CD-R blank" << true << true << "holds 1 data session (";
+    QTest::newRow("appendable CD-RW, nothing written") << "CD-RW appendable" << false << false
+                                                       << "holds nothing that was written";
+}
+
+// read -check in keys says what its human line says, which the application's log repeats.
+void MediumStatusFromDrutilTest::readCheck()
+{
+    QFETCH(QString, medium);
+    QFETCH(bool, burnt);
+    QFETCH(bool, readable);
+    QFETCH(QString, said);
+    const QString folder = makeDir(QString("checked/%1").arg(QTest::currentDataTag()));
+    writeFile(folder + "/medium", medium.toUtf8() + "\n");
+    const QString other = makeDir("checked/other");
+    writeFile(other + "/medium", "none\n");
+    const QStringList drives{other, folder};
+    if (burnt) {
+        const QString content = makeDir(QString("checked-content/%1").arg(QTest::currentDataTag()));
+        writeFile(content + "/notes.txt", QByteArray(300000, 'n'));
+        const ToolResult b = drutil({"burn", "-folders", content, "-drive", "2"}, drives);
+        QVERIFY2(b.exitCode == 0, qPrintable(b.output));
+    }
+    const ToolResult keys = drutil({"read", "-format", "keys", "-check", "-drive", "2"}, drives);
+    QVERIFY2(keys.exitCode == 0, qPrintable(keys.output));
+    const DiscReadCheck check = parseDiscReadCheck(keys.output);
+    QCOMPARE(check.drive, QString("2"));
+    QCOMPARE(check.readable, readable);
+    QCOMPARE(check.type, medium.section(' ', 0, 0));
+    QCOMPARE(check.reason.isEmpty(), readable);
+    QCOMPARE(check.summary.isEmpty(), !readable);
+    const ToolResult human = drutil({"read", "-check", "-drive", "2"}, drives);
+    QVERIFY2(human.exitCode == 0, qPrintable(human.output));
+    QCOMPARE(discReadCheckLine(check), human.output.trimmed());
+    QVERIFY2(human.output.contains(" in drive 2 " + said), qPrintable(human.output));
+    if (readable)
+        QVERIFY2(keys.output.contains("\ncopy=data\nsessions=1\nblocks="), qPrintable(keys.output));
+}
+
 // Twelve drives: the listing numbers them 1 to 12, the application's listing holds all twelve
 // by those numbers, and -drive 11 reaches the eleventh folder.
 void MediumStatusFromDrutilTest::twelveDrives()
@@ -258,6 +309,31 @@ void MediumStatusFromDrutilTest::twelveDrives()
     const ToolResult past = drutil({"status", "-drive", "13", "-format", "keys"}, drives);
     QVERIFY(past.exitCode != 0);
     QVERIFY2(past.output.contains("drives are numbered 1 to 12"), qPrintable(past.output));
+}
+
+void MediumStatusFromDrutilTest::formatIsRefusedElsewhere_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("says");
+    const QString onlyKeys = "-format takes keys", where = "-format keys goes with list, status and read -check";
+    QTest::newRow("no value") << QStringList{"status", "-format"} << onlyKeys;
+    QTest::newRow("another value") << QStringList{"list", "-format", "json"} << onlyKeys;
+    QTest::newRow("burn") << QStringList{"burn", "-format", "keys", "folder"} << where;
+    QTest::newRow("read into an image") << QStringList{"read", "image.iso", "-format", "keys"} << where;
+    QTest::newRow("tray") << QStringList{"tray", "eject", "-format", "keys"} << where;
+}
+
+// A usage error, said on its line, and nothing done.
+void MediumStatusFromDrutilTest::formatIsRefusedElsewhere()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, says);
+    const QString folder = makeDir("refused");
+    writeFile(folder + "/medium", "DVD+R blank\n");
+    const ToolResult r = drutil(args, {folder});
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY2(r.output.startsWith("drutil: " + says + "\n"), qPrintable(r.output));
+    QVERIFY(!QFileInfo::exists(folder + "/tray"));
 }
 
 QTEST_GUILESS_MAIN(MediumStatusFromDrutilTest)
