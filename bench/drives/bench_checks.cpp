@@ -7,7 +7,7 @@
 #include "gui/controller/AppDelegate.h"
 #include "core/compilation/FolderSize.h"
 #include "core/compilation/SizeText.h"
-#include "core/drives/MediumStatus.h"
+#include "core/drives/DriveStatus.h"
 #include "core/tools/ResourcePaths.h"
 #include "gui/dialogs/Alert.h"
 
@@ -53,10 +53,11 @@ struct Target {
 void benchTarget(AppDelegate& d, const Target& target, int rounds)
 {
     (d.*target.slot)();
-    const QString status = run(drutilPath(), {"status", "-drive", d.s_Current_Drive_Number()}).output;
+    const DriveStatus status =
+        parseDriveStatus(run(drutilPath(), {"status", "-drive", d.s_Current_Drive_Number(), "-format", "keys"}).output);
     // The tests the Data DVD checks evaluate: the disc, then writable (a second question only
     // when the first says no), then the kind.
-    const int queries = isOneTimeWritable(status) ? 3 : 4;
+    const int queries = status.writableNow ? 3 : 4;
     std::vector<double> checks, toc;
     bool passed = true;
     for (int i = 0; i < rounds; ++i) {

@@ -1,7 +1,6 @@
 #include "core/compilation/DiscKinds.h"
 
 #include "core/compilation/SizeText.h"
-#include "core/drives/MediumStatus.h"
 
 #include "utilities/audio/CdSectors.h"
 
@@ -45,13 +44,13 @@ quint64 usualDiscBlocks(const DiscKind& kind)
     return 0;
 }
 
-DiscInDrive discInDrive(const QString& statusText)
+DiscInDrive discInDrive(const DriveStatus& status)
 {
     DiscInDrive disc;
-    if (statusText.isEmpty() || isDriveEmpty(statusText))
+    if (!status.present)
         return disc;
-    disc.typeName = mediumTypeName(statusText);
-    disc.freeBlocks = spaceFieldBlocks(statusText, QLatin1String("Space Free:"));
+    disc.typeName = status.type;
+    disc.freeBlocks = status.freeBlocks;
     return disc;
 }
 
@@ -202,12 +201,12 @@ std::optional<QString> overCapacityText(const DiscKind& kind, quint64 total, con
     return QStringLiteral("The list %1 %2; %3 holds %4.").arg(verb, list, mediumOf(kind, room), holds);
 }
 
-std::optional<QString> dataListRefusal(const DiscKind& kind, const QString& statusText, const QString& sizeOutput)
+std::optional<QString> dataListRefusal(const DiscKind& kind, const DriveStatus& status, const QString& sizeOutput)
 {
     const std::optional<DataSize> size = parseDataSize(sizeOutput);
     if (!size)
         return std::nullopt;
-    DiscInDrive disc = discInDrive(statusText);
+    DiscInDrive disc = discInDrive(status);
     // The burn checks the session against the room from where it starts, which drutil size
     // reported; the status's free space may differ by the alignment of an appended session.
     if (size->freeBlocks)

@@ -4,6 +4,8 @@
 // gauge and the fit check measure against when the drive holds no disc of the kind. One table
 // read by every caller.
 
+#include "core/drives/DriveStatus.h"
+
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -65,12 +67,12 @@ const DiscKind* discKindByBurnTitle(QStringView burnTitle);
 quint64 usualDiscBlocks(const DiscKind& kind);
 
 // What the current drive's disc offers, as its status says: its type ("DVD+R") and its free
-// 2048-byte blocks ("Space Free:  4.70 GB (2295104 blocks)"). Empty: no disc, or not known yet.
+// 2048-byte blocks. Empty: no disc, or not known yet.
 struct DiscInDrive {
     QString typeName;
     quint64 freeBlocks = 0;
 };
-DiscInDrive discInDrive(const QString& statusText);
+DiscInDrive discInDrive(const DriveStatus& status);
 
 // The room a kind's list is measured against, in the kind's unit: the disc's free space when
 // the drive holds a disc of the kind's medium with room on it, else the usual disc's capacity.
@@ -134,7 +136,7 @@ std::optional<QString> overCapacityText(const DiscKind& kind, quint64 total, con
 // The fit check of a data list before its burn, over the drive's status and drutil size's
 // answer for the list on that drive: drutil's own blocks against drutil's own room, so that
 // what passes here the burn takes. Without an answer, nothing is refused here.
-std::optional<QString> dataListRefusal(const DiscKind& kind, const QString& statusText, const QString& sizeOutput);
+std::optional<QString> dataListRefusal(const DiscKind& kind, const DriveStatus& status, const QString& sizeOutput);
 
 // Minutes and seconds as a CD player counts them ("74:00"); hours from 100 minutes on
 // ("1:52:30").

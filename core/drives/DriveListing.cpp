@@ -1,5 +1,9 @@
 #include "core/drives/DriveListing.h"
 
+#include "core/drives/DriveStatus.h"
+
+#include "utilities/common/StatusKeys.h"
+
 namespace {
 
 bool isSpaceOrTab(QChar c) { return c == u' ' || c == u'\t'; }
@@ -17,14 +21,20 @@ QString trimSpacesAndTabs(const QString& text)
     return text.mid(begin, end - begin);
 }
 
-Object_Optical_Drive driveOfListingLine(const QString& line)
+QList<Object_Optical_Drive> drivesOfListing(const QString& listingText)
 {
-    Object_Optical_Drive drive;
-    // mid() stops at the end of the line, so a short line yields what it has.
-    drive.s_Drive_Number = line.mid(0, 1);
-    drive.sManufacturer = trimSpacesAndTabs(line.mid(3, 9));
-    drive.sModel = trimSpacesAndTabs(line.mid(12, 18));
-    return drive;
+    QList<Object_Optical_Drive> drives;
+    for (const auto& [key, value] : keyLines(listingText)) {
+        if (key == QLatin1String(statuskeys::drive))
+            drives.append({value.trimmed(), QString(), QString()});
+        else if (drives.isEmpty())
+            continue;  // the count, or anything else before the first record
+        else if (key == QLatin1String(statuskeys::vendor))
+            drives.last().sManufacturer = trimSpacesAndTabs(value);
+        else if (key == QLatin1String(statuskeys::product))
+            drives.last().sModel = trimSpacesAndTabs(value);
+    }
+    return drives;
 }
 
 DriveListing readDriveListing(const QString& listingText, const QString& rememberedDisplayText,
@@ -32,19 +42,15 @@ DriveListing readDriveListing(const QString& listingText, const QString& remembe
 {
     DriveListing result;
     result.s_Current_Drive_Number = currentDriveNumber;
+    result.drives = drivesOfListing(listingText);
+    result.driveSlots.resize(slotCountFor(result.drives.size()));
     QString remembered = rememberedDisplayText;
     bool rememberedFound = false;
 
-    const QStringList lines = listingText.split(u'\n');
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString& line = lines[i];
-        if (line.isEmpty())
-            break;
-        if (i == 0)
-            continue;  // the header
-        const Object_Optical_Drive drive = driveOfListingLine(line);
-        result.drives.append(drive);
+    for (qsizetype i = 0; i < result.drives.size(); ++i) {
+        const Object_Optical_Drive& drive = result.drives[i];
         const QString display = drive.displayText();
+        result.driveSlots[i].title = display;
         if (remembered.isEmpty()) {
             remembered = display;
             result.storedDisplayTexts.append(display);
@@ -52,39 +58,30 @@ DriveListing readDriveListing(const QString& listingText, const QString& remembe
         if (remembered == display) {
             result.s_Current_Drive_Number = drive.s_Drive_Number;
             rememberedFound = true;
-            if (i >= 1 && i <= driveSlotCount)
-                result.driveSlots[i - 1].checked = true;
+            result.driveSlots[i].checked = true;
         }
     }
 
-    if (!result.drives.isEmpty()) {
-        result.driveSlots[0].title = result.drives[0].displayText();
-        if (!rememberedFound) {
-            result.s_Current_Drive_Number = result.drives[0].s_Drive_Number;
-            result.storedDisplayTexts.append(result.drives[0].displayText());
-            result.driveSlots[0].checked = true;
-        }
-    }
-    for (int k = 2; k <= driveSlotCount; ++k) {
-        if (result.drives.size() >= k)
-            result.driveSlots[k - 1].title = result.drives[k - 1].displayText();
+    if (!result.drives.isEmpty() && !rememberedFound) {
+        result.s_Current_Drive_Number = result.drives[0].s_Drive_Number;
+        result.storedDisplayTexts.append(result.drives[0].displayText());
+        result.driveSlots[0].checked = true;
     }
     // Slot 1 is never hidden: with no drive it keeps its layout title.
-    for (int k = driveSlotCount; k >= 2; --k) {
-        if (result.drives.size() < k)
-            result.driveSlots[k - 1].hidden = true;
-    }
+    for (qsizetype k = std::max<qsizetype>(1, result.drives.size()); k < result.driveSlots.size(); ++k)
+        result.driveSlots[k].hidden = true;
     return result;
 }
 
 std::optional<SlotChoice> chooseSlot(const QList<Object_Optical_Drive>& drives, int slotNumber)
 {
-    if (slotNumber < 1 || slotNumber > driveSlotCount || slotNumber > drives.size())
+    if (slotNumber < 1 || slotNumber > drives.size())
         return std::nullopt;
     const Object_Optical_Drive& drive = drives[slotNumber - 1];
     SlotChoice choice;
     choice.s_Current_Drive_Number = drive.s_Drive_Number;
     choice.storedDisplayText = drive.displayText();
+    choice.checked = QList<bool>(slotCountFor(drives.size()), false);
     choice.checked[slotNumber - 1] = true;
     return choice;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The drive listing read into records, the current drive and the six drive slots, as a
-// pure function of the listing text and the remembered display text. The controller
-// applies the result to its menu items and its setting.
+// The drive listing (drutil list -format keys) read into records, the current drive and the
+// drive slots, as a pure function of the listing and the remembered display text. The
+// controller applies the result to its menu items and its setting. The layout holds six slots;
+// each drive past the sixth gets one more, after them, so that every listed drive can be chosen.
 
 #include "core/drives/Object_Optical_Drive.h"
 
@@ -9,7 +10,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
+#include <algorithm>
 #include <optional>
 
 inline constexpr int driveSlotCount = 6;
@@ -29,15 +30,17 @@ struct DriveListing {
     // Every value stored in "Quillanbrook_Last_Selected_Drive_18", in order; empty when the
     // setting is left as it is. The last one is what the setting holds afterwards.
     QStringList storedDisplayTexts;
-    std::array<DriveSlotState, driveSlotCount> driveSlots;  // slot 1 at index 0
+    // Slot 1 at index 0: the six of the layout, then one for each drive past the sixth.
+    QList<DriveSlotState> driveSlots;
 };
 
-// One line of the listing after the header: the number at position 0, the vendor in
-// positions 3..11 and the product in 12..29, both trimmed of spaces and tabs only. A line
-// shorter than 30 characters gives what it holds of each column (empty when it ends before
-// a column starts), so a short or odd line still becomes a record rather than being read
-// past its end.
-Object_Optical_Drive driveOfListingLine(const QString& line);
+// The slots a listing of that many drives has: six, or one for each drive.
+inline qsizetype slotCountFor(qsizetype drives) { return std::max<qsizetype>(driveSlotCount, drives); }
+
+// The records of the listing: each begins at its "drive=N" line and takes the vendor and
+// product lines after it, trimmed of spaces and tabs only; other keys, and lines that are no
+// "key=value", are passed over. The number is the drive's as the utility gave it, any length.
+QList<Object_Optical_Drive> drivesOfListing(const QString& listingText);
 
 // Removes spaces and tabs at both ends; other white space stays.
 QString trimSpacesAndTabs(const QString& text);
@@ -48,15 +51,15 @@ QString trimSpacesAndTabs(const QString& text);
 DriveListing readDriveListing(const QString& listingText, const QString& rememberedDisplayText,
                               const QString& currentDriveNumber = QStringLiteral("1"));
 
-// What choosing drive slot N (1..6) does.
+// What choosing drive slot N does.
 struct SlotChoice {
     QString s_Current_Drive_Number;
     QString storedDisplayText;  // for "Quillanbrook_Last_Selected_Drive_18"
-    std::array<bool, driveSlotCount> checked{};  // only slot N on
+    QList<bool> checked;        // one a slot (slotCountFor the drives), only slot N on
 
     bool operator==(const SlotChoice&) const = default;
 };
 
-// Nothing when the slot has no drive behind it (no drive listed at that index, or N outside
-// 1..6): choosing it leaves the current drive, the setting and the check marks as they are.
+// Nothing when the slot has no drive behind it (no drive listed at that index, or N below 1):
+// choosing it leaves the current drive, the setting and the check marks as they are.
 std::optional<SlotChoice> chooseSlot(const QList<Object_Optical_Drive>& drives, int slotNumber);

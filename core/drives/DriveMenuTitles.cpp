@@ -1,27 +1,16 @@
 #include "core/drives/DriveMenuTitles.h"
 
-#include "core/drives/MediumStatus.h"
-
-#include <QStringList>
-
-QString mediumSummary(const QString& statusText)
+QString mediumSummary(const DriveStatus& status)
 {
-    if (statusText.trimmed().isEmpty())
-        return {};
-    if (isDriveEmpty(statusText))
+    if (status.isEmpty())
         return QStringLiteral("no disc");
-    const QString type = mediumTypeName(statusText);
-    // The state's first words only: "unformatted (formatted when first written)" is for the
-    // information box, not for a menu.
-    QString state = statusField(statusText, QLatin1String("Disc:"));
-    state = state.left(state.indexOf(QLatin1String(" ("))).trimmed();
-    if (type.isEmpty())
+    if (status.type.isEmpty())
         return {};
-    return state.isEmpty() ? type : state + QLatin1Char(' ') + type;
+    return status.state.isEmpty() ? status.type : status.state + QLatin1Char(' ') + status.type;
 }
 
-QString driveItemTitle(const QString& driveTitle, const QString& statusText)
+QString driveItemTitle(const QString& driveTitle, const DriveStatus& status)
 {
-    const QString summary = mediumSummary(statusText);
+    const QString summary = mediumSummary(status);
     return summary.isEmpty() ? driveTitle : driveTitle + QStringLiteral(" \u2014 ") + summary;
 }

@@ -1,56 +1,8 @@
 #include "core/drives/MediumStatus.h"
 
+#include "core/compilation/SizeText.h"
+
 #include <QStringList>
-
-#include <algorithm>
-#include <functional>
-
-bool isDriveEmpty(const QString& statusText)
-{
-    return statusText.contains(QLatin1String("No Media Inserted"), Qt::CaseSensitive);
-}
-
-namespace {
-// The words of the Writability line's value before any note in brackets: "writable",
-// "erasable" from "writable, erasable" or "erasable (the disc is closed: ...)".
-QStringList writabilityWords(const QString& statusText)
-{
-    const QString value = statusField(statusText, QLatin1String("Writability:")).section(QLatin1Char('('), 0, 0);
-    QStringList words;
-    for (const QString& word : value.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        words << word.trimmed();
-    return words;
-}
-}  // namespace
-
-bool isOneTimeWritable(const QString& statusText)
-{
-    return writabilityWords(statusText).contains(QLatin1String("writable"), Qt::CaseSensitive);
-}
-
-bool isReWritable(const QString& statusText)
-{
-    return writabilityWords(statusText).contains(QLatin1String("erasable"), Qt::CaseSensitive);
-}
-
-QString mediumKind(const QString& statusText)
-{
-    for (const char* kind : {mediumKindDVD, mediumKindCD, mediumKindBD}) {
-        if (statusText.contains(QLatin1String(kind), Qt::CaseSensitive))
-            return QString::fromLatin1(kind);
-    }
-    return QString::fromLatin1(mediumKindOther);
-}
-
-QString statusField(const QString& statusText, QLatin1String label)
-{
-    for (const QString& line : statusText.split(QLatin1Char('\n'))) {
-        const QString l = line.trimmed();
-        if (l.startsWith(label))
-            return l.mid(label.size()).trimmed();
-    }
-    return {};
-}
 
 QList<QPair<QString, QString>> statusRows(const QString& statusText)
 {
@@ -70,78 +22,49 @@ QList<QPair<QString, QString>> statusRows(const QString& statusText)
     return rows;
 }
 
-QString mediumHeld(const QString& statusText)
+QString mediumHeld(const DriveStatus& status)
 {
-    if (isDriveEmpty(statusText))
+    if (status.isEmpty())
         return QStringLiteral("no disc");
-    const QString type = mediumTypeName(statusText);
+    const QString& type = status.type;
     if (type.isEmpty())
         return {};
     if (type == QLatin1String("unknown medium"))
         return QStringLiteral("an unknown medium");
-    const QString state = statusField(statusText, QLatin1String("Disc:"));
+    const QString& state = status.state;
     if (state == QLatin1String("blank"))
         return QStringLiteral("a blank %1").arg(type);
     if (state == QLatin1String("pressed"))
         return QStringLiteral("a pressed %1").arg(type);
-    if (state.startsWith(QLatin1String("unformatted")))
+    if (state == QLatin1String("unformatted"))
         return QStringLiteral("an unformatted %1").arg(type);
-    if (state == QLatin1String("closed") && !isOneTimeWritable(statusText))
+    if (state == QLatin1String("closed") && !status.writableNow)
         return QStringLiteral("a closed %1").arg(type);
-    if (discContents(statusText).holdsData())
+    if (status.holdsData())
         return QStringLiteral("a %1 with data").arg(type);
     return QStringLiteral("a %1").arg(type);
 }
 
-QString driveHoldsSentence(const QString& driveNumber, const QString& statusText)
+QString driveHoldsSentence(const QString& driveNumber, const DriveStatus& status)
 {
-    const QString held = mediumHeld(statusText);
+    const QString held = mediumHeld(status);
     if (held.isEmpty())
         return {};
     return QStringLiteral("Drive %1 holds %2.").arg(driveNumber, held);
 }
-
-QString mediumTypeName(const QString& statusText) { return statusField(statusText, QLatin1String("Type:")); }
-
-QList<double> offeredSpeeds(const QString& statusText)
-{
-    QList<double> speeds;
-    for (QString word : statusField(statusText, QLatin1String("Speeds:")).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        word = word.trimmed();
-        if (word.endsWith(QLatin1Char('x')))
-            word.chop(1);
-        bool ok = false;
-        const double x = word.toDouble(&ok);
-        if (ok && x > 0)
-            speeds << x;
-    }
-    std::sort(speeds.begin(), speeds.end(), std::greater<>());
-    return speeds;
-}
-
-bool offersTestWrite(const QString& statusText) { return !statusField(statusText, QLatin1String("Test Write:")).isEmpty(); }
 
 bool isWriteOnceType(const QString& typeName)
 {
     return typeName.endsWith(QLatin1String("-R")) || typeName.endsWith(QLatin1String("+R"));
 }
 
-quint64 spaceFieldBlocks(const QString& statusText, QLatin1String label)
-{
-    const QString space = statusField(statusText, label);
-    const qsizetype open = space.indexOf(QLatin1String(" ("));
-    return open < 0 ? 0 : space.mid(open + 2).section(QLatin1Char(' '), 0, 0).toULongLong();
-}
-
-DiscContents discContents(const QString& statusText)
+DiscContents discContents(const DriveStatus& status)
 {
     DiscContents contents;
-    contents.sessions = statusField(statusText, QLatin1String("Sessions:")).toInt();
-    // "120.00 MB (61440 blocks)"
-    const QString used = statusField(statusText, QLatin1String("Space Used:"));
-    const qsizetype open = used.indexOf(QLatin1String(" ("));
-    contents.spaceUsed = open < 0 ? used : used.left(open);
-    contents.usedBlocks = qint64(spaceFieldBlocks(statusText, QLatin1String("Space Used:")));
+    contents.sessions = status.sessions;
+    contents.usedBlocks = qint64(status.usedBlocks);
+    if (status.present && !status.type.isEmpty() && status.type != QLatin1String("unknown medium"))
+        contents.spaceUsed = sizeText(status.usedBlocks * 2048);
     return contents;
 }
 

@@ -4,9 +4,9 @@
 
 // One drive of the drive utility's listing.
 struct Object_Optical_Drive {
-    QString s_Drive_Number; // the listing line's first character
-    QString sManufacturer;  // vendor column, trimmed of spaces and tabs
-    QString sModel;         // product column, trimmed of spaces and tabs
+    QString s_Drive_Number; // as the listing numbers it: "1", "11"
+    QString sManufacturer;  // the listing's vendor, trimmed of spaces and tabs
+    QString sModel;         // the listing's product, trimmed of spaces and tabs
 
     // "%@ - %@": the slot title and the remembered value.
     QString displayText() const { return sManufacturer + " - " + sModel; }

@@ -1,6 +1,6 @@
 #include "core/jobs/DiscJob.h"
 
-#include "core/drives/MediumStatus.h"
+#include "core/drives/DriveStatus.h"
 #include "core/tools/CommandLines.h"
 #include "core/tools/ToolRunner.h"
 #include "core/tools/TranscoderParsing.h"
@@ -132,14 +132,16 @@ QString DiscJob::ask(const ToolCommand& command) { return ToolRunner::query(comm
 
 QString DiscJob::discStateLine() const
 {
-    const QString status = ask(DriveUtility::mediumStatus(m_drive.number));
-    if (isDriveEmpty(status))
+    const DriveStatus status = parseDriveStatus(ask(DriveUtility::mediumFacts(m_drive.number)));
+    if (status.isEmpty())
         return QStringLiteral("no disc");
-    const QString type = mediumTypeName(status);
-    const QString state = statusField(status, QLatin1String("Disc:"));
-    if (type.isEmpty())
+    if (status.type.isEmpty())
         return {};
-    return state.isEmpty() ? type : type + ", " + state;
+    // The state as the status text words it.
+    const QString state = status.state == QLatin1String("unformatted")
+                              ? QStringLiteral("unformatted (formatted when first written)")
+                              : status.state;
+    return state.isEmpty() ? status.type : status.type + ", " + state;
 }
 
 void DiscJob::runTool(const Step& step)

@@ -2,6 +2,8 @@
 
 #include "core/tools/ResourcePaths.h"
 
+#include "utilities/common/StatusKeys.h"
+
 #include <algorithm>
 
 QStringList writeArguments(const WriteOptions& o)
@@ -22,13 +24,18 @@ QStringList writeArguments(const WriteOptions& o)
 
 namespace DriveUtility {
 
-ToolCommand listDrives() { return {drutilPath(), {"list"}}; }
+ToolCommand listDrives() { return {drutilPath(), {"list", statuskeys::formatOption, statuskeys::formatKeys}}; }
 
 ToolCommand libraryVersions() { return {drutilPath(), {"version"}}; }
 
 ToolCommand mediumStatus(const QString& driveNumber)
 {
     return {drutilPath(), {"status", "-drive", driveNumber}};
+}
+
+ToolCommand mediumFacts(const QString& driveNumber)
+{
+    return {drutilPath(), {"status", "-drive", driveNumber, statuskeys::formatOption, statuskeys::formatKeys}};
 }
 
 ToolCommand burnFolder(const QString& folder, const QString& driveNumber, const WriteOptions& options)
@@ -65,7 +72,10 @@ ToolCommand tray(TrayAction action, const QString& driveNumber)
     return {drutilPath(), {"tray", action == TrayAction::Eject ? "eject" : "close", "-drive", driveNumber}};
 }
 
-ToolCommand checkDiscRead(const QString& driveNumber) { return {drutilPath(), {"read", "-check", "-drive", driveNumber}}; }
+ToolCommand checkDiscRead(const QString& driveNumber)
+{
+    return {drutilPath(), {"read", "-check", "-drive", driveNumber, statuskeys::formatOption, statuskeys::formatKeys}};
+}
 
 ToolCommand readDisc(const QString& image, const QString& driveNumber)
 {

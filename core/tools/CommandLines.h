@@ -21,8 +21,13 @@ struct WriteOptions {
 QStringList writeArguments(const WriteOptions& options);
 
 namespace DriveUtility {
+// The drives in the machine form (list -format keys), for DriveListing.h.
 ToolCommand listDrives();
+// The medium's status for people ("Type:  DVD+R", ...), as the Disc Information box shows it.
 ToolCommand mediumStatus(const QString& driveNumber);
+// The same facts in the machine form (status -format keys), for DriveStatus.h: what every
+// check, the gauge and the menus decide on.
+ToolCommand mediumFacts(const QString& driveNumber);
 // "libburn 1.5.4", "libisofs 1.5.4", "libisoburn 1.5.4", one a line.
 ToolCommand libraryVersions();
 ToolCommand burnFolder(const QString& folder, const QString& driveNumber, const WriteOptions& options = {});
@@ -37,8 +42,8 @@ enum class EraseMode { Full, Quick };
 ToolCommand erase(EraseMode mode, const QString& driveNumber);
 enum class TrayAction { Eject, Close };
 ToolCommand tray(TrayAction action, const QString& driveNumber);
-// Whether the disc can be copied sector by sector: a line "Readable sector by sector: ...", or
-// "Not readable sector by sector: ..." with the reason.
+// Whether the disc can be copied sector by sector, in the machine form (read -check -format
+// keys): readable=1 with what a copy reads, or readable=0 with the reason.
 ToolCommand checkDiscRead(const QString& driveNumber);
 // Reads the disc sector by sector: a data disc into image, an Audio CD into the CUE sheet and
 // raw samples named after it (image.cue, image.bin).

@@ -23,6 +23,8 @@
 #include <optional>
 
 class EndRequests;
+class QAction;
+class QActionGroup;
 class QMenu;
 class TaskbarProgress;
 
@@ -327,11 +329,14 @@ private:
     bool m_darkAppearance = false;
     void chooseDriveSlot(int slotNumber);
     void setUpDriveMenu(QMenu* menu);
-    QString mediumStatusText();
+    // Drive slot item index (0: slot 1): the layout's six, then those of drives past the sixth.
+    QAction* slotItem(int index) const;
+    // The current drive's status, asked now; kept as the last one the medium tests saw.
+    DriveStatus mediumStatus();
     // The room of the disc in the current drive, for the gauge and the fit check: its status
     // and the data list's measured size, each read on a worker and kept until read again.
     void readDiscRoom();
-    void keepDiscStatus(const QString& drive, const QString& status);
+    void keepDiscStatus(const QString& drive, const DriveStatus& status);
     void scheduleDataMeasurement();
     // Measures the data list on the current drive (drutil size) on a worker; then, on the
     // window's thread, keeps the answer when the list and drive are still those it measured.
@@ -356,20 +361,24 @@ private:
     QThreadPool m_mediumQueries;  // the Drive menu's status queries
     quint64 m_driveMenuRound = 0;
     QThreadPool m_roomQueries;  // the current drive's status and the data list's size
-    QString m_discStatus;       // the current drive's status as last read; empty: not yet answered
+    DriveStatus m_discStatus;   // the current drive's status as last read; nothing answered yet at first
     QString m_discStatusDrive;  // the drive it was read from
     quint64 m_discStatusRound = 0;
     struct MeasuredDataList {
         QStringList items;
         QString drive;
-        QString status;  // what the drive said when the list was measured
+        DriveStatus status;  // what the drive said when the list was measured
         DataSize size;
     };
     std::optional<MeasuredDataList> m_measuredData;
     QTimer* m_dataMeasurementTimer = nullptr;
     // The last status text the medium tests were given: what a refusal says the drive holds,
     // without asking the drive once more.
-    QString m_lastMediumStatus;
+    DriveStatus m_lastMediumStatus;
+    // The Drive menu, its one choice, and the items of drives past the sixth slot.
+    QPointer<QMenu> m_driveMenu;
+    QActionGroup* m_driveGroup = nullptr;
+    QList<QPointer<QAction>> m_moreDriveSlots;
     bool m_burnInProgress = false;
     int m_shownTab = 0;  // the tab a refused tab change goes back to
     QPointer<DiscJob> m_job;

@@ -43,7 +43,7 @@ bool AppDelegate::listFitsOnDisc(Caller caller)
     if (!kind)
         return true;
     // The medium checks have just asked the drive; its answer is the disc the list must fit.
-    const QString status = mediumStatusText();
+    const DriveStatus status = mediumStatus();
     const ListTotals totals = listTotals();
     return refuseUnlessFits(overCapacityText(*kind, totalOf(*kind, totals), discRoom(*kind, discInDrive(status))));
 }
@@ -191,7 +191,7 @@ void AppDelegate::burnDataFolders(Caller caller)
     m_burnInProgress = true;
     if (m_dataMeasurementTimer)
         m_dataMeasurementTimer->stop();
-    const QString status = mediumStatusText();
+    const DriveStatus status = mediumStatus();
     const QList<NodeDataFolder> measured = st.arrayDataFolders;
     measureDataList([this, caller, status, measured](const QString& output) {
         // The list changed while it was measured: the burn starts over with the list as it is.

@@ -30,11 +30,11 @@ void AppDelegate::readDiscRoom()
     const QString drive = st.s_Current_Drive_Number;
     const quint64 round = ++m_discStatusRound;
     if (drive.isEmpty()) {
-        keepDiscStatus(drive, QString());
+        keepDiscStatus(drive, DriveStatus());
         return;
     }
     (void)QtConcurrent::run(&m_roomQueries, [this, drive, round] {
-        const QString status = ToolRunner::query(DriveUtility::mediumStatus(drive));
+        const DriveStatus status = parseDriveStatus(ToolRunner::query(DriveUtility::mediumFacts(drive)));
         QMetaObject::invokeMethod(
             this,
             [this, drive, round, status] {
@@ -46,7 +46,7 @@ void AppDelegate::readDiscRoom()
     });
 }
 
-void AppDelegate::keepDiscStatus(const QString& drive, const QString& status)
+void AppDelegate::keepDiscStatus(const QString& drive, const DriveStatus& status)
 {
     const bool changed = drive != m_discStatusDrive || status != m_discStatus;
     m_discStatusDrive = drive;
@@ -79,7 +79,7 @@ void AppDelegate::measureDataList(std::function<void(const QString& output)> the
 {
     const QStringList items = dataItemsOf(st.arrayDataFolders);
     const QString drive = st.s_Current_Drive_Number;
-    const QString status = m_discStatus;
+    const DriveStatus status = m_discStatus;
     (void)QtConcurrent::run(&m_roomQueries, [this, items, drive, status, then] {
         // Each item as the burn hands it over: a name of any bytes through a link to it.
         QStringList given;

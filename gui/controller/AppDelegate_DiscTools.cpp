@@ -17,11 +17,11 @@ void eraseMedium(AppDelegate& d, Caller caller, bool full)
 {
     if (d.isBurnInProgress() || d.isJobRunning() || !d.passesMediumChecks(caller))
         return;
-    const QString status = d.runQuery(DriveUtility::mediumStatus(d.s_Current_Drive_Number()));
+    const DriveStatus status = parseDriveStatus(d.runQuery(DriveUtility::mediumFacts(d.s_Current_Drive_Number())));
     const DiscContents contents = discContents(status);
     if (contents.holdsData()) {
-        const QString question = eraseQuestion(mediumTypeName(status), d.s_Current_Drive_Number(), contents);
-        const int answer = showAlert(question, eraseNote(mediumTypeName(status), full),
+        const QString question = eraseQuestion(status.type, d.s_Current_Drive_Number(), contents);
+        const int answer = showAlert(question, eraseNote(status.type, full),
                                      {QStringLiteral("Cancel"), QStringLiteral("Erase")}, AlertStyle::Warning);
         if (answer != 1)
             return;
@@ -58,7 +58,8 @@ void AppDelegate::OnToolsDiscInfo()
 {
     if (!passesMediumChecks(Caller::OnToolsDiscInfo))
         return;
-    // Asked again rather than kept from the test above, as every medium test does.
+    // Asked again rather than kept from the test above, as every medium test does; the box
+    // shows the status as the utility words it for people.
     const QString status = runQuery(DriveUtility::mediumStatus(st.s_Current_Drive_Number));
     // Label and value in two columns, the values as the utility prints them.
     AlertRequest box{QStringLiteral("Disc Information"), QString(), {QStringLiteral("OK")}};

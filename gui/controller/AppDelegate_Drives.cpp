@@ -11,24 +11,29 @@
 
 #include <QActionGroup>
 #include <QMenu>
+#include <QPointer>
 #include <QtConcurrent>
 
-namespace {
-QAction* slotItem(AppState& st, int index)
+QAction* AppDelegate::slotItem(int index) const
 {
-    QAction* items[driveSlotCount] = {st.submenuItemDriveSlot1, st.submenuItemDriveSlot2, st.submenuItemDriveSlot3,
-                                      st.submenuItemDriveSlot4, st.submenuItemDriveSlot5, st.submenuItemDriveSlot6};
-    return items[index];
+    if (index < 0)
+        return nullptr;
+    if (index < driveSlotCount) {
+        QAction* items[driveSlotCount] = {st.submenuItemDriveSlot1, st.submenuItemDriveSlot2, st.submenuItemDriveSlot3,
+                                          st.submenuItemDriveSlot4, st.submenuItemDriveSlot5, st.submenuItemDriveSlot6};
+        return items[index];
+    }
+    return index - driveSlotCount < m_moreDriveSlots.size() ? m_moreDriveSlots[index - driveSlotCount].data() : nullptr;
 }
-}  // namespace
 
 void AppDelegate::setUpDriveMenu(QMenu* menu)
 {
     // The drives are one choice: radio items, one of them on.
-    auto* group = new QActionGroup(menu);
-    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    m_driveMenu = menu;
+    m_driveGroup = new QActionGroup(menu);
+    m_driveGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     for (int i = 0; i < driveSlotCount; ++i)
-        group->addAction(slotItem(st, i));
+        m_driveGroup->addAction(slotItem(i));
     // One query per drive on a worker of its own, so that the menu opens at once and a drive
     // that is slow to answer holds up only its own item.
     m_mediumQueries.setMaxThreadCount(driveSlotCount);
@@ -38,12 +43,14 @@ void AppDelegate::setUpDriveMenu(QMenu* menu)
 void AppDelegate::showMediaInDriveItems()
 {
     const quint64 round = ++m_driveMenuRound;
-    const qsizetype count = std::min<qsizetype>(st.array_Optical_Media_Drives.size(), driveSlotCount);
+    const qsizetype count = st.array_Optical_Media_Drives.size();
     for (qsizetype i = 0; i < count; ++i) {
         const Object_Optical_Drive drive = st.array_Optical_Media_Drives[i];
-        const QPointer<QAction> item = slotItem(st, int(i));
+        const QPointer<QAction> item = slotItem(int(i));
+        if (!item)
+            continue;
         (void)QtConcurrent::run(&m_mediumQueries, [this, round, drive, item] {
-            const QString status = ToolRunner::query(DriveUtility::mediumStatus(drive.s_Drive_Number));
+            const DriveStatus status = parseDriveStatus(ToolRunner::query(DriveUtility::mediumFacts(drive.s_Drive_Number)));
             QMetaObject::invokeMethod(
                 this,
                 [this, round, drive, item, status] {
@@ -73,9 +80,27 @@ void AppDelegate::Load_List_Of_Optical_Drives()
     st.s_Current_Drive_Number = result.s_Current_Drive_Number;
     for (const QString& text : result.storedDisplayTexts)
         Settings::storeText(SettingsKeys::LastSelectedDrive, text);
-    for (int i = 0; i < driveSlotCount; ++i) {
-        QAction* item = slotItem(st, i);
-        const DriveSlotState& slot = result.driveSlots[size_t(i)];
+    // A drive past the sixth gets an item of its own after the layout's six, alike in all
+    // but that it is made here.
+    for (const QPointer<QAction>& item : std::as_const(m_moreDriveSlots))
+        delete item.data();
+    m_moreDriveSlots.clear();
+    for (qsizetype i = driveSlotCount; i < result.driveSlots.size(); ++i) {
+        auto* item = new QAction(m_driveMenu);
+        item->setCheckable(true);
+        if (m_driveGroup)
+            m_driveGroup->addAction(item);
+        if (m_driveMenu)
+            m_driveMenu->addAction(item);
+        const int slotNumber = int(i) + 1;
+        connect(item, &QAction::triggered, this, [this, slotNumber] { chooseDriveSlot(slotNumber); });
+        m_moreDriveSlots.append(item);
+    }
+    for (qsizetype i = 0; i < result.driveSlots.size(); ++i) {
+        QAction* item = slotItem(int(i));
+        if (!item)
+            continue;
+        const DriveSlotState& slot = result.driveSlots[i];
         if (slot.title)
             item->setText(*slot.title);
         item->setChecked(slot.checked);
@@ -91,14 +116,15 @@ void AppDelegate::chooseDriveSlot(int slotNumber)
     // A slot with no drive behind it changes nothing.
     const std::optional<SlotChoice> choice = chooseSlot(st.array_Optical_Media_Drives, slotNumber);
     if (!choice) {
-        if (QAction* item = slotItem(st, slotNumber - 1))
+        if (QAction* item = slotItem(slotNumber - 1))
             item->setChecked(false);
         return;
     }
     st.s_Current_Drive_Number = choice->s_Current_Drive_Number;
     Settings::storeText(SettingsKeys::LastSelectedDrive, choice->storedDisplayText);
-    for (int i = 0; i < driveSlotCount; ++i)
-        slotItem(st, i)->setChecked(choice->checked[size_t(i)]);
+    for (qsizetype i = 0; i < choice->checked.size(); ++i)
+        if (QAction* item = slotItem(int(i)))
+            item->setChecked(choice->checked[i]);
     readDiscRoom();
 }
 
@@ -109,9 +135,9 @@ void AppDelegate::OnMenuDriveSlot4() { chooseDriveSlot(4); }
 void AppDelegate::OnMenuDriveSlot5() { chooseDriveSlot(5); }
 void AppDelegate::OnMenuDriveSlot6() { chooseDriveSlot(6); }
 
-QString AppDelegate::mediumStatusText()
+DriveStatus AppDelegate::mediumStatus()
 {
-    const QString status = runQuery(DriveUtility::mediumStatus(st.s_Current_Drive_Number));
+    const DriveStatus status = parseDriveStatus(runQuery(DriveUtility::mediumFacts(st.s_Current_Drive_Number)));
     m_lastMediumStatus = status;
     // The burn flow's own reads keep the gauge's disc up to date too.
     ++m_discStatusRound;
@@ -119,29 +145,30 @@ QString AppDelegate::mediumStatusText()
     return status;
 }
 
-bool AppDelegate::IsDriveEmpty() { return isDriveEmpty(mediumStatusText()); }
+bool AppDelegate::IsDriveEmpty() { return mediumStatus().isEmpty(); }
 
 bool AppDelegate::IsMediaOneTimeWritable()
 {
-    const QString status = mediumStatusText();
-    if (isOneTimeWritable(status))
+    const DriveStatus status = mediumStatus();
+    if (status.writableNow)
         return true;
+    // Debug mode shows what the utility answered.
     if (st.m_b_Debug_Mode)
-        showAlert(status, QStringLiteral("Warning 0030."));
+        showAlert(status.answer, QStringLiteral("Warning 0030."));
     return false;
 }
 
 bool AppDelegate::IsMediaReWritable()
 {
-    const QString status = mediumStatusText();
-    if (isReWritable(status))
+    const DriveStatus status = mediumStatus();
+    if (status.erasable)
         return true;
     if (st.m_b_Debug_Mode)
-        showAlert(status, QStringLiteral("Warning 0040."));
+        showAlert(status.answer, QStringLiteral("Warning 0040."));
     return false;
 }
 
-QString AppDelegate::TypeOfMediaInTheDrive() { return mediumKind(mediumStatusText()); }
+QString AppDelegate::TypeOfMediaInTheDrive() { return mediumStatus().kind; }
 
 QString AppDelegate::whatTheDriveHolds() const
 {

@@ -17,31 +17,19 @@
 #include <QFileInfo>
 #include <QtDebug>
 
-namespace {
-
-const QString readableSectorBySector = QStringLiteral("Readable sector by sector:");
-
-// The drive utility's answer to whether the disc can be read sector by sector.
-bool readsSectorBySector(const QString& answer)
-{
-    for (const QString& line : answer.split(QLatin1Char('\n')))
-        if (line.trimmed().startsWith(readableSectorBySector))
-            return true;
-    return false;
-}
-
-}  // namespace
-
 void AppDelegate::DuplicateMedia()
 {
     if (m_burnInProgress)
         return;
     if (!passesMediumChecks(Caller::DuplicateMedia))
         return;
-    const QString answer = runQuery(DriveUtility::checkDiscRead(st.s_Current_Drive_Number)).trimmed();
+    const QString said = runQuery(DriveUtility::checkDiscRead(st.s_Current_Drive_Number));
+    const DiscReadCheck check = parseDiscReadCheck(said);
+    // The log says it as the utility's line for people; an answer that is no check, as it came.
+    const QString answer = check.drive.isEmpty() ? said.trimmed() : discReadCheckLine(check);
     DiscCopyJob::Source source = DiscCopyJob::Source::ReadDisc;
     QString volume;
-    if (readsSectorBySector(answer)) {
+    if (check.readable) {
         qInfo().noquote() << "Duplication: the disc is read sector by sector." << answer;
     } else {
         qInfo().noquote() << "Duplication: the disc cannot be read sector by sector; the files of a volume are copied"

@@ -55,21 +55,21 @@ JobDrive AppDelegate::currentJobDrive()
     if (name.isEmpty())
         name = QStringLiteral("the drive");
     drive.title = QStringLiteral("%1 (drive %2)").arg(name, drive.number);
-    const QString status = mediumStatusText();
-    drive.mediumKind = mediumTypeName(status);
+    const DriveStatus status = mediumStatus();
+    drive.mediumKind = status.type;
     drive.writeOnce = isWriteOnceType(drive.mediumKind);
-    drive.blank = statusField(status, QLatin1String("Disc:")) == QLatin1String("blank");
+    drive.blank = status.state == QLatin1String("blank");
     return drive;
 }
 
 void AppDelegate::askBurnOptions(const BurnOptionsAsk& ask, std::function<void(const BurnChoices&)> then)
 {
-    const QString status = mediumStatusText();
+    const DriveStatus status = mediumStatus();
     BurnOptionsRequest request;
     request.summary = ask.summary;
-    request.speeds = offeredSpeeds(status);
-    request.canSimulate = offersTestWrite(status);
-    request.canLeaveOpen = ask.dataDisc && isWriteOnceType(mediumTypeName(status));
+    request.speeds = status.speeds;
+    request.canSimulate = status.testWrite;
+    request.canLeaveOpen = ask.dataDisc && isWriteOnceType(status.type);
     request.hasDiscName = !ask.defaultDiscName.isEmpty();
     request.defaultDiscName = ask.defaultDiscName;
     request.initial = loadBurnChoices();

@@ -162,11 +162,12 @@ void DiscKindsTest::overCapacity_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("totals");
     const QString none;
-    const QString cdr80 = "Type:        CD-R\nDisc:        blank\nSpace Free:  736.97 MB (359849 blocks)\n";
-    const QString dvdr = "Type:        DVD+R\nDisc:        blank\nSpace Free:  4.70 GB (2295104 blocks)\n";
-    const QString dvdrOpen = "Type:        DVD+R\nDisc:        appendable\nSpace Free:  2.00 GB (976562 blocks)\n";
-    const QString closed = "Type:        DVD+R\nDisc:        closed\nSpace Free:  0 B (0 blocks)\n";
-    const QString empty = "No Media Inserted\n";
+    // drutil status -format keys
+    const QString cdr80 = "present=1\nkind=CD\ntype=CD-R\nstate=blank\nfree_blocks=359849\n";
+    const QString dvdr = "present=1\nkind=DVD\ntype=DVD+R\nstate=blank\nfree_blocks=2295104\n";
+    const QString dvdrOpen = "present=1\nkind=DVD\ntype=DVD+R\nstate=appendable\nfree_blocks=976562\n";
+    const QString closed = "present=1\nkind=DVD\ntype=DVD+R\nstate=closed\nfree_blocks=0\n";
+    const QString empty = "present=0\nkind=none\n";
     QTest::newRow("Audio CD, full") << "Burn_Audio_CD" << quint64(360000) << none << QString()
                                     << "80:00 of 80:00 (usual size)";
     QTest::newRow("Audio CD, 90 min") << "Burn_Audio_CD" << quint64(405000) << none
@@ -224,7 +225,7 @@ void DiscKindsTest::overCapacity()
         for (QRegularExpressionMatch m = blocks.match(*t); m.hasMatch(); m = blocks.match(*t))
             t->replace(m.capturedStart(), m.capturedLength(), sizeText(m.captured(1).toULongLong() * 2048));
     }
-    const DiscRoom room = discRoom(*kind, discInDrive(status));
+    const DiscRoom room = discRoom(*kind, discInDrive(parseDriveStatus(status)));
     QCOMPARE(overCapacityText(*kind, total, room).value_or(QString()), text);
     QCOMPARE(capacityTotalsText(*kind, total, room), totals);
 }

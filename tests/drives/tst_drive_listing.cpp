@@ -1,5 +1,5 @@
-// The drive listing read into records, the current drive, the stored setting and the six
-// slots; and the choice of a slot.
+// The drive listing (list -format keys) read into records, the current drive, the stored
+// setting and the slots; and the choice of a slot.
 
 #include "core/drives/DriveListing.h"
 
@@ -7,13 +7,14 @@
 
 namespace {
 
-const QString header = QStringLiteral("   Vendor   Product           Rev   Bus       SupportLevel");
+// The count line the utility starts with; the reader needs none.
+const QString header = QStringLiteral("drives=3");
 
-// A listing line with the fixed columns: number at 0, vendor from 3 (9 wide), product from
-// 12 (18 wide), then revision and bus as the utility prints them.
+// One drive's record as the utility prints it.
 QString line(const QString& number, const QString& vendor, const QString& product)
 {
-    return number + "  " + vendor.leftJustified(9, u' ') + product.leftJustified(18, u' ') + "1.00  USB       Supported";
+    return "drive=" + number + "\nvendor=" + vendor + "\nproduct=" + product +
+           "\nrevision=1.00\nbus=USB\npath=/dev/sr" + number;
 }
 
 QString listingOf(const QStringList& lines) { return lines.join(u'\n') + u'\n'; }
@@ -26,7 +27,7 @@ QStringList recordsOf(const QList<Object_Optical_Drive>& drives)
     return out;
 }
 
-// Titles with "<layout>" for a slot whose title is left alone; flags as six 0/1 digits.
+// Titles with "<layout>" for a slot whose title is left alone; flags as one 0/1 digit a slot.
 QStringList titlesOf(const DriveListing& r)
 {
     QStringList out;
@@ -83,10 +84,9 @@ void DriveListingTest::listing_data()
     const QString a = "ACME - DW-100", p = "PLEXTOR - PX-891SAF", h = "HL-DT-ST - BD-RE BH16NS40";
     const QString layout = "<layout>";
 
-    QTest::newRow("two drives then an empty line")
-        << header + "\n" + l1 + "\n" + l2 + "\n\n" + l3 + "\n" << p << "1"
-        << QStringList{"1|ACME|DW-100", "2|PLEXTOR|PX-891SAF"} << "2" << QStringList{}
-        << QStringList{a, p, layout, layout, layout, layout} << "010000" << "001111";
+    QTest::newRow("two drives") << listingOf({header, l1, l2}) << p << "1"
+                                << QStringList{"1|ACME|DW-100", "2|PLEXTOR|PX-891SAF"} << "2" << QStringList{}
+                                << QStringList{a, p, layout, layout, layout, layout} << "010000" << "001111";
     QTest::newRow("first run") << listingOf({header, l1, l2}) << "" << "1"
                                << QStringList{"1|ACME|DW-100", "2|PLEXTOR|PX-891SAF"} << "1" << QStringList{a}
                                << QStringList{a, p, layout, layout, layout, layout} << "100000" << "001111";
@@ -111,8 +111,21 @@ void DriveListingTest::listing_data()
         if (i <= 6)
             sevenTitles << QString("V%1 - M%1").arg(i);
     }
+    // A drive past the sixth has a slot of its own after the layout's six.
+    sevenTitles << "V7 - M7";
     QTest::newRow("the seventh drive") << listingOf(seven) << "V7 - M7" << "1" << sevenRecords << "7" << QStringList{}
-                                       << sevenTitles << "000000" << "000000";
+                                       << sevenTitles << "0000001" << "0000000";
+
+    // Numbers of two digits: twelve drives, the eleventh remembered.
+    QStringList twelve{"drives=12"};
+    QStringList twelveRecords, twelveTitles;
+    for (int i = 1; i <= 12; ++i) {
+        twelve << line(QString::number(i), "V" + QString::number(i), "M" + QString::number(i));
+        twelveRecords << QString("%1|V%1|M%1").arg(i);
+        twelveTitles << QString("V%1 - M%1").arg(i);
+    }
+    QTest::newRow("twelve drives") << listingOf(twelve) << "V11 - M11" << "1" << twelveRecords << "11"
+                                   << QStringList{} << twelveTitles << "000000000010" << "000000000000";
 
     const QString twin1 = line("1", "ACME", "DW-100"), twin2 = line("2", "ACME", "DW-100");
     QTest::newRow("two identical drives") << listingOf({header, twin1, twin2}) << a << "1"
@@ -123,18 +136,28 @@ void DriveListingTest::listing_data()
                                                      << QStringList{a} << QStringList{a, a, layout, layout, layout, layout}
                                                      << "110000" << "001111";
 
-    // Columns filled out with blanks and tabs; the blanks inside a product name stay, and
-    // what lies beyond position 29 is not part of the product.
-    const QString padded = QString("4  \tACME  \t ") + "   DVD RW  X \t    " + "REV9";
-    QTest::newRow("padded columns") << listingOf({header, padded}) << "" << "1" << QStringList{"4|ACME|DVD RW  X"} << "4"
-                                    << QStringList{"ACME - DVD RW  X"}
-                                    << QStringList{"ACME - DVD RW  X", layout, layout, layout, layout, layout}
-                                    << "100000" << "011111";
+    // Values padded with blanks and tabs; the blanks inside a product name stay, and so does
+    // a name longer than the human listing's column.
+    const QString padded = "drive=4\nvendor=  \tACME  \t \nproduct=   DVD RW  X \t  \nrevision=REV9";
+    QTest::newRow("padded values") << listingOf({header, padded}) << "" << "1" << QStringList{"4|ACME|DVD RW  X"} << "4"
+                                   << QStringList{"ACME - DVD RW  X"}
+                                   << QStringList{"ACME - DVD RW  X", layout, layout, layout, layout, layout}
+                                   << "100000" << "011111";
+    const QString longName = line("1", "Virtual", "a folder of a long name=with an equals sign");
+    QTest::newRow("long name with =") << listingOf({header, longName}) << "" << "1"
+                                      << QStringList{"1|Virtual|a folder of a long name=with an equals sign"} << "1"
+                                      << QStringList{"Virtual - a folder of a long name=with an equals sign"}
+                                      << QStringList{"Virtual - a folder of a long name=with an equals sign", layout,
+                                                     layout, layout, layout, layout}
+                                      << "100000" << "011111";
 
-    QTest::newRow("short lines") << listingOf({header, "2  ACME", "3", "5  LONGVENDOR-AND-MORE"}) << "" << "1"
-                                 << QStringList{"2|ACME|", "3||", "5|LONGVENDO|R-AND-MORE"} << "2"
+    // A record gives what it says; keys not known here and lines that are no fact are passed
+    // over, also before the first record.
+    QTest::newRow("odd records") << listingOf({"no fact here", "vendor=BEFORE", "drive=2", "vendor=ACME", "colour=red",
+                                               "drive=3", "drive=5", "product=R-AND-MORE", "garbage"})
+                                 << "" << "1" << QStringList{"2|ACME|", "3||", "5||R-AND-MORE"} << "2"
                                  << QStringList{"ACME - "}
-                                 << QStringList{"ACME - ", " - ", "LONGVENDO - R-AND-MORE", layout, layout, layout}
+                                 << QStringList{"ACME - ", " - ", " - R-AND-MORE", layout, layout, layout}
                                  << "100000" << "000111";
     QTest::newRow("last line without newline") << header + "\n" + l1 << a << "1" << QStringList{"1|ACME|DW-100"}
                                                << "1" << QStringList{}
@@ -142,10 +165,11 @@ void DriveListingTest::listing_data()
                                                << "011111";
 
     const QStringList noTitles{layout, layout, layout, layout, layout, layout};
-    QTest::newRow("no drive: header only") << listingOf({header}) << a << "1" << QStringList{} << "1" << QStringList{}
+    QTest::newRow("no drive: count only") << listingOf({"drives=0"}) << a << "1" << QStringList{} << "1" << QStringList{}
                                            << noTitles << "000000" << "011111";
-    QTest::newRow("no drive: first line empty") << "\n" + l1 + "\n" << "" << "1" << QStringList{} << "1"
-                                                << QStringList{} << noTitles << "000000" << "011111";
+    QTest::newRow("no drive: the human listing") << "#  Vendor   Product            Rev  Bus\n1  ACME     DW-100\n"
+                                                 << "" << "1" << QStringList{} << "1" << QStringList{} << noTitles
+                                                 << "000000" << "011111";
     QTest::newRow("no drive: no output") << "" << "" << "1" << QStringList{} << "1" << QStringList{} << noTitles
                                          << "000000" << "011111";
     QTest::newRow("no drive keeps the incoming number") << listingOf({header}) << "" << "5" << QStringList{} << "5"
@@ -201,11 +225,13 @@ void DriveListingTest::slotChoice_data()
     QTest::addColumn<QString>("checked");
     QTest::newRow("slot 3 of 3") << 3 << 3 << true << "3" << "VENDOR3 - MODEL3" << "001000";
     QTest::newRow("slot 1 of 3") << 3 << 1 << true << "1" << "VENDOR1 - MODEL1" << "100000";
-    QTest::newRow("slot 6 of 7") << 7 << 6 << true << "6" << "VENDOR6 - MODEL6" << "000001";
+    QTest::newRow("slot 6 of 7") << 7 << 6 << true << "6" << "VENDOR6 - MODEL6" << "0000010";
     QTest::newRow("slot 4 of 3") << 3 << 4 << false << "" << "" << "";
     QTest::newRow("slot 1, no drive") << 0 << 1 << false << "" << "" << "";
     QTest::newRow("slot 0") << 3 << 0 << false << "" << "" << "";
-    QTest::newRow("slot 7") << 7 << 7 << false << "" << "" << "";
+    QTest::newRow("slot 7 of 7") << 7 << 7 << true << "7" << "VENDOR7 - MODEL7" << "0000001";
+    QTest::newRow("slot 11 of 12") << 12 << 11 << true << "11" << "VENDOR11 - MODEL11" << "000000000010";
+    QTest::newRow("slot 8 of 7") << 7 << 8 << false << "" << "" << "";
 }
 
 void DriveListingTest::slotChoice()

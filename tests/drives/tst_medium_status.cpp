@@ -1,4 +1,4 @@
-// The four medium tests' words in a status text.
+// The status answer read into its value: what the four medium tests and the Drive menu see.
 
 #include "core/drives/DriveMenuTitles.h"
 #include "core/drives/MediumStatus.h"
@@ -25,36 +25,37 @@ void MediumStatusTest::words_data()
     QTest::addColumn<bool>("reWritable");
     QTest::addColumn<QString>("kind");
 
-    QTest::newRow("no medium") << " Vendor   Product\n  Type: No Media Inserted\n" << true << false << false << "Other";
+    QTest::newRow("no medium") << "drive=1\npresent=0\nkind=none\n" << true << false << false << "Other";
+    // Without a medium nothing about one holds, whatever else the answer says.
     QTest::newRow("no medium whatever else")
-        << "Type: DVD-RW\nNo Media Inserted\nWritability: writable, erasable" << true << true << true << "DVD";
-    QTest::newRow("blank DVD+R") << "Type:        DVD+R\nDisc:        blank\nWritability: writable\n" << false << true
-                                 << false << "DVD";
-    QTest::newRow("DVD and CD") << "Type: DVD-R (reads CD too)\nWritability: writable\n" << false << true << false
-                                << "DVD";
-    QTest::newRow("CD and BD") << "Type: CD-RW\n"
-                                  "Writability: erasable (the disc is closed: erase it to write it again)\n"
-                                  "Note: BD capable drive\n"
-                               << false << false << true << "CD";
-    QTest::newRow("BD only") << "Type: BD-RE\nWritability: writable, erasable\n" << false << true << true << "BD";
-    QTest::newRow("closed CD-R") << "Type:        CD-R\nDisc:        closed\n"
-                                    "Writability: read-only (the disc is closed)\n"
-                                 << false << false << false << "CD";
-    QTest::newRow("pressed") << "Type: DVD-ROM\nWritability: read-only (a pressed disc)\n" << false << false << false
-                             << "DVD";
-    // The words count only as the Writability line's value, not anywhere else in the text.
-    QTest::newRow("words outside the line") << "Type: CD-RW writable erasable\nNote: overwritable, erasable\n"
-                                            << false << false << false << "CD";
-    QTest::newRow("words in the line's note") << "Type: CD-R\nWritability: read-only (not writable, not erasable)\n"
-                                              << false << false << false << "CD";
-    QTest::newRow("an older word") << "Type: DVD+R\nWritability: overwritable\n" << false << false << false << "DVD";
-    QTest::newRow("none of the kinds") << "Type: unknown\n" << false << false << false << "Other";
-    QTest::newRow("lower-case dvd") << "Type: dvd+rw\nWritability: erasable\n" << false << false << true << "Other";
-    QTest::newRow("lower-case cd and bd") << "type: cd-r, bd-r\n" << false << false << false << "Other";
-    QTest::newRow("capitalised words") << "Type: CD-R\nWritability: Writable, Erasable\nno media inserted" << false
-                                       << false << false << "CD";
+        << "present=0\ntype=DVD-RW\nkind=DVD\nwritable_now=1\nerasable=1\n" << true << false << false << "Other";
+    QTest::newRow("blank DVD+R") << "drive=2\npresent=1\nkind=DVD\ntype=DVD+R\nstate=blank\nwritable_now=1\nerasable=0\n"
+                                 << false << true << false << "DVD";
+    QTest::newRow("closed CD-RW") << "present=1\nkind=CD\ntype=CD-RW\nwritable_now=0\nerasable=1\n" << false << false
+                                  << true << "CD";
+    QTest::newRow("BD-RE") << "present=1\nkind=BD\ntype=BD-RE\nwritable_now=1\nerasable=1\n" << false << true << true
+                           << "BD";
+    QTest::newRow("pressed") << "present=1\nkind=DVD\ntype=DVD-ROM\nstate=pressed\nwritable_now=0\nerasable=0\n"
+                             << false << false << false << "DVD";
+    QTest::newRow("unknown medium") << "present=1\nkind=other\ntype=unknown medium\nwritable_now=0\n" << false
+                                    << false << false << "Other";
+    // The kind is the kind line alone: a drive or medium name holding "DVD" says nothing.
+    QTest::newRow("names are no kind") << "present=1\ntype=DVD-R\nin_use=DVD CD BD\n" << false << false << false
+                                       << "Other";
+    QTest::newRow("lower-case kind") << "present=1\nkind=dvd\n" << false << false << false << "Other";
+    // Only 1 is yes.
+    QTest::newRow("yes is 1") << "present=1\nkind=CD\nwritable_now=yes\nerasable=true\n" << false << false << false
+                              << "CD";
+    QTest::newRow("Windows line ends") << "present=1\r\nkind=CD\r\nwritable_now=1\r\n" << false << true << false
+                                       << "CD";
+    // The human text, an error or nothing: no answer, so not empty and nothing passes.
+    QTest::newRow("human text") << "Type:        DVD+R\nDisc:        blank\nWritability: writable\n" << false << false
+                                << false << "Other";
+    QTest::newRow("human no medium") << "No Media Inserted\n" << false << false << false << "Other";
     QTest::newRow("error text") << "drutil: cannot open drive 3: no such drive\n" << false << false << false
                                 << "Other";
+    QTest::newRow("in use") << "drive=2\nin_use=drive 2 (/dev/sr1) is in use by another drutil or hdiutil\n" << false
+                            << false << false << "Other";
     QTest::newRow("empty text") << "" << false << false << false << "Other";
 }
 
@@ -65,33 +66,36 @@ void MediumStatusTest::words()
     QFETCH(bool, oneTime);
     QFETCH(bool, reWritable);
     QFETCH(QString, kind);
-    QCOMPARE(isDriveEmpty(status), empty);
-    QCOMPARE(isOneTimeWritable(status), oneTime);
-    QCOMPARE(isReWritable(status), reWritable);
-    QCOMPARE(mediumKind(status), kind);
+    const DriveStatus s = parseDriveStatus(status);
+    QCOMPARE(s.isEmpty(), empty);
+    QCOMPARE(s.writableNow, oneTime);
+    QCOMPARE(s.erasable, reWritable);
+    QCOMPARE(s.kind, kind);
+    QCOMPARE(s.answer, status);
 }
 
 void MediumStatusTest::driveItemTitles_data()
 {
     QTest::addColumn<QString>("status");
     QTest::addColumn<QString>("title");
-    QTest::newRow("blank") << "Type:        DVD+R\nDisc:        blank\nSessions:    0\n" << "Virtual - dvd \u2014 blank DVD+R";
-    QTest::newRow("state with a note")
-        << "Type:        DVD+RW\nDisc:        unformatted (formatted when first written)\n"
-        << "Virtual - dvd \u2014 unformatted DVD+RW";
-    QTest::newRow("no state") << "Type:        unknown medium\nWritability: none\n"
+    QTest::newRow("blank") << "present=1\nkind=DVD\ntype=DVD+R\nstate=blank\nsessions=0\n"
+                           << "Virtual - dvd \u2014 blank DVD+R";
+    QTest::newRow("unformatted") << "present=1\ntype=DVD+RW\nstate=unformatted\n"
+                                 << "Virtual - dvd \u2014 unformatted DVD+RW";
+    QTest::newRow("no state") << "present=1\nkind=other\ntype=unknown medium\n"
                               << "Virtual - dvd \u2014 unknown medium";
-    QTest::newRow("empty drive") << "No Media Inserted\n" << "Virtual - dvd \u2014 no disc";
-    // A drive that did not answer, or answered with an error, keeps its title alone.
+    QTest::newRow("empty drive") << "present=0\nkind=none\n" << "Virtual - dvd \u2014 no disc";
+    // A drive that did not answer, answered with an error, or is in use keeps its title alone.
     QTest::newRow("no answer") << "" << "Virtual - dvd";
     QTest::newRow("error text") << "drutil: cannot open drive 3: no such drive\n" << "Virtual - dvd";
+    QTest::newRow("in use") << "drive=1\nin_use=drive 1 (/dev/sr0) is in use\n" << "Virtual - dvd";
 }
 
 void MediumStatusTest::driveItemTitles()
 {
     QFETCH(QString, status);
     QFETCH(QString, title);
-    QCOMPARE(driveItemTitle("Virtual - dvd", status), title);
+    QCOMPARE(driveItemTitle("Virtual - dvd", parseDriveStatus(status)), title);
 }
 
 void MediumStatusTest::eraseNotes_data()

@@ -89,7 +89,7 @@ void TestUnansweredQueries::mediumTestsRefuse_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("informative");
     QTest::addColumn<int>("queries");
-    // An empty text holds no "No Media Inserted": the disc test passes and the next refuses.
+    // An empty answer does not say the drive is empty: the disc test passes and the next refuses.
     const QString notWritable = refusal_text::notWritable, notWritableInfo = refusal_text::notWritableInfo;
     QTest::newRow("Data DVD") << Caller::Burn_Data_DVD << notWritable << notWritableInfo << 3;
     QTest::newRow("Audio CD") << Caller::Burn_Audio_CD << notWritable << notWritableInfo << 3;
@@ -114,7 +114,7 @@ void TestUnansweredQueries::mediumTestsRefuse()
     QCOMPARE(alerts[0].message, message);
     QCOMPARE(alerts[0].informative, informative);
     // Each test asked once and took the silence as its answer.
-    QCOMPARE(asked(), QStringList(queries, "status -drive 1"));
+    QCOMPARE(asked(), QStringList(queries, "status -drive 1 -format keys"));
     d->st.arrayDataFolders.clear();
     d->st.arrayMediaFiles.clear();
 }
@@ -125,7 +125,8 @@ void TestUnansweredQueries::discInformationShowsWhatWasSaid()
     QCOMPARE(alerts.size(), 1);
     QCOMPARE(alerts[0].message, QString("Disc Information"));
     QCOMPARE(alerts[0].informative, QString());
-    QCOMPARE(asked(), QStringList(2, "status -drive 1"));
+    // The test's question in the machine form, the box's in the human one.
+    QCOMPARE(asked(), (QStringList{"status -drive 1 -format keys", "status -drive 1"}));
 }
 
 void TestUnansweredQueries::trayCommandsSayNothing()

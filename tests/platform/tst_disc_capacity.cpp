@@ -110,8 +110,8 @@ void TestDiscCapacity::dataListAgainstTheDisc()
 
     const DiscKind* kind = discKindByJob(job);
     QVERIFY(kind);
-    const QString status = runDrutil({"status", "-drive", "1"}, drives).output;
-    const std::optional<QString> refusal = dataListRefusal(*kind, status, measured.output);
+    const QString status = runDrutil({"status", "-drive", "1", "-format", "keys"}, drives).output;
+    const std::optional<QString> refusal = dataListRefusal(*kind, parseDriveStatus(status), measured.output);
     const BurnAnswer burn = burnAnswer({"burn", "-folders", folder, "-drive", "1"}, drives);
     const bool fits = beyondRoom <= 0;
     QVERIFY2(refusal.has_value() != fits, qPrintable(refusal.value_or("fits") + "\n" + status));
@@ -160,9 +160,9 @@ void TestDiscCapacity::audioCdAgainstTheDisc()
     }
     const DiscKind* kind = discKindByJob(QStringLiteral("Burn_Audio_CD"));
     QVERIFY(kind);
-    const QString status = runDrutil({"status", "-drive", "1"}, drives).output;
+    const QString status = runDrutil({"status", "-drive", "1", "-format", "keys"}, drives).output;
     const std::optional<QString> refusal =
-        overCapacityText(*kind, audioCdSectors(milliseconds), discRoom(*kind, discInDrive(status)));
+        overCapacityText(*kind, audioCdSectors(milliseconds), discRoom(*kind, discInDrive(parseDriveStatus(status))));
     const BurnAnswer burn = burnAnswer({"burn", "-audio", folder, "-drive", "1"}, drives);
     QVERIFY2(refusal.has_value() != fits, qPrintable(refusal.value_or("fits") + "\n" + status));
     QVERIFY2(burn.taken == fits, qPrintable(burn.output));

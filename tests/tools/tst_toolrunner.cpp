@@ -65,8 +65,10 @@ void TestToolRunner::commandLines_data()
     QTest::addColumn<QStringList>("arguments");
     const QString d = "/app/Resources/drutil", h = "/app/Resources/hdiutil", f = "/r/ffmpeg";
     using namespace DriveUtility;
-    QTest::newRow("list") << listDrives() << d << QStringList{"list"};
+    QTest::newRow("list") << listDrives() << d << QStringList{"list", "-format", "keys"};
     QTest::newRow("status") << mediumStatus("2") << d << QStringList{"status", "-drive", "2"};
+    QTest::newRow("status facts") << mediumFacts("11") << d << QStringList{"status", "-drive", "11", "-format", "keys"};
+    QTest::newRow("read check") << checkDiscRead("2") << d << QStringList{"read", "-check", "-drive", "2", "-format", "keys"};
     QTest::newRow("burn folder") << burnFolder("/d/TarnovixData", "1") << d << QStringList{"burn", "/d/TarnovixData", "-drive", "1"};
     QTest::newRow("burn listed folders") << burnFolders({"/h/Photos", "/k/Photos"}, "2") << d
                                          << QStringList{"burn", "-folders", "/h/Photos", "/k/Photos", "-drive", "2"};

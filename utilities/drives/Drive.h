@@ -37,12 +37,13 @@ struct DriveEntry {
     std::string address;  // the device file, "stdio:/path", or the virtual drive's folder
 };
 
-// The application reads one character as the drive number, so the listing stops at 9.
-constexpr int kMaxDrives = 9;
+// -drive takes up to three digits, so the listing stops at 999.
+constexpr int kMaxDrives = 999;
 
 std::vector<DriveEntry> listDrives();
 // Header line, then per drive: number at column 0, vendor in columns 3-11, product in
-// columns 12-29, then revision, bus and address.
+// columns 12-29, then revision, bus and address. With ten drives or more the number column
+// is as wide as the largest number and the other columns move right by as much.
 std::string listingText(const std::vector<DriveEntry>& drives);
 // The drive that `-drive text` names; throws Failure for anything else.
 DriveEntry findDrive(const std::string& numberText);

@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -158,10 +159,13 @@ std::vector<DriveEntry> listDrives() { return numbered(orderRealDrives(kernelOpt
 
 std::string listingText(const std::vector<DriveEntry>& drives)
 {
-    std::string text = "#  Vendor   Product            Rev  Bus\n";
+    std::size_t width = 1;
+    for (const DriveEntry& d : drives)
+        width = std::max(width, std::to_string(d.number).size());
+    std::string text = fitColumn("#", width) + "  Vendor   Product            Rev  Bus\n";
     for (const DriveEntry& d : drives) {
         // Fixed columns: the product keeps one space after it (17 characters of 18).
-        text += std::to_string(d.number) + "  " + fitColumn(d.vendor, 9) + fitColumn(d.product, 17) + " " +
+        text += fitColumn(std::to_string(d.number), width) + "  " + fitColumn(d.vendor, 9) + fitColumn(d.product, 17) + " " +
                 fitColumn(d.revision, 4) + " " + d.bus + " (" + d.address + ")\n";
     }
     return text;

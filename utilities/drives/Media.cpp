@@ -1,8 +1,11 @@
 #include "drives/Media.h"
 
+#include "common/StatusKeys.h"
 #include "common/Text.h"
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -115,6 +118,64 @@ std::string speedText(double x)
     else
         std::snprintf(buf, sizeof buf, "%.1fx", rounded);
     return buf;
+}
+
+namespace {
+
+// The Disc line's first word: the state as statusKeys names it.
+std::string_view stateKey(const MediumInfo& medium)
+{
+    if (medium.kind->recording == Recording::ReadOnly)
+        return statuskeys::statePressed;
+    if (medium.kind->recording == Recording::Overwritable && !medium.formatted)
+        return statuskeys::stateUnformatted;
+    return stateName(medium.state);
+}
+
+std::string_view familyKey(Family family)
+{
+    switch (family) {
+    case Family::CD: return statuskeys::kindCD;
+    case Family::DVD: return statuskeys::kindDVD;
+    case Family::BD: return statuskeys::kindBD;
+    }
+    return statuskeys::kindOther;
+}
+
+}  // namespace
+
+std::string statusKeys(const MediumInfo& medium)
+{
+    using namespace statuskeys;
+    std::string text = keyLine(present, medium.present);
+    if (!medium.present)
+        return text + keyLine(kind, kindNone);
+    if (!medium.kind) {
+        text += keyLine(kind, kindOther);
+        text += keyLine(type, "unknown medium");
+        text += keyLine(writableNow, false);
+        text += keyLine(erasable, false);
+        return text;
+    }
+    text += keyLine(kind, familyKey(medium.kind->family));
+    text += keyLine(type, medium.kind->name);
+    text += keyLine(state, stateKey(medium));
+    text += keyLine(sessions, std::to_string(medium.sessions));
+    text += keyLine(tracks, std::to_string(medium.tracks));
+    text += keyLine(usedBlocks, std::to_string(medium.usedBlocks));
+    text += keyLine(freeBlocks, std::to_string(medium.writableNow() ? medium.freeBlocks : 0));
+    text += keyLine(writableNow, medium.writableNow());
+    text += keyLine(erasable, medium.erasable());
+    std::string offered;
+    std::vector<double> fastestFirst = medium.writableNow() ? medium.speeds : std::vector<double>{};
+    std::sort(fastestFirst.begin(), fastestFirst.end(), std::greater<>());
+    for (double x : fastestFirst) {
+        std::string speed = speedText(x);
+        speed.pop_back();  // the x
+        offered += (offered.empty() ? "" : ",") + speed;
+    }
+    text += keyLine(speeds, offered);
+    return text;
 }
 
 std::string statusText(const MediumInfo& medium)

@@ -68,5 +68,9 @@ std::string speedText(double x);
 // "erasable" exactly when erasable(), never in a negative sense:
 // "writable", "writable, erasable", "erasable (the disc is closed: ...)", "read-only (...)".
 std::string statusText(const MediumInfo& medium);
+// The same facts in the machine form (common/StatusKeys.h): present, kind, and, with a
+// medium, type, state, sessions, tracks, used_blocks, free_blocks, writable_now, erasable and
+// speeds (fastest first), as statusText says them.
+std::string statusKeys(const MediumInfo& medium);
 
 }  // namespace tarnovix::platform

@@ -15,6 +15,7 @@
 #include "drives/Media.h"
 #include "common/Output.h"
 #include "common/SafeFiles.h"
+#include "common/StatusKeys.h"
 #include "common/Text.h"
 #include "drives/Unmount.h"
 
@@ -162,18 +163,40 @@ void requireSessionRoom(const MediumInfo& m, const Drive& drive)
 
 }  // namespace
 
-std::string listCommand() { return listingText(listDrives()); }
+std::string listCommand(AnswerFormat format)
+{
+    const std::vector<DriveEntry> drives = listDrives();
+    if (format == AnswerFormat::Human)
+        return listingText(drives);
+    using namespace statuskeys;
+    std::string text = keyLine(statuskeys::drives, std::to_string(drives.size()));
+    for (const DriveEntry& d : drives) {
+        text += keyLine(drive, std::to_string(d.number));
+        text += keyLine(vendor, d.vendor);
+        text += keyLine(product, d.product);
+        text += keyLine(revision, d.revision);
+        text += keyLine(bus, d.bus);
+        text += keyLine(path, d.address);
+    }
+    return text;
+}
 
-std::string statusCommand(const std::string& driveText)
+std::string statusCommand(const std::string& driveText, AnswerFormat format)
 {
     const DriveEntry entry = findDrive(driveText);
     const auto drive = openDrive(entry, DriveUse::Inspect);
+    const bool keys = format == AnswerFormat::Keys;
+    const std::string number = keys ? statuskeys::keyLine(statuskeys::drive, std::to_string(entry.number)) : "";
     if (const std::string busy = drive->inUse(); !busy.empty())
-        return "In Use:      " + busy + "\n";
+        return keys ? number + statuskeys::keyLine(statuskeys::inUse, busy) : "In Use:      " + busy + "\n";
     const MediumInfo& medium = drive->medium();
-    std::string text = statusText(medium);
     // Whether drutil burn -dummy would be taken: the medium and the drive must both allow it.
-    if (medium.present && medium.kind && medium.writableNow() && drive->canSimulate(medium))
+    const bool testWrite = medium.present && medium.kind && medium.writableNow() && drive->canSimulate(medium);
+    if (keys)
+        return number + statusKeys(medium) +
+               (medium.present && medium.kind ? statuskeys::keyLine(statuskeys::testWrite, testWrite) : "");
+    std::string text = statusText(medium);
+    if (testWrite)
         text += "Test Write:  offered\n";
     return text;
 }
@@ -335,7 +358,7 @@ CopyPlan planCopy(Drive& drive, const MediumInfo& m)
 
 }  // namespace
 
-std::string readCheckCommand(const std::string& driveText)
+std::string readCheckCommand(const std::string& driveText, AnswerFormat format)
 {
     const DriveEntry entry = findDrive(driveText);
     // Only looked at: a mounted disc stays mounted.
@@ -344,6 +367,23 @@ std::string readCheckCommand(const std::string& driveText)
         throw Failure(busy);
     const MediumInfo m = drive->medium();
     const CopyPlan plan = planCopy(*drive, m);
+    if (format == AnswerFormat::Keys) {
+        using namespace statuskeys;
+        const bool data = plan.kind == CopyPlan::Kind::Data;
+        std::string text = keyLine(statuskeys::drive, std::to_string(entry.number));
+        text += keyLine(readable, plan.kind != CopyPlan::Kind::Unreadable);
+        text += keyLine(type, m.kind ? m.kind->name : "unknown medium");
+        if (plan.kind == CopyPlan::Kind::Unreadable)
+            return text + keyLine(reason, plan.whyNot);
+        text += keyLine(copy, data ? copyData : copyAudio);
+        if (data) {
+            text += keyLine(sessions, std::to_string(plan.sessions));
+            text += keyLine(blocks, std::to_string(plan.blocks));
+        } else {
+            text += keyLine(tracks, std::to_string(plan.extents.size()));
+        }
+        return text + keyLine(summary, plan.describe());
+    }
     if (plan.kind == CopyPlan::Kind::Unreadable)
         return "Not readable sector by sector: " + mediumIn(m, *drive) + " " + plan.whyNot + ".\n";
     return "Readable sector by sector: " + mediumIn(m, *drive) + " holds " + plan.describe() + ".\n";

@@ -11,8 +11,12 @@ namespace tarnovix::platform {
 struct DataPlan;
 struct WriteSettings;
 
-std::string listCommand();
-std::string statusCommand(const std::string& drive);
+// What list, status and read -check print: lines for people, or the machine form of
+// `-format keys` (common/StatusKeys.h).
+enum class AnswerFormat { Human, Keys };
+
+std::string listCommand(AnswerFormat format = AnswerFormat::Human);
+std::string statusCommand(const std::string& drive, AnswerFormat format = AnswerFormat::Human);
 // One data session: the plan's folders added to what the disc holds. With checksums, the
 // blocks written are hashed into that file once the burn has succeeded (Checksums.h).
 void burnDataCommand(const DataPlan& plan, const std::string& drive, const WriteSettings& settings,
@@ -25,8 +29,9 @@ void burnAudioCommand(const std::filesystem::path& folder, const std::string& dr
 // The tracks of a CUE sheet's raw image (a copied Audio CD) as an Audio CD.
 void burnCueSheetCommand(const std::filesystem::path& cue, const std::string& drive, const WriteSettings& settings);
 // One line: "Readable sector by sector: ..." with what a copy would read, or "Not readable
-// sector by sector: ..." with why not.
-std::string readCheckCommand(const std::string& drive);
+// sector by sector: ..." with why not. In keys: readable, type, and copy, sessions, blocks or
+// tracks, summary, or reason.
+std::string readCheckCommand(const std::string& drive, AnswerFormat format = AnswerFormat::Human);
 // Reads the disc for a copy: a data disc into image, an Audio CD into the CUE sheet and raw
 // samples named after it (image.cue, image.bin).
 void readCommand(const std::filesystem::path& image, const std::string& drive);

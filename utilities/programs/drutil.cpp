@@ -8,6 +8,7 @@
 #include "programs/Commands.h"
 #include "drives/LibBurn.h"
 #include "common/ProgramMain.h"
+#include "common/StatusKeys.h"
 #include "common/Text.h"
 #include "verify/Verify.h"
 
@@ -22,8 +23,9 @@ using namespace tarnovix::platform;
 namespace {
 
 const char* const kUsage =
-    "usage: drutil list\n"
-    "       drutil status [-drive n]\n"
+    "usage: drutil list [-format keys]\n"
+    "       drutil status [-drive n] [-format keys]\n"
+    "         (-format keys: key=value lines for programs, one fact a line, see README)\n"
     "       drutil burn [-appendable] [data options] [write options] folder [-drive n]\n"
     "       drutil burn [-appendable] [data options] [write options] -folders item... [-drive n]\n"
     "         (each item, a folder or a file, at the disc's root under its own name)\n"
@@ -40,7 +42,7 @@ const char* const kUsage =
     "       drutil verify -audio folder [-drive n]\n"
     "       drutil verify -cue image.cue [-drive n]\n"
     "       drutil read image [-drive n]     (an Audio CD: image.cue and image.bin)\n"
-    "       drutil read -check [-drive n]\n"
+    "       drutil read -check [-drive n] [-format keys]\n"
     "       drutil erase full|quick [-drive n]\n"
     "       drutil tray eject|close [-drive n]\n"
     "       drutil version   (the versions of libburn, libisofs and libisoburn in use)\n";
@@ -56,6 +58,8 @@ struct Arguments {
     std::optional<std::filesystem::path> checksums;  // -checksums FILE
     WriteSettings write;
     std::vector<std::string> words;  // everything that is not an option
+    AnswerFormat format = AnswerFormat::Human;  // -format keys: list, status, read -check
+    bool formatGiven = false;
 };
 
 // A disc name as the volume identifier it becomes; a name that leaves none, or a longer one
@@ -78,6 +82,11 @@ Arguments parse(const std::vector<std::string>& args)
             if (++i >= args.size())
                 throw UsageError("-drive needs a drive number");
             a.drive = args[i];
+        } else if (args[i] == statuskeys::formatOption) {
+            if (++i >= args.size() || args[i] != statuskeys::formatKeys)
+                throw UsageError(std::string("-format takes ") + statuskeys::formatKeys);
+            a.format = AnswerFormat::Keys;
+            a.formatGiven = true;
         } else if (args[i] == "-audio") {
             a.audio = true;
         } else if (args[i] == "-cue") {
@@ -137,15 +146,17 @@ DataPlan dataPlanOf(const Arguments& a, const char* oneFolder)
 
 int run(const std::string& command, const Arguments& a)
 {
+    if (a.formatGiven && command != "list" && command != "status" && !(command == "read" && a.check))
+        throw UsageError("-format keys goes with list, status and read -check");
     if (command == "version") {
         expectWords(a, 0, "version takes no arguments");
         std::fputs(libraryVersions().c_str(), stdout);
     } else if (command == "list") {
         expectWords(a, 0, "list takes no arguments");
-        std::fputs(listCommand().c_str(), stdout);
+        std::fputs(listCommand(a.format).c_str(), stdout);
     } else if (command == "status") {
         expectWords(a, 0, "status takes only -drive n");
-        std::fputs(statusCommand(a.drive).c_str(), stdout);
+        std::fputs(statusCommand(a.drive, a.format).c_str(), stdout);
     } else if (command == "burn") {
         if (a.check)
             throw UsageError("-check goes with read");
@@ -193,7 +204,7 @@ int run(const std::string& command, const Arguments& a)
             throw UsageError("read takes an image, or -check");
         if (a.check) {
             expectWords(a, 0, "read -check takes only -drive n");
-            std::fputs(readCheckCommand(a.drive).c_str(), stdout);
+            std::fputs(readCheckCommand(a.drive, a.format).c_str(), stdout);
         } else {
             expectWords(a, 1, "read needs the image to read the disc into");
             readCommand(a.words[0], a.drive);

@@ -1,0 +1,154 @@
+// Twelve virtual drives through the real controller and the project's own drive utility: all
+// twelve are listed by their numbers, the Drive menu offers each, and the eleventh chosen in
+// the window is the one its medium tests and a burn reach, also after a restart.
+
+#include "gui/controller/AppDelegate.h"
+#include "core/compilation/FolderSize.h"
+#include "core/compilation/SizeText.h"
+#include "core/settings/Settings.h"
+#include "core/tools/ResourcePaths.h"
+#include "gui/dialogs/Alert.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "ui_MainWindow.h"
+
+#include "support/TabQuestion.h"
+#include "support/TestHome.h"
+
+#include <QActionGroup>
+#include <QFileInfo>
+#include <QMenu>
+#include <QtTest>
+
+using namespace testsupport;
+
+class TestManyDrives : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void allTwelveAreListed();
+    void theEleventhIsChosenInTheMenu();
+    void aBurnReachesTheEleventh();
+    void theEleventhIsRememberedAcrossARestart();
+    void cleanupTestCase();
+
+private:
+    // The Drive menu's item whose title begins with the drive's display text.
+    QAction* itemOf(int number) const
+    {
+        const QString title = d->array_Optical_Media_Drives()[number - 1].displayText();
+        for (QAction* a : d->mainWindow()->ui()->menuDrive->actions())
+            if (a->text() == title || a->text().startsWith(title + QStringLiteral(" \u2014 ")))
+                return a;
+        return nullptr;
+    }
+    std::unique_ptr<AppDelegate> d;
+    QStringList folders;
+    QList<AlertRequest> alerts;
+};
+
+void TestManyDrives::initTestCase()
+{
+    // Only the eleventh holds a disc a Data DVD can be burnt on.
+    for (int i = 1; i <= 12; ++i) {
+        folders << makeDir(QString("drives/drive%1").arg(i, 2, 10, QChar('0')));
+        writeFile(folders.last() + "/medium", i == 11 ? "DVD+R blank" : "CD-R closed");
+    }
+    qputenv("TARNOVIX_VIRTUAL_DRIVES", folders.join(':').toUtf8());
+    setResourceFolder(buildResources());
+    AppDelegate::setBurnOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
+    setAlertHandler([this](const AlertRequest& r) {
+        if (isTabQuestion(r))
+            return 1;
+        alerts << r;
+        return 0;
+    });
+    d = std::make_unique<AppDelegate>();
+    d->applicationDidFinishLaunching();
+}
+
+void TestManyDrives::cleanupTestCase() { d.reset(); }
+
+void TestManyDrives::allTwelveAreListed()
+{
+    const QList<Object_Optical_Drive>& listed = d->array_Optical_Media_Drives();
+    QCOMPARE(listed.size(), 12);
+    for (int i = 1; i <= 12; ++i) {
+        QCOMPARE(listed[i - 1].s_Drive_Number, QString::number(i));
+        QCOMPARE(listed[i - 1].displayText(), QString("Virtual - drive%1").arg(i, 2, 10, QChar('0')));
+    }
+    // The layout's six, then one item for each drive past them, in the same one choice.
+    QMenu* menu = d->mainWindow()->ui()->menuDrive;
+    QCOMPARE(menu->actions().size(), 12);
+    QActionGroup* group = d->submenuItemDriveSlot1()->actionGroup();
+    QVERIFY(group);
+    QCOMPARE(group->actions().size(), 12);
+    for (int i = 1; i <= 12; ++i) {
+        QAction* item = menu->actions()[i - 1];
+        QCOMPARE(item->text(), listed[i - 1].displayText());
+        QVERIFY(item->isVisible() && item->isEnabled() && item->isCheckable());
+        QCOMPARE(item->actionGroup(), group);
+        QCOMPARE(item->isChecked(), i == 1);
+    }
+    QCOMPARE(d->s_Current_Drive_Number(), QString("1"));
+}
+
+void TestManyDrives::theEleventhIsChosenInTheMenu()
+{
+    QAction* eleventh = itemOf(11);
+    QVERIFY(eleventh);
+    eleventh->trigger();
+    QCOMPARE(d->s_Current_Drive_Number(), QString("11"));
+    QVERIFY(eleventh->isChecked());
+    QVERIFY(!d->submenuItemDriveSlot1()->isChecked());
+    QCOMPARE(Settings::readText(SettingsKeys::LastSelectedDrive), std::optional<QString>("Virtual - drive11"));
+    // The medium tests ask the eleventh drive: a blank DVD+R, where drive 1 holds a closed CD-R.
+    QVERIFY(!d->IsDriveEmpty());
+    QVERIFY(d->IsMediaOneTimeWritable());
+    QCOMPARE(d->TypeOfMediaInTheDrive(), QString("DVD"));
+    // Its menu item says what it holds once the menu has opened, as the first six do.
+    emit d->mainWindow()->ui()->menuDrive->aboutToShow();
+    QTRY_COMPARE(eleventh->text(), QString("Virtual - drive11 \u2014 blank DVD+R"));
+    QTRY_COMPARE(d->submenuItemDriveSlot1()->text(), QString("Virtual - drive01 \u2014 closed CD-R"));
+    QTRY_VERIFY(!d->isQueryingDrives());
+}
+
+void TestManyDrives::aBurnReachesTheEleventh()
+{
+    QCOMPARE(d->s_Current_Drive_Number(), QString("11"));
+    const QString photos = makeDir("sources/Photos");
+    writeFile(photos + "/one.jpg", QByteArray(70000, 'a'));
+    d->OnMenuTabData();
+    d->OnActionDataDVD();
+    const quint64 bytes = folderSize(photos);
+    d->st.arrayDataFolders = {{photos, kilobytesOf(bytes), sizeText(bytes)}};
+    alerts.clear();
+    d->btnBurn()->click();
+    QVERIFY(QTest::qWaitFor([&] { return d->windowOperationCompleted() || !alerts.isEmpty(); }, 300000));
+    QVERIFY2(d->windowOperationCompleted(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + alerts[0].informative));
+    d->Close_Window_Operation_Complete();
+    QTRY_VERIFY(!d->isBurnInProgress());
+    for (int i = 1; i <= 12; ++i)
+        QCOMPARE(QFileInfo::exists(folders[i - 1] + "/disc.iso"), i == 11);
+    // What xorriso finds on the eleventh drive's disc.
+    const QString out = makeDir("extracted");
+    const ToolResult x = run(qEnvironmentVariable("TARNOVIX_XORRISO"),
+                             {"-osirrox", "on", "-indev", folders[10] + "/disc.iso", "-extract", "/", out});
+    QVERIFY2(x.exitCode == 0, qPrintable(x.output));
+    QCOMPARE(readFile(out + "/Photos/one.jpg"), readFile(photos + "/one.jpg"));
+}
+
+void TestManyDrives::theEleventhIsRememberedAcrossARestart()
+{
+    d.reset();
+    d = std::make_unique<AppDelegate>();
+    d->applicationDidFinishLaunching();
+    QCOMPARE(d->s_Current_Drive_Number(), QString("11"));
+    QAction* eleventh = itemOf(11);
+    QVERIFY(eleventh);
+    QVERIFY(eleventh->isChecked());
+    QVERIFY(!d->submenuItemDriveSlot1()->isChecked());
+    QCOMPARE(d->mainWindow()->ui()->menuDrive->actions().size(), 12);
+}
+
+QTEST_MAIN(TestManyDrives)
+#include "tst_many_drives.moc"
