@@ -1,6 +1,6 @@
 #include "core/drives/MediumStatus.h"
 
-#include "core/compilation/SizeText.h"
+#include "utilities/common/Text.h"
 
 #include <QStringList>
 
@@ -64,7 +64,7 @@ DiscContents discContents(const DriveStatus& status)
     contents.sessions = status.sessions;
     contents.usedBlocks = qint64(status.usedBlocks);
     if (status.present && !status.type.isEmpty() && status.type != QLatin1String("unknown medium"))
-        contents.spaceUsed = sizeText(status.usedBlocks * 2048);
+        contents.spaceUsed = QString::fromStdString(tarnovix::platform::humanSize(status.usedBlocks * 2048));
     return contents;
 }
 
