@@ -88,6 +88,20 @@ public:
     void showMediaInDriveItems();
     // The caller's refusal steps in their order; false once a refusal box has been shown.
     bool passesMediumChecks(Caller caller);
+    // The current drive's status: the command's own answer while one is kept, else asked now.
+    QString mediumStatusText();
+    // Keeps a status the drive gave as the last one seen and the gauge's; forTheCommand: also
+    // as the answer the command in hand reads.
+    void keepCommandStatus(const QString& drive, const QString& status, bool forTheCommand);
+    // Whether the caller's checks get as far as the drive with the lists as they are.
+    bool checksAskTheDrive(Caller caller);
+    // Reads the current drive's status once on a worker, then, on the window's thread, runs
+    // then with that answer kept for every check and the options sheet of the command. A drive
+    // that gives no status is said in a box of its own instead; a second command while the
+    // query runs is not taken. Checks that refuse on the list alone run at once.
+    void withDriveStatus(Caller caller, std::function<void()> then);
+    // Shows why a status query gave nothing to test; false when the drive answered.
+    bool tellUnansweredStatus(const QueryAnswer& answer);
 
     // The gauge of the tab on view.
     void PaintSpaceOccupiedControl();
@@ -107,7 +121,10 @@ public:
     void OnActionDataCD();
     void OnActionDataDVD();
     void OnActionDataBluray();
+    // The burn button: the burn of the kind chosen on the tab on view.
     void OnBtnBurn();
+    // Starts the burn of a kind: its checks, its sheet, its job.
+    void burnKind(DiscKindId kind);
     void OnMenuHelpAppHomePage();
     void OnMenuHelpCompanyHomePage();
     void OnMenuHelpSubmitTicket();
@@ -185,8 +202,9 @@ public:
     void checkListedFolders(Window_Data_Copy_Folders* sheet);
     // The sheet's Cancel: no burn, the list as it was.
     void cancelListedFolderCheck();
-    // True from a burn's checks passing until its end (a second burn is not started meanwhile).
-    bool isBurnInProgress() const { return m_burnInProgress; }
+    // True from a burn's click, while the drive is asked, until its end (a second burn is not
+    // started meanwhile).
+    bool isBurnInProgress() const { return m_burnInProgress || m_commandStatusAsked; }
 
     // Images, disc tools, copies.
     void OnActionISOCreate();
@@ -282,8 +300,9 @@ private:
     void askDataBurnOptions(Caller caller);
     QString burnSummary(Caller caller);
     void applyDiscKind(const DiscKind& kind);
-    void chooseKindButton(int code);
-    QPushButton* kindButton(const char* name) const;
+    void chooseKindButton(DiscKindId id);
+    QPushButton* kindButton(DiscKindId kind) const;
+
     qint64& typeField(DiscTypeField field);
     void selectCompilationTab(int index);
     void emptyAllLists();
@@ -316,8 +335,12 @@ private:
         Conversion conversion;
     };
     void transcodeAndBurn(const TranscodeKind& kind);
+    // The burn once the drive has answered: its checks, its fit, its options sheet.
+    void checkAndAskTranscodeBurn(const TranscodeKind& kind);
     void closeProgressSheet();
     void burnDataFolders(Caller caller);
+    // The data burn once the drive has answered: its checks, then the list measured on a worker.
+    void checkAndMeasureDataBurn(Caller caller);
     void listedFolderUnusable(const QString& folder, const QString& why, bool isFile = false);
     void applyToolbarPalette();
     void applyToolbarIcons();
@@ -325,7 +348,6 @@ private:
     bool m_darkAppearance = false;
     void chooseDriveSlot(int slotNumber);
     void setUpDriveMenu(QMenu* menu);
-    QString mediumStatusText();
     // The room of the disc in the current drive, for the gauge and the fit check: its status
     // and the data list's measured size, each read on a worker and kept until read again.
     void readDiscRoom();
@@ -368,6 +390,10 @@ private:
     // The last status text the medium tests were given: what a refusal says the drive holds,
     // without asking the drive once more.
     QString m_lastMediumStatus;
+    // The status the command in hand read once for its checks and its options sheet; kept
+    // until its job starts or it ends without one.
+    std::optional<QString> m_commandStatus;
+    bool m_commandStatusAsked = false;  // that query is running
     bool m_burnInProgress = false;
     int m_shownTab = 0;  // the tab a refused tab change goes back to
     QPointer<DiscJob> m_job;

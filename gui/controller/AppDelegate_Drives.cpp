@@ -111,12 +111,108 @@ void AppDelegate::OnMenuDriveSlot6() { chooseDriveSlot(6); }
 
 QString AppDelegate::mediumStatusText()
 {
+    // Within a command that has read the drive once, every test and its options sheet read
+    // that answer.
+    if (m_commandStatus)
+        return *m_commandStatus;
     const QString status = runQuery(DriveUtility::mediumStatus(st.s_Current_Drive_Number));
-    m_lastMediumStatus = status;
-    // The burn flow's own reads keep the gauge's disc up to date too.
-    ++m_discStatusRound;
-    keepDiscStatus(st.s_Current_Drive_Number, status);
+    keepCommandStatus(st.s_Current_Drive_Number, status, false);
     return status;
+}
+
+void AppDelegate::keepCommandStatus(const QString& drive, const QString& status, bool forTheCommand)
+{
+    if (forTheCommand)
+        m_commandStatus = status;
+    m_lastMediumStatus = status;
+    // The command's own reads keep the gauge's disc up to date too.
+    ++m_discStatusRound;
+    keepDiscStatus(drive, status);
+}
+
+namespace {
+// Why a status query gave no status to test, in the words of what happened: the time limit,
+// the utility's own error line, or the program that could not be started. Nothing when the
+// drive answered (whatever it holds, or that it is in use).
+std::optional<std::pair<QString, QString>> unansweredStatus(const QueryAnswer& answer)
+{
+    if (answer.answered())
+        return std::nullopt;
+    if (!answer.started)
+        return std::pair{QStringLiteral("The drive utility could not be started."),
+                         answer.errorText.isEmpty() ? QStringLiteral("The drive was not asked about its disc.")
+                                                    : answer.errorText + QLatin1Char('.')};
+    if (answer.timedOut)
+        return std::pair{QStringLiteral("The drive did not answer."),
+                         QStringLiteral("The drive did not answer in %1 seconds.")
+                             .arg(double(ToolRunner::queryTimeLimit().count()) / 1000.0)};
+    ToolOutcome outcome;
+    outcome.started = true;
+    outcome.exitCode = answer.exitCode;
+    outcome.output = answer.text.toUtf8();
+    const QString said = outcome.lastLines(1);
+    return std::pair{QStringLiteral("The drive could not be read."),
+                     said.isEmpty() ? outcome.failureSummary() : said};
+}
+}  // namespace
+
+bool AppDelegate::tellUnansweredStatus(const QueryAnswer& answer)
+{
+    const auto why = unansweredStatus(answer);
+    if (!why)
+        return false;
+    showAlert(why->first, why->second, {QStringLiteral("Close")}, AlertStyle::Warning);
+    return true;
+}
+
+bool AppDelegate::checksAskTheDrive(Caller caller)
+{
+    // The tests of the list come first: a list that refuses is refused without the drive.
+    const CallerChecks& row = checksOf(caller);
+    for (const RefusalStep& step : row.steps) {
+        switch (step.test) {
+        case MediumTest::None:
+            return false;
+        case MediumTest::ListEmpty:
+            if (row.list == ListKind::DataFolders ? st.arrayDataFolders.isEmpty() : st.arrayMediaFiles.isEmpty())
+                return false;
+            break;
+        default:
+            return true;
+        }
+    }
+    return false;
+}
+
+void AppDelegate::withDriveStatus(Caller caller, std::function<void()> then)
+{
+    // One query a command: a second press while it runs is not a second command.
+    if (m_commandStatusAsked)
+        return;
+    if (!checksAskTheDrive(caller)) {
+        then();
+        return;
+    }
+    m_commandStatusAsked = true;
+    const QString drive = st.s_Current_Drive_Number;
+    // On the worker of the gauge's queries, after any of them: the drive is not read twice at once.
+    (void)QtConcurrent::run(&m_roomQueries, [this, drive, then = std::move(then)] {
+        const QueryAnswer answer = ToolRunner::ask(DriveUtility::mediumStatus(drive));
+        QMetaObject::invokeMethod(
+            this,
+            [this, drive, answer, then] {
+                m_commandStatusAsked = false;
+                if (tellUnansweredStatus(answer))
+                    return;
+                keepCommandStatus(drive, answer.text, true);
+                then();
+                // A command that has ended here (refused, or done at once) keeps nothing; one
+                // that goes on to its sheet keeps the answer until its job starts.
+                if (!m_burnInProgress)
+                    m_commandStatus.reset();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 bool AppDelegate::IsDriveEmpty() { return isDriveEmpty(mediumStatusText()); }
@@ -180,5 +276,15 @@ private:
 bool AppDelegate::passesMediumChecks(Caller caller)
 {
     Checks checks(*this);
-    return passesChecks(caller, checks);
+    if (m_commandStatus || !checksAskTheDrive(caller))
+        return passesChecks(caller, checks);
+    // Not within a command that read the drive first (the blank asked for between copies):
+    // one query here for all the tests.
+    const QueryAnswer answer = ToolRunner::ask(DriveUtility::mediumStatus(st.s_Current_Drive_Number));
+    if (tellUnansweredStatus(answer))
+        return false;
+    keepCommandStatus(st.s_Current_Drive_Number, answer.text, true);
+    const bool passed = passesChecks(caller, checks);
+    m_commandStatus.reset();
+    return passed;
 }

@@ -76,6 +76,7 @@ void AppDelegate::askBurnOptions(const BurnOptionsAsk& ask, std::function<void(c
     auto answer = [this, then = std::move(then), request](std::optional<BurnChoices> choices) {
         if (!choices) {
             m_burnInProgress = false;
+            m_commandStatus.reset();
             return;
         }
         BurnChoices c = *choices;
@@ -154,6 +155,8 @@ void AppDelegate::runDiscJob(DiscJob* job, Caller caller, const QString& folderT
 {
     if (!m_jobAnswers)
         m_jobAnswers = std::make_shared<JobAnswers>(*this);
+    // The job has taken the drive as the command saw it; later questions ask the drive again.
+    m_commandStatus.reset();
     job->setParent(this);
     job->setQuestions(m_jobAnswers.get());
     m_job = job;
