@@ -71,7 +71,8 @@ public:
     // or a message box runs its own loop.
     void armTimer(QPointer<QTimer>& field, void (AppDelegate::*routine)());
 
-    // Drives and the medium in the current one. Each test asks the drive utility afresh.
+    // Drives and the medium in the current one. Each test asks the drive utility afresh,
+    // except within a command that has read the status once for all of them.
     void Load_List_Of_Optical_Drives();
     void OnMenuDriveSlot1();
     void OnMenuDriveSlot2();
@@ -86,13 +87,17 @@ public:
     // The Drive menu, as it is about to show: each drive's item is given the medium in it, as
     // the drive utility answers (one status query per drive, off the main thread).
     void showMediaInDriveItems();
-    // The caller's refusal steps in their order; false once a refusal box has been shown.
+    // The caller's refusal steps in their order, over one status (the command's, or one asked
+    // here); false once a refusal box, or the box of a drive that did not answer, has been shown.
     bool passesMediumChecks(Caller caller);
     // The current drive's status: the command's own answer while one is kept, else asked now.
     QString mediumStatusText();
     // Keeps a status the drive gave as the last one seen and the gauge's; forTheCommand: also
     // as the answer the command in hand reads.
     void keepCommandStatus(const QString& drive, const QString& status, bool forTheCommand);
+    // The answer of the command's status query kept for it; false (and said in a box) when the
+    // drive did not answer at all.
+    bool keepCommandAnswer(const QString& drive, const QueryAnswer& answer);
     // Whether the caller's checks get as far as the drive with the lists as they are.
     bool checksAskTheDrive(Caller caller);
     // Reads the current drive's status once on a worker, then, on the window's thread, runs
@@ -100,8 +105,10 @@ public:
     // that gives no status is said in a box of its own instead; a second command while the
     // query runs is not taken. Checks that refuse on the list alone run at once.
     void withDriveStatus(Caller caller, std::function<void()> then);
-    // Shows why a status query gave nothing to test; false when the drive answered.
-    bool tellUnansweredStatus(const QueryAnswer& answer);
+    // The same for the commands that go on at once (the tools, the image burn, the copy): the
+    // query runs on the worker while the window's own event loop waits for it, so that the
+    // window keeps answering, and then runs before this returns.
+    void withDriveStatusWaiting(Caller caller, const std::function<void()>& then);
 
     // The gauge of the tab on view.
     void PaintSpaceOccupiedControl();
@@ -392,7 +399,13 @@ private:
     QString m_lastMediumStatus;
     // The status the command in hand read once for its checks and its options sheet; kept
     // until its job starts or it ends without one.
-    std::optional<QString> m_commandStatus;
+    struct CommandStatus {
+        QString text;
+        // What the utility said instead of a status, when it failed: said in place of a
+        // refusal about the disc.
+        std::optional<std::pair<QString, QString>> failure;
+    };
+    std::optional<CommandStatus> m_commandStatus;
     bool m_commandStatusAsked = false;  // that query is running
     bool m_burnInProgress = false;
     int m_shownTab = 0;  // the tab a refused tab change goes back to

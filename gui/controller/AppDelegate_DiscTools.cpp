@@ -17,7 +17,7 @@ void eraseMedium(AppDelegate& d, Caller caller, bool full)
 {
     if (d.isBurnInProgress() || d.isJobRunning())
         return;
-    d.withDriveStatus(caller, [&d, caller, full] {
+    d.withDriveStatusWaiting(caller, [&d, caller, full] {
         if (d.isBurnInProgress() || d.isJobRunning() || !d.passesMediumChecks(caller))
             return;
         const QString status = d.mediumStatusText();
@@ -40,7 +40,7 @@ void AppDelegate::OnToolsFormatRWMedia()
     // The disc is looked at before Full and Quick are offered: with no disc, or one that
     // cannot be erased (write-once, pressed), the refusal comes at once and no menu opens.
     // Both erases test the same; each item tests again when chosen.
-    withDriveStatus(Caller::OnToolsFormatFull, [this] {
+    withDriveStatusWaiting(Caller::OnToolsFormatFull, [this] {
         if (!passesMediumChecks(Caller::OnToolsFormatFull))
             return;
         if (st.popupmenuErase)
@@ -62,7 +62,7 @@ void AppDelegate::OnToolsLoadDisc() { runQuery(DriveUtility::tray(DriveUtility::
 
 void AppDelegate::OnToolsDiscInfo()
 {
-    withDriveStatus(Caller::OnToolsDiscInfo, [this] {
+    withDriveStatusWaiting(Caller::OnToolsDiscInfo, [this] {
         if (!passesMediumChecks(Caller::OnToolsDiscInfo))
             return;
         // Label and value in two columns, the values as the utility prints them: the answer

@@ -11,6 +11,8 @@
 
 #include <QActionGroup>
 #include <QMenu>
+#include <QEventLoop>
+#include <QFutureWatcher>
 #include <QtConcurrent>
 
 namespace {
@@ -114,7 +116,7 @@ QString AppDelegate::mediumStatusText()
     // Within a command that has read the drive once, every test and its options sheet read
     // that answer.
     if (m_commandStatus)
-        return *m_commandStatus;
+        return m_commandStatus->text;
     const QString status = runQuery(DriveUtility::mediumStatus(st.s_Current_Drive_Number));
     keepCommandStatus(st.s_Current_Drive_Number, status, false);
     return status;
@@ -123,7 +125,7 @@ QString AppDelegate::mediumStatusText()
 void AppDelegate::keepCommandStatus(const QString& drive, const QString& status, bool forTheCommand)
 {
     if (forTheCommand)
-        m_commandStatus = status;
+        m_commandStatus = CommandStatus{status, std::nullopt};
     m_lastMediumStatus = status;
     // The command's own reads keep the gauge's disc up to date too.
     ++m_discStatusRound;
@@ -156,12 +158,16 @@ std::optional<std::pair<QString, QString>> unansweredStatus(const QueryAnswer& a
 }
 }  // namespace
 
-bool AppDelegate::tellUnansweredStatus(const QueryAnswer& answer)
+bool AppDelegate::keepCommandAnswer(const QString& drive, const QueryAnswer& answer)
 {
     const auto why = unansweredStatus(answer);
-    if (!why)
+    // A drive that said nothing within the time limit is not asked again by the command.
+    if (answer.timedOut) {
+        showAlert(why->first, why->second, {QStringLiteral("Close")}, AlertStyle::Warning);
         return false;
-    showAlert(why->first, why->second, {QStringLiteral("Close")}, AlertStyle::Warning);
+    }
+    keepCommandStatus(drive, answer.text, true);
+    m_commandStatus->failure = why;
     return true;
 }
 
@@ -202,9 +208,8 @@ void AppDelegate::withDriveStatus(Caller caller, std::function<void()> then)
             this,
             [this, drive, answer, then] {
                 m_commandStatusAsked = false;
-                if (tellUnansweredStatus(answer))
+                if (!keepCommandAnswer(drive, answer))
                     return;
-                keepCommandStatus(drive, answer.text, true);
                 then();
                 // A command that has ended here (refused, or done at once) keeps nothing; one
                 // that goes on to its sheet keeps the answer until its job starts.
@@ -265,13 +270,49 @@ public:
     QString whatTheDriveHolds() override { return d.whatTheDriveHolds(); }
     void showRefusal(const QString& message, const QString& informative) override
     {
+        // A refusal over a status the utility failed to give says what the utility said.
+        if (const auto failure = d.m_commandStatus ? d.m_commandStatus->failure : std::nullopt) {
+            showAlert(failure->first, failure->second, {QStringLiteral("Close")}, AlertStyle::Warning);
+            return;
+        }
         showAlert(message, informative, {QStringLiteral("Close")}, AlertStyle::Warning);
     }
-    void showDebugNote(const QString& message, const QString& informative) override { showAlert(message, informative); }
+    void showDebugNote(const QString& message, const QString& informative) override
+    {
+        if (!d.m_commandStatus || !d.m_commandStatus->failure)
+            showAlert(message, informative);
+    }
     bool debugMode() const override { return d.st.m_b_Debug_Mode; }
 private:
     AppDelegate& d;
 };
+
+void AppDelegate::withDriveStatusWaiting(Caller caller, const std::function<void()>& then)
+{
+    if (m_commandStatusAsked)
+        return;
+    if (!checksAskTheDrive(caller)) {
+        then();
+        return;
+    }
+    m_commandStatusAsked = true;
+    const QString drive = st.s_Current_Drive_Number;
+    QFutureWatcher<QueryAnswer> watcher;
+    QEventLoop loop;
+    connect(&watcher, &QFutureWatcher<QueryAnswer>::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(
+        QtConcurrent::run(&m_roomQueries, [drive] { return ToolRunner::ask(DriveUtility::mediumStatus(drive)); }));
+    // The window's events are taken meanwhile; a second command that asks the drive is not.
+    if (!watcher.isFinished())
+        loop.exec();
+    const QueryAnswer answer = watcher.result();
+    m_commandStatusAsked = false;
+    if (!keepCommandAnswer(drive, answer))
+        return;
+    then();
+    if (!m_burnInProgress)
+        m_commandStatus.reset();
+}
 
 bool AppDelegate::passesMediumChecks(Caller caller)
 {
@@ -281,9 +322,8 @@ bool AppDelegate::passesMediumChecks(Caller caller)
     // Not within a command that read the drive first (the blank asked for between copies):
     // one query here for all the tests.
     const QueryAnswer answer = ToolRunner::ask(DriveUtility::mediumStatus(st.s_Current_Drive_Number));
-    if (tellUnansweredStatus(answer))
+    if (!keepCommandAnswer(st.s_Current_Drive_Number, answer))
         return false;
-    keepCommandStatus(st.s_Current_Drive_Number, answer.text, true);
     const bool passed = passesChecks(caller, checks);
     m_commandStatus.reset();
     return passed;

@@ -36,7 +36,7 @@ void AppDelegate::DuplicateMedia()
 {
     if (m_burnInProgress)
         return;
-    withDriveStatus(Caller::DuplicateMedia, [this] {
+    withDriveStatusWaiting(Caller::DuplicateMedia, [this] {
         if (m_burnInProgress)
             return;
         if (!passesMediumChecks(Caller::DuplicateMedia))

@@ -84,7 +84,7 @@ void AppDelegate::OnActionISOBurn()
         return;
     if (m_burnInProgress)
         return;
-    withDriveStatus(Caller::OnActionISOBurn, [this, image] {
+    withDriveStatusWaiting(Caller::OnActionISOBurn, [this, image] {
         if (m_burnInProgress || !passesMediumChecks(Caller::OnActionISOBurn))
             return;
         m_burnInProgress = true;

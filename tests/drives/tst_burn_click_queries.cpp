@@ -31,6 +31,7 @@ private slots:
     void oneStatusQueryPerBurnClick_data();
     void oneStatusQueryPerBurnClick();
     void aHangingQueryLeavesTheWindowAnswering();
+    void aFailedQueryIsSaidInTheUtilitysWords();
     void cleanupTestCase();
 
 private:
@@ -171,6 +172,30 @@ void TestBurnClickQueries::aHangingQueryLeavesTheWindowAnswering()
     QCOMPARE(statusQueries(), 1);
     QFile::remove(m_resources + "/hang");
     ToolRunner::setQueryTimeLimit(ToolRunner::defaultQueryTimeLimit);
+    d->st.arrayDataFolders.clear();
+}
+
+void TestBurnClickQueries::aFailedQueryIsSaidInTheUtilitysWords()
+{
+    // A tray file the drive cannot read: the utility fails the status with its own line.
+    const QString tray = QFileInfo(QString::fromUtf8(qgetenv("TARNOVIX_VIRTUAL_DRIVES"))).absoluteFilePath() + "/tray";
+    QVERIFY(QDir().mkpath(tray));
+    d->tabviewMain()->setCurrentIndex(int(MainTab::Data));
+    d->OnActionDataDVD();
+    const QString folder = makeDir("failing/Photos");
+    writeFile(folder + "/one.jpg", QByteArray(5000, 'a'));
+    d->st.arrayDataFolders = {{folder, 5, "5.00 KB"}};
+    waitForTheWindowsQueries();
+    QFile::remove(m_resources + "/asked");
+
+    d->btnBurn()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(alerts.size(), 1, 60000);
+    QCOMPARE(alerts[0].message, QString("The drive could not be read."));
+    QCOMPARE(alerts[0].informative, "drutil: " + tray + " is a folder, not a file; it was not read");
+    QVERIFY(sheets.isEmpty());
+    QTRY_VERIFY(!d->isBurnInProgress());
+    QCOMPARE(statusQueries(), 1);
+    QVERIFY(QDir(tray).removeRecursively());
     d->st.arrayDataFolders.clear();
 }
 
