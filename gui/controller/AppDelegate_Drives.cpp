@@ -208,6 +208,9 @@ void AppDelegate::withDriveStatus(Caller caller, std::function<void()> then)
             this,
             [this, drive, answer, then] {
                 m_commandStatusAsked = false;
+                // Another drive chosen meanwhile: the press was for the one that is no longer current.
+                if (drive != st.s_Current_Drive_Number)
+                    return;
                 if (!keepCommandAnswer(drive, answer))
                     return;
                 then();
