@@ -53,11 +53,8 @@ struct Target {
 void benchTarget(AppDelegate& d, const Target& target, int rounds)
 {
     (d.*target.slot)();
-    const DriveStatus status =
-        parseDriveStatus(run(drutilPath(), {"status", "-drive", d.s_Current_Drive_Number(), "-format", "keys"}).output);
-    // The tests the Data DVD checks evaluate: the disc, then writable (a second question only
-    // when the first says no), then the kind.
-    const int queries = status.writableNow ? 3 : 4;
+    // The tests the Data DVD checks evaluate (the disc, writable, the kind) read one status.
+    const int queries = 1;
     std::vector<double> checks, toc;
     bool passed = true;
     for (int i = 0; i < rounds; ++i) {

@@ -8,28 +8,47 @@
 
 #include <algorithm>
 
+namespace {
+constexpr bool tableInKindOrder()
+{
+    for (std::size_t i = 0; i < discKinds.size(); ++i)
+        if (discKinds[i].code() != int(i + 1))
+            return false;
+    return true;
+}
+static_assert(tableInKindOrder(), "discKinds rows must follow the order of DiscKindId");
+}  // namespace
+
 const DiscKind* discKindByCode(qint64 code)
 {
-    for (const DiscKind& kind : discKinds) {
-        if (kind.code == code)
-            return &kind;
-    }
-    return nullptr;
+    if (code < 1 || code > qint64(discKinds.size()))
+        return nullptr;
+    return &discKind(DiscKindId(code));
 }
 
-const DiscKind* discKindByTab(QStringView tabIdentifier, qint64 typeValue)
+std::optional<DiscTypeField> typeFieldOf(MainTab tab)
 {
-    for (const DiscKind& kind : discKinds) {
-        if (tabIdentifier == QLatin1String(kind.tabIdentifier) && kind.typeValue == typeValue)
-            return &kind;
+    switch (tab) {
+    case MainTab::Audio: return DiscTypeField::Audio;
+    case MainTab::Video: return DiscTypeField::Video;
+    case MainTab::Data: return DiscTypeField::Data;
+    case MainTab::Image:
+    case MainTab::Tools: break;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
-const DiscKind* discKindByBurnTitle(QStringView burnTitle)
+std::optional<MainTab> mainTabAt(int index)
+{
+    if (index < 0 || index >= mainTabCount)
+        return std::nullopt;
+    return MainTab(index);
+}
+
+const DiscKind* discKindByTab(MainTab tab, qint64 typeValue)
 {
     for (const DiscKind& kind : discKinds) {
-        if (burnTitle == QLatin1String(kind.burnTitle))
+        if (kind.tab == tab && kind.typeValue == typeValue)
             return &kind;
     }
     return nullptr;
@@ -110,22 +129,19 @@ std::optional<DataSize> parseDataSize(const QString& output)
     return std::nullopt;
 }
 
-SpaceOccupied spaceOccupied(const QString& tabIdentifier, qint64 audioType, qint64 videoType, qint64 dataType,
+SpaceOccupied spaceOccupied(std::optional<MainTab> tab, qint64 audioType, qint64 videoType, qint64 dataType,
                             const ListTotals& totals, const DiscInDrive& disc)
 {
     // Each tab reads its own type field and its own total; the table row gives the unit and
     // the usual capacity, the disc in the drive its own.
-    qint64 typeValue = 0;
-    if (tabIdentifier == QLatin1String("1"))
-        typeValue = audioType;
-    else if (tabIdentifier == QLatin1String("2"))
-        typeValue = videoType;
-    else if (tabIdentifier == QLatin1String("3"))
-        typeValue = dataType;
-    else
+    const std::optional<DiscTypeField> field = tab ? typeFieldOf(*tab) : std::nullopt;
+    if (!field)
         return {};
+    const qint64 typeValue = *field == DiscTypeField::Audio   ? audioType
+                             : *field == DiscTypeField::Video ? videoType
+                                                              : dataType;
     SpaceOccupied measured;
-    measured.kind = discKindByTab(tabIdentifier, typeValue);
+    measured.kind = discKindByTab(*tab, typeValue);
     if (!measured.kind)
         return {};
     measured.total = totalOf(*measured.kind, totals);

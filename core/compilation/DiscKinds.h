@@ -14,6 +14,14 @@
 #include <array>
 #include <optional>
 
+// The main window's tabs, in their order in the tab view; the first three hold the
+// compilations of the kinds.
+enum class MainTab { Audio, Video, Data, Image, Tools };
+inline constexpr int mainTabCount = 5;
+
+// The eight kinds, numbered as the New Disc window's choice is stored (i_Type_of_New_Disc).
+enum class DiscKindId { AudioCD = 1, MP3CD, MP3DVD, VideoDVD, VideoBluray, DataCD, DataDVD, DataBluray };
+
 // Which of AppDelegate's type fields a kind sets: i_Audio_Type, i_Video_Type or i_Data_Type.
 enum class DiscTypeField { Audio, Video, Data };
 // What the capacity counts: playing time (an estimate, for the kinds that convert first),
@@ -21,46 +29,52 @@ enum class DiscTypeField { Audio, Video, Data };
 enum class CapacityUnit { Seconds, CdSectors, Blocks };
 
 struct DiscKind {
-    int code;                  // i_Type_of_New_Disc, 1..8
-    const char* radio;         // the New Disc window's radio for the code
+    DiscKindId id;
+    const char* radio;         // the New Disc window's radio for the kind
     const char* name;          // "Audio CD" ...
-    int tabPosition;           // index in tabviewMain
-    const char* tabIdentifier; // "1" Audio, "2" Video, "3" Data
+    MainTab tab;               // the tab its compilation lives on
     DiscTypeField typeField;
     qint64 typeValue;
-    const char* borderedButton;
-    const char* burnTitle;     // the title of btnBurn, which picks the job
-    const char* job;
+    const char* burnTitle;     // the title of btnBurn while the kind is chosen
+    const char* job;           // the burn command's name
     quint64 capacity;          // of the usual disc of the kind, in unit
     CapacityUnit unit;
     const char* medium;        // what it is burnt on: "CD", "DVD", "BD"
+    // The code the kind is stored under.
+    constexpr int code() const { return int(id); }
 };
 
+// In the order of DiscKindId, so that a kind's row is found by its number.
 inline constexpr std::array<DiscKind, 8> discKinds{{
-    {1, "radio1", "Audio CD", 0, "1", DiscTypeField::Audio, 0, "btnAudioCD", "Burn Audio CD", "Burn_Audio_CD", 360000,
-     CapacityUnit::CdSectors, "CD"},
-    {2, "radio2", "MP3 CD", 0, "1", DiscTypeField::Audio, 1, "btnMP3CD", "Burn MP3 CD", "Burn_Audio_MP3_CD", 34200,
-     CapacityUnit::Seconds, "CD"},
-    {3, "radio3", "MP3 DVD", 0, "1", DiscTypeField::Audio, 2, "btnMP3DVD", "Burn MP3 DVD", "Burn_Audio_MP3_DVD",
-     136800, CapacityUnit::Seconds, "DVD"},
-    {4, "radio4", "Video DVD", 1, "2", DiscTypeField::Video, 0, "btnVideoDVD", "Burn Video DVD", "Burn_Video_DVD",
-     9000, CapacityUnit::Seconds, "DVD"},
-    {5, "radio5", "Video Blu-ray", 1, "2", DiscTypeField::Video, 1, "btnVideoBluray", "Burn Video Blu-ray",
-     "Burn_Video_Bluray", 12219392, CapacityUnit::Blocks, "BD"},
-    {6, "radio6", "Data CD", 2, "3", DiscTypeField::Data, 0, "btnDataCD", "Burn Data CD", "Burn_Data_CD", 360000,
-     CapacityUnit::Blocks, "CD"},
-    {7, "radio7", "Data DVD", 2, "3", DiscTypeField::Data, 1, "btnDataDVD", "Burn Data DVD", "Burn_Data_DVD", 2295104,
-     CapacityUnit::Blocks, "DVD"},
-    {8, "radio8", "Data Blu-ray", 2, "3", DiscTypeField::Data, 2, "btnDataBluray", "Burn Data Blu-ray",
+    {DiscKindId::AudioCD, "radio1", "Audio CD", MainTab::Audio, DiscTypeField::Audio, 0, "Burn Audio CD",
+     "Burn_Audio_CD", 360000, CapacityUnit::CdSectors, "CD"},
+    {DiscKindId::MP3CD, "radio2", "MP3 CD", MainTab::Audio, DiscTypeField::Audio, 1, "Burn MP3 CD",
+     "Burn_Audio_MP3_CD", 34200, CapacityUnit::Seconds, "CD"},
+    {DiscKindId::MP3DVD, "radio3", "MP3 DVD", MainTab::Audio, DiscTypeField::Audio, 2, "Burn MP3 DVD",
+     "Burn_Audio_MP3_DVD", 136800, CapacityUnit::Seconds, "DVD"},
+    {DiscKindId::VideoDVD, "radio4", "Video DVD", MainTab::Video, DiscTypeField::Video, 0, "Burn Video DVD",
+     "Burn_Video_DVD", 9000, CapacityUnit::Seconds, "DVD"},
+    {DiscKindId::VideoBluray, "radio5", "Video Blu-ray", MainTab::Video, DiscTypeField::Video, 1,
+     "Burn Video Blu-ray", "Burn_Video_Bluray", 12219392, CapacityUnit::Blocks, "BD"},
+    {DiscKindId::DataCD, "radio6", "Data CD", MainTab::Data, DiscTypeField::Data, 0, "Burn Data CD", "Burn_Data_CD",
+     360000, CapacityUnit::Blocks, "CD"},
+    {DiscKindId::DataDVD, "radio7", "Data DVD", MainTab::Data, DiscTypeField::Data, 1, "Burn Data DVD",
+     "Burn_Data_DVD", 2295104, CapacityUnit::Blocks, "DVD"},
+    {DiscKindId::DataBluray, "radio8", "Data Blu-ray", MainTab::Data, DiscTypeField::Data, 2, "Burn Data Blu-ray",
      "Burn_Data_Bluray", 12219392, CapacityUnit::Blocks, "BD"},
 }};
+
+// The row of a kind.
+constexpr const DiscKind& discKind(DiscKindId id) { return discKinds[std::size_t(id) - 1]; }
+// The type field a compilation tab reads; nothing for the image and tools tabs.
+std::optional<DiscTypeField> typeFieldOf(MainTab tab);
+// The tab at an index of the tab view; nothing outside it.
+std::optional<MainTab> mainTabAt(int index);
 
 // The row of a kind code, or nullptr for a code outside 1..8.
 const DiscKind* discKindByCode(qint64 code);
 // The row a tab's type field selects, or nullptr for another tab or a value outside the table.
-const DiscKind* discKindByTab(QStringView tabIdentifier, qint64 typeValue);
-// The first row, in table order, whose burn title is the given one; nullptr when none is.
-const DiscKind* discKindByBurnTitle(QStringView burnTitle);
+const DiscKind* discKindByTab(MainTab tab, qint64 typeValue);
 
 // The blocks of the usual disc a kind is burnt on: an 80-minute CD (360000, 737 MB), a
 // single-layer DVD (2295104, 4.70 GB), a single-layer BD (12219392, 25.0 GB).
@@ -124,7 +138,7 @@ struct SpaceOccupied {
     qint64 percentage = 0;  // total times 100 over the room, rounded down and not capped
     bool overCapacity() const { return kind && total > room.capacity; }
 };
-SpaceOccupied spaceOccupied(const QString& tabIdentifier, qint64 audioType, qint64 videoType, qint64 dataType,
+SpaceOccupied spaceOccupied(std::optional<MainTab> tab, qint64 audioType, qint64 videoType, qint64 dataType,
                             const ListTotals& totals, const DiscInDrive& disc = {});
 
 // The row whose job is the given burn command's name ("Burn_Data_DVD"); nullptr when none is.

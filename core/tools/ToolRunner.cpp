@@ -52,8 +52,11 @@ void ToolRunner::setQueryTimeLimit(std::chrono::milliseconds limit) { queryLimit
 
 std::chrono::milliseconds ToolRunner::queryTimeLimit() { return std::chrono::milliseconds(queryLimitMs.load()); }
 
-QString ToolRunner::query(const ToolCommand& command)
+QString ToolRunner::query(const ToolCommand& command) { return ask(command).text; }
+
+QueryAnswer ToolRunner::ask(const ToolCommand& command)
 {
+    QueryAnswer answer;
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.setStandardInputFile(QProcess::nullDevice());
@@ -61,8 +64,11 @@ QString ToolRunner::query(const ToolCommand& command)
     // left behind would hold the pipe open.
     p.setChildProcessModifier([] { ::setpgid(0, 0); });
     p.start(command.program, command.arguments);
-    if (!p.waitForStarted(-1))
-        return {};
+    if (!p.waitForStarted(-1)) {
+        answer.errorText = p.errorString();
+        return answer;
+    }
+    answer.started = true;
     const qint64 limit = queryLimitMs.load();
     if (!p.waitForFinished(int(std::min<qint64>(limit, std::numeric_limits<int>::max()))) &&
         p.state() != QProcess::NotRunning) {
@@ -72,7 +78,10 @@ QString ToolRunner::query(const ToolCommand& command)
         ::kill(-pid_t(p.processId()), SIGKILL);
         p.kill();
         p.waitForFinished(killedChildGraceMs);
-        return {};
+        answer.timedOut = true;
+        return answer;
     }
-    return QString::fromUtf8(p.readAll());
+    answer.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    answer.text = QString::fromUtf8(p.readAll());
+    return answer;
 }

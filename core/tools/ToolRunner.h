@@ -25,9 +25,22 @@ struct ToolOutcome {
     QString failureSummary() const;
 };
 
+// What a short query came to: the text, and whether the program answered at all.
+struct QueryAnswer {
+    QString text;
+    bool started = false;   // false: the program could not be started
+    bool timedOut = false;  // ended after the time limit without having answered
+    int exitCode = -1;
+    QString errorText;      // why it could not be started
+    bool answered() const { return started && !timedOut && exitCode == 0; }
+};
+
 // Short queries of the outside programs; every long operation runs as a job (workflows/).
 class ToolRunner {
 public:
+    // The query below, with how it ended.
+    static QueryAnswer ask(const ToolCommand& command);
+
     // Blocks the calling thread (any thread) until the child has ended. A program that cannot
     // be started gives an empty text; output that is not valid UTF-8 is decoded as far as it
     // can be. A child that has not ended within the time limit is killed, with whatever it

@@ -73,7 +73,8 @@ public:
     // or a message box runs its own loop.
     void armTimer(QPointer<QTimer>& field, void (AppDelegate::*routine)());
 
-    // Drives and the medium in the current one. Each test asks the drive utility afresh.
+    // Drives and the medium in the current one. Each test asks the drive utility afresh,
+    // except within a command that has read the status once for all of them.
     void Load_List_Of_Optical_Drives();
     void OnMenuDriveSlot1();
     void OnMenuDriveSlot2();
@@ -88,8 +89,28 @@ public:
     // The Drive menu, as it is about to show: each drive's item is given the medium in it, as
     // the drive utility answers (one status query per drive, off the main thread).
     void showMediaInDriveItems();
-    // The caller's refusal steps in their order; false once a refusal box has been shown.
+    // The caller's refusal steps in their order, over one status (the command's, or one asked
+    // here); false once a refusal box, or the box of a drive that did not answer, has been shown.
     bool passesMediumChecks(Caller caller);
+    // The current drive's status: the command's own answer while one is kept, else asked now.
+    DriveStatus mediumStatus();
+    // Keeps a status the drive gave as the last one seen and the gauge's; forTheCommand: also
+    // as the answer the command in hand reads.
+    void keepCommandStatus(const QString& drive, const DriveStatus& status, bool forTheCommand);
+    // The answer of the command's status query kept for it; false (and said in a box) when the
+    // drive did not answer at all.
+    bool keepCommandAnswer(const QString& drive, const QueryAnswer& answer);
+    // Whether the caller's checks get as far as the drive with the lists as they are.
+    bool checksAskTheDrive(Caller caller);
+    // Reads the current drive's status once on a worker, then, on the window's thread, runs
+    // then with that answer kept for every check and the options sheet of the command. A drive
+    // that gives no status is said in a box of its own instead; a second command while the
+    // query runs is not taken. Checks that refuse on the list alone run at once.
+    void withDriveStatus(Caller caller, std::function<void()> then);
+    // The same for the commands that go on at once (the tools, the image burn, the copy): the
+    // query runs on the worker while the window's own event loop waits for it, so that the
+    // window keeps answering, and then runs before this returns.
+    void withDriveStatusWaiting(Caller caller, const std::function<void()>& then);
 
     // The gauge of the tab on view.
     void PaintSpaceOccupiedControl();
@@ -109,7 +130,10 @@ public:
     void OnActionDataCD();
     void OnActionDataDVD();
     void OnActionDataBluray();
+    // The burn button: the burn of the kind chosen on the tab on view.
     void OnBtnBurn();
+    // Starts the burn of a kind: its checks, its sheet, its job.
+    void burnKind(DiscKindId kind);
     void OnMenuHelpAppHomePage();
     void OnMenuHelpCompanyHomePage();
     void OnMenuHelpSubmitTicket();
@@ -187,8 +211,9 @@ public:
     void checkListedFolders(Window_Data_Copy_Folders* sheet);
     // The sheet's Cancel: no burn, the list as it was.
     void cancelListedFolderCheck();
-    // True from a burn's checks passing until its end (a second burn is not started meanwhile).
-    bool isBurnInProgress() const { return m_burnInProgress; }
+    // True from a burn's click, while the drive is asked, until its end (a second burn is not
+    // started meanwhile).
+    bool isBurnInProgress() const { return m_burnInProgress || m_commandStatusAsked; }
 
     // Images, disc tools, copies.
     void OnActionISOCreate();
@@ -286,8 +311,9 @@ private:
     void askDataBurnOptions(Caller caller);
     QString burnSummary(Caller caller);
     void applyDiscKind(const DiscKind& kind);
-    void chooseKindButton(int code);
-    QPushButton* kindButton(const char* name) const;
+    void chooseKindButton(DiscKindId id);
+    QPushButton* kindButton(DiscKindId kind) const;
+
     qint64& typeField(DiscTypeField field);
     void selectCompilationTab(int index);
     void emptyAllLists();
@@ -320,8 +346,12 @@ private:
         Conversion conversion;
     };
     void transcodeAndBurn(const TranscodeKind& kind);
+    // The burn once the drive has answered: its checks, its fit, its options sheet.
+    void checkAndAskTranscodeBurn(const TranscodeKind& kind);
     void closeProgressSheet();
     void burnDataFolders(Caller caller);
+    // The data burn once the drive has answered: its checks, then the list measured on a worker.
+    void checkAndMeasureDataBurn(Caller caller);
     void listedFolderUnusable(const QString& folder, const QString& why, bool isFile = false);
     void applyToolbarPalette();
     void applyToolbarIcons();
@@ -331,8 +361,6 @@ private:
     void setUpDriveMenu(QMenu* menu);
     // Drive slot item index (0: slot 1): the layout's six, then those of drives past the sixth.
     QAction* slotItem(int index) const;
-    // The current drive's status, asked now; kept as the last one the medium tests saw.
-    DriveStatus mediumStatus();
     // The room of the disc in the current drive, for the gauge and the fit check: its status
     // and the data list's measured size, each read on a worker and kept until read again.
     void readDiscRoom();
@@ -379,6 +407,16 @@ private:
     QPointer<QMenu> m_driveMenu;
     QActionGroup* m_driveGroup = nullptr;
     QList<QPointer<QAction>> m_moreDriveSlots;
+    // The status the command in hand read once for its checks and its options sheet; kept
+    // until its job starts or it ends without one.
+    struct CommandStatus {
+        DriveStatus status;
+        // What the utility said instead of a status, when it failed: said in place of a
+        // refusal about the disc.
+        std::optional<std::pair<QString, QString>> failure;
+    };
+    std::optional<CommandStatus> m_commandStatus;
+    bool m_commandStatusAsked = false;  // that query is running
     bool m_burnInProgress = false;
     int m_shownTab = 0;  // the tab a refused tab change goes back to
     QPointer<DiscJob> m_job;

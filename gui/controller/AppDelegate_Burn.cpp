@@ -22,11 +22,29 @@
 
 namespace {
 
+// Each kind's burn: the command that checks and burns it, and the caller its checks and its
+// job go by.
+struct BurnCommand {
+    DiscKindId kind;
+    Caller caller;
+    void (AppDelegate::*run)();
+};
+constexpr BurnCommand burnCommands[] = {
+    {DiscKindId::AudioCD, Caller::Burn_Audio_CD, &AppDelegate::Burn_Audio_CD},
+    {DiscKindId::MP3CD, Caller::Burn_Audio_MP3_CD, &AppDelegate::Burn_Audio_MP3_CD},
+    {DiscKindId::MP3DVD, Caller::Burn_Audio_MP3_DVD, &AppDelegate::Burn_Audio_MP3_DVD},
+    {DiscKindId::VideoDVD, Caller::Burn_Video_DVD, &AppDelegate::Burn_Video_DVD},
+    {DiscKindId::VideoBluray, Caller::Burn_Video_Bluray, &AppDelegate::Burn_Video_Bluray},
+    {DiscKindId::DataCD, Caller::Burn_Data_CD, &AppDelegate::Burn_Data_CD},
+    {DiscKindId::DataDVD, Caller::Burn_Data_DVD, &AppDelegate::Burn_Data_DVD},
+    {DiscKindId::DataBluray, Caller::Burn_Data_Bluray, &AppDelegate::Burn_Data_Bluray},
+};
+
 const DiscKind* kindOf(Caller caller)
 {
-    for (const CallerChecks& c : refusalTable)
+    for (const BurnCommand& c : burnCommands)
         if (c.caller == caller)
-            return discKindByJob(QString::fromLatin1(c.name));
+            return &discKind(c.kind);
     return nullptr;
 }
 
@@ -36,6 +54,15 @@ QString count(qsizetype n, const char* one, const char* many)
 }
 
 }  // namespace
+
+void AppDelegate::burnKind(DiscKindId kind)
+{
+    for (const BurnCommand& c : burnCommands)
+        if (c.kind == kind) {
+            (this->*c.run)();
+            return;
+        }
+}
 
 bool AppDelegate::listFitsOnDisc(Caller caller)
 {
@@ -89,6 +116,13 @@ void AppDelegate::transcodeAndBurn(const TranscodeKind& kind)
 {
     if (m_burnInProgress)
         return;
+    // The drive is asked once, off the window's thread; the checks, the fit and the sheet
+    // read that answer.
+    withDriveStatus(kind.caller, [this, kind] { checkAndAskTranscodeBurn(kind); });
+}
+
+void AppDelegate::checkAndAskTranscodeBurn(const TranscodeKind& kind)
+{
     if (!passesMediumChecks(kind.caller) || !listFitsOnDisc(kind.caller))
         return;
     m_burnInProgress = true;
@@ -184,6 +218,11 @@ void AppDelegate::burnDataFolders(Caller caller)
 {
     if (m_burnInProgress)
         return;
+    withDriveStatus(caller, [this, caller] { checkAndMeasureDataBurn(caller); });
+}
+
+void AppDelegate::checkAndMeasureDataBurn(Caller caller)
+{
     if (!passesMediumChecks(caller))
         return;
     // The list is measured on the disc as the burn will build it (drutil size), on a worker;
@@ -197,7 +236,9 @@ void AppDelegate::burnDataFolders(Caller caller)
         // The list changed while it was measured: the burn starts over with the list as it is.
         if (measured != st.arrayDataFolders) {
             m_burnInProgress = false;
-            burnDataFolders(caller);
+            checkAndMeasureDataBurn(caller);
+            if (!m_burnInProgress)
+                m_commandStatus.reset();
             return;
         }
         const DiscKind* kind = kindOf(caller);
@@ -208,6 +249,7 @@ void AppDelegate::burnDataFolders(Caller caller)
                                                            discRoom(*kind, discInDrive(status)));
         if (!refuseUnlessFits(why)) {
             m_burnInProgress = false;
+            m_commandStatus.reset();
             return;
         }
         askDataBurnOptions(caller);
@@ -256,6 +298,7 @@ void AppDelegate::cancelListedFolderCheck()
     Close_Window_Data_Copy_Folders();
     RemoveAllContentInFolder(st.s_Data_Folder);
     m_burnInProgress = false;
+    m_commandStatus.reset();
 }
 
 void AppDelegate::Close_Window_Data_Copy_Folders()
@@ -310,6 +353,7 @@ void AppDelegate::listedFolderUnusable(const QString& folder, const QString& why
     Close_Window_Data_Copy_Folders();
     RemoveAllContentInFolder(st.s_Data_Folder);
     m_burnInProgress = false;
+    m_commandStatus.reset();
     const QString name = folder.mid(folder.lastIndexOf('/') + 1);
     showAlert((isFile ? QStringLiteral("The file %1 could not be read for the disc.")
                       : QStringLiteral("The folder %1 could not be read for the disc."))

@@ -104,16 +104,15 @@ void AppDelegate::refreshTableDataFolders()
 
 void AppDelegate::PaintSpaceOccupiedControl()
 {
-    QWidget* tab = st.tabviewMain ? st.tabviewMain->currentWidget() : nullptr;
-    const QString identifier = tab ? tab->property("identifier").toString() : QString();
+    const std::optional<MainTab> tab = st.tabviewMain ? mainTabAt(st.tabviewMain->currentIndex()) : std::nullopt;
     // The disc in the current drive as last read (nothing before it answered); a data list
     // measured on it is measured against the room drutil size found, which the burn checks.
     DiscInDrive disc = m_discStatusDrive == st.s_Current_Drive_Number ? discInDrive(m_discStatus) : DiscInDrive{};
-    if (identifier == QLatin1String("3") && m_measuredData && m_measuredData->status == m_discStatus &&
+    if (tab == MainTab::Data && m_measuredData && m_measuredData->status == m_discStatus &&
         m_measuredData->drive == st.s_Current_Drive_Number && m_measuredData->size.freeBlocks)
         disc.freeBlocks = *m_measuredData->size.freeBlocks;
     const SpaceOccupied measured =
-        spaceOccupied(identifier, st.i_Audio_Type, st.i_Video_Type, st.i_Data_Type, listTotals(), disc);
+        spaceOccupied(tab, st.i_Audio_Type, st.i_Video_Type, st.i_Data_Type, listTotals(), disc);
     SpaceOccupiedView* gauge = st.spaceoccupiedviewControl;
     gauge->setI_Percentage(measured.percentage);
 

@@ -15,18 +15,22 @@ namespace {
 // data is erased only once the user has said so; a blank one at once.
 void eraseMedium(AppDelegate& d, Caller caller, bool full)
 {
-    if (d.isBurnInProgress() || d.isJobRunning() || !d.passesMediumChecks(caller))
+    if (d.isBurnInProgress() || d.isJobRunning())
         return;
-    const DriveStatus status = parseDriveStatus(d.runQuery(DriveUtility::mediumFacts(d.s_Current_Drive_Number())));
-    const DiscContents contents = discContents(status);
-    if (contents.holdsData()) {
-        const QString question = eraseQuestion(status.type, d.s_Current_Drive_Number(), contents);
-        const int answer = showAlert(question, eraseNote(status.type, full),
-                                     {QStringLiteral("Cancel"), QStringLiteral("Erase")}, AlertStyle::Warning);
-        if (answer != 1)
+    d.withDriveStatusWaiting(caller, [&d, caller, full] {
+        if (d.isBurnInProgress() || d.isJobRunning() || !d.passesMediumChecks(caller))
             return;
-    }
-    d.runDiscJob(new EraseJob(d.currentJobDrive(), full), caller);
+        const DriveStatus status = d.mediumStatus();
+        const DiscContents contents = discContents(status);
+        if (contents.holdsData()) {
+            const QString question = eraseQuestion(status.type, d.s_Current_Drive_Number(), contents);
+            const int answer = showAlert(question, eraseNote(status.type, full),
+                                         {QStringLiteral("Cancel"), QStringLiteral("Erase")}, AlertStyle::Warning);
+            if (answer != 1)
+                return;
+        }
+        d.runDiscJob(new EraseJob(d.currentJobDrive(), full), caller);
+    });
 }
 
 }  // namespace
@@ -36,10 +40,12 @@ void AppDelegate::OnToolsFormatRWMedia()
     // The disc is looked at before Full and Quick are offered: with no disc, or one that
     // cannot be erased (write-once, pressed), the refusal comes at once and no menu opens.
     // Both erases test the same; each item tests again when chosen.
-    if (!passesMediumChecks(Caller::OnToolsFormatFull))
-        return;
-    if (st.popupmenuErase)
-        st.popupmenuErase->popup(QCursor::pos());
+    withDriveStatusWaiting(Caller::OnToolsFormatFull, [this] {
+        if (!passesMediumChecks(Caller::OnToolsFormatFull))
+            return;
+        if (st.popupmenuErase)
+            st.popupmenuErase->popup(QCursor::pos());
+    });
 }
 
 void AppDelegate::OnToolsFormatFull() { eraseMedium(*this, Caller::OnToolsFormatFull, true); }
@@ -56,13 +62,14 @@ void AppDelegate::OnToolsLoadDisc() { runQuery(DriveUtility::tray(DriveUtility::
 
 void AppDelegate::OnToolsDiscInfo()
 {
-    if (!passesMediumChecks(Caller::OnToolsDiscInfo))
-        return;
-    // Asked again rather than kept from the test above, as every medium test does; the box
-    // shows the status as the utility words it for people.
-    const QString status = runQuery(DriveUtility::mediumStatus(st.s_Current_Drive_Number));
-    // Label and value in two columns, the values as the utility prints them.
-    AlertRequest box{QStringLiteral("Disc Information"), QString(), {QStringLiteral("OK")}};
-    box.rows = statusRows(status);
-    runAlert(box);
+    withDriveStatusWaiting(Caller::OnToolsDiscInfo, [this] {
+        if (!passesMediumChecks(Caller::OnToolsDiscInfo))
+            return;
+        // The checks read the utility's keys; the box shows the status as the utility words it
+        // for people, label and value in two columns, the values as it prints them.
+        const QString status = runQuery(DriveUtility::mediumStatus(st.s_Current_Drive_Number));
+        AlertRequest box{QStringLiteral("Disc Information"), QString(), {QStringLiteral("OK")}};
+        box.rows = statusRows(status);
+        runAlert(box);
+    });
 }

@@ -12,6 +12,8 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QPointer>
+#include <QEventLoop>
+#include <QFutureWatcher>
 #include <QtConcurrent>
 
 QAction* AppDelegate::slotItem(int index) const
@@ -137,12 +139,114 @@ void AppDelegate::OnMenuDriveSlot6() { chooseDriveSlot(6); }
 
 DriveStatus AppDelegate::mediumStatus()
 {
+    // Within a command that has read the drive once, every test and its options sheet read
+    // that answer.
+    if (m_commandStatus)
+        return m_commandStatus->status;
     const DriveStatus status = parseDriveStatus(runQuery(DriveUtility::mediumFacts(st.s_Current_Drive_Number)));
-    m_lastMediumStatus = status;
-    // The burn flow's own reads keep the gauge's disc up to date too.
-    ++m_discStatusRound;
-    keepDiscStatus(st.s_Current_Drive_Number, status);
+    keepCommandStatus(st.s_Current_Drive_Number, status, false);
     return status;
+}
+
+void AppDelegate::keepCommandStatus(const QString& drive, const DriveStatus& status, bool forTheCommand)
+{
+    if (forTheCommand)
+        m_commandStatus = CommandStatus{status, std::nullopt};
+    m_lastMediumStatus = status;
+    // The command's own reads keep the gauge's disc up to date too.
+    ++m_discStatusRound;
+    keepDiscStatus(drive, status);
+}
+
+namespace {
+// Why a status query gave no status to test, in the words of what happened: the time limit,
+// the utility's own error line, or the program that could not be started. Nothing when the
+// drive answered (whatever it holds, or that it is in use).
+std::optional<std::pair<QString, QString>> unansweredStatus(const QueryAnswer& answer)
+{
+    if (answer.answered())
+        return std::nullopt;
+    if (!answer.started)
+        return std::pair{QStringLiteral("The drive utility could not be started."),
+                         answer.errorText.isEmpty() ? QStringLiteral("The drive was not asked about its disc.")
+                                                    : answer.errorText + QLatin1Char('.')};
+    if (answer.timedOut)
+        return std::pair{QStringLiteral("The drive did not answer."),
+                         QStringLiteral("The drive did not answer in %1 seconds.")
+                             .arg(double(ToolRunner::queryTimeLimit().count()) / 1000.0)};
+    ToolOutcome outcome;
+    outcome.started = true;
+    outcome.exitCode = answer.exitCode;
+    outcome.output = answer.text.toUtf8();
+    const QString said = outcome.lastLines(1);
+    return std::pair{QStringLiteral("The drive could not be read."),
+                     said.isEmpty() ? outcome.failureSummary() : said};
+}
+}  // namespace
+
+bool AppDelegate::keepCommandAnswer(const QString& drive, const QueryAnswer& answer)
+{
+    const auto why = unansweredStatus(answer);
+    // A drive that said nothing within the time limit is not asked again by the command.
+    if (answer.timedOut) {
+        showAlert(why->first, why->second, {QStringLiteral("Close")}, AlertStyle::Warning);
+        return false;
+    }
+    keepCommandStatus(drive, parseDriveStatus(answer.text), true);
+    m_commandStatus->failure = why;
+    return true;
+}
+
+bool AppDelegate::checksAskTheDrive(Caller caller)
+{
+    // The tests of the list come first: a list that refuses is refused without the drive.
+    const CallerChecks& row = checksOf(caller);
+    for (const RefusalStep& step : row.steps) {
+        switch (step.test) {
+        case MediumTest::None:
+            return false;
+        case MediumTest::ListEmpty:
+            if (row.list == ListKind::DataFolders ? st.arrayDataFolders.isEmpty() : st.arrayMediaFiles.isEmpty())
+                return false;
+            break;
+        default:
+            return true;
+        }
+    }
+    return false;
+}
+
+void AppDelegate::withDriveStatus(Caller caller, std::function<void()> then)
+{
+    // One query a command: a second press while it runs is not a second command.
+    if (m_commandStatusAsked)
+        return;
+    if (!checksAskTheDrive(caller)) {
+        then();
+        return;
+    }
+    m_commandStatusAsked = true;
+    const QString drive = st.s_Current_Drive_Number;
+    // On the worker of the gauge's queries, after any of them: the drive is not read twice at once.
+    (void)QtConcurrent::run(&m_roomQueries, [this, drive, then = std::move(then)] {
+        const QueryAnswer answer = ToolRunner::ask(DriveUtility::mediumFacts(drive));
+        QMetaObject::invokeMethod(
+            this,
+            [this, drive, answer, then] {
+                m_commandStatusAsked = false;
+                // Another drive chosen meanwhile: the press was for the one that is no longer current.
+                if (drive != st.s_Current_Drive_Number)
+                    return;
+                if (!keepCommandAnswer(drive, answer))
+                    return;
+                then();
+                // A command that has ended here (refused, or done at once) keeps nothing; one
+                // that goes on to its sheet keeps the answer until its job starts.
+                if (!m_burnInProgress)
+                    m_commandStatus.reset();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 bool AppDelegate::IsDriveEmpty() { return mediumStatus().isEmpty(); }
@@ -196,16 +300,61 @@ public:
     QString whatTheDriveHolds() override { return d.whatTheDriveHolds(); }
     void showRefusal(const QString& message, const QString& informative) override
     {
+        // A refusal over a status the utility failed to give says what the utility said.
+        if (const auto failure = d.m_commandStatus ? d.m_commandStatus->failure : std::nullopt) {
+            showAlert(failure->first, failure->second, {QStringLiteral("Close")}, AlertStyle::Warning);
+            return;
+        }
         showAlert(message, informative, {QStringLiteral("Close")}, AlertStyle::Warning);
     }
-    void showDebugNote(const QString& message, const QString& informative) override { showAlert(message, informative); }
+    void showDebugNote(const QString& message, const QString& informative) override
+    {
+        if (!d.m_commandStatus || !d.m_commandStatus->failure)
+            showAlert(message, informative);
+    }
     bool debugMode() const override { return d.st.m_b_Debug_Mode; }
 private:
     AppDelegate& d;
 };
 
+void AppDelegate::withDriveStatusWaiting(Caller caller, const std::function<void()>& then)
+{
+    if (m_commandStatusAsked)
+        return;
+    if (!checksAskTheDrive(caller)) {
+        then();
+        return;
+    }
+    m_commandStatusAsked = true;
+    const QString drive = st.s_Current_Drive_Number;
+    QFutureWatcher<QueryAnswer> watcher;
+    QEventLoop loop;
+    connect(&watcher, &QFutureWatcher<QueryAnswer>::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(
+        QtConcurrent::run(&m_roomQueries, [drive] { return ToolRunner::ask(DriveUtility::mediumFacts(drive)); }));
+    // The window's events are taken meanwhile; a second command that asks the drive is not.
+    if (!watcher.isFinished())
+        loop.exec();
+    const QueryAnswer answer = watcher.result();
+    m_commandStatusAsked = false;
+    if (!keepCommandAnswer(drive, answer))
+        return;
+    then();
+    if (!m_burnInProgress)
+        m_commandStatus.reset();
+}
+
 bool AppDelegate::passesMediumChecks(Caller caller)
 {
     Checks checks(*this);
-    return passesChecks(caller, checks);
+    if (m_commandStatus || !checksAskTheDrive(caller))
+        return passesChecks(caller, checks);
+    // Not within a command that read the drive first (the blank asked for between copies):
+    // one query here for all the tests.
+    const QueryAnswer answer = ToolRunner::ask(DriveUtility::mediumFacts(st.s_Current_Drive_Number));
+    if (!keepCommandAnswer(st.s_Current_Drive_Number, answer))
+        return false;
+    const bool passed = passesChecks(caller, checks);
+    m_commandStatus.reset();
+    return passed;
 }

@@ -21,41 +21,45 @@ void AppDelegate::DuplicateMedia()
 {
     if (m_burnInProgress)
         return;
-    if (!passesMediumChecks(Caller::DuplicateMedia))
-        return;
-    const QString said = runQuery(DriveUtility::checkDiscRead(st.s_Current_Drive_Number));
-    const DiscReadCheck check = parseDiscReadCheck(said);
-    // The log says it as the utility's line for people; an answer that is no check, as it came.
-    const QString answer = check.drive.isEmpty() ? said.trimmed() : discReadCheckLine(check);
-    DiscCopyJob::Source source = DiscCopyJob::Source::ReadDisc;
-    QString volume;
-    if (check.readable) {
-        qInfo().noquote() << "Duplication: the disc is read sector by sector." << answer;
-    } else {
-        qInfo().noquote() << "Duplication: the disc cannot be read sector by sector; the files of a volume are copied"
-                             " instead."
-                          << answer;
-        PanelRequest request;
-        request.remembers = SettingsKeys::PanelCopyVolume;
-        request.canChooseFiles = false;
-        request.canChooseDirectories = true;
-        request.allowsMultipleSelection = false;
-        request.message = QStringLiteral("Select a volume to duplicate.");
-        const PanelResult chosen = runOpenPanel(request);
-        if (!chosen.ok || chosen.urls.isEmpty())
+    withDriveStatusWaiting(Caller::DuplicateMedia, [this] {
+        if (m_burnInProgress)
             return;
-        // Any folder is accepted: it stands for the mounted disc, which is not compared with
-        // the disc in the drive.
-        source = DiscCopyJob::Source::VolumeFiles;
-        volume = chosen.urls.first().toLocalFile();
-    }
-    m_burnInProgress = true;
-    BurnOptionsAsk ask;
-    ask.summary = QStringLiteral("Copy of the disc in %1").arg(currentJobDrive().title);
-    askBurnOptions(ask, [this, source, volume](const BurnChoices& choices) {
-        RemoveAllContentInFolder(st.s_Data_Folder);
-        // The drive whose blank is checked at the prompt is the one that gets the copy.
-        runDiscJob(new DiscCopyJob(currentJobDrive(), choices, source, st.s_Data_Folder, volume),
-                   Caller::TimerDuplicateMediaCopy, st.s_Data_Folder);
+        if (!passesMediumChecks(Caller::DuplicateMedia))
+            return;
+        const QString said = runQuery(DriveUtility::checkDiscRead(st.s_Current_Drive_Number));
+        const DiscReadCheck check = parseDiscReadCheck(said);
+        // The log says it as the utility's line for people; an answer that is no check, as it came.
+        const QString answer = check.drive.isEmpty() ? said.trimmed() : discReadCheckLine(check);
+        DiscCopyJob::Source source = DiscCopyJob::Source::ReadDisc;
+        QString volume;
+        if (check.readable) {
+            qInfo().noquote() << "Duplication: the disc is read sector by sector." << answer;
+        } else {
+            qInfo().noquote() << "Duplication: the disc cannot be read sector by sector; the files of a volume are copied"
+                                 " instead."
+                              << answer;
+            PanelRequest request;
+            request.remembers = SettingsKeys::PanelCopyVolume;
+            request.canChooseFiles = false;
+            request.canChooseDirectories = true;
+            request.allowsMultipleSelection = false;
+            request.message = QStringLiteral("Select a volume to duplicate.");
+            const PanelResult chosen = runOpenPanel(request);
+            if (!chosen.ok || chosen.urls.isEmpty())
+                return;
+            // Any folder is accepted: it stands for the mounted disc, which is not compared with
+            // the disc in the drive.
+            source = DiscCopyJob::Source::VolumeFiles;
+            volume = chosen.urls.first().toLocalFile();
+        }
+        m_burnInProgress = true;
+        BurnOptionsAsk ask;
+        ask.summary = QStringLiteral("Copy of the disc in %1").arg(currentJobDrive().title);
+        askBurnOptions(ask, [this, source, volume](const BurnChoices& choices) {
+            RemoveAllContentInFolder(st.s_Data_Folder);
+            // The drive whose blank is checked at the prompt is the one that gets the copy.
+            runDiscJob(new DiscCopyJob(currentJobDrive(), choices, source, st.s_Data_Folder, volume),
+                       Caller::TimerDuplicateMediaCopy, st.s_Data_Folder);
+        });
     });
 }

@@ -82,15 +82,20 @@ void AppDelegate::OnActionISOBurn()
     const QString image = firstLocalPath(runOpenPanel(request));
     if (image.isEmpty())
         return;
-    if (!passesMediumChecks(Caller::OnActionISOBurn))
+    if (m_burnInProgress)
         return;
-    m_burnInProgress = true;
-    BurnOptionsAsk ask;
-    const JobDrive drive = currentJobDrive();
-    ask.summary = QStringLiteral("Image %1, %2, on %3")
-                      .arg(QFileInfo(image).fileName(), ProgressText::sizeText(QFileInfo(image).size()), drive.title);
-    askBurnOptions(ask, [this, image](const BurnChoices& choices) {
-        // The drive whose medium was just checked is the one that gets the image.
-        runDiscJob(new ImageBurnJob(currentJobDrive(), choices, image), Caller::OnActionISOBurn);
+    withDriveStatusWaiting(Caller::OnActionISOBurn, [this, image] {
+        if (m_burnInProgress || !passesMediumChecks(Caller::OnActionISOBurn))
+            return;
+        m_burnInProgress = true;
+        BurnOptionsAsk ask;
+        const JobDrive drive = currentJobDrive();
+        ask.summary = QStringLiteral("Image %1, %2, on %3")
+                          .arg(QFileInfo(image).fileName(), ProgressText::sizeText(QFileInfo(image).size()),
+                               drive.title);
+        askBurnOptions(ask, [this, image](const BurnChoices& choices) {
+            // The drive whose medium was just checked is the one that gets the image.
+            runDiscJob(new ImageBurnJob(currentJobDrive(), choices, image), Caller::OnActionISOBurn);
+        });
     });
 }

@@ -77,6 +77,7 @@ void AppDelegate::askBurnOptions(const BurnOptionsAsk& ask, std::function<void(c
     auto answer = [this, then = std::move(then), request](std::optional<BurnChoices> choices) {
         if (!choices) {
             m_burnInProgress = false;
+            m_commandStatus.reset();
             return;
         }
         BurnChoices c = *choices;
@@ -156,6 +157,8 @@ void AppDelegate::runDiscJob(DiscJob* job, Caller caller, const QString& folderT
 {
     if (!m_jobAnswers)
         m_jobAnswers = std::make_shared<JobAnswers>(*this);
+    // The job has taken the drive as the command saw it; later questions ask the drive again.
+    m_commandStatus.reset();
     job->setParent(this);
     // The job waits for its blank without blocking: the prompt comes from the event loop, once
     // the step that asked has returned, and its answer goes back to the job.

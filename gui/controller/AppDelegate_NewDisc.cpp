@@ -41,6 +41,6 @@ void AppDelegate::Close_Window_New_Disc()
     emptyAllLists();
     if (!kind)
         return;
-    st.tabviewMain->setCurrentIndex(kind->tabPosition);
+    st.tabviewMain->setCurrentIndex(int(kind->tab));
     applyDiscKind(*kind);
 }

@@ -22,27 +22,18 @@
 #include <QToolButton>
 #include <QUrl>
 
-namespace {
-// The burn jobs by the job name of the disc-kind table.
-struct BurnJob {
-    const char* name;
-    void (AppDelegate::*run)();
-};
-constexpr BurnJob burnJobs[] = {
-    {"Burn_Audio_CD", &AppDelegate::Burn_Audio_CD},       {"Burn_Audio_MP3_CD", &AppDelegate::Burn_Audio_MP3_CD},
-    {"Burn_Audio_MP3_DVD", &AppDelegate::Burn_Audio_MP3_DVD}, {"Burn_Video_DVD", &AppDelegate::Burn_Video_DVD},
-    {"Burn_Video_Bluray", &AppDelegate::Burn_Video_Bluray}, {"Burn_Data_CD", &AppDelegate::Burn_Data_CD},
-    {"Burn_Data_DVD", &AppDelegate::Burn_Data_DVD},       {"Burn_Data_Bluray", &AppDelegate::Burn_Data_Bluray},
-};
-}  // namespace
-
-QPushButton* AppDelegate::kindButton(const char* name) const
+QPushButton* AppDelegate::kindButton(DiscKindId kind) const
 {
-    QPushButton* buttons[] = {st.btnAudioCD, st.btnMP3CD, st.btnMP3DVD, st.btnVideoDVD,
-                              st.btnVideoBluray, st.btnDataCD, st.btnDataDVD, st.btnDataBluray};
-    for (QPushButton* b : buttons)
-        if (b && b->objectName() == QLatin1String(name))
-            return b;
+    switch (kind) {
+    case DiscKindId::AudioCD: return st.btnAudioCD;
+    case DiscKindId::MP3CD: return st.btnMP3CD;
+    case DiscKindId::MP3DVD: return st.btnMP3DVD;
+    case DiscKindId::VideoDVD: return st.btnVideoDVD;
+    case DiscKindId::VideoBluray: return st.btnVideoBluray;
+    case DiscKindId::DataCD: return st.btnDataCD;
+    case DiscKindId::DataDVD: return st.btnDataDVD;
+    case DiscKindId::DataBluray: return st.btnDataBluray;
+    }
     return nullptr;
 }
 
@@ -62,8 +53,8 @@ void AppDelegate::applyDiscKind(const DiscKind& kind)
     // The chosen kind's button is drawn with its frame, the tab's others flat.
     for (const DiscKind& k : discKinds)
         if (k.typeField == kind.typeField)
-            if (QPushButton* b = kindButton(k.borderedButton))
-                b->setFlat(k.code != kind.code);
+            if (QPushButton* b = kindButton(k.id))
+                b->setFlat(k.id != kind.id);
     st.btnBurn->setText(QString::fromLatin1(kind.burnTitle));
 }
 
@@ -103,9 +94,10 @@ void AppDelegate::returnToTab(int index)
 
 void AppDelegate::tabView_didSelectTabViewItem(int index)
 {
-    QWidget* page = st.tabviewMain->widget(index);
-    const QString identifier = page ? page->property("identifier").toString() : QString();
-    if (identifier == "1" || identifier == "2" || identifier == "3") {
+    const std::optional<MainTab> tab = mainTabAt(index);
+    if (!tab)
+        return;
+    if (const std::optional<DiscTypeField> field = typeFieldOf(*tab)) {
         if (!mayEmptyAllLists()) {
             returnToTab(m_shownTab);
             return;
@@ -113,16 +105,14 @@ void AppDelegate::tabView_didSelectTabViewItem(int index)
         st.customviewSpaceOccupied->setVisible(true);
         st.customviewButtonBurn->setVisible(true);
         emptyAllLists();
-        const qint64 code = identifier == "1" ? st.i_Audio_Type : identifier == "2" ? st.i_Video_Type : st.i_Data_Type;
         // A code outside the table leaves the title as it was.
-        if (const DiscKind* kind = discKindByTab(identifier, code))
+        if (const DiscKind* kind = discKindByTab(*tab, typeField(*field)))
             st.btnBurn->setText(QString::fromLatin1(kind->burnTitle));
-        setTabCheckMarks(identifier.toInt() - 1);
-    } else if (identifier == "4" || identifier == "5") {
+    } else {
         st.customviewSpaceOccupied->setVisible(false);
         st.customviewButtonBurn->setVisible(false);
-        setTabCheckMarks(identifier.toInt() - 1);
     }
+    setTabCheckMarks(index);
     m_shownTab = index;
 }
 
@@ -136,45 +126,43 @@ void AppDelegate::selectCompilationTab(int index)
         tabView_didSelectTabViewItem(index);
 }
 
-void AppDelegate::OnMenuTabAudio() { selectCompilationTab(0); }
-void AppDelegate::OnMenuTabVideo() { selectCompilationTab(1); }
-void AppDelegate::OnMenuTabData() { selectCompilationTab(2); }
-void AppDelegate::OnMenuTabISO() { selectCompilationTab(3); }
-void AppDelegate::OnMenuTabTools() { selectCompilationTab(4); }
+void AppDelegate::OnMenuTabAudio() { selectCompilationTab(int(MainTab::Audio)); }
+void AppDelegate::OnMenuTabVideo() { selectCompilationTab(int(MainTab::Video)); }
+void AppDelegate::OnMenuTabData() { selectCompilationTab(int(MainTab::Data)); }
+void AppDelegate::OnMenuTabISO() { selectCompilationTab(int(MainTab::Image)); }
+void AppDelegate::OnMenuTabTools() { selectCompilationTab(int(MainTab::Tools)); }
 
-void AppDelegate::chooseKindButton(int code)
+void AppDelegate::chooseKindButton(DiscKindId id)
 {
-    const DiscKind* kind = discKindByCode(code);
-    applyDiscKind(*kind);
-    switch (kind->typeField) {
+    const DiscKind& kind = discKind(id);
+    applyDiscKind(kind);
+    switch (kind.typeField) {
     case DiscTypeField::Audio: refreshTableAudioFiles(); break;
     case DiscTypeField::Video: refreshTableVideoFiles(); break;
     case DiscTypeField::Data: refreshTableDataFolders(); break;
     }
 }
 
-void AppDelegate::OnActionAudioCD() { chooseKindButton(1); }
-void AppDelegate::OnActionMP3CD() { chooseKindButton(2); }
-void AppDelegate::OnActionMP3DVD() { chooseKindButton(3); }
-void AppDelegate::OnActionVideoDVD() { chooseKindButton(4); }
-void AppDelegate::OnActionVideoBluray() { chooseKindButton(5); }
-void AppDelegate::OnActionDataCD() { chooseKindButton(6); }
-void AppDelegate::OnActionDataDVD() { chooseKindButton(7); }
-void AppDelegate::OnActionDataBluray() { chooseKindButton(8); }
+void AppDelegate::OnActionAudioCD() { chooseKindButton(DiscKindId::AudioCD); }
+void AppDelegate::OnActionMP3CD() { chooseKindButton(DiscKindId::MP3CD); }
+void AppDelegate::OnActionMP3DVD() { chooseKindButton(DiscKindId::MP3DVD); }
+void AppDelegate::OnActionVideoDVD() { chooseKindButton(DiscKindId::VideoDVD); }
+void AppDelegate::OnActionVideoBluray() { chooseKindButton(DiscKindId::VideoBluray); }
+void AppDelegate::OnActionDataCD() { chooseKindButton(DiscKindId::DataCD); }
+void AppDelegate::OnActionDataDVD() { chooseKindButton(DiscKindId::DataDVD); }
+void AppDelegate::OnActionDataBluray() { chooseKindButton(DiscKindId::DataBluray); }
 
 void AppDelegate::OnBtnBurn()
 {
     if (m_burnInProgress)
         return;
-    // The title is the only record of which job the button starts.
-    const DiscKind* kind = discKindByBurnTitle(st.btnBurn->text());
-    if (!kind)
+    // The kind chosen on the tab on view: the button's title only shows it.
+    const std::optional<MainTab> tab = mainTabAt(st.tabviewMain->currentIndex());
+    const std::optional<DiscTypeField> field = tab ? typeFieldOf(*tab) : std::nullopt;
+    if (!field)
         return;
-    for (const BurnJob& job : burnJobs)
-        if (QLatin1String(job.name) == QLatin1String(kind->job)) {
-            (this->*job.run)();
-            return;
-        }
+    if (const DiscKind* kind = discKindByTab(*tab, typeField(*field)))
+        burnKind(kind->id);
 }
 
 QString AppDelegate::helpWebHost()

@@ -240,7 +240,8 @@ void TestBurning::refusalsComeInTheirOrderAndChangeNothing()
             d->st.arrayMediaFiles = {record(media + "/two.m4a")};
         alerts.clear();
         d->btnBurn()->click();
-        QCOMPARE(alerts.size(), 1);
+        // The drive is asked off the window's thread; the refusal follows its answer.
+        QTRY_COMPARE(alerts.size(), 1);
         QCOMPARE(alerts[0].message, c.refusal);
         QCOMPARE(alerts[0].buttons, QStringList{"Close"});
         QVERIFY(!d->windowProgress());
@@ -251,7 +252,7 @@ void TestBurning::refusalsComeInTheirOrderAndChangeNothing()
     d->OnMenuDebugMode();
     alerts.clear();
     d->btnBurn()->click();
-    QCOMPARE(alerts.size(), 2);
+    QTRY_COMPARE(alerts.size(), 2);
     QCOMPARE(alerts[1].message, QString("DVD"));
     QCOMPARE(alerts[1].informative, QString("Warning 0060."));
     d->OnMenuDebugMode();
@@ -508,7 +509,7 @@ void TestBurning::videoBlurayRefusesADVD()
     d->st.arrayMediaFiles = {record(media + "/clip.mov")};
     d->OnMenuDebugMode();
     d->btnBurn()->click();
-    QCOMPARE(alerts.size(), 2);
+    QTRY_COMPARE(alerts.size(), 2);
     QCOMPARE(alerts[0].message, QString("Media not Blu-ray"));
     QCOMPARE(alerts[1].message, QString("DVD"));
     QCOMPARE(alerts[1].informative, QString("Warning 0090."));

@@ -25,7 +25,7 @@ private slots:
 void DiscKindsTest::percentage_data()
 {
     // The totals: the Audio CD's sectors, the audio and video playing times, the data blocks.
-    QTest::addColumn<QString>("tab");
+    QTest::addColumn<int>("tab");  // index in the tab view
     QTest::addColumn<qint64>("audioType");
     QTest::addColumn<qint64>("videoType");
     QTest::addColumn<qint64>("dataType");
@@ -35,50 +35,50 @@ void DiscKindsTest::percentage_data()
     QTest::addColumn<quint64>("dataTotal");
     QTest::addColumn<qint64>("percent");
 
-    QTest::newRow("Audio CD 323999 sectors") << "1" << qint64(0) << qint64(0) << qint64(0) << quint64(323999)
+    QTest::newRow("Audio CD 323999 sectors") << 0 << qint64(0) << qint64(0) << qint64(0) << quint64(323999)
                                              << quint64(0) << quint64(0) << quint64(0) << qint64(89);
-    QTest::newRow("Audio CD 324000 sectors") << "1" << qint64(0) << qint64(0) << qint64(0) << quint64(324000)
+    QTest::newRow("Audio CD 324000 sectors") << 0 << qint64(0) << qint64(0) << qint64(0) << quint64(324000)
                                              << quint64(0) << quint64(0) << quint64(0) << qint64(90);
-    QTest::newRow("Audio CD full") << "1" << qint64(0) << qint64(0) << qint64(0) << quint64(360000) << quint64(0)
+    QTest::newRow("Audio CD full") << 0 << qint64(0) << qint64(0) << qint64(0) << quint64(360000) << quint64(0)
                                    << quint64(0) << quint64(0) << qint64(100);
-    QTest::newRow("Audio CD empty") << "1" << qint64(0) << qint64(0) << qint64(0) << quint64(0) << quint64(0)
+    QTest::newRow("Audio CD empty") << 0 << qint64(0) << qint64(0) << qint64(0) << quint64(0) << quint64(0)
                                     << quint64(0) << quint64(0) << qint64(0);
-    QTest::newRow("MP3 DVD after Audio CD, 3996 s") << "1" << qint64(2) << qint64(0) << qint64(0) << quint64(299850)
+    QTest::newRow("MP3 DVD after Audio CD, 3996 s") << 0 << qint64(2) << qint64(0) << qint64(0) << quint64(299850)
                                                     << quint64(3996) << quint64(0) << quint64(0) << qint64(2);
-    QTest::newRow("MP3 CD full") << "1" << qint64(1) << qint64(0) << qint64(0) << quint64(0) << quint64(34200)
+    QTest::newRow("MP3 CD full") << 0 << qint64(1) << qint64(0) << qint64(0) << quint64(0) << quint64(34200)
                                  << quint64(0) << quint64(0) << qint64(100);
-    QTest::newRow("Video DVD half") << "2" << qint64(0) << qint64(0) << qint64(0) << quint64(0) << quint64(0)
+    QTest::newRow("Video DVD half") << 1 << qint64(0) << qint64(0) << qint64(0) << quint64(0) << quint64(0)
                                     << quint64(4500) << quint64(0) << qint64(50);
-    QTest::newRow("Video Blu-ray just short") << "2" << qint64(0) << qint64(1) << qint64(0) << quint64(0) << quint64(0)
+    QTest::newRow("Video Blu-ray just short") << 1 << qint64(0) << qint64(1) << qint64(0) << quint64(0) << quint64(0)
                                               << quint64(12219391) << quint64(0) << qint64(99);
-    QTest::newRow("Data CD 367200 blocks") << "3" << qint64(0) << qint64(0) << qint64(0) << quint64(0) << quint64(0)
+    QTest::newRow("Data CD 367200 blocks") << 2 << qint64(0) << qint64(0) << qint64(0) << quint64(0) << quint64(0)
                                            << quint64(0) << quint64(367200) << qint64(102);
-    QTest::newRow("Data DVD full") << "3" << qint64(0) << qint64(0) << qint64(1) << quint64(0) << quint64(0)
+    QTest::newRow("Data DVD full") << 2 << qint64(0) << qint64(0) << qint64(1) << quint64(0) << quint64(0)
                                    << quint64(0) << quint64(2295104) << qint64(100);
-    QTest::newRow("Data Blu-ray twice over") << "3" << qint64(0) << qint64(0) << qint64(2) << quint64(0) << quint64(0)
+    QTest::newRow("Data Blu-ray twice over") << 2 << qint64(0) << qint64(0) << qint64(2) << quint64(0) << quint64(0)
                                              << quint64(0) << quint64(24438784) << qint64(200);
-    QTest::newRow("not capped") << "1" << qint64(0) << qint64(0) << qint64(0) << quint64(3600000) << quint64(0)
+    QTest::newRow("not capped") << 0 << qint64(0) << qint64(0) << qint64(0) << quint64(3600000) << quint64(0)
                                 << quint64(0) << quint64(0) << qint64(1000);
     // Each tab reads only its own type field and total.
-    QTest::newRow("audio tab ignores the others") << "1" << qint64(0) << qint64(7) << qint64(7) << quint64(36000)
+    QTest::newRow("audio tab ignores the others") << 0 << qint64(0) << qint64(7) << qint64(7) << quint64(36000)
                                                   << quint64(444) << quint64(9000) << quint64(360000) << qint64(10);
-    QTest::newRow("video tab reads its own type") << "2" << qint64(9) << qint64(0) << qint64(9) << quint64(360000)
+    QTest::newRow("video tab reads its own type") << 1 << qint64(9) << qint64(0) << qint64(9) << quint64(360000)
                                                   << quint64(4440) << quint64(900) << quint64(0) << qint64(10);
-    QTest::newRow("video type outside the table") << "2" << qint64(0) << qint64(2) << qint64(0) << quint64(0)
+    QTest::newRow("video type outside the table") << 1 << qint64(0) << qint64(2) << qint64(0) << quint64(0)
                                                   << quint64(0) << quint64(9000) << quint64(0) << qint64(0);
-    QTest::newRow("negative audio type") << "1" << qint64(-1) << qint64(0) << qint64(0) << quint64(360000)
+    QTest::newRow("negative audio type") << 0 << qint64(-1) << qint64(0) << qint64(0) << quint64(360000)
                                          << quint64(4440) << quint64(0) << quint64(0) << qint64(0);
-    QTest::newRow("data type 3") << "3" << qint64(0) << qint64(0) << qint64(3) << quint64(0) << quint64(0)
+    QTest::newRow("data type 3") << 2 << qint64(0) << qint64(0) << qint64(3) << quint64(0) << quint64(0)
                                  << quint64(0) << quint64(360000) << qint64(0);
-    QTest::newRow("another tab") << "4" << qint64(0) << qint64(0) << qint64(0) << quint64(360000) << quint64(4440)
+    QTest::newRow("another tab") << 3 << qint64(0) << qint64(0) << qint64(0) << quint64(360000) << quint64(4440)
                                  << quint64(9000) << quint64(360000) << qint64(0);
-    QTest::newRow("no tab") << "" << qint64(0) << qint64(0) << qint64(0) << quint64(360000) << quint64(4440)
+    QTest::newRow("no tab") << -1 << qint64(0) << qint64(0) << qint64(0) << quint64(360000) << quint64(4440)
                             << quint64(9000) << quint64(360000) << qint64(0);
 }
 
 void DiscKindsTest::percentage()
 {
-    QFETCH(QString, tab);
+    QFETCH(int, tab);
     QFETCH(qint64, audioType);
     QFETCH(qint64, videoType);
     QFETCH(qint64, dataType);
@@ -89,7 +89,7 @@ void DiscKindsTest::percentage()
     QFETCH(qint64, percent);
     // The video total is the Video DVD's seconds and the Video Blu-ray's blocks.
     const ListTotals totals{cdSectors, audioTotal, videoTotal, dataTotal, videoTotal};
-    QCOMPARE(spaceOccupied(tab, audioType, videoType, dataType, totals).percentage, percent);
+    QCOMPARE(spaceOccupied(mainTabAt(tab), audioType, videoType, dataType, totals).percentage, percent);
 }
 
 void DiscKindsTest::lookups_data()
@@ -103,18 +103,18 @@ void DiscKindsTest::lookups_data()
     QTest::newRow("code 8") << "code" << "" << qint64(8) << 8;
     QTest::newRow("code 0") << "code" << "" << qint64(0) << 0;
     QTest::newRow("code 9") << "code" << "" << qint64(9) << 0;
-    QTest::newRow("audio tab, 2") << "tab" << "1" << qint64(2) << 3;
-    QTest::newRow("video tab, 1") << "tab" << "2" << qint64(1) << 5;
-    QTest::newRow("data tab, 0") << "tab" << "3" << qint64(0) << 6;
-    QTest::newRow("audio tab, 3") << "tab" << "1" << qint64(3) << 0;
-    QTest::newRow("video tab, 2") << "tab" << "2" << qint64(2) << 0;
-    QTest::newRow("no tab, 0") << "tab" << "0" << qint64(0) << 0;
-    QTest::newRow("Burn Audio CD") << "title" << "Burn Audio CD" << qint64(0) << 1;
-    QTest::newRow("Burn MP3 DVD") << "title" << "Burn MP3 DVD" << qint64(0) << 3;
-    QTest::newRow("Burn Video Blu-ray") << "title" << "Burn Video Blu-ray" << qint64(0) << 5;
-    QTest::newRow("Burn Data Blu-ray") << "title" << "Burn Data Blu-ray" << qint64(0) << 8;
-    QTest::newRow("case matters") << "title" << "burn data cd" << qint64(0) << 0;
-    QTest::newRow("layout title") << "title" << "Burn" << qint64(0) << 0;
+    QTest::newRow("audio tab, 2") << "tab" << "0" << qint64(2) << 3;
+    QTest::newRow("video tab, 1") << "tab" << "1" << qint64(1) << 5;
+    QTest::newRow("data tab, 0") << "tab" << "2" << qint64(0) << 6;
+    QTest::newRow("audio tab, 3") << "tab" << "0" << qint64(3) << 0;
+    QTest::newRow("video tab, 2") << "tab" << "1" << qint64(2) << 0;
+    QTest::newRow("image tab, 0") << "tab" << "3" << qint64(0) << 0;
+    QTest::newRow("no tab, 0") << "tab" << "-1" << qint64(0) << 0;
+    // The burn button's title while a kind is chosen.
+    QTest::newRow("Burn Audio CD") << "title" << "Burn Audio CD" << qint64(1) << 1;
+    QTest::newRow("Burn MP3 DVD") << "title" << "Burn MP3 DVD" << qint64(3) << 3;
+    QTest::newRow("Burn Video Blu-ray") << "title" << "Burn Video Blu-ray" << qint64(5) << 5;
+    QTest::newRow("Burn Data Blu-ray") << "title" << "Burn Data Blu-ray" << qint64(8) << 8;
 }
 
 void DiscKindsTest::lookups()
@@ -123,10 +123,15 @@ void DiscKindsTest::lookups()
     QFETCH(QString, key);
     QFETCH(qint64, value);
     QFETCH(int, code);
-    const DiscKind* kind = how == "code" ? discKindByCode(value)
-                           : how == "tab" ? discKindByTab(key, value)
-                                          : discKindByBurnTitle(key);
-    QCOMPARE(kind ? kind->code : 0, code);
+    const std::optional<MainTab> tab = mainTabAt(key.toInt());
+    const DiscKind* kind = how == "code"  ? discKindByCode(value)
+                           : how == "tab" ? (tab ? discKindByTab(*tab, value) : nullptr)
+                                          : discKindByCode(value);
+    QCOMPARE(kind ? kind->code() : 0, code);
+    if (how == "title")
+        QCOMPARE(QString::fromLatin1(kind->burnTitle), key);
+    if (kind)
+        QCOMPARE(&discKind(kind->id), kind);
 }
 
 void DiscKindsTest::capacitiesInOtherUnits()
@@ -143,8 +148,8 @@ void DiscKindsTest::capacitiesInOtherUnits()
     QCOMPARE(discKindByCode(7)->capacity * 2048, quint64(4700372992));
     QCOMPARE(discKindByCode(8)->capacity * 2048, quint64(25025314816));
     for (const DiscKind& kind : discKinds) {
-        const CapacityUnit unit = kind.typeField == DiscTypeField::Data || kind.code == 5 ? CapacityUnit::Blocks
-                                  : kind.code == 1                      ? CapacityUnit::CdSectors
+        const CapacityUnit unit = kind.typeField == DiscTypeField::Data || kind.code() == 5 ? CapacityUnit::Blocks
+                                  : kind.code() == 1                      ? CapacityUnit::CdSectors
                                                                         : CapacityUnit::Seconds;
         QCOMPARE(kind.unit, unit);
         QCOMPARE(usualDiscBlocks(kind) == kind.capacity, kind.unit != CapacityUnit::Seconds);

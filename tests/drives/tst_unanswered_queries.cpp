@@ -1,6 +1,6 @@
 // A drive utility that never answers (a stand-in that sleeps, in a resource folder of the
-// test's own): every query of the controller ends after the time limit, and each caller goes
-// on as with an empty answer.
+// test's own): every query of the controller ends after the time limit; the medium checks say
+// the drive did not answer, the other callers go on as with an empty answer.
 
 #include "gui/controller/AppDelegate.h"
 #include "core/settings/Settings.h"
@@ -27,7 +27,7 @@ private slots:
     void startUpListsNoDrive();
     void mediumTestsRefuse_data();
     void mediumTestsRefuse();
-    void discInformationShowsWhatWasSaid();
+    void discInformationSaysTheDriveDidNotAnswer();
     void trayCommandsSayNothing();
     void cleanupTestCase();
 
@@ -86,47 +86,38 @@ void TestUnansweredQueries::startUpListsNoDrive()
 void TestUnansweredQueries::mediumTestsRefuse_data()
 {
     QTest::addColumn<Caller>("caller");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("informative");
-    QTest::addColumn<int>("queries");
-    // An empty answer does not say the drive is empty: the disc test passes and the next refuses.
-    const QString notWritable = refusal_text::notWritable, notWritableInfo = refusal_text::notWritableInfo;
-    QTest::newRow("Data DVD") << Caller::Burn_Data_DVD << notWritable << notWritableInfo << 3;
-    QTest::newRow("Audio CD") << Caller::Burn_Audio_CD << notWritable << notWritableInfo << 3;
-    QTest::newRow("image burn") << Caller::OnActionISOBurn << notWritable << notWritableInfo << 3;
-    QTest::newRow("blank for a copy") << Caller::TimerDuplicateMediaCopy << notWritable << notWritableInfo << 3;
-    QTest::newRow("quick erase") << Caller::OnToolsFormatQuick << QString(refusal_text::notReWritable)
-                                 << QString(refusal_text::notReWritableInfo) << 2;
+    QTest::newRow("Data DVD") << Caller::Burn_Data_DVD;
+    QTest::newRow("Audio CD") << Caller::Burn_Audio_CD;
+    QTest::newRow("image burn") << Caller::OnActionISOBurn;
+    QTest::newRow("blank for a copy") << Caller::TimerDuplicateMediaCopy;
+    QTest::newRow("quick erase") << Caller::OnToolsFormatQuick;
 }
 
 void TestUnansweredQueries::mediumTestsRefuse()
 {
     QFETCH(Caller, caller);
-    QFETCH(QString, message);
-    QFETCH(QString, informative);
-    QFETCH(int, queries);
     d->st.arrayDataFolders = {{"/x", 1, "1.00 KB"}};
     d->st.arrayMediaFiles = {NodeMediaFile{}};
 
     QVERIFY(!d->passesMediumChecks(caller));
 
+    // The silence is said as what it is, not taken for a disc that cannot be written.
     QCOMPARE(alerts.size(), 1);
-    QCOMPARE(alerts[0].message, message);
-    QCOMPARE(alerts[0].informative, informative);
-    // Each test asked once and took the silence as its answer.
-    QCOMPARE(asked(), QStringList(queries, "status -drive 1 -format keys"));
+    QCOMPARE(alerts[0].message, QString("The drive did not answer."));
+    QCOMPARE(alerts[0].informative, QString("The drive did not answer in 0.5 seconds."));
+    // Asked once for all the tests.
+    QCOMPARE(asked(), QStringList(1, "status -drive 1 -format keys"));
     d->st.arrayDataFolders.clear();
     d->st.arrayMediaFiles.clear();
 }
 
-void TestUnansweredQueries::discInformationShowsWhatWasSaid()
+void TestUnansweredQueries::discInformationSaysTheDriveDidNotAnswer()
 {
     d->OnToolsDiscInfo();
-    QCOMPARE(alerts.size(), 1);
-    QCOMPARE(alerts[0].message, QString("Disc Information"));
-    QCOMPARE(alerts[0].informative, QString());
-    // The test's question in the machine form, the box's in the human one.
-    QCOMPARE(asked(), (QStringList{"status -drive 1 -format keys", "status -drive 1"}));
+    QTRY_COMPARE(alerts.size(), 1);
+    QCOMPARE(alerts[0].message, QString("The drive did not answer."));
+    QTRY_VERIFY(!d->isQueryingDrives());
+    QCOMPARE(asked(), QStringList(1, "status -drive 1 -format keys"));
 }
 
 void TestUnansweredQueries::trayCommandsSayNothing()

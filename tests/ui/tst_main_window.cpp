@@ -84,7 +84,7 @@ private slots:
     void discKindButtonKeepsTheRecords();
     void menuTabItemOfTheShownTabStillEmptiesTheLists();
     void containersAndCheckMarksFollowTheTab();
-    void burnButtonStartsTheJobNamedByItsTitle();
+    void burnButtonStartsTheBurnOfTheChosenKind();
     void sortingByColumnHeaders();
     void naturalComparison_data();
     void naturalComparison();
@@ -318,7 +318,7 @@ void TestMainWindow::containersAndCheckMarksFollowTheTab()
     }
 }
 
-void TestMainWindow::burnButtonStartsTheJobNamedByItsTitle()
+void TestMainWindow::burnButtonStartsTheBurnOfTheChosenKind()
 {
     d->OnMenuTabData();
     d->btnDataBluray()->click();
@@ -332,8 +332,15 @@ void TestMainWindow::burnButtonStartsTheJobNamedByItsTitle()
     QCOMPARE(alerts.size(), 1);
     QCOMPARE(alerts[0].message, QString("No video files on the list"));
     alerts.clear();
+    // The title only shows the kind: another one changes nothing of what is burnt.
     d->btnBurn()->setText("Burn Something Else");
     d->btnBurn()->click();
+    QCOMPARE(alerts.size(), 1);
+    QCOMPARE(alerts[0].message, QString("No video files on the list"));
+    alerts.clear();
+    // A tab without a compilation burns nothing.
+    d->OnMenuTabTools();
+    d->OnBtnBurn();
     QVERIFY(alerts.isEmpty());
 }
 

@@ -1,0 +1,203 @@
+// What one press of the burn button asks the drive: its status once, on a worker, whatever
+// the checks and the options sheet then read. The drive utility is a stand-in in a resource
+// folder of the test's own that notes each command line and hands it to the real one; with
+// a "hang" file beside it, a status query sleeps instead of answering.
+
+#include "gui/controller/AppDelegate.h"
+#include "core/tools/ResourcePaths.h"
+#include "core/tools/ToolRunner.h"
+#include "gui/dialogs/Alert.h"
+
+#include "support/TestHome.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <chrono>
+
+using namespace testsupport;
+using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(DiscKindId)
+
+class TestBurnClickQueries : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void oneStatusQueryPerBurnClick_data();
+    void oneStatusQueryPerBurnClick();
+    void aHangingQueryLeavesTheWindowAnswering();
+    void aFailedQueryIsSaidInTheUtilitysWords();
+    void cleanupTestCase();
+
+private:
+    QStringList asked() const
+    {
+        return QString::fromUtf8(readFile(m_resources + "/asked")).split('\n', Qt::SkipEmptyParts);
+    }
+    qsizetype statusQueries() const { return asked().count(QStringLiteral("status -drive 1 -format keys")); }
+    void waitForTheWindowsQueries() { QTRY_VERIFY_WITH_TIMEOUT(!d->isQueryingDrives(), 60000); }
+    QString m_resources;
+    std::unique_ptr<AppDelegate> d;
+    QList<AlertRequest> alerts;
+    QList<BurnOptionsRequest> sheets;
+};
+
+void TestBurnClickQueries::initTestCase()
+{
+    m_resources = makeDir("Resources");
+    const QDir real(buildResources());
+    for (const QString& name : real.entryList(QDir::Files | QDir::NoDotAndDotDot))
+        if (name != "drutil")
+            QVERIFY(QFile::link(real.filePath(name), m_resources + "/" + name));
+    const QString standIn = writeFile(m_resources + "/drutil",
+                                      "#!/bin/sh\n"
+                                      "here=\"$(dirname \"$0\")\"\n"
+                                      "echo \"$*\" >> \"$here/asked\"\n"
+                                      "if [ \"$1\" = status ] && [ -e \"$here/hang\" ]; then sleep 600; fi\n"
+                                      "exec \"" + real.filePath("drutil").toUtf8() + "\" \"$@\"\n");
+    QVERIFY(QFile::setPermissions(standIn, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString drive = writeFile("drives/DVD/medium", "DVD+R blank");
+    qputenv("TARNOVIX_VIRTUAL_DRIVES", QFileInfo(drive).absolutePath().toUtf8());
+    setResourceFolder(m_resources);
+    // Each sheet is noted and cancelled: nothing is burnt.
+    AppDelegate::setBurnOptionsHandler([this](const BurnOptionsRequest& r) {
+        sheets << r;
+        return std::optional<BurnChoices>();
+    });
+    setAlertHandler([this](const AlertRequest& r) {
+        alerts << r;
+        return 0;
+    });
+    d = std::make_unique<AppDelegate>();
+    d->applicationDidFinishLaunching();
+    waitForTheWindowsQueries();
+}
+
+void TestBurnClickQueries::init()
+{
+    alerts.clear();
+    sheets.clear();
+}
+
+void TestBurnClickQueries::cleanupTestCase() { d.reset(); }
+
+void TestBurnClickQueries::oneStatusQueryPerBurnClick_data()
+{
+    QTest::addColumn<DiscKindId>("kind");
+    QTest::newRow("Data DVD") << DiscKindId::DataDVD;
+    QTest::newRow("MP3 DVD") << DiscKindId::MP3DVD;
+    QTest::newRow("Video DVD") << DiscKindId::VideoDVD;
+}
+
+void TestBurnClickQueries::oneStatusQueryPerBurnClick()
+{
+    QFETCH(DiscKindId, kind);
+    const DiscKind& row = discKind(kind);
+    d->tabviewMain()->setCurrentIndex(int(row.tab));
+    // The kind's button on its tab.
+    switch (kind) {
+    case DiscKindId::DataDVD: d->OnActionDataDVD(); break;
+    case DiscKindId::MP3DVD: d->OnActionMP3DVD(); break;
+    default: d->OnActionVideoDVD(); break;
+    }
+    if (row.typeField == DiscTypeField::Data) {
+        const QString folder = makeDir("listed/Photos");
+        writeFile(folder + "/one.jpg", QByteArray(5000, 'a'));
+        d->st.arrayDataFolders = {{folder, 5, "5.00 KB"}};
+        d->refreshTableDataFolders();
+    } else {
+        NodeMediaFile f;
+        f.s_File_Path = "/nowhere/tone.wav";
+        f.s_File_Name_With_Extension = "tone.wav";
+        f.i_Duration_in_Seconds = 60;
+        f.i_Duration_in_Milliseconds = 60000;
+        d->st.arrayMediaFiles = {f};
+    }
+    waitForTheWindowsQueries();
+    QFile::remove(m_resources + "/asked");
+
+    d->btnBurn()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(sheets.size(), 1, 60000);
+    QVERIFY2(alerts.isEmpty(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message));
+    QTRY_VERIFY(!d->isBurnInProgress());
+    // One status for the tests, the fit, the summary and the sheet; the sheet's speeds are
+    // that status's.
+    QCOMPARE(statusQueries(), 1);
+    QCOMPARE(sheets[0].speeds, (QList<double>{16, 8, 4}));
+    QVERIFY2(sheets[0].summary.startsWith(QString::fromLatin1(row.name) + ", "), qPrintable(sheets[0].summary));
+    d->st.arrayDataFolders.clear();
+    d->st.arrayMediaFiles.clear();
+}
+
+void TestBurnClickQueries::aHangingQueryLeavesTheWindowAnswering()
+{
+    d->tabviewMain()->setCurrentIndex(int(MainTab::Data));
+    d->OnActionDataDVD();
+    const QString folder = makeDir("hanging/Photos");
+    writeFile(folder + "/one.jpg", QByteArray(5000, 'a'));
+    d->st.arrayDataFolders = {{folder, 5, "5.00 KB"}};
+    waitForTheWindowsQueries();
+    QFile::remove(m_resources + "/asked");
+    writeFile(m_resources + "/hang", "");
+    ToolRunner::setQueryTimeLimit(5s);
+    d->window()->show();
+
+    d->btnBurn()->click();
+    QTRY_COMPARE(statusQueries(), 1);
+    // While the drive says nothing, a click on the Tools tab goes through the event loop and
+    // is answered; a second press of the burn button asks nothing more.
+    QTabBar* bar = d->tabviewMain()->tabBar();
+    const QPoint at = bar->tabRect(int(MainTab::Tools)).center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(bar, new QMouseEvent(type, at, bar->mapToGlobal(at), Qt::LeftButton,
+                                                         type == QEvent::MouseButtonPress ? Qt::LeftButton
+                                                                                          : Qt::NoButton,
+                                                         Qt::NoModifier));
+    QTRY_COMPARE(d->tabviewMain()->currentIndex(), int(MainTab::Tools));
+    QVERIFY(d->isBurnInProgress());
+    QVERIFY(alerts.isEmpty());
+    d->burnKind(DiscKindId::DataDVD);
+
+    // The time limit passes: the box says the drive did not answer, not what it holds.
+    QTRY_COMPARE_WITH_TIMEOUT(alerts.size(), 1, 30000);
+    QCOMPARE(alerts[0].message, QString("The drive did not answer."));
+    QCOMPARE(alerts[0].informative, QString("The drive did not answer in 5 seconds."));
+    QVERIFY(sheets.isEmpty());
+    QVERIFY(!d->isBurnInProgress());
+    QCOMPARE(statusQueries(), 1);
+    QFile::remove(m_resources + "/hang");
+    ToolRunner::setQueryTimeLimit(ToolRunner::defaultQueryTimeLimit);
+    d->st.arrayDataFolders.clear();
+}
+
+void TestBurnClickQueries::aFailedQueryIsSaidInTheUtilitysWords()
+{
+    // A tray file the drive cannot read: the utility fails the status with its own line.
+    const QString tray = QFileInfo(QString::fromUtf8(qgetenv("TARNOVIX_VIRTUAL_DRIVES"))).absoluteFilePath() + "/tray";
+    QVERIFY(QDir().mkpath(tray));
+    d->tabviewMain()->setCurrentIndex(int(MainTab::Data));
+    d->OnActionDataDVD();
+    const QString folder = makeDir("failing/Photos");
+    writeFile(folder + "/one.jpg", QByteArray(5000, 'a'));
+    d->st.arrayDataFolders = {{folder, 5, "5.00 KB"}};
+    waitForTheWindowsQueries();
+    QFile::remove(m_resources + "/asked");
+
+    d->btnBurn()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(alerts.size(), 1, 60000);
+    QCOMPARE(alerts[0].message, QString("The drive could not be read."));
+    QCOMPARE(alerts[0].informative, "drutil: " + tray + " is a folder, not a file; it was not read");
+    QVERIFY(sheets.isEmpty());
+    QTRY_VERIFY(!d->isBurnInProgress());
+    QCOMPARE(statusQueries(), 1);
+    QVERIFY(QDir(tray).removeRecursively());
+    d->st.arrayDataFolders.clear();
+}
+
+QTEST_MAIN(TestBurnClickQueries)
+#include "tst_burn_click_queries.moc"
