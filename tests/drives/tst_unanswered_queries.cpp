@@ -3,6 +3,7 @@
 // on as with an empty answer.
 
 #include "gui/controller/AppDelegate.h"
+#include "gui/controller/DiscToolsController.h"
 #include "core/settings/Settings.h"
 #include "core/drives/Refusals.h"
 #include "core/tools/ResourcePaths.h"
@@ -121,7 +122,7 @@ void TestUnansweredQueries::mediumTestsRefuse()
 
 void TestUnansweredQueries::discInformationShowsWhatWasSaid()
 {
-    d->OnToolsDiscInfo();
+    d->discTools()->showDiscInformation();
     QCOMPARE(alerts.size(), 1);
     QCOMPARE(alerts[0].message, QString("Disc Information"));
     QCOMPARE(alerts[0].informative, QString());
@@ -131,8 +132,8 @@ void TestUnansweredQueries::discInformationShowsWhatWasSaid()
 
 void TestUnansweredQueries::trayCommandsSayNothing()
 {
-    d->OnToolsEjectDisc();
-    d->OnToolsLoadDisc();
+    d->discTools()->ejectTray();
+    d->discTools()->closeTray();
     QVERIFY(alerts.isEmpty());
     QCOMPARE(asked(), (QStringList{"tray eject -drive 1", "tray close -drive 1"}));
 }
