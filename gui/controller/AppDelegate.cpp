@@ -2,6 +2,7 @@
 
 #include "gui/controller/DiscToolsController.h"
 #include "gui/controller/ImagesController.h"
+#include "gui/controller/OneShot.h"
 #include "gui/controller/ThemeController.h"
 
 #include "core/settings/WorkingFolders.h"
@@ -283,17 +284,5 @@ void AppDelegate::OnMenuDebugMode()
 
 void AppDelegate::armTimer(QPointer<QTimer>& field, void (AppDelegate::*routine)())
 {
-    if (field) {
-        field->stop();
-        field->deleteLater();
-    }
-    auto* timer = new QTimer(this);
-    timer->setSingleShot(true);
-    timer->setInterval(100);
-    connect(timer, &QTimer::timeout, this, [this, timer, routine] {
-        timer->deleteLater();
-        (this->*routine)();
-    });
-    field = timer;
-    timer->start();
+    armOneShot(this, field, [this, routine] { (this->*routine)(); });
 }

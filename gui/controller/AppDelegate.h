@@ -4,7 +4,6 @@
 // background work reach it through AppDelegate::instance().
 
 #include "gui/controller/AppState.h"
-#include "gui/controller/CommandHost.h"
 #include "core/compilation/DiscKinds.h"
 #include "core/drives/Refusals.h"
 #include "core/tools/ToolRunner.h"
@@ -30,6 +29,7 @@ class QMenu;
 class TaskbarProgress;
 
 class MainWindow;
+struct CommandHost;
 class ThemeController;
 class DiscToolsController;
 class ImagesController;

@@ -2,6 +2,8 @@
 
 #include "gui/controller/ImagesController.h"
 
+#include "gui/controller/OneShot.h"
+
 #include "core/jobs/ImageJobs.h"
 #include "core/jobs/ProgressText.h"
 #include "core/settings/Settings.h"
@@ -46,7 +48,7 @@ void ImagesController::createImage()
     if (source.isEmpty())
         return;
     m_source = source;
-    arm(m_destinationTimer, &ImagesController::askDestination);
+    armOneShot(this, m_destinationTimer, [this] { askDestination(); });
 }
 
 void ImagesController::askDestination()
@@ -60,7 +62,7 @@ void ImagesController::askDestination()
     m_image = m_destination + QStringLiteral("/image.iso");
     // An image already there is left alone: the image utility puts the new one in its place
     // only once it is complete, so a failed image costs the user nothing.
-    arm(m_jobTimer, &ImagesController::startImageJob);
+    armOneShot(this, m_jobTimer, [this] { startImageJob(); });
 }
 
 void ImagesController::startImageJob() { makeImage(m_source, m_destination); }
@@ -71,23 +73,6 @@ void ImagesController::makeImage(const QString& source, const QString& destinati
     m_destination = destinationFolder;
     m_image = destinationFolder + QStringLiteral("/image.iso");
     m_host.runJob(new ImageCreationJob(m_image, m_source), Caller::OnActionISOBurn);
-}
-
-void ImagesController::arm(QPointer<QTimer>& timer, void (ImagesController::*routine)())
-{
-    if (timer) {
-        timer->stop();
-        timer->deleteLater();
-    }
-    auto* next = new QTimer(this);
-    next->setSingleShot(true);
-    next->setInterval(100);
-    connect(next, &QTimer::timeout, this, [this, next, routine] {
-        next->deleteLater();
-        (this->*routine)();
-    });
-    timer = next;
-    next->start();
 }
 
 void ImagesController::burnImage()

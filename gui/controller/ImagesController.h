@@ -30,7 +30,6 @@ public:
 private:
     void askDestination();
     void startImageJob();
-    void arm(QPointer<QTimer>& timer, void (ImagesController::*routine)());
 
     CommandHost m_host;
     QString m_source;

@@ -2,6 +2,8 @@
 
 #include "gui/controller/ThemeController.h"
 
+#include "gui/controller/OneShot.h"
+
 #include "core/settings/IntegerValue.h"
 #include "core/settings/Settings.h"
 #include "gui/theme/Appearance.h"
@@ -57,7 +59,8 @@ ThemeController::ThemeController(const ThemedWidgets& widgets, QObject* parent) 
     }
 }
 
-// The sheet is a child of the main window: it goes before the window does.
+// The sheet, a child of the main window, is let go here; the controller ends this object
+// before the window.
 ThemeController::~ThemeController() = default;
 
 ThemeChoice ThemeController::choice() const
@@ -194,31 +197,13 @@ QColor ThemeController::cellTextColour() const
 
 void ThemeController::armFollowUps()
 {
-    arm(m_stripesTimer, &ThemeController::setStripes);
-    arm(m_repaintTimer, &ThemeController::repaintBands);
+    armOneShot(this, m_stripesTimer, [this] { setStripes(); });
+    armOneShot(this, m_repaintTimer, [this] { repaintBands(); });
 }
 
 bool ThemeController::followUpsArmed() const
 {
     return m_stripesTimer && m_stripesTimer->isActive() && m_repaintTimer && m_repaintTimer->isActive();
-}
-
-// A timer armed again starts afresh; the one it replaces does not fire.
-void ThemeController::arm(QPointer<QTimer>& timer, void (ThemeController::*routine)())
-{
-    if (timer) {
-        timer->stop();
-        timer->deleteLater();
-    }
-    auto* next = new QTimer(this);
-    next->setSingleShot(true);
-    next->setInterval(100);
-    connect(next, &QTimer::timeout, this, [this, next, routine] {
-        next->deleteLater();
-        (this->*routine)();
-    });
-    timer = next;
-    next->start();
 }
 
 void ThemeController::setStripes()

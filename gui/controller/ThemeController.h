@@ -90,7 +90,6 @@ signals:
 private:
     void applyTableColours();
     void armFollowUps();
-    void arm(QPointer<QTimer>& timer, void (ThemeController::*routine)());
     void setStripes();
     void repaintBands();
     void restoreOriginal();
