@@ -1,7 +1,9 @@
 #include "gui/controller/AppDelegate.h"
 
-#include "gui/theme/Appearance.h"
-#include "gui/theme/ThemeOnScreen.h"
+#include "gui/controller/DiscToolsController.h"
+#include "gui/controller/ImagesController.h"
+#include "gui/controller/OneShot.h"
+#include "gui/controller/ThemeController.h"
 
 #include "core/settings/WorkingFolders.h"
 #include "gui/widgets/SpaceOccupiedView.h"
@@ -50,7 +52,9 @@ AppDelegate::~AppDelegate()
     st.windowVideoSettings.reset();
     st.windowDataCopyFolders.reset();
     st.windowNewDisc.reset();
-    st.windowColors.reset();
+    m_images.reset();
+    m_discTools.reset();
+    m_theme.reset();
     m_endRequests.reset();
     m_mainWindow.reset();
     if (theDelegate == this)
@@ -122,24 +126,33 @@ void AppDelegate::loadMainWindow()
     TARNOVIX_OUTLET(toolbar_btn_Tools_Colors)
 #undef TARNOVIX_OUTLET
 
-    // The background views read the controller's colours at every paint.
-    for (View_Toolbar_BG_Color* v : {st.view_Toolbar_Audio_BG.data(), st.view_Toolbar_Audio_Sub_BG.data(),
-                                     st.view_Toolbar_Video_BG.data(), st.view_Toolbar_Video_Sub_BG.data(),
-                                     st.view_Toolbar_Data_BG.data(), st.view_Toolbar_Data_Sub_BG.data(),
-                                     st.view_Toolbar_ISO_BG.data(), st.view_Toolbar_Tools_BG.data()})
-        v->setColorSource([this] { return shownBandColour(st.colorToolbar, ThemeDefaults::toolbar, m_darkAppearance); });
-    for (View_Bottom_Bar_BG_Color* v : {st.customviewSpaceOccupied.data(), st.customviewButtonBurn.data()})
-        v->setColorSource([this] { return shownBandColour(st.colorBottomBar, ThemeDefaults::bottomBar, m_darkAppearance); });
-
-    // The gauge fills the place the layout keeps for it and reads its bar colour at every paint.
+    // The gauge fills the place the layout keeps for it.
     st.spaceoccupiedviewControl = new SpaceOccupiedView(ui->gaugePlace);
     ui->gaugePlace->layout()->addWidget(st.spaceoccupiedviewControl);
-    st.spaceoccupiedviewControl->setBarColorSource([this] { return shownGaugeBarColour(st.colorSpaceOccupiedBar, m_darkAppearance); });
-    st.spaceoccupiedviewControl->setSurroundingsSource([this] { return SpaceOccupiedView::surroundingsFor(m_darkAppearance); });
+
+    // The background views and the gauge read the theme's colours at every paint.
+    ThemedWidgets themed;
+    themed.window = st.window;
+    themed.lists = {st.tableviewVideoFiles, st.tableviewAudioFiles, st.tableviewDataFolders};
+    themed.toolbarBands = {st.view_Toolbar_Audio_BG, st.view_Toolbar_Audio_Sub_BG, st.view_Toolbar_Video_BG,
+                           st.view_Toolbar_Video_Sub_BG, st.view_Toolbar_Data_BG, st.view_Toolbar_Data_Sub_BG,
+                           st.view_Toolbar_ISO_BG, st.view_Toolbar_Tools_BG};
+    themed.bottomBands = {st.customviewSpaceOccupied, st.customviewButtonBurn};
+    themed.bottomBarLabel = st.label_BottomBar_SpaceOcuupied;
+    themed.gauge = st.spaceoccupiedviewControl;
+    m_theme = std::make_unique<ThemeController>(themed);
+    connect(m_theme.get(), &ThemeController::listTextChanged, this, [this] {
+        refreshTableVideoFiles();
+        refreshTableAudioFiles();
+        refreshTableDataFolders();
+    });
+    connect(m_theme.get(), &ThemeController::toolbarTextChanged, this, &AppDelegate::applyToolbarIcons);
+    m_discTools = std::make_unique<DiscToolsController>(st.window, commandHost());
+    m_images = std::make_unique<ImagesController>(commandHost());
 
     m_mainWindow->onClose = [this] { windowWillClose(); };
     // A desktop that changes its palette (a switch to a dark one) gets the theme redrawn.
-    m_mainWindow->onPaletteChange = [this] { applyThemeToMainWindow(); };
+    m_mainWindow->onPaletteChange = [this] { m_theme->applyToMainWindow(); };
     // While a sheet is up Qt drops the main window's close and keeps its menu from the keys.
     m_endRequests = std::make_unique<EndRequests>(st.window, [this] { windowWillClose(); }, [this] { OnMenuQuit(); });
     setUpTables();
@@ -183,16 +196,18 @@ void AppDelegate::connectCommands()
         {ui->toolbar_btn_Data_Clear, &D::OnActionDataClear},
         {st.toolbar_btn_Data_New_Disc, &D::OnActionDataNewDisc},
         {st.toolbar_btn_Data_Copy_Disc, &D::OnActionDataCopyDisc},
-        {st.toolbar_btn_ISO_Create_ISO, &D::OnActionISOCreate},
-        {st.toolbar_btn_ISO_Burn_ISO, &D::OnActionISOBurn},
-        {st.toolbar_btn_Tools_Erase_Disc, &D::OnToolsFormatRWMedia},
-        {st.toolbar_btn_Tools_Eject_Disc, &D::OnToolsEjectDisc},
-        {st.toolbar_btn_Tools_Load_Disc, &D::OnToolsLoadDisc},
-        {st.toolbar_btn_Tools_Disc_Info, &D::OnToolsDiscInfo},
-        {st.toolbar_btn_Tools_Colors, &D::OnToolsColors},
     };
     for (const auto& [button, command] : buttons)
         connect(button, &QAbstractButton::clicked, this, command);
+    // The ISO and Tools tabs' commands go straight to their areas.
+    using C = QAbstractButton;
+    connect(st.toolbar_btn_ISO_Create_ISO, &C::clicked, m_images.get(), &ImagesController::createImage);
+    connect(st.toolbar_btn_ISO_Burn_ISO, &C::clicked, m_images.get(), &ImagesController::burnImage);
+    connect(st.toolbar_btn_Tools_Erase_Disc, &C::clicked, m_discTools.get(), &DiscToolsController::offerErase);
+    connect(st.toolbar_btn_Tools_Eject_Disc, &C::clicked, m_discTools.get(), &DiscToolsController::ejectTray);
+    connect(st.toolbar_btn_Tools_Load_Disc, &C::clicked, m_discTools.get(), &DiscToolsController::closeTray);
+    connect(st.toolbar_btn_Tools_Disc_Info, &C::clicked, m_discTools.get(), &DiscToolsController::showDiscInformation);
+    connect(st.toolbar_btn_Tools_Colors, &C::clicked, m_theme.get(), &ThemeController::openColourSheet);
 
     const std::pair<QAction*, void (D::*)()> actions[] = {
         {st.menuitemDebugMode, &D::OnMenuDebugMode},
@@ -223,12 +238,28 @@ void AppDelegate::connectCommands()
 
     m_shownTab = st.tabviewMain->currentIndex();
     connect(st.tabviewMain, &QTabWidget::currentChanged, this, &D::tabView_didSelectTabViewItem);
+}
 
-    // The erase menu, popped up at the mouse pointer by the Tools tab's Erase button.
-    st.popupmenuErase = new QMenu(st.window);
-    st.popupmenuErase->setObjectName("popupmenuErase");
-    connect(st.popupmenuErase->addAction(QStringLiteral("Full Erase")), &QAction::triggered, this, &D::OnToolsFormatFull);
-    connect(st.popupmenuErase->addAction(QStringLiteral("Quick Erase")), &QAction::triggered, this, &D::OnToolsFormatQuick);
+CommandHost AppDelegate::commandHost()
+{
+    CommandHost host;
+    host.currentDrive = [this] { return st.s_Current_Drive_Number; };
+    host.passesMediumChecks = [this](Caller caller) { return passesMediumChecks(caller); };
+    host.withDriveStatus = [this](Caller caller, const std::function<void()>& then) {
+        withDriveStatusWaiting(caller, then);
+    };
+    host.mediumStatus = [this] { return mediumStatus(); };
+    host.burnInProgress = [this] { return m_burnInProgress; };
+    host.beginBurn = [this] { m_burnInProgress = true; };
+    host.jobRunning = [this] { return isJobRunning(); };
+    host.jobDrive = [this] { return currentJobDrive(); };
+    host.askBurnOptions = [this](const QString& summary, std::function<void(const BurnChoices&)> then) {
+        BurnOptionsAsk ask;
+        ask.summary = summary;
+        askBurnOptions(ask, std::move(then));
+    };
+    host.runJob = [this](DiscJob* job, Caller caller) { runDiscJob(job, caller); };
+    return host;
 }
 
 void AppDelegate::windowWillClose() { requestQuit(); }
@@ -257,17 +288,5 @@ void AppDelegate::OnMenuDebugMode()
 
 void AppDelegate::armTimer(QPointer<QTimer>& field, void (AppDelegate::*routine)())
 {
-    if (field) {
-        field->stop();
-        field->deleteLater();
-    }
-    auto* timer = new QTimer(this);
-    timer->setSingleShot(true);
-    timer->setInterval(100);
-    connect(timer, &QTimer::timeout, this, [this, timer, routine] {
-        timer->deleteLater();
-        (this->*routine)();
-    });
-    field = timer;
-    timer->start();
+    armOneShot(this, field, [this, routine] { (this->*routine)(); });
 }

@@ -29,6 +29,10 @@ class QMenu;
 class TaskbarProgress;
 
 class MainWindow;
+struct CommandHost;
+class ThemeController;
+class DiscToolsController;
+class ImagesController;
 class MediaFilesModel;
 class DataFoldersModel;
 struct DiscKind;
@@ -164,6 +168,11 @@ public:
     // The text colour of every list cell.
     QColor cellTextColour() const;
 
+    // The areas the controller hands commands to.
+    ThemeController* theme() const { return m_theme.get(); }
+    DiscToolsController* discTools() const { return m_discTools.get(); }
+    ImagesController* images() const { return m_images.get(); }
+
     // New Disc window.
     void ShowNewDiscWindow();
     void Show_Window_New_Disc();
@@ -215,41 +224,15 @@ public:
     // started meanwhile).
     bool isBurnInProgress() const { return m_burnInProgress || m_commandStatusAsked; }
 
-    // Images, disc tools, copies.
-    void OnActionISOCreate();
-    void OnActionISOBurn();
-    void OnToolsFormatRWMedia();
-    void OnToolsFormatFull();
-    void OnToolsFormatQuick();
-    void OnToolsEjectDisc();
-    void OnToolsLoadDisc();
-    void OnToolsDiscInfo();
+    // Copies.
     void DuplicateMedia();
     void OnActionAudioCopyDisc() { DuplicateMedia(); }
     void OnActionVideoCopyDisc() { DuplicateMedia(); }
     void OnActionDataCopyDisc() { DuplicateMedia(); }
-    void TimerCreateISOStep1Routine();
-    void TimerCreateISOStep2Routine();
 
-    // Preview and colours.
+    // Preview.
     void OnActionAudioPlay();
     void OnActionVideoPlay();
-    void OnToolsColors();
-    void OK_Window_Colors();
-    void Cancel_Window_Colors();
-    void takeThemeColours(const ThemeChoice& choice);
-    void restoreOriginalColours();
-    // The five colours under their keys, in the order of the colour table; markers untouched.
-    void storeThemeColours();
-    // The lists' backgrounds and text, their stripes, the background views and the toolbar
-    // texts take the theme in force.
-    void applyThemeToMainWindow();
-
-    // Theme at start-up.
-    void applyTableColours();
-    void armThemeFollowUpTimers();
-    void TimerSetAlternatingRowsRoutine();
-    void TimerForceColorsAtStartupRoutine();
 
     // Running the outside programs: short queries here; every long operation is a job.
     QString runQuery(const ToolCommand& command);
@@ -353,10 +336,7 @@ private:
     // The data burn once the drive has answered: its checks, then the list measured on a worker.
     void checkAndMeasureDataBurn(Caller caller);
     void listedFolderUnusable(const QString& folder, const QString& why, bool isFile = false);
-    void applyToolbarPalette();
     void applyToolbarIcons();
-    // The desktop's appearance as last looked at; the painted views read it at every paint.
-    bool m_darkAppearance = false;
     void chooseDriveSlot(int slotNumber);
     void setUpDriveMenu(QMenu* menu);
     // Drive slot item index (0: slot 1): the layout's six, then those of drives past the sixth.
@@ -378,9 +358,13 @@ private:
     void startUpFatal(const QString& informative, const QString& why = QString());
     void createWorkingFolder(const QString& path, const QString& informative);
     void settleWorkingFolderLink(const QString& path, const QString& informative);
-    void readTheme();
+    // What the command areas ask of the controller.
+    CommandHost commandHost();
 
     std::unique_ptr<MainWindow> m_mainWindow;
+    std::unique_ptr<ThemeController> m_theme;
+    std::unique_ptr<DiscToolsController> m_discTools;
+    std::unique_ptr<ImagesController> m_images;
     std::unique_ptr<EndRequests> m_endRequests;
     MediaFilesModel* m_audioModel = nullptr;
     MediaFilesModel* m_videoModel = nullptr;

@@ -1,6 +1,7 @@
 // The compilation tables: reloading, totals, the gauge, deleting, clearing and sorting.
 
 #include "gui/controller/AppDelegate.h"
+#include "gui/controller/ThemeController.h"
 
 #include "gui/theme/Appearance.h"
 #include "gui/theme/ThemeOnScreen.h"
@@ -18,9 +19,7 @@
 
 QColor AppDelegate::cellTextColour() const
 {
-    if (st.b_List_Alternating_Rows != 0)
-        return listColoursFollowing(isDarkAppearance(), QApplication::palette()).text;
-    return toQColor(st.colorTableForeground);
+    return m_theme->cellTextColour();
 }
 
 void AppDelegate::setUpTables()
@@ -132,7 +131,7 @@ void AppDelegate::PaintSpaceOccupiedControl()
     if (QLabel* label = st.label_BottomBar_SpaceOcuupied) {
         // Rich text carries the red, so that the label's palette stays the bottom bar's; the
         // red is the one that reads on the bar's colour, in bold.
-        const QColor red = overCapacityTextColour(shownBandColour(st.colorBottomBar, ThemeDefaults::bottomBar, m_darkAppearance));
+        const QColor red = overCapacityTextColour(m_theme->shownBottomBarColour());
         label->setTextFormat(Qt::RichText);
         label->setText(measured.overCapacity()
                            ? QStringLiteral("<span style=\"color:%1; font-weight:bold\">%2</span>")

@@ -1,6 +1,7 @@
 // Start-up: the working folders, the settings, the drive list and the first look of the window.
 
 #include "gui/controller/AppDelegate.h"
+#include "gui/controller/ThemeController.h"
 
 #include "gui/theme/Appearance.h"
 #include "core/settings/IntegerValue.h"
@@ -131,60 +132,15 @@ void AppDelegate::applicationDidFinishLaunching()
     // 15
     st.i_Type_of_New_Disc = 1;
 
-    // 16
-    const std::optional<QString> rows = Settings::readText(SettingsKeys::AlternatingRows);
-    if (rows && !rows->isEmpty()) {
-        st.b_List_Alternating_Rows = integerValue(*rows);
-    } else {
-        st.b_List_Alternating_Rows = 1;
-        Settings::storeText(SettingsKeys::AlternatingRows, QStringLiteral("1"));
-    }
-
-    // 17
-    readTheme();
+    // 16, 17: the alternating rows and the five colours
+    m_theme->readStored();
 
     // 18
-    applyTableColours();
-    applyToolbarPalette();
-    armThemeFollowUpTimers();
+    m_theme->applyAtStartUp();
 
     // 19
     st.window->setWindowTitle(QStringLiteral("Tarnovix"));
     st.window->show();
     st.window->raise();
     st.window->activateWindow();
-}
-
-void AppDelegate::readTheme()
-{
-    struct ThemeColour {
-        const char* key;
-        ColorRGBA AppState::*field;
-        ColorRGBA fallback;
-    };
-    static const ThemeColour colours[] = {
-        {SettingsKeys::ColorTableBackground, &AppState::colorTableBackground, ThemeDefaults::tableBackground},
-        {SettingsKeys::ColorTableForeground, &AppState::colorTableForeground, ThemeDefaults::tableForeground},
-        {SettingsKeys::ColorToolbar, &AppState::colorToolbar, ThemeDefaults::toolbar},
-        {SettingsKeys::ColorBottomBar, &AppState::colorBottomBar, ThemeDefaults::bottomBar},
-        {SettingsKeys::ColorSpaceOccupiedBar, &AppState::colorSpaceOccupiedBar, ThemeDefaults::spaceOccupiedBar},
-    };
-    for (const ThemeColour& c : colours) {
-        const QString key = QString::fromLatin1(c.key);
-        const QString markerKey = key + SettingsKeys::MarkerSuffix;
-        const std::optional<QString> marker = Settings::readText(markerKey);
-        if (marker && !marker->isEmpty()) {
-            // A marker whose colour is missing or unreadable gives the default colour; the
-            // stored value is left for the colour window to replace.
-            const std::optional<QByteArray> blob = Settings::readBlob(key);
-            const std::optional<ColorRGBA> colour = blob ? decodeColor(*blob) : std::nullopt;
-            if (!colour)
-                qWarning().noquote() << QStringLiteral("The stored colour %1 cannot be read; using its default.").arg(key);
-            st.*c.field = colour.value_or(c.fallback);
-        } else {
-            st.*c.field = c.fallback;
-            Settings::storeBlob(key, encodeColor(c.fallback));
-            Settings::storeText(markerKey, QString::fromLatin1(SettingsKeys::MarkerValue));
-        }
-    }
 }

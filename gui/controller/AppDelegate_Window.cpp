@@ -2,6 +2,7 @@
 // button and the help pages.
 
 #include "gui/controller/AppDelegate.h"
+#include "gui/controller/ThemeController.h"
 
 #include "core/settings/Settings.h"
 #include "core/compilation/DiscKinds.h"
@@ -235,7 +236,7 @@ QStringList everyIconName()
 void AppDelegate::setUpToolbarIcons()
 {
     st.window->setWindowIcon(applicationIcon());
-    applyToolbarPalette();
+    m_theme->applyToolbarPalette();
 }
 
 void AppDelegate::applyToolbarIcons()
@@ -251,27 +252,4 @@ void AppDelegate::applyToolbarIcons()
         burn->setIcon(symbolicIcon(QLatin1String(burnIcon), family, QApplication::palette(burn).color(QPalette::ButtonText)));
         burn->setIconSize(QSize(22, 22));
     }
-}
-
-void AppDelegate::applyToolbarPalette()
-{
-    // Text on the toolbars and the bottom bar stays readable whatever colour they are given.
-    auto paletteOn = [](const QColor& background) {
-        QPalette p = QApplication::palette();
-        const bool darkBackground = background.lightness() < 150;
-        const QColor text = darkBackground ? QColor(Qt::white) : QColor(Qt::black);
-        p.setColor(QPalette::WindowText, text);
-        p.setColor(QPalette::ButtonText, text);
-        p.setColor(QPalette::Button, darkBackground ? background.darker(140) : background.lighter(115));
-        return p;
-    };
-    m_darkAppearance = isDarkAppearance();
-    const QPalette toolbar = paletteOn(shownBandColour(st.colorToolbar, ThemeDefaults::toolbar, m_darkAppearance));
-    for (QWidget* w : std::initializer_list<QWidget*>{st.view_Toolbar_Audio_BG, st.view_Toolbar_Audio_Sub_BG,
-                                                      st.view_Toolbar_Video_BG, st.view_Toolbar_Video_Sub_BG,
-                                                      st.view_Toolbar_Data_BG, st.view_Toolbar_Data_Sub_BG,
-                                                      st.view_Toolbar_ISO_BG, st.view_Toolbar_Tools_BG})
-        w->setPalette(toolbar);
-    st.label_BottomBar_SpaceOcuupied->setPalette(paletteOn(shownBandColour(st.colorBottomBar, ThemeDefaults::bottomBar, m_darkAppearance)));
-    applyToolbarIcons();
 }

@@ -3,14 +3,13 @@
 // AppDelegate gives every field a read accessor of the same name and a write accessor
 // "set" + the name with its first letter in upper case.
 
-#include "core/settings/ColorRGBA.h"
+#include "gui/controller/Owned.h"
 #include "core/compilation/NodeDataFolder.h"
 #include "core/compilation/NodeMediaFile.h"
 #include "gui/dialogs/Window_New_Disc.h"
 #include "core/drives/Object_Optical_Drive.h"
 #include "gui/widgets/BackgroundViews.h"
 #include "gui/dialogs/OperationWindows.h"
-#include "gui/dialogs/Window_Colors.h"
 #include "gui/dialogs/Window_Data_Copy_Folders.h"
 #include "gui/dialogs/Window_Video_Settings.h"
 
@@ -30,19 +29,6 @@
 #include <memory>
 
 class SpaceOccupiedView;
-
-// A secondary window's controller, owned while its window is shown. Emptying the field
-// releases it on the next turn of the event loop, so a window may close itself from one of
-// its own buttons.
-struct DeleteLater {
-    void operator()(QObject* object) const
-    {
-        if (object)
-            object->deleteLater();
-    }
-};
-template <class T>
-using Owned = std::unique_ptr<T, DeleteLater>;
 
 // X(type, name, setter, initial value...) for every field, in the order of the tables.
 #define TARNOVIX_APP_STATE_FIELDS(X)                                                              \
@@ -79,12 +65,6 @@ using Owned = std::unique_ptr<T, DeleteLater>;
     X(bool, m_b_Col2_Ascenging, setM_b_Col2_Ascenging, false)                                    \
     X(bool, m_b_Col3_Ascenging, setM_b_Col3_Ascenging, false)                                    \
     X(bool, m_b_Col4_Ascenging, setM_b_Col4_Ascenging, false)                                    \
-    X(qint64, b_List_Alternating_Rows, setB_List_Alternating_Rows, 1)                            \
-    X(ColorRGBA, colorTableBackground, setColorTableBackground, ThemeDefaults::tableBackground)  \
-    X(ColorRGBA, colorTableForeground, setColorTableForeground, ThemeDefaults::tableForeground)  \
-    X(ColorRGBA, colorToolbar, setColorToolbar, ThemeDefaults::toolbar)                          \
-    X(ColorRGBA, colorBottomBar, setColorBottomBar, ThemeDefaults::bottomBar)                    \
-    X(ColorRGBA, colorSpaceOccupiedBar, setColorSpaceOccupiedBar, ThemeDefaults::spaceOccupiedBar) \
     /* secondary windows, owned while shown */                                                   \
     X(Owned<Window_Progress>, windowProgress, setWindowProgress, )                               \
     X(Owned<Window_Unique_Progress>, windowUniqueProgress, setWindowUniqueProgress, )            \
@@ -93,17 +73,8 @@ using Owned = std::unique_ptr<T, DeleteLater>;
     X(Owned<Window_Video_Settings>, windowVideoSettings, setWindowVideoSettings, )               \
     X(Owned<Window_Data_Copy_Folders>, windowDataCopyFolders, setWindowDataCopyFolders, )        \
     X(Owned<Window_New_Disc>, windowNewDisc, setWindowNewDisc, )                                 \
-    X(Owned<Window_Colors>, windowColors, setWindowColors, )                                     \
     /* one-shot timers, weak: the event loop owns a timer while it is scheduled */               \
     X(QPointer<QTimer>, timerBurnDataFolder, setTimerBurnDataFolder, )                           \
-    X(QPointer<QTimer>, timerCreateISOStep1, setTimerCreateISOStep1, )                           \
-    X(QPointer<QTimer>, timerCreateISOStep2, setTimerCreateISOStep2, )                           \
-    X(QPointer<QTimer>, timerSetAlternatingRows, setTimerSetAlternatingRows, )                   \
-    X(QPointer<QTimer>, timerForceColorsAtStartup, setTimerForceColorsAtStartup, )               \
-    /* image job paths */                                                                        \
-    X(QString, SourcePath, setSourcePath, )                                                      \
-    X(QString, DestPath, setDestPath, )                                                          \
-    X(QString, DestPathISO, setDestPathISO, )                                                    \
     /* widgets of the main window, weak */                                                       \
     X(QPointer<QMainWindow>, window, setWindow, )                                                \
     X(QPointer<QTabWidget>, tabviewMain, setTabviewMain, )                                       \
@@ -124,7 +95,6 @@ using Owned = std::unique_ptr<T, DeleteLater>;
     X(QPointer<QAction>, submenuItemDriveSlot4, setSubmenuItemDriveSlot4, )                      \
     X(QPointer<QAction>, submenuItemDriveSlot5, setSubmenuItemDriveSlot5, )                      \
     X(QPointer<QAction>, submenuItemDriveSlot6, setSubmenuItemDriveSlot6, )                      \
-    X(QPointer<QMenu>, popupmenuErase, setPopupmenuErase, )                                      \
     X(QPointer<QPushButton>, btnAudioCD, setBtnAudioCD, )                                        \
     X(QPointer<QPushButton>, btnMP3CD, setBtnMP3CD, )                                            \
     X(QPointer<QPushButton>, btnMP3DVD, setBtnMP3DVD, )                                          \

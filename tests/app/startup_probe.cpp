@@ -9,6 +9,7 @@
 #include "SheetRequests.h"
 
 #include "gui/controller/AppDelegate.h"
+#include "gui/controller/ThemeController.h"
 #include "gui/theme/Appearance.h"
 #include "core/compilation/OpenedItems.h"
 #include "core/compilation/PathBytes.h"
@@ -55,7 +56,7 @@ int main(int argc, char* argv[])
     QEventLoop wait;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &wait, [&] {
-        if (!d.timerSetAlternatingRows() && !d.timerForceColorsAtStartup())
+        if (!d.theme()->followUpsPending())
             wait.quit();
     });
     poll.start(20);
@@ -73,7 +74,7 @@ int main(int argc, char* argv[])
     print("sffmpegPath=" + orNone(d.sffmpegPath()));
     print(QString("m_b_Debug_Mode=%1").arg(d.m_b_Debug_Mode()));
     print(QString("debugChecked=%1").arg(d.menuitemDebugMode()->isChecked()));
-    print(QString("b_List_Alternating_Rows=%1").arg(d.b_List_Alternating_Rows()));
+    print(QString("b_List_Alternating_Rows=%1").arg(d.theme()->alternatingRows()));
     print(QString("i_Type_of_New_Disc=%1").arg(d.i_Type_of_New_Disc()));
     print(QString("kinds=%1 %2 %3").arg(d.i_Audio_Type()).arg(d.i_Video_Type()).arg(d.i_Data_Type()));
     print(QString("bordered=%1%2%3%4%5%6%7%8")
@@ -89,11 +90,11 @@ int main(int argc, char* argv[])
     print(QString("windowVisible=%1").arg(d.window()->isVisible()));
     print(QString("tableAlternating=%1").arg(d.tableviewAudioFiles()->alternatingRowColors()));
     print("tableBackground=" + d.tableviewAudioFiles()->palette().color(QPalette::Base).name());
-    print("colorTableBackground=" + colour(d.colorTableBackground()));
-    print("colorTableForeground=" + colour(d.colorTableForeground()));
-    print("colorToolbar=" + colour(d.colorToolbar()));
-    print("colorBottomBar=" + colour(d.colorBottomBar()));
-    print("colorSpaceOccupiedBar=" + colour(d.colorSpaceOccupiedBar()));
+    print("colorTableBackground=" + colour(d.theme()->tableBackground()));
+    print("colorTableForeground=" + colour(d.theme()->tableForeground()));
+    print("colorToolbar=" + colour(d.theme()->toolbar()));
+    print("colorBottomBar=" + colour(d.theme()->bottomBar()));
+    print("colorSpaceOccupiedBar=" + colour(d.theme()->spaceOccupiedBar()));
     print(QString("drives=%1").arg(d.array_Optical_Media_Drives().size()));
 
     if (const qsizetype at = args.indexOf("--open"); at >= 0) {

@@ -1,6 +1,7 @@
 // The controller in the process of a real, offscreen main window.
 
 #include "gui/controller/AppDelegate.h"
+#include "gui/controller/ThemeController.h"
 #include "gui/theme/Appearance.h"
 #include "core/settings/Settings.h"
 #include "core/tools/ResourcePaths.h"
@@ -82,10 +83,12 @@ void TestController::windowNeverSmallerThanTheMinimum()
 
 void TestController::timersFireWhileAModalBoxIsUp()
 {
-    d->setB_List_Alternating_Rows(0);
+    ThemeChoice off;
+    off.alternatingRows = false;
+    d->theme()->take(off);
     d->tableviewAudioFiles()->setAlternatingRowColors(true);
     bool changedDuringTheBox = false;
-    d->armThemeFollowUpTimers();
+    d->theme()->applyToMainWindow();
     QMessageBox box(QMessageBox::Information, "modal", "modal", QMessageBox::Close, d->window());
     QTimer::singleShot(800, &box, [&] {
         changedDuringTheBox = !d->tableviewAudioFiles()->alternatingRowColors();
@@ -93,16 +96,16 @@ void TestController::timersFireWhileAModalBoxIsUp()
     });
     box.exec();
     QVERIFY(changedDuringTheBox);
-    d->setB_List_Alternating_Rows(1);
+    d->theme()->take(ThemeChoice{});
 }
 
 void TestController::rearmingCancelsThePendingTimer()
 {
     QPointer<QTimer> field;
-    d->armTimer(field, &AppDelegate::TimerSetAlternatingRowsRoutine);
+    d->armTimer(field, &AppDelegate::PaintSpaceOccupiedControl);
     QPointer<QTimer> first = field;
     QVERIFY(first && first->isActive());
-    d->armTimer(field, &AppDelegate::TimerSetAlternatingRowsRoutine);
+    d->armTimer(field, &AppDelegate::PaintSpaceOccupiedControl);
     QVERIFY(field != first);
     QVERIFY(!first || !first->isActive());
     QTRY_VERIFY(!field);  // gone once it has fired

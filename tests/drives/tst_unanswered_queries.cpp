@@ -3,6 +3,7 @@
 // the drive did not answer, the other callers go on as with an empty answer.
 
 #include "gui/controller/AppDelegate.h"
+#include "gui/controller/DiscToolsController.h"
 #include "core/settings/Settings.h"
 #include "core/drives/Refusals.h"
 #include "core/tools/ResourcePaths.h"
@@ -113,7 +114,7 @@ void TestUnansweredQueries::mediumTestsRefuse()
 
 void TestUnansweredQueries::discInformationSaysTheDriveDidNotAnswer()
 {
-    d->OnToolsDiscInfo();
+    d->discTools()->showDiscInformation();
     QTRY_COMPARE(alerts.size(), 1);
     QCOMPARE(alerts[0].message, QString("The drive did not answer."));
     QTRY_VERIFY(!d->isQueryingDrives());
@@ -122,8 +123,8 @@ void TestUnansweredQueries::discInformationSaysTheDriveDidNotAnswer()
 
 void TestUnansweredQueries::trayCommandsSayNothing()
 {
-    d->OnToolsEjectDisc();
-    d->OnToolsLoadDisc();
+    d->discTools()->ejectTray();
+    d->discTools()->closeTray();
     QVERIFY(alerts.isEmpty());
     QCOMPARE(asked(), (QStringList{"tray eject -drive 1", "tray close -drive 1"}));
 }

@@ -4,6 +4,7 @@
 // without blocking (show()), which is all the modal run adds to it.
 
 #include "gui/controller/AppDelegate.h"
+#include "gui/controller/ThemeController.h"
 #include "core/tools/ResourcePaths.h"
 #include "gui/player/AVSPDocument.h"
 #include "gui/dialogs/Alert.h"
@@ -566,10 +567,10 @@ void TestPreviewPlayer::everyWindowOpensAfterEscapeOnThePlayer()
     QTest::mouseClick(d->window()->windowHandle(), Qt::LeftButton, {}, tabs->mapTo(d->window(), tabs->tabRect(4).center()));
     QCOMPARE(d->tabviewMain()->currentIndex(), 4);
     clickThroughWindow(d->toolbar_btn_Tools_Colors());
-    QVERIFY(isShown(d->windowColors().get()));
-    QVERIFY(QTest::qWaitForWindowExposed(d->windowColors().get()));
-    QTest::keyClick(d->windowColors()->windowHandle(), Qt::Key_Escape);
-    QVERIFY(!d->windowColors());
+    QVERIFY(isShown(d->theme()->colourSheet()));
+    QVERIFY(QTest::qWaitForWindowExposed(d->theme()->colourSheet()));
+    QTest::keyClick(d->theme()->colourSheet()->windowHandle(), Qt::Key_Escape);
+    QVERIFY(!d->theme()->colourSheet());
 
     // Disc Information's box, a real one, for a disc in the drive.
     const QString drive = home() + "/drives/none";

@@ -4,6 +4,7 @@
 // compares the look of one run with the look of the next start.
 
 #include "gui/controller/AppDelegate.h"
+#include "gui/controller/ThemeController.h"
 #include "gui/widgets/SpaceOccupiedView.h"
 
 #include <QImage>
@@ -97,12 +98,12 @@ inline QMap<QString, QString> look(AppDelegate& d)
     for (const NamedView& v : backgroundViews(d))
         out[QString::fromLatin1(v.name) + ".painted"] = paintedCentre(v.view).name(QColor::HexArgb);
     out["gauge.bar"] = paintedGaugeBar(d.spaceoccupiedviewControl()).name(QColor::HexArgb);
-    out["b_List_Alternating_Rows"] = QString::number(d.b_List_Alternating_Rows());
-    out["colorTableBackground"] = colourText(d.colorTableBackground());
-    out["colorTableForeground"] = colourText(d.colorTableForeground());
-    out["colorToolbar"] = colourText(d.colorToolbar());
-    out["colorBottomBar"] = colourText(d.colorBottomBar());
-    out["colorSpaceOccupiedBar"] = colourText(d.colorSpaceOccupiedBar());
+    out["b_List_Alternating_Rows"] = QString::number(d.theme()->alternatingRows());
+    out["colorTableBackground"] = colourText(d.theme()->tableBackground());
+    out["colorTableForeground"] = colourText(d.theme()->tableForeground());
+    out["colorToolbar"] = colourText(d.theme()->toolbar());
+    out["colorBottomBar"] = colourText(d.theme()->bottomBar());
+    out["colorSpaceOccupiedBar"] = colourText(d.theme()->spaceOccupiedBar());
     return out;
 }
 

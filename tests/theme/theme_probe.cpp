@@ -33,7 +33,7 @@ int main(int argc, char* argv[])
     // The two follow-up timers of the theme fire once; wait until both have.
     QElapsedTimer waited;
     waited.start();
-    while ((d.timerSetAlternatingRows() || d.timerForceColorsAtStartup()) && waited.elapsed() < 20000)
+    while (d.theme()->followUpsPending() && waited.elapsed() < 20000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
 
     print("STARTED");

@@ -110,7 +110,7 @@ private:
     Window_Colors* openSheet()
     {
         d->toolbar_btn_Tools_Colors()->click();
-        return d->windowColors().get();
+        return d->theme()->colourSheet();
     }
     QList<ColorWell*> usedWells(Window_Colors* w)
     {
@@ -126,7 +126,7 @@ private:
     }
     bool followUpsFired()
     {
-        return QTest::qWaitFor([this] { return !d->timerSetAlternatingRows() && !d->timerForceColorsAtStartup(); }, 10000);
+        return QTest::qWaitFor([this] { return !d->theme()->followUpsPending(); }, 10000);
     }
 };
 
@@ -156,16 +156,13 @@ void TestColourTheme::init()
     picks.clear();
     chooserAsked.clear();
     Settings::storeText(SettingsKeys::InterfaceStyle, "Light");
-    d->st.windowColors.reset();
-    d->setB_List_Alternating_Rows(1);
-    d->setColorTableBackground(ThemeDefaults::tableBackground);
-    d->setColorTableForeground(ThemeDefaults::tableForeground);
-    d->setColorToolbar(ThemeDefaults::toolbar);
-    d->setColorBottomBar(ThemeDefaults::bottomBar);
-    d->setColorSpaceOccupiedBar(ThemeDefaults::spaceOccupiedBar);
-    d->storeThemeColours();
+    if (Window_Colors* left = d->theme()->colourSheet())
+        left->OnCancel();
+    QVERIFY(!d->theme()->colourSheet());
+    d->theme()->take(ThemeChoice{});
+    d->theme()->storeColours();
     Settings::storeText(SettingsKeys::AlternatingRows, "1");
-    d->applyThemeToMainWindow();
+    d->theme()->applyToMainWindow();
     QVERIFY(followUpsFired());
 }
 
@@ -216,9 +213,11 @@ void TestColourTheme::firstStart()
 
 void TestColourTheme::sheetHasEveryOutletAndShowsTheTheme()
 {
-    d->setColorToolbar(oddColours[2]);
-    d->setColorTableForeground(oddColours[1]);
-    d->setB_List_Alternating_Rows(0);
+    ThemeChoice odd;
+    odd.toolbar = oddColours[2];
+    odd.tableForeground = oddColours[1];
+    odd.alternatingRows = false;
+    d->theme()->take(odd);
     Window_Colors* w = openSheet();
     QVERIFY(w && w->isVisible());
     QCOMPARE(w->parentWidget(), d->window().data());
@@ -243,8 +242,8 @@ void TestColourTheme::sheetHasEveryOutletAndShowsTheTheme()
         QVERIFY2(outlet->inherits(className), name);
     }
     // The wells that are used can be seen and pressed; each shows its colour exactly.
-    const ColorRGBA shown[] = {d->colorTableBackground(), d->colorTableForeground(), d->colorToolbar(),
-                               d->colorBottomBar(), d->colorSpaceOccupiedBar()};
+    const ColorRGBA shown[] = {d->theme()->tableBackground(), d->theme()->tableForeground(), d->theme()->toolbar(),
+                               d->theme()->bottomBar(), d->theme()->spaceOccupiedBar()};
     const QList<ColorWell*> wells = usedWells(w);
     for (int i = 0; i < 5; ++i) {
         QVERIFY(wells[i]->isVisibleTo(w));
@@ -253,15 +252,18 @@ void TestColourTheme::sheetHasEveryOutletAndShowsTheTheme()
     QVERIFY(!w->check_Alternating_Rows->isChecked());
     w->OnCancel();
 
-    d->setB_List_Alternating_Rows(1);
+    odd.alternatingRows = true;
+    d->theme()->take(odd);
     QVERIFY(openSheet()->check_Alternating_Rows->isChecked());
-    d->windowColors()->OnCancel();
-    QVERIFY(!d->windowColors());
+    d->theme()->colourSheet()->OnCancel();
+    QVERIFY(!d->theme()->colourSheet());
 }
 
 void TestColourTheme::wellChangesOnlyWhenAColourIsPicked()
 {
-    d->setColorToolbar(oddColours[1]);
+    ThemeChoice odd;
+    odd.toolbar = oddColours[1];
+    d->theme()->take(odd);
     Window_Colors* w = openSheet();
     ColorWell* well = w->colorToolbar;
     QSignalSpy picked(well, &ColorWell::colorPicked);
@@ -281,7 +283,7 @@ void TestColourTheme::wellChangesOnlyWhenAColourIsPicked()
     QCOMPARE(colourText(picked[0][0].value<ColorRGBA>()), colourText(oddColours[4]));
     QCOMPARE(themelook::paintedCentre(well).rgb(), toQColor(oddColours[4]).rgb());
     // Picking is not confirming: the theme waits for OK.
-    QCOMPARE(colourText(d->colorToolbar()), colourText(oddColours[1]));
+    QCOMPARE(colourText(d->theme()->toolbar()), colourText(oddColours[1]));
     w->OnCancel();
 }
 
@@ -306,7 +308,9 @@ void TestColourTheme::desktopChooserGivesTheWellItsColour()
             return picks.isEmpty() ? std::nullopt : std::optional<ColorRGBA>(picks.takeFirst());
         });
     });
-    d->setColorBottomBar(oddColours[1]);
+    ThemeChoice odd;
+    odd.bottomBar = oddColours[1];
+    d->theme()->take(odd);
     Window_Colors* w = openSheet();
     bool answered = false;
     bool withAlpha = false;
@@ -350,8 +354,8 @@ void TestColourTheme::untickingAlternatingRows()
     QVERIFY(w->check_Alternating_Rows->isChecked());
     w->check_Alternating_Rows->click();
     w->btnOK->click();
-    QVERIFY(!d->windowColors());
-    QCOMPARE(d->b_List_Alternating_Rows(), qint64(0));
+    QVERIFY(!d->theme()->colourSheet());
+    QCOMPARE(d->theme()->alternatingRows(), qint64(0));
     QCOMPARE(storedText(SettingsKeys::AlternatingRows), QString("0"));
 
     QVERIFY(followUpsFired());
@@ -390,8 +394,10 @@ void TestColourTheme::okWithTheBoxTicked()
     QFETCH(QColor, text);
     Settings::storeText(SettingsKeys::InterfaceStyle, style);
     // Leave the lists off first, so that ticking the box has something to change.
-    d->setB_List_Alternating_Rows(0);
-    d->applyThemeToMainWindow();
+    ThemeChoice off;
+    off.alternatingRows = false;
+    d->theme()->take(off);
+    d->theme()->applyToMainWindow();
     QVERIFY(followUpsFired());
 
     Window_Colors* w = openSheet();
@@ -399,10 +405,10 @@ void TestColourTheme::okWithTheBoxTicked()
     w->check_Alternating_Rows->click();
     QVERIFY(w->check_Alternating_Rows->isChecked());
     w->btnOK->click();
-    QVERIFY(!d->windowColors());
+    QVERIFY(!d->theme()->colourSheet());
     QCOMPARE(storedText(SettingsKeys::AlternatingRows), QString("1"));
-    const ColorRGBA fields[] = {d->colorTableBackground(), d->colorTableForeground(), d->colorToolbar(),
-                                d->colorBottomBar(), d->colorSpaceOccupiedBar()};
+    const ColorRGBA fields[] = {d->theme()->tableBackground(), d->theme()->tableForeground(), d->theme()->toolbar(),
+                                d->theme()->bottomBar(), d->theme()->spaceOccupiedBar()};
     for (int i = 0; i < 5; ++i) {
         QCOMPARE(colourText(fields[i]), colourText(oddColours[i]));
         const std::optional<ColorRGBA> stored = storedColour(colourKeys[i]);
@@ -442,8 +448,8 @@ void TestColourTheme::cancelDropsTheWells()
         QTest::keyClick(w, Qt::Key_Escape);
     else
         w->btnCancel->click();
-    QVERIFY(!d->windowColors());
-    QVERIFY(!d->timerSetAlternatingRows() && !d->timerForceColorsAtStartup());
+    QVERIFY(!d->theme()->colourSheet());
+    QVERIFY(!d->theme()->followUpsPending());
     QCOMPARE(themelook::look(*d), before);
     QCOMPARE(storedText(SettingsKeys::AlternatingRows), QString("1"));
     for (int i = 0; i < 5; ++i)
@@ -465,7 +471,7 @@ void TestColourTheme::restoreDefaultsThenCancel()
     QVERIFY(!w->check_Alternating_Rows->isChecked());
     w->btnOriginal->click();
     // The sheet stays up, showing the defaults; they are stored at once.
-    QVERIFY(d->windowColors() && w->isVisible());
+    QVERIFY(d->theme()->colourSheet() && w->isVisible());
     QVERIFY(w->check_Alternating_Rows->isChecked());
     const QList<ColorWell*> wells = usedWells(w);
     for (int i = 0; i < 5; ++i) {
@@ -475,7 +481,7 @@ void TestColourTheme::restoreDefaultsThenCancel()
     QCOMPARE(storedText(SettingsKeys::AlternatingRows), QString("1"));
 
     w->btnCancel->click();
-    QVERIFY(!d->windowColors());
+    QVERIFY(!d->theme()->colourSheet());
     for (int i = 0; i < 5; ++i) {
         QCOMPARE(colourText(storedColour(colourKeys[i]).value_or(ColorRGBA{-1, -1, -1, -1})), colourText(defaults[i]));
         QCOMPARE(storedText(QString::fromLatin1(colourKeys[i]) + SettingsKeys::MarkerSuffix), QString("yes"));
@@ -553,8 +559,7 @@ void TestColourTheme::backgroundViewsAndGaugePaintTheNewColours()
             v.view->installEventFilter(&counter);
 
     w->btnOK->click();
-    QVERIFY(d->timerSetAlternatingRows() && d->timerSetAlternatingRows()->isActive());
-    QVERIFY(d->timerForceColorsAtStartup() && d->timerForceColorsAtStartup()->isActive());
+    QVERIFY(d->theme()->followUpsArmed());
     QVERIFY(followUpsFired());
     QTRY_VERIFY(paints > 0);
     for (const themelook::NamedView& v : views)

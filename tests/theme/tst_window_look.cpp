@@ -124,7 +124,7 @@ void TestWindowLook::initTestCase()
     QVERIFY(!Settings::readText(SettingsKeys::InterfaceStyle));
     d = std::make_unique<AppDelegate>();
     d->applicationDidFinishLaunching();
-    QVERIFY(QTest::qWaitFor([this] { return !d->timerSetAlternatingRows() && !d->timerForceColorsAtStartup(); }, 10000));
+    QVERIFY(QTest::qWaitFor([this] { return !d->theme()->followUpsPending(); }, 10000));
 }
 
 void TestWindowLook::cleanupTestCase()
@@ -207,7 +207,7 @@ void TestWindowLook::defaultsFollowThePalette()
     // change reaches the window through the event loop).
     QApplication::setPalette(desktop);
     QTRY_COMPARE(d->tableviewAudioFiles()->palette().color(QPalette::Base), desktop.color(QPalette::Base));
-    QTRY_VERIFY(!d->timerSetAlternatingRows() && !d->timerForceColorsAtStartup());
+    QTRY_VERIFY(!d->theme()->followUpsPending());
 
     const QMap<QString, QString> look = themelook::look(*d);
     for (const auto& [name, table] : themelook::tables(*d)) {
@@ -265,23 +265,20 @@ void TestWindowLook::chosenColoursAreKeptOnADarkPalette()
     const ColorRGBA background{0.8, 0.9, 1.0, 1.0};
     const ColorRGBA text{0.1, 0.1, 0.4, 1.0};
     const ColorRGBA gauge{0.1, 0.7, 0.2, 1.0};
-    d->setColorToolbar(toolbar);
-    d->setColorBottomBar(toolbar);
-    d->setColorSpaceOccupiedBar(gauge);
-    d->setColorTableBackground(background);
-    d->setColorTableForeground(text);
-    d->setB_List_Alternating_Rows(0);
+    ThemeChoice chosen;
+    chosen.toolbar = toolbar;
+    chosen.bottomBar = toolbar;
+    chosen.spaceOccupiedBar = gauge;
+    chosen.tableBackground = background;
+    chosen.tableForeground = text;
+    chosen.alternatingRows = false;
+    d->theme()->take(chosen);
     const auto restore = qScopeGuard([this] {
-        d->setColorToolbar(ThemeDefaults::toolbar);
-        d->setColorBottomBar(ThemeDefaults::bottomBar);
-        d->setColorSpaceOccupiedBar(ThemeDefaults::spaceOccupiedBar);
-        d->setColorTableBackground(ThemeDefaults::tableBackground);
-        d->setColorTableForeground(ThemeDefaults::tableForeground);
-        d->setB_List_Alternating_Rows(1);
+        d->theme()->take(ThemeChoice{});
         QApplication::setPalette(paletteNamed("light"));
     });
-    d->applyThemeToMainWindow();
-    QTRY_VERIFY(!d->timerSetAlternatingRows() && !d->timerForceColorsAtStartup());
+    d->theme()->applyToMainWindow();
+    QTRY_VERIFY(!d->theme()->followUpsPending());
     const QMap<QString, QString> look = themelook::look(*d);
     for (const auto& [name, table] : themelook::tables(*d)) {
         const QString n = QString::fromLatin1(name);

@@ -2,6 +2,7 @@
 // button, the tables and the New Disc window.
 
 #include "gui/controller/AppDelegate.h"
+#include "gui/controller/ThemeController.h"
 #include "core/settings/Settings.h"
 #include "gui/widgets/SpaceOccupiedView.h"
 #include "core/compilation/TableSorting.h"
@@ -549,11 +550,12 @@ void TestMainWindow::cellsShowTheFieldsAndTheTextColour()
     QCOMPARE(m->index(0, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
     Settings::storeText(SettingsKeys::InterfaceStyle, "Dark");
     QCOMPARE(m->index(0, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::white));
-    d->setB_List_Alternating_Rows(0);
-    d->setColorTableForeground({1.0, 0.0, 0.0, 1.0});
+    ThemeChoice red;
+    red.alternatingRows = false;
+    red.tableForeground = {1.0, 0.0, 0.0, 1.0};
+    d->theme()->take(red);
     QCOMPARE(m->index(0, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
-    d->setB_List_Alternating_Rows(1);
-    d->setColorTableForeground(ThemeDefaults::tableForeground);
+    d->theme()->take(ThemeChoice{});
     Settings::storeText(SettingsKeys::InterfaceStyle, "Light");
     QAbstractItemModel* data = d->tableviewDataFolders()->model();
     QCOMPARE(data->columnCount(), 2);

@@ -4,6 +4,7 @@
 // done; and a message box outlives whatever window was active when it opened.
 
 #include "gui/controller/AppDelegate.h"
+#include "gui/controller/DiscToolsController.h"
 #include "core/compilation/FolderSize.h"
 #include "core/compilation/MediaFiles.h"
 #include "core/compilation/SizeText.h"
@@ -373,7 +374,7 @@ void TestSheets::boxOutlivesTheWindowItWasOpenedOver()
         });
     });
     poll.start(20);
-    d->OnToolsDiscInfo();
+    d->discTools()->showDiscInformation();
     QVERIFY(!poll.isActive());
     QCOMPARE(boxText, QString("Disc Information"));
     QVERIFY2(boxRows.size() >= 7 && boxRows.contains("Type=CD-RW") && boxRows.contains("Disc=closed"),

@@ -6,6 +6,7 @@
 #include "UserScript.h"
 
 #include "gui/controller/AppDelegate.h"
+#include "gui/controller/DiscToolsController.h"
 #include "core/tools/ResourcePaths.h"
 
 #include "platform/PlatformTest.h"
@@ -165,7 +166,7 @@ void TestDesktopBus::eraseBlank(bool away)
     showMainWindowActive();
     putDisc(drive, "CD-RW blank");
     QSignalSpy ended(d.get(), &AppDelegate::jobEnded);
-    d->OnToolsFormatQuick();
+    d->discTools()->eraseQuick();
     QVERIFY(d->isJobRunning());
     if (away)
         awayWhileTheJobRuns();
@@ -214,7 +215,7 @@ void TestDesktopBus::failureIsNotifiedAsUrgent()
     QVERIFY(QDir().mkpath(drive + "/disc.iso"));
     const auto removeIt = qScopeGuard([this] { QDir().rmdir(drive + "/disc.iso"); });
     QSignalSpy ended(d.get(), &AppDelegate::jobEnded);
-    d->OnToolsFormatFull();
+    d->discTools()->eraseFull();
     awayWhileTheJobRuns();
     QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 60000);
     QVERIFY(jobIsOver(*d));

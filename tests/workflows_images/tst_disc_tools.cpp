@@ -6,6 +6,7 @@
 #include "UserScript.h"
 
 #include "gui/controller/AppDelegate.h"
+#include "gui/controller/DiscToolsController.h"
 #include "core/drives/Refusals.h"
 #include "core/tools/ResourcePaths.h"
 
@@ -107,8 +108,8 @@ void TestDiscTools::eraseFromTheMenuLeavesABlank()
         QString("Erase the %1 in drive 2? Its 1 session, 4.10 KB, will be lost.").arg(medium.section(' ', 0, 0));
     user->answerBoxes(question, {[](const AlertRequest&) { return 1; }});
 
-    d->OnToolsFormatRWMedia();
-    QMenu* menu = d->popupmenuErase();
+    d->discTools()->offerErase();
+    QMenu* menu = d->discTools()->eraseMenu();
     QVERIFY(menu);
     QVERIFY(menu->isVisible());
     QAction* chosen = nullptr;
@@ -164,7 +165,7 @@ void TestDiscTools::eraseAsksFirstWhenTheDiscHoldsData()
     const QString question = QString("Erase the CD-RW in drive 2? Its 1 session, %1, will be lost.").arg(used);
     user->answerBoxes(question, {[answer](const AlertRequest&) { return answer; }});
 
-    full ? d->OnToolsFormatFull() : d->OnToolsFormatQuick();
+    full ? d->discTools()->eraseFull() : d->discTools()->eraseQuick();
 
     if (!session) {
         QVERIFY2(user->alerts.isEmpty(), qPrintable(user->boxMessages().join(" | ")));
@@ -255,10 +256,10 @@ void TestDiscTools::eraseRefusedBeforeAnythingRuns()
     QTRY_VERIFY(erase->isVisible());
     QTest::mouseClick(erase, Qt::LeftButton);
     checkRefused();
-    QVERIFY(!d->popupmenuErase()->isVisible());
+    QVERIFY(!d->discTools()->eraseMenu()->isVisible());
 
     user->clear();
-    quick ? d->OnToolsFormatQuick() : d->OnToolsFormatFull();
+    quick ? d->discTools()->eraseQuick() : d->discTools()->eraseFull();
     checkRefused();
     QTest::qWait(200);
     QVERIFY(!d->windowOperationCompleted());
@@ -274,7 +275,7 @@ void TestDiscTools::eraseThatFailsSaysSo()
     setDisc("DVD+RW closed");
     QVERIFY(QDir().mkpath(drive + "/disc.iso"));
 
-    d->OnToolsFormatFull();
+    d->discTools()->eraseFull();
     QVERIFY(d->isJobRunning());
     QTRY_VERIFY_WITH_TIMEOUT(!user->alerts.isEmpty(), 60000);
     QTRY_VERIFY(jobIsOver(*d));
@@ -309,7 +310,7 @@ void TestDiscTools::trayCommandsTestNothingAndSayNothing()
     setDisc(medium, trayBefore);
 
     // The command has run by the time the action returns.
-    eject ? d->OnToolsEjectDisc() : d->OnToolsLoadDisc();
+    eject ? d->discTools()->ejectTray() : d->discTools()->closeTray();
     QCOMPARE(tray(), trayAfter);
     QVERIFY(user->alerts.isEmpty());
     QVERIFY(!d->isJobRunning());
@@ -338,7 +339,7 @@ void TestDiscTools::discInformation()
     setDisc(medium, tray);
     const bool noDisc = medium == "none" || tray == "open";
 
-    d->OnToolsDiscInfo();
+    d->discTools()->showDiscInformation();
     QCOMPARE(user->alerts.size(), 1);
     const AlertRequest& box = user->alerts.first();
     if (noDisc) {

@@ -4,6 +4,7 @@
 #include "UserScript.h"
 
 #include "gui/controller/AppDelegate.h"
+#include "gui/controller/ImagesController.h"
 #include "core/settings/WorkingFolders.h"
 #include "core/drives/Refusals.h"
 #include "core/tools/ResourcePaths.h"
@@ -95,7 +96,7 @@ void TestIsoImages::cleanupTestCase()
 void TestIsoImages::makeImage(const QString& source, const QString& destination)
 {
     user->answerPanels({choose(source), choose(destination)});
-    d->OnActionISOCreate();
+    d->images()->createImage();
     QTRY_VERIFY_WITH_TIMEOUT(d->windowOperationCompleted() || !user->alerts.isEmpty(), 60000);
     QVERIFY2(user->alerts.isEmpty(), qPrintable(user->boxMessages().join(" | ")));
     QVERIFY(jobIsOver(*d));
@@ -121,11 +122,11 @@ void TestIsoImages::imageOfAGeneratedTreeWithNoDrive()
     const QString destination = makeDir("first/Images");
     user->answerPanels({choose(source), choose(destination)});
 
-    d->OnActionISOCreate();
+    d->images()->createImage();
     // The second panel waits for its own timer, so that the first has closed.
     QCOMPARE(user->panels.size(), 1);
-    QCOMPARE(d->SourcePath(), source);
-    QVERIFY(d->DestPath().isEmpty());
+    QCOMPARE(d->images()->sourceFolder(), source);
+    QVERIFY(d->images()->destinationFolder().isEmpty());
     QVERIFY(!d->isJobRunning());
 
     QTRY_VERIFY_WITH_TIMEOUT(d->windowOperationCompleted() || !user->alerts.isEmpty(), 60000);
@@ -142,17 +143,17 @@ void TestIsoImages::imageOfAGeneratedTreeWithNoDrive()
     QVERIFY(!second.canChooseFiles && second.canChooseDirectories && !second.allowsMultipleSelection);
     QCOMPARE(second.directory, documentsFolder());
 
-    QCOMPARE(d->DestPath(), destination);
-    QCOMPARE(d->DestPathISO(), destination + "/image.iso");
+    QCOMPARE(d->images()->destinationFolder(), destination);
+    QCOMPARE(d->images()->imagePath(), destination + "/image.iso");
     QCOMPARE(folderEntries(destination), QStringList{"image.iso"});
-    QCOMPARE(platformtest::isoPaths(d->DestPathISO(), true), treeEntries(source));
+    QCOMPARE(platformtest::isoPaths(d->images()->imagePath(), true), treeEntries(source));
     const QString extracted = makeDir("first/extracted");
-    QVERIFY(platformtest::isoExtract(d->DestPathISO(), extracted, true));
+    QVERIFY(platformtest::isoExtract(d->images()->imagePath(), extracted, true));
     QCOMPARE(filesBelow(extracted), filesBelow(source));
 
     // No disc took part: the end window names the image and offers nothing to eject.
     const QString summary = d->windowOperationCompleted()->labelDescription->text();
-    QVERIFY2(summary.startsWith("Image " + d->DestPathISO() + " made of " + source + ": "), qPrintable(summary));
+    QVERIFY2(summary.startsWith("Image " + d->images()->imagePath() + " made of " + source + ": "), qPrintable(summary));
     QVERIFY(d->windowOperationCompleted()->btnEject->isHidden());
     d->Close_Window_Operation_Complete();
     QVERIFY(!d->windowOperationCompleted());
@@ -227,7 +228,7 @@ void TestIsoImages::failingSourceKeepsTheEarlierImage()
     makeTree(gone, 5);
     user->clear();
     user->answerPanels({choose(gone), choose(destination, [gone] { QDir(gone).removeRecursively(); })});
-    d->OnActionISOCreate();
+    d->images()->createImage();
     QTRY_VERIFY_WITH_TIMEOUT(!user->alerts.isEmpty(), 60000);
     QTRY_VERIFY(jobIsOver(*d));
 
@@ -253,20 +254,24 @@ void TestIsoImages::cancelledPanelChangesNothing()
     QFETCH(bool, chooseTheSource);
     const QString source = makeDir("cancelled/tree");
     makeTree(source, 6);
-    d->setSourcePath("/earlier/source");
-    d->setDestPath("/earlier/destination");
-    d->setDestPathISO("/earlier/destination/image.iso");
+    // An earlier image leaves its folders behind; a new Create starts from none.
+    const QString earlier = makeDir(QString("cancelled/earlier/") + QTest::currentDataTag());
+    makeImage(source, earlier);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(d->images()->imagePath(), earlier + "/image.iso");
+    user->clear();
     user->answerPanels(chooseTheSource ? QList<PanelStep>{choose(source), cancel()} : QList<PanelStep>{cancel()});
 
-    d->OnActionISOCreate();
+    d->images()->createImage();
     const int panels = chooseTheSource ? 2 : 1;
     QTRY_COMPARE(user->panels.size(), panels);
     // Long enough for any step that was wrongly armed to have run.
     QTest::qWait(500);
     QCOMPARE(user->panels.size(), panels);
-    QCOMPARE(d->SourcePath(), chooseTheSource ? source : QString());
-    QVERIFY(d->DestPath().isEmpty());
-    QVERIFY(d->DestPathISO().isEmpty());
+    QCOMPARE(d->images()->sourceFolder(), chooseTheSource ? source : QString());
+    QVERIFY(d->images()->destinationFolder().isEmpty());
+    QVERIFY(d->images()->imagePath().isEmpty());
     QVERIFY(!d->isJobRunning());
     QVERIFY(!d->windowPerformingOperation());
     QVERIFY(!d->windowOperationCompleted());
@@ -288,11 +293,7 @@ void TestIsoImages::busyWindowNeverOutlivesAFastTool()
     const QString source = root + "/tree";
     if (sourceExists)
         writeFile(source + "/one.txt", "1\n");
-    d->setSourcePath(source);
-    d->setDestPath(root);
-    d->setDestPathISO(root + "/image.iso");
-
-    d->TimerCreateISOStep2Routine();
+    d->images()->makeImage(source, root);
     QVERIFY(d->isJobRunning());
     QTRY_VERIFY_WITH_TIMEOUT(!d->isJobRunning(), 60000);
     // However fast the tool ended, its busy window went with it.
@@ -323,7 +324,7 @@ void TestIsoImages::burnAnImageToTheCurrentDrive()
     QVERIFY(QFile::copy(referenceImage, image));
     user->answerPanels({choose(image)});
 
-    d->OnActionISOBurn();
+    d->images()->burnImage();
     QTRY_VERIFY_WITH_TIMEOUT(d->windowOperationCompleted() || !user->alerts.isEmpty(), 60000);
     QVERIFY2(user->alerts.isEmpty(), qPrintable(user->boxMessages().join(" | ")));
     QVERIFY(jobIsOver(*d));
@@ -376,7 +377,7 @@ void TestIsoImages::burnRefusalsComeAfterThePanel()
     user->clear();
     user->answerPanels({chooseAnImage ? choose(referenceImage) : cancel()});
 
-    d->OnActionISOBurn();
+    d->images()->burnImage();
     QCOMPARE(user->events, events);
     if (!informative.isEmpty()) {
         QCOMPARE(user->alerts.last().informative, informative);
@@ -400,7 +401,7 @@ void TestIsoImages::failedBurnSaysSo()
     QVERIFY(QFile::copy(referenceImage, image));
     user->answerPanels({choose(image, [image] { QFile::remove(image); })});
 
-    d->OnActionISOBurn();
+    d->images()->burnImage();
     QTRY_VERIFY_WITH_TIMEOUT(!user->alerts.isEmpty(), 60000);
     QTRY_VERIFY(jobIsOver(*d));
     QCOMPARE(user->boxMessages(), QStringList{imageNotBurnt});
@@ -417,7 +418,7 @@ void TestIsoImages::burnOfWhatHoldsNoFileSystemSaysWhy()
     const QString image = writeFile(makeDir("not-an-image") + "/letter.iso", QByteArray("Dear reader,\n").repeated(5000));
     user->answerPanels({choose(image)});
 
-    d->OnActionISOBurn();
+    d->images()->burnImage();
     QTRY_VERIFY_WITH_TIMEOUT(!user->alerts.isEmpty(), 60000);
     QTRY_VERIFY(jobIsOver(*d));
     QCOMPARE(user->boxMessages(), QStringList{imageNotBurnt});

@@ -1,15 +1,16 @@
 // ISO images: making one of a folder, burning one.
 
-#include "gui/controller/AppDelegate.h"
+#include "gui/controller/ImagesController.h"
 
-#include "core/settings/Settings.h"
-#include "core/settings/WorkingFolders.h"
-#include "core/tools/CommandLines.h"
-#include "gui/dialogs/Panel.h"
+#include "gui/controller/OneShot.h"
+
 #include "core/jobs/ImageJobs.h"
 #include "core/jobs/ProgressText.h"
+#include "core/settings/Settings.h"
+#include "gui/dialogs/Panel.h"
 
 #include <QFileInfo>
+#include <QTimer>
 
 namespace {
 
@@ -34,42 +35,49 @@ PanelRequest folderPanel(const QString& message, const char* remembers, PanelSta
 
 }  // namespace
 
+ImagesController::ImagesController(CommandHost host, QObject* parent) : QObject(parent), m_host(std::move(host)) {}
+
 // Each step runs from its own timer, so that the panel before it has closed first.
-void AppDelegate::OnActionISOCreate()
+void ImagesController::createImage()
 {
-    st.SourcePath = QString();
-    st.DestPath = QString();
-    st.DestPathISO = QString();
+    m_source.clear();
+    m_destination.clear();
+    m_image.clear();
     const QString source = firstLocalPath(runOpenPanel(folderPanel(QStringLiteral("Select a folder to export to ISO format."),
                                                                         SettingsKeys::PanelISOSource)));
     if (source.isEmpty())
         return;
-    st.SourcePath = source;
-    armTimer(st.timerCreateISOStep1, &AppDelegate::TimerCreateISOStep1Routine);
+    m_source = source;
+    armOneShot(this, m_destinationTimer, [this] { askDestination(); });
 }
 
-void AppDelegate::TimerCreateISOStep1Routine()
+void ImagesController::askDestination()
 {
     const QString destination = firstLocalPath(
         runOpenPanel(folderPanel(QStringLiteral("Select a folder to save the Image.iso file."),
                                  SettingsKeys::PanelISODestination, PanelStart::Documents)));
     if (destination.isEmpty())
         return;
-    st.DestPath = destination;
-    st.DestPathISO = st.DestPath + QStringLiteral("/image.iso");
+    m_destination = destination;
+    m_image = m_destination + QStringLiteral("/image.iso");
     // An image already there is left alone: the image utility puts the new one in its place
     // only once it is complete, so a failed image costs the user nothing.
-    armTimer(st.timerCreateISOStep2, &AppDelegate::TimerCreateISOStep2Routine);
+    armOneShot(this, m_jobTimer, [this] { startImageJob(); });
 }
 
-void AppDelegate::TimerCreateISOStep2Routine()
+void ImagesController::startImageJob() { makeImage(m_source, m_destination); }
+
+void ImagesController::makeImage(const QString& source, const QString& destinationFolder)
 {
-    runDiscJob(new ImageCreationJob(st.DestPathISO, st.SourcePath), Caller::OnActionISOBurn);
+    m_source = source;
+    m_destination = destinationFolder;
+    m_image = destinationFolder + QStringLiteral("/image.iso");
+    m_host.runJob(new ImageCreationJob(m_image, m_source), Caller::OnActionISOBurn);
 }
 
-void AppDelegate::OnActionISOBurn()
+void ImagesController::burnImage()
 {
-    if (m_burnInProgress)
+    if (m_host.burnInProgress())
         return;
     PanelRequest request;
     request.remembers = SettingsKeys::PanelISOImage;
@@ -82,20 +90,19 @@ void AppDelegate::OnActionISOBurn()
     const QString image = firstLocalPath(runOpenPanel(request));
     if (image.isEmpty())
         return;
-    if (m_burnInProgress)
+    if (m_host.burnInProgress())
         return;
-    withDriveStatusWaiting(Caller::OnActionISOBurn, [this, image] {
-        if (m_burnInProgress || !passesMediumChecks(Caller::OnActionISOBurn))
+    m_host.withDriveStatus(Caller::OnActionISOBurn, [this, image] {
+        if (m_host.burnInProgress() || !m_host.passesMediumChecks(Caller::OnActionISOBurn))
             return;
-        m_burnInProgress = true;
-        BurnOptionsAsk ask;
-        const JobDrive drive = currentJobDrive();
-        ask.summary = QStringLiteral("Image %1, %2, on %3")
-                          .arg(QFileInfo(image).fileName(), ProgressText::sizeText(QFileInfo(image).size()),
-                               drive.title);
-        askBurnOptions(ask, [this, image](const BurnChoices& choices) {
+        m_host.beginBurn();
+        const JobDrive drive = m_host.jobDrive();
+        const QString summary = QStringLiteral("Image %1, %2, on %3")
+                                    .arg(QFileInfo(image).fileName(), ProgressText::sizeText(QFileInfo(image).size()),
+                                         drive.title);
+        m_host.askBurnOptions(summary, [this, image](const BurnChoices& choices) {
             // The drive whose medium was just checked is the one that gets the image.
-            runDiscJob(new ImageBurnJob(currentJobDrive(), choices, image), Caller::OnActionISOBurn);
+            m_host.runJob(new ImageBurnJob(m_host.jobDrive(), choices, image), Caller::OnActionISOBurn);
         });
     });
 }

@@ -1,0 +1,39 @@
+#pragma once
+// What a command area asks of the controller: the current drive, the medium checks every
+// command runs first, and the one job runner with its windows.
+
+#include "core/drives/DriveStatus.h"
+#include "core/drives/Refusals.h"
+#include "core/jobs/BurnChoices.h"
+#include "core/jobs/DiscJob.h"
+
+#include <QString>
+
+#include <functional>
+
+struct CommandHost {
+    // The number of the drive chosen in the Drive menu.
+    std::function<QString()> currentDrive;
+    // The caller's refusal steps in their order; false once a refusal box has been shown.
+    std::function<bool(Caller)> passesMediumChecks;
+    // Asks the drive for its status once, on a worker, while the window's loop goes on; then
+    // runs the command, whose checks and sheet read that one answer. A drive that failed to
+    // answer is said so, and the command does not run.
+    std::function<void(Caller, const std::function<void()>& then)> withDriveStatus;
+    // The status the command in hand read (or one asked now, outside a command).
+    std::function<DriveStatus()> mediumStatus;
+    // True from a burn's checks passing until its end.
+    std::function<bool()> burnInProgress;
+    // Marks a burn as begun once its checks have passed; its end or a cancelled options
+    // sheet ends it.
+    std::function<void()> beginBurn;
+    // True from a job's start until its end has been delivered.
+    std::function<bool()> jobRunning;
+    // The current drive as a job names it, with the medium it holds now.
+    std::function<JobDrive()> jobDrive;
+    // The options sheet before a burn, with its one line of what is burnt where; then is
+    // called on Start only.
+    std::function<void(const QString& summary, std::function<void(const BurnChoices&)> then)> askBurnOptions;
+    // Runs the job, which the controller then owns and presents to the end.
+    std::function<void(DiscJob* job, Caller caller)> runJob;
+};

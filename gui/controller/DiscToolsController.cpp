@@ -1,0 +1,87 @@
+// The Tools tab: erasing, the tray, what the drive reports about the disc.
+
+#include "gui/controller/DiscToolsController.h"
+
+#include "core/drives/MediumStatus.h"
+#include "core/jobs/ImageJobs.h"
+#include "core/tools/CommandLines.h"
+#include "core/tools/ToolRunner.h"
+#include "gui/dialogs/Alert.h"
+
+#include <QCursor>
+#include <QMenu>
+#include <QWidget>
+
+DiscToolsController::DiscToolsController(QWidget* window, CommandHost host, QObject* parent)
+    : QObject(parent), m_host(std::move(host))
+{
+    // Popped up at the mouse pointer by the Tools tab's Erase button.
+    m_eraseMenu = new QMenu(window);
+    m_eraseMenu->setObjectName("popupmenuErase");
+    connect(m_eraseMenu->addAction(QStringLiteral("Full Erase")), &QAction::triggered, this, &DiscToolsController::eraseFull);
+    connect(m_eraseMenu->addAction(QStringLiteral("Quick Erase")), &QAction::triggered, this, &DiscToolsController::eraseQuick);
+}
+
+void DiscToolsController::offerErase()
+{
+    // The disc is looked at before Full and Quick are offered: with no disc, or one that
+    // cannot be erased (write-once, pressed), the refusal comes at once and no menu opens.
+    // Both erases test the same; each item tests again when chosen.
+    m_host.withDriveStatus(Caller::OnToolsFormatFull, [this] {
+        if (!m_host.passesMediumChecks(Caller::OnToolsFormatFull))
+            return;
+        if (m_eraseMenu)
+            m_eraseMenu->popup(QCursor::pos());
+    });
+}
+
+void DiscToolsController::eraseFull() { erase(Caller::OnToolsFormatFull, true); }
+
+void DiscToolsController::eraseQuick() { erase(Caller::OnToolsFormatQuick, false); }
+
+// Both erases ask the same questions first and end like any other job. A disc that holds
+// data is erased only once the user has said so; a blank one at once.
+void DiscToolsController::erase(Caller caller, bool full)
+{
+    if (m_host.burnInProgress() || m_host.jobRunning())
+        return;
+    m_host.withDriveStatus(caller, [this, caller, full] {
+        if (m_host.burnInProgress() || m_host.jobRunning() || !m_host.passesMediumChecks(caller))
+            return;
+        const QString drive = m_host.currentDrive();
+        const DriveStatus status = m_host.mediumStatus();
+        const DiscContents contents = discContents(status);
+        if (contents.holdsData()) {
+            const QString question = eraseQuestion(status.type, drive, contents);
+            const int answer = showAlert(question, eraseNote(status.type, full),
+                                         {QStringLiteral("Cancel"), QStringLiteral("Erase")}, AlertStyle::Warning);
+            if (answer != 1)
+                return;
+        }
+        m_host.runJob(new EraseJob(m_host.jobDrive(), full), caller);
+    });
+}
+
+void DiscToolsController::ejectTray()
+{
+    ToolRunner::query(DriveUtility::tray(DriveUtility::TrayAction::Eject, m_host.currentDrive()));
+}
+
+void DiscToolsController::closeTray()
+{
+    ToolRunner::query(DriveUtility::tray(DriveUtility::TrayAction::Close, m_host.currentDrive()));
+}
+
+void DiscToolsController::showDiscInformation()
+{
+    m_host.withDriveStatus(Caller::OnToolsDiscInfo, [this] {
+        if (!m_host.passesMediumChecks(Caller::OnToolsDiscInfo))
+            return;
+        // The checks read the utility's keys; the box shows the status as the utility words it
+        // for people, label and value in two columns, the values as it prints them.
+        const QString status = ToolRunner::query(DriveUtility::mediumStatus(m_host.currentDrive()));
+        AlertRequest box{QStringLiteral("Disc Information"), QString(), {QStringLiteral("OK")}};
+        box.rows = statusRows(status);
+        runAlert(box);
+    });
+}
