@@ -187,7 +187,7 @@ public:
     explicit Checks(AppDelegate& d) : d(d) {}
     bool listIsEmpty(ListKind list) override
     {
-        return list == ListKind::DataFolders ? d.st.arrayDataFolders.isEmpty() : d.st.arrayMediaFiles.isEmpty();
+        return list == ListKind::DataFolders ? d.m_dataList.isEmpty() : d.m_mediaList.isEmpty();
     }
     bool IsDriveEmpty() override { return d.IsDriveEmpty(); }
     bool IsMediaOneTimeWritable() override { return d.IsMediaOneTimeWritable(); }

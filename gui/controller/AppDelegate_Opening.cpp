@@ -16,13 +16,13 @@ void AppDelegate::openItems(const QStringList& arguments, const QString& working
     struct Target {
         int tab;
         const char* name;
-        void (AppDelegate::*refresh)();
+        MediaTab media;
     };
-    Target target{-1, "", nullptr};
+    Target target{-1, "", MediaTab::Audio};
     switch (opened.list) {
-    case OpenedList::Audio: target = {0, "Audio", &AppDelegate::refreshTableAudioFiles}; break;
-    case OpenedList::Video: target = {1, "Video", &AppDelegate::refreshTableVideoFiles}; break;
-    case OpenedList::Data: target = {2, "Data", &AppDelegate::refreshTableDataFolders}; break;
+    case OpenedList::Audio: target = {0, "Audio", MediaTab::Audio}; break;
+    case OpenedList::Video: target = {1, "Video", MediaTab::Video}; break;
+    case OpenedList::Data: target = {2, "Data", MediaTab::Audio}; break;
     case OpenedList::None: break;
     }
     if (target.tab >= 0)
@@ -44,5 +44,5 @@ void AppDelegate::openItems(const QStringList& arguments, const QString& working
     QList<QUrl> urls;
     for (const DroppedItem& item : opened.plan.items)
         urls << urlOfPath(item.path);
-    startAddingJob(urls, target.refresh);
+    startAddingJob(urls, target.media);
 }

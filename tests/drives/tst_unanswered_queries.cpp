@@ -105,8 +105,8 @@ void TestUnansweredQueries::mediumTestsRefuse()
     QFETCH(QString, message);
     QFETCH(QString, informative);
     QFETCH(int, queries);
-    d->st.arrayDataFolders = {{"/x", 1, "1.00 KB"}};
-    d->st.arrayMediaFiles = {NodeMediaFile{}};
+    d->dataList().setFolders({{"/x", 1, "1.00 KB"}});
+    d->mediaList().setFiles({NodeMediaFile{}});
 
     QVERIFY(!d->passesMediumChecks(caller));
 
@@ -115,8 +115,8 @@ void TestUnansweredQueries::mediumTestsRefuse()
     QCOMPARE(alerts[0].informative, informative);
     // Each test asked once and took the silence as its answer.
     QCOMPARE(asked(), QStringList(queries, "status -drive 1 -format keys"));
-    d->st.arrayDataFolders.clear();
-    d->st.arrayMediaFiles.clear();
+    d->dataList().clear();
+    d->mediaList().clear();
 }
 
 void TestUnansweredQueries::discInformationShowsWhatWasSaid()
