@@ -26,17 +26,18 @@ QColor AppDelegate::cellTextColour() const
 void AppDelegate::setUpTables()
 {
     auto colour = [this] { return cellTextColour(); };
-    m_audioModel = new MediaFilesModel(m_mediaList.files(), colour, this, /*numbered=*/true);
-    m_videoModel = new MediaFilesModel(m_mediaList.files(), colour, this);
-    m_dataModel = new DataFoldersModel(m_dataList.folders(), colour, this);
-    // Both media tables show the one media list. The totals are the lists' own; the gauge
-    // measures them again after every change.
-    connect(&m_mediaList, &MediaCompilation::changed, this, [this] {
-        m_audioModel->reload();
-        m_videoModel->reload();
+    // Both media tables show the one media list; each table follows its list's changes.
+    m_audioModel = new MediaFilesModel(m_mediaList, colour, this, /*numbered=*/true);
+    m_videoModel = new MediaFilesModel(m_mediaList, colour, this);
+    m_dataModel = new DataFoldersModel(m_dataList, colour, this);
+    // The totals are the lists' own; the gauge measures them again after every change, once
+    // the tables show it, and the data list is measured on the disc once it rests.
+    connect(&m_mediaList, &MediaCompilation::changed, this, &AppDelegate::PaintSpaceOccupiedControl);
+    connect(&m_dataList, &DataCompilation::changed, this, [this] {
         PaintSpaceOccupiedControl();
+        if (!m_dataList.isEmpty())
+            scheduleDataMeasurement();
     });
-    connect(&m_dataList, &DataCompilation::changed, this, &AppDelegate::refreshTableDataFolders);
     const std::pair<QTableView*, QAbstractItemModel*> tables[] = {
         {st.tableviewAudioFiles, m_audioModel}, {st.tableviewVideoFiles, m_videoModel}, {st.tableviewDataFolders, m_dataModel}};
     for (const auto& [table, model] : tables) {
