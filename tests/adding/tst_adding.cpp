@@ -251,7 +251,6 @@ void TestAdding::videoTabUsesTheVideoExtensions()
     QCOMPARE(d->mediaList().totalSeconds(), quint64(2));
     QCOMPARE(d->tableviewVideoFiles()->model()->rowCount(), 1);
     // Both tabs show the one list.
-    d->refreshTableAudioFiles();
     QCOMPARE(d->tableviewAudioFiles()->model()->rowCount(), 1);
     runAdding(&AppDelegate::OnActionVideoAddFiles, files({f + "/clip.mp4"}));
     QCOMPARE(panels.last().allowedFileTypes, videoExtensions);

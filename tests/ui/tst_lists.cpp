@@ -190,12 +190,6 @@ void TestLists::totalsBesideTheGauge()
         d->mediaList().setFiles({media("a.wav", qint64(total))});
     }
     QTest::mouseClick(kind, Qt::LeftButton);
-    if (data)
-        d->refreshTableDataFolders();
-    else if (video)
-        d->refreshTableVideoFiles();
-    else
-        d->refreshTableAudioFiles();
 
     QLabel* label = d->label_BottomBar_SpaceOcuupied();
     QCOMPARE(plainText(label), text);

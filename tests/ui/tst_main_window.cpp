@@ -445,7 +445,6 @@ void TestMainWindow::selectionSurvivesTheKindButtons()
         d->dataList().setFolders({{"/photos", 1, "1.00 KB"}, {"/music", 2, "2.00 KB"}, {"/films", 3, "3.00 KB"}});
     } else {
         fillAudio();  // b.mp3, a.wav, c.m4a
-        d->refreshTableVideoFiles();
     }
     clickRow(table, 0);
     clickRow(table, 2, Qt::ControlModifier);
