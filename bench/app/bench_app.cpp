@@ -180,7 +180,7 @@ void benchData(AppDelegate& d, const QString& root, const QString& drive, int gi
         m.close();
         d.OnMenuTabData();
         d.OnActionDataBluray();
-        d.st.arrayDataFolders = folders;
+        d.dataList().setFolders(folders);
         const BurnTimes t = pressToFirstBlock(d, drive);
         toBurner.push_back(t.toBurner);
         toBlock.push_back(t.toFirstBlock);
@@ -215,7 +215,7 @@ void benchAudio(AppDelegate& d, const QString& root, const QString& drive)
     m.close();
     d.OnMenuTabAudio();
     d.OnActionAudioCD();
-    d.st.arrayMediaFiles = files;
+    d.mediaList().setFiles(files);
     const double ours = pressToBurner(d);
 
     // The job's conversions alone: from its start to its first phase that is not converting.

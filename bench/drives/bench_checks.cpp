@@ -113,7 +113,7 @@ int main(int argc, char* argv[])
     AppDelegate d;
     d.applicationDidFinishLaunching();
     const quint64 bytes = folderSize(source);
-    d.st.arrayDataFolders = {{source, bytes >> 10, sizeText(bytes)}};
+    d.dataList().setFolders({{source, bytes >> 10, sizeText(bytes)}});
     benchTarget(d, {"folder drive (DVD+R, appendable)", folderDrive + "/disc.iso", &AppDelegate::OnMenuDriveSlot1},
                 rounds);
     benchTarget(d, {"stdio: pseudo-drive (DVD-RAM, one session)", pseudoFile, &AppDelegate::OnMenuDriveSlot2},

@@ -28,8 +28,8 @@ enum class Caller {
     OnToolsLoadDisc,
 };
 
-// The compilation a burn workflow needs filled: arrayMediaFiles (audio and video workflows
-// share it) or arrayDataFolders.
+// The compilation a burn workflow needs filled: the media list (audio and video workflows
+// share it) or the data list.
 enum class ListKind { MediaFiles, DataFolders };
 
 enum class MediumTest {

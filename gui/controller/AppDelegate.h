@@ -4,6 +4,8 @@
 // background work reach it through AppDelegate::instance().
 
 #include "gui/controller/AppState.h"
+#include "core/compilation/DataCompilation.h"
+#include "core/compilation/MediaCompilation.h"
 #include "core/compilation/DiscKinds.h"
 #include "core/drives/Refusals.h"
 #include "core/tools/ToolRunner.h"
@@ -58,6 +60,13 @@ public:
 #undef TARNOVIX_ACCESSORS
 
     MainWindow* mainWindow() const { return m_mainWindow.get(); }
+
+    // The compilations: the media list the Audio and the Video tab share, and the data list.
+    // Their tables and the gauge follow every change.
+    MediaCompilation& mediaList() { return m_mediaList; }
+    const MediaCompilation& mediaList() const { return m_mediaList; }
+    DataCompilation& dataList() { return m_dataList; }
+    const DataCompilation& dataList() const { return m_dataList; }
 
     // Life cycle.
     void applicationDidFinishLaunching();
@@ -307,14 +316,16 @@ private:
     void openHelpPage(const QString& path);
     void setUpTables();
     void setUpToolbarIcons();
-    void addMediaFiles(const QStringList& extensions, void (AppDelegate::*refresh)());
-    void addMediaFolder(const QStringList& extensions, void (AppDelegate::*refresh)());
-    void startAddingJob(const QList<QUrl>& items, void (AppDelegate::*refresh)());
+    // The tab whose Add command or drop fills the media list.
+    enum class MediaTab { Audio, Video };
+    void addMediaFiles(const QStringList& extensions, MediaTab tab);
+    void addMediaFolder(const QStringList& extensions, MediaTab tab);
+    void startAddingJob(const QList<QUrl>& items, MediaTab tab);
     // Drops and moved rows (AppDelegate_Drops.cpp); listed data items measured on the worker.
     void setUpDrops();
     bool refusesDropWhileBusy();
     void dropOnMediaList(const DropContents& dropped, const QStringList& extensions, const QString& kindOfFiles,
-                         void (AppDelegate::*refresh)());
+                         MediaTab tab);
     void moveMediaRows(QTableView* table, const QList<int>& rows, int destination);
     void addDataItems(const QList<DroppedItem>& items);
     // The one box after an adding job that could not list every file.
@@ -361,6 +372,8 @@ private:
     // What the command areas ask of the controller.
     CommandHost commandHost();
 
+    MediaCompilation m_mediaList;
+    DataCompilation m_dataList;
     std::unique_ptr<MainWindow> m_mainWindow;
     std::unique_ptr<ThemeController> m_theme;
     std::unique_ptr<DiscToolsController> m_discTools;

@@ -16,6 +16,7 @@
 #include <QtConcurrent>
 
 #include <memory>
+#include <utility>
 
 namespace {
 // One folder at a time, no type filter.
@@ -42,20 +43,17 @@ QString chosenFolder(const PanelResult& chosen)
 }
 }  // namespace
 
-void AppDelegate::OnActionAudioAddFiles() { addMediaFiles(audioExtensions, &AppDelegate::refreshTableAudioFiles); }
-void AppDelegate::OnActionAudioAddFolder() { addMediaFolder(audioExtensions, &AppDelegate::refreshTableAudioFiles); }
-void AppDelegate::OnActionVideoAddFiles() { addMediaFiles(videoExtensions, &AppDelegate::refreshTableVideoFiles); }
-void AppDelegate::OnActionVideoAddFolder() { addMediaFolder(videoExtensions, &AppDelegate::refreshTableVideoFiles); }
+void AppDelegate::OnActionAudioAddFiles() { addMediaFiles(audioExtensions, MediaTab::Audio); }
+void AppDelegate::OnActionAudioAddFolder() { addMediaFolder(audioExtensions, MediaTab::Audio); }
+void AppDelegate::OnActionVideoAddFiles() { addMediaFiles(videoExtensions, MediaTab::Video); }
+void AppDelegate::OnActionVideoAddFolder() { addMediaFolder(videoExtensions, MediaTab::Video); }
 
-namespace {
-bool audioList(void (AppDelegate::*refresh)()) { return refresh == &AppDelegate::refreshTableAudioFiles; }
-}  // namespace
-
-void AppDelegate::addMediaFiles(const QStringList& extensions, void (AppDelegate::*refresh)())
+void AppDelegate::addMediaFiles(const QStringList& extensions, MediaTab tab)
 {
+    const bool audio = tab == MediaTab::Audio;
     PanelRequest panel;
-    panel.remembers = audioList(refresh) ? SettingsKeys::PanelAudioFiles : SettingsKeys::PanelVideoFiles;
-    panel.start = audioList(refresh) ? PanelStart::Music : PanelStart::Videos;
+    panel.remembers = audio ? SettingsKeys::PanelAudioFiles : SettingsKeys::PanelVideoFiles;
+    panel.start = audio ? PanelStart::Music : PanelStart::Videos;
     panel.canChooseFiles = true;
     panel.canChooseDirectories = false;
     panel.allowsMultipleSelection = true;
@@ -63,14 +61,14 @@ void AppDelegate::addMediaFiles(const QStringList& extensions, void (AppDelegate
     const PanelResult chosen = runOpenPanel(panel);
     if (!chosen.ok || chosen.urls.isEmpty())
         return;
-    startAddingJob(chosen.urls, refresh);
+    startAddingJob(chosen.urls, tab);
 }
 
-void AppDelegate::addMediaFolder(const QStringList& extensions, void (AppDelegate::*refresh)())
+void AppDelegate::addMediaFolder(const QStringList& extensions, MediaTab tab)
 {
     const QString folder = chosenFolder(runOpenPanel(
-        audioList(refresh) ? oneFolderPanel(SettingsKeys::PanelAudioFolder, PanelStart::Music)
-                           : oneFolderPanel(SettingsKeys::PanelVideoFolder, PanelStart::Videos)));
+        tab == MediaTab::Audio ? oneFolderPanel(SettingsKeys::PanelAudioFolder, PanelStart::Music)
+                               : oneFolderPanel(SettingsKeys::PanelVideoFolder, PanelStart::Videos)));
     if (folder.isEmpty())
         return;
     const QStringList names = scanFolderForExtensions(folder, extensions);
@@ -79,10 +77,10 @@ void AppDelegate::addMediaFolder(const QStringList& extensions, void (AppDelegat
     QList<QUrl> urls;
     for (const QString& name : names)
         urls << urlOfPath(folder == "/" ? "/" + name : folder + "/" + name);
-    startAddingJob(urls, refresh);
+    startAddingJob(urls, tab);
 }
 
-void AppDelegate::startAddingJob(const QList<QUrl>& items, void (AppDelegate::*refresh)())
+void AppDelegate::startAddingJob(const QList<QUrl>& items, MediaTab tab)
 {
     st.windowUniqueProgress.reset(new Window_Unique_Progress(st.window));
     QProgressBar* bar = st.windowUniqueProgress->progressBar;
@@ -93,9 +91,10 @@ void AppDelegate::startAddingJob(const QList<QUrl>& items, void (AppDelegate::*r
 
     // The items are examined several at once on a pool of their own, run from the one worker
     // so that the controller's end still waits for them. Each result comes back to the main
-    // thread, which appends the records in the panel's order: a result waits there until every
-    // earlier item is in, and each item appended moves the bar one step. The files left out are
-    // gathered there too, for the one box at the end.
+    // thread, which takes the records in the panel's order: a result waits there until every
+    // earlier item is in, and each item taken moves the bar one step. The records go onto the
+    // list together once the last one is in, so that the tables change once; the files left
+    // out are gathered too, for the one box at the end.
     struct Examined {
         std::optional<NodeMediaFile> record;
         LeftOutReason why = LeftOutReason::NoDuration;
@@ -104,12 +103,13 @@ void AppDelegate::startAddingJob(const QList<QUrl>& items, void (AppDelegate::*r
     struct Arrivals {
         QList<Examined> results;
         qsizetype appended = 0;
+        QList<NodeMediaFile> records;
         QList<LeftOutFile> leftOut;
     };
     const QString ffmpeg = st.sffmpegPath;
     const auto arrivals = std::make_shared<Arrivals>();
     arrivals->results.resize(items.size());
-    const auto arrived = [this, items, refresh, arrivals](qsizetype i, Examined examined) {
+    const auto arrived = [this, items, arrivals](qsizetype i, Examined examined) {
         Arrivals& a = *arrivals;
         const qsizetype n = a.results.size();
         examined.in = true;
@@ -118,7 +118,7 @@ void AppDelegate::startAddingJob(const QList<QUrl>& items, void (AppDelegate::*r
         while (a.appended < n && a.results[a.appended].in) {
             Examined& next = a.results[a.appended];
             if (next.record)
-                st.arrayMediaFiles.append(*next.record);
+                a.records.append(*next.record);
             else
                 a.leftOut.append({items[a.appended].fileName(), next.why});
             next.record.reset();
@@ -133,12 +133,12 @@ void AppDelegate::startAddingJob(const QList<QUrl>& items, void (AppDelegate::*r
                 st.windowUniqueProgress->hide();
                 st.windowUniqueProgress.reset();
             }
-            (this->*refresh)();
+            m_mediaList.append(std::exchange(a.records, {}));
             if (!a.leftOut.isEmpty())
                 tellLeftOutFiles(a.leftOut, n - a.leftOut.size());
         }
     };
-    const bool needsPicture = !audioList(refresh);
+    const bool needsPicture = tab == MediaTab::Video;
     (void)QtConcurrent::run(&m_workers, [this, items, ffmpeg, needsPicture, arrived] {
         QThreadPool probes;
         probes.setMaxThreadCount(examinationsAtOnce());

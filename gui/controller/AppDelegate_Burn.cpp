@@ -93,20 +93,19 @@ QString AppDelegate::burnSummary(Caller caller)
     if (kind && kind->typeField == DiscTypeField::Data) {
         // The list holds folders and files, each counted as what it is: "1 folder", "3 files",
         // "2 folders and 1 file".
-        const qsizetype files = std::count_if(st.arrayDataFolders.begin(), st.arrayDataFolders.end(),
+        const qsizetype files = std::count_if(m_dataList.folders().begin(), m_dataList.folders().end(),
                                               [](const NodeDataFolder& f) { return f.b_Is_File; });
-        const qsizetype folders = st.arrayDataFolders.size() - files;
+        const qsizetype folders = m_dataList.size() - files;
         const QString items = files == 0     ? count(folders, "folder", "folders")
                               : folders == 0 ? count(files, "file", "files")
                                              : count(folders, "folder", "folders") + QStringLiteral(" and ") +
                                                    count(files, "file", "files");
-        what = items + ", " + sizeText(st.i_Data_Total_Size_in_Bytes);
+        what = items + ", " + sizeText(m_dataList.totalBytes());
     } else {
         const bool audioCD = caller == Caller::Burn_Audio_CD;
-        const quint64 seconds = kind && kind->typeField == DiscTypeField::Video ? st.i_Video_Total_Duration_in_Seconds
-                                                                                : st.i_Audio_Total_Duration_in_Seconds;
-        what = (audioCD ? count(st.arrayMediaFiles.size(), "track", "tracks")
-                        : count(st.arrayMediaFiles.size(), "file", "files")) +
+        const quint64 seconds = m_mediaList.totalSeconds();
+        what = (audioCD ? count(m_mediaList.size(), "track", "tracks")
+                        : count(m_mediaList.size(), "file", "files")) +
                ", " + ProgressText::durationText(double(seconds));
     }
     return QStringLiteral("%1, %2, on %3").arg(name, what, currentJobDrive().title);
@@ -137,7 +136,7 @@ void AppDelegate::checkAndAskTranscodeBurn(const TranscodeKind& kind)
         const DiscKind* disc = kindOf(kind.caller);
         const QString what = disc ? QString::fromLatin1(disc->name) : QStringLiteral("disc");
         // The list as it is now: the job keeps its own copy.
-        const QList<NodeMediaFile> files = st.arrayMediaFiles;
+        const QList<NodeMediaFile> files = m_mediaList.files();
         DiscJob* job = nullptr;
         switch (kind.conversion) {
         case Conversion::Wav:
@@ -231,10 +230,10 @@ void AppDelegate::checkAndMeasureDataBurn(Caller caller)
     if (m_dataMeasurementTimer)
         m_dataMeasurementTimer->stop();
     const DriveStatus status = mediumStatus();
-    const QList<NodeDataFolder> measured = st.arrayDataFolders;
+    const QList<NodeDataFolder> measured = m_dataList.folders();
     measureDataList([this, caller, status, measured](const QString& output) {
         // The list changed while it was measured: the burn starts over with the list as it is.
-        if (measured != st.arrayDataFolders) {
+        if (measured != m_dataList.folders()) {
             m_burnInProgress = false;
             checkAndMeasureDataBurn(caller);
             if (!m_burnInProgress)
@@ -245,7 +244,7 @@ void AppDelegate::checkAndMeasureDataBurn(Caller caller)
         std::optional<QString> why;
         if (kind)
             why = parseDataSize(output) ? dataListRefusal(*kind, status, output)
-                                        : overCapacityText(*kind, blocksOfBytes(st.i_Data_Total_Size_in_Bytes),
+                                        : overCapacityText(*kind, blocksOfBytes(m_dataList.totalBytes()),
                                                            discRoom(*kind, discInDrive(status)));
         if (!refuseUnlessFits(why)) {
             m_burnInProgress = false;
@@ -261,7 +260,7 @@ void AppDelegate::askDataBurnOptions(Caller caller)
     BurnOptionsAsk ask;
     ask.summary = burnSummary(caller);
     ask.dataDisc = true;
-    ask.defaultDiscName = st.arrayDataFolders.isEmpty() ? QString() : defaultDiscName(st.arrayDataFolders.first().s_Path);
+    ask.defaultDiscName = m_dataList.isEmpty() ? QString() : defaultDiscName(m_dataList.at(0).s_Path);
     askBurnOptions(ask, [this, caller](const BurnChoices& choices) {
         m_choices = choices;
         m_jobCaller = caller;
@@ -316,7 +315,7 @@ void AppDelegate::checkListedFolders(Window_Data_Copy_Folders* sheet)
     // The burner reads the listed folders themselves; nothing is copied. A folder that has
     // gone or cannot be read since it was listed stops the job here, before a disc is touched.
     // One item a turn of the event loop, so that the sheet's Cancel is taken between any two.
-    const QList<NodeDataFolder>& folders = st.arrayDataFolders;
+    const QList<NodeDataFolder>& folders = m_dataList.folders();
     sheet->progressCopied->setRange(0, int(folders.size()));
     if (const qsizetype i = sheet->itemsChecked; i < folders.size()) {
         const QString path = folders[i].s_Path;
@@ -366,7 +365,7 @@ void AppDelegate::TimerBurnDataFolder()
     // The listed folders go to the burner as they are; it names each as the staging folder
     // would have (Photos, Photos 1/Photos, ...) and streams the image onto the disc.
     QStringList folders;
-    for (const NodeDataFolder& f : st.arrayDataFolders)
+    for (const NodeDataFolder& f : m_dataList.folders())
         folders << pathForPrograms(f.s_Path);  // named on the disc by what it leads to
     const DiscKind* disc = kindOf(m_jobCaller);
     Close_Window_Data_Copy_Folders();

@@ -55,7 +55,7 @@ void AppDelegate::keepDiscStatus(const QString& drive, const DriveStatus& status
         return;
     PaintSpaceOccupiedControl();
     // Another disc holds other sessions and another room: the data list is measured again.
-    if (!st.arrayDataFolders.isEmpty())
+    if (!m_dataList.isEmpty())
         scheduleDataMeasurement();
 }
 
@@ -68,7 +68,7 @@ void AppDelegate::scheduleDataMeasurement()
             // A burn on its way measures the list itself, and a running job holds the drive,
             // which a measurement would hold too; the job's end reads the disc again, and
             // that measures.
-            if (!m_burnInProgress && !isJobRunning() && !st.arrayDataFolders.isEmpty())
+            if (!m_burnInProgress && !isJobRunning() && !m_dataList.isEmpty())
                 measureDataList();
         });
     }
@@ -77,7 +77,7 @@ void AppDelegate::scheduleDataMeasurement()
 
 void AppDelegate::measureDataList(std::function<void(const QString& output)> then)
 {
-    const QStringList items = dataItemsOf(st.arrayDataFolders);
+    const QStringList items = dataItemsOf(m_dataList.folders());
     const QString drive = st.s_Current_Drive_Number;
     const DriveStatus status = m_discStatus;
     (void)QtConcurrent::run(&m_roomQueries, [this, items, drive, status, then] {
@@ -90,7 +90,7 @@ void AppDelegate::measureDataList(std::function<void(const QString& output)> the
             this,
             [this, items, drive, status, output, then] {
                 const std::optional<DataSize> size = parseDataSize(output);
-                if (size && items == dataItemsOf(st.arrayDataFolders) && drive == st.s_Current_Drive_Number) {
+                if (size && items == dataItemsOf(m_dataList.folders()) && drive == st.s_Current_Drive_Number) {
                     m_measuredData = MeasuredDataList{items, drive, status, *size};
                     PaintSpaceOccupiedControl();
                 }
@@ -105,22 +105,22 @@ ListTotals AppDelegate::listTotals() const
 {
     ListTotals totals;
     QList<qint64> tracks;
-    for (const NodeMediaFile& f : std::as_const(st.arrayMediaFiles))
+    for (const NodeMediaFile& f : m_mediaList.files())
         tracks << (f.i_Duration_in_Milliseconds > 0 ? f.i_Duration_in_Milliseconds : f.i_Duration_in_Seconds * 1000);
     totals.audioCdSectors = audioCdSectors(tracks);
-    totals.audioSeconds = st.i_Audio_Total_Duration_in_Seconds;
-    totals.videoSeconds = st.i_Video_Total_Duration_in_Seconds;
+    totals.audioSeconds = m_mediaList.totalSeconds();
+    totals.videoSeconds = m_mediaList.totalSeconds();
     // A Video Blu-ray holds its files copied or converted at their own size: their bytes.
     const bool ntsc = st.s_Video_Output_Format == QLatin1String("0");
     const bool ac3 = st.s_Audio_Output_Format == QLatin1String("0");
     quint64 videoBytes = 0;
-    for (const NodeMediaFile& f : std::as_const(st.arrayMediaFiles))
+    for (const NodeMediaFile& f : m_mediaList.files())
         videoBytes += VideoFormats::blurayFileBytes(f.picture, f.i_Size_in_Bytes, f.i_Duration_in_Milliseconds, ntsc, ac3);
     totals.videoBlocks = blocksOfBytes(videoBytes);
     // The file system's own blocks once the list as it is was measured on this drive, else the
     // estimate from the files' sizes.
     const bool measured = m_measuredData && m_measuredData->drive == st.s_Current_Drive_Number &&
-                          m_measuredData->items == dataItemsOf(st.arrayDataFolders);
-    totals.dataBlocks = measured ? m_measuredData->size.blocks : blocksOfBytes(st.i_Data_Total_Size_in_Bytes);
+                          m_measuredData->items == dataItemsOf(m_dataList.folders());
+    totals.dataBlocks = measured ? m_measuredData->size.blocks : blocksOfBytes(m_dataList.totalBytes());
     return totals;
 }

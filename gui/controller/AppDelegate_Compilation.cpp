@@ -1,4 +1,4 @@
-// The compilation tables: reloading, totals, the gauge, deleting, clearing and sorting.
+// The compilation tables: reloading, the gauge, deleting, clearing and sorting.
 
 #include "gui/controller/AppDelegate.h"
 #include "gui/controller/ThemeController.h"
@@ -25,9 +25,18 @@ QColor AppDelegate::cellTextColour() const
 void AppDelegate::setUpTables()
 {
     auto colour = [this] { return cellTextColour(); };
-    m_audioModel = new MediaFilesModel(st.arrayMediaFiles, colour, this, /*numbered=*/true);
-    m_videoModel = new MediaFilesModel(st.arrayMediaFiles, colour, this);
-    m_dataModel = new DataFoldersModel(st.arrayDataFolders, colour, this);
+    // Both media tables show the one media list; each table follows its list's changes.
+    m_audioModel = new MediaFilesModel(m_mediaList, colour, this, /*numbered=*/true);
+    m_videoModel = new MediaFilesModel(m_mediaList, colour, this);
+    m_dataModel = new DataFoldersModel(m_dataList, colour, this);
+    // The totals are the lists' own; the gauge measures them again after every change, once
+    // the tables show it, and the data list is measured on the disc once it rests.
+    connect(&m_mediaList, &MediaCompilation::changed, this, &AppDelegate::PaintSpaceOccupiedControl);
+    connect(&m_dataList, &DataCompilation::changed, this, [this] {
+        PaintSpaceOccupiedControl();
+        if (!m_dataList.isEmpty())
+            scheduleDataMeasurement();
+    });
     const std::pair<QTableView*, QAbstractItemModel*> tables[] = {
         {st.tableviewAudioFiles, m_audioModel}, {st.tableviewVideoFiles, m_videoModel}, {st.tableviewDataFolders, m_dataModel}};
     for (const auto& [table, model] : tables) {
@@ -61,43 +70,24 @@ void AppDelegate::setUpTables()
     st.tableviewDataFolders->setColumnWidth(1, 120);
 }
 
-namespace {
-// The files' exact lengths added up; the whole seconds are taken of the sum, once, so that
-// fractions of seconds are not lost file by file.
-quint64 totalMilliseconds(const QList<NodeMediaFile>& files)
-{
-    quint64 sum = 0;
-    for (const NodeMediaFile& f : files)
-        sum += quint64(std::max<qint64>(0, f.i_Duration_in_Milliseconds));
-    return sum;
-}
-}  // namespace
-
 void AppDelegate::refreshTableAudioFiles()
 {
     m_audioModel->reload();
-    st.i_Audio_Total_Duration_in_Milliseconds = totalMilliseconds(st.arrayMediaFiles);
-    st.i_Audio_Total_Duration_in_Seconds = st.i_Audio_Total_Duration_in_Milliseconds / 1000;
     PaintSpaceOccupiedControl();
 }
 
 void AppDelegate::refreshTableVideoFiles()
 {
     m_videoModel->reload();
-    st.i_Video_Total_Duration_in_Milliseconds = totalMilliseconds(st.arrayMediaFiles);
-    st.i_Video_Total_Duration_in_Seconds = st.i_Video_Total_Duration_in_Milliseconds / 1000;
     PaintSpaceOccupiedControl();
 }
 
 void AppDelegate::refreshTableDataFolders()
 {
     m_dataModel->reload();
-    // The list's total is what the disc will hold: a file that two items reach is on it once.
-    st.i_Data_Total_Size_in_Bytes = dataListSize(st.arrayDataFolders);
-    st.i_Data_Total_Size_in_KBytes = kilobytesOf(st.i_Data_Total_Size_in_Bytes);
     PaintSpaceOccupiedControl();
     // The file system's own size follows once the list rests.
-    if (!st.arrayDataFolders.isEmpty())
+    if (!m_dataList.isEmpty())
         scheduleDataMeasurement();
 }
 
@@ -156,43 +146,27 @@ void AppDelegate::OnActionAudioDelete()
 {
     const QList<int> rows = selectedRows(st.tableviewAudioFiles);
     m_audioModel->removeShownRows(rows);
-    removeAtPositions(st.arrayMediaFiles, rows);
-    refreshTableAudioFiles();
+    m_mediaList.removeRows(rows);
 }
 
 void AppDelegate::OnActionVideoDelete()
 {
     const QList<int> rows = selectedRows(st.tableviewVideoFiles);
     m_videoModel->removeShownRows(rows);
-    removeAtPositions(st.arrayMediaFiles, rows);
-    refreshTableVideoFiles();
+    m_mediaList.removeRows(rows);
 }
 
 void AppDelegate::OnActionDataDelete()
 {
     const QList<int> rows = selectedRows(st.tableviewDataFolders);
     m_dataModel->removeShownRows(rows);
-    removeAtPositions(st.arrayDataFolders, rows);
-    refreshTableDataFolders();
+    m_dataList.removeRows(rows);
 }
 
-void AppDelegate::OnActionAudioClear()
-{
-    st.arrayMediaFiles.clear();
-    refreshTableAudioFiles();
-}
-
-void AppDelegate::OnActionVideoClear()
-{
-    st.arrayMediaFiles.clear();
-    refreshTableVideoFiles();
-}
-
-void AppDelegate::OnActionDataClear()
-{
-    st.arrayDataFolders.clear();
-    refreshTableDataFolders();
-}
+// Clearing either media table empties what the other shows: they show the one list.
+void AppDelegate::OnActionAudioClear() { m_mediaList.clear(); }
+void AppDelegate::OnActionVideoClear() { m_mediaList.clear(); }
+void AppDelegate::OnActionDataClear() { m_dataList.clear(); }
 
 void AppDelegate::tableView_sortDescriptorsDidChange(QTableView* table, int column)
 {
@@ -200,10 +174,13 @@ void AppDelegate::tableView_sortDescriptorsDidChange(QTableView* table, int colu
     if (table == st.tableviewAudioFiles && column == m_audioModel->trackNumberColumn())
         return;
     SortDirections flags{st.m_b_Col1_Ascenging, st.m_b_Col2_Ascenging, st.m_b_Col3_Ascenging, st.m_b_Col4_Ascenging};
+    // The rows are about to show other records: the old selection would point at the wrong files.
     if (table == st.tableviewAudioFiles || table == st.tableviewVideoFiles) {
-        sortMediaFiles(st.arrayMediaFiles, column, flags);
+        table->clearSelection();
+        m_mediaList.sort(column, flags);
     } else if (table == st.tableviewDataFolders) {
-        sortDataFolders(st.arrayDataFolders, column, flags);
+        table->clearSelection();
+        m_dataList.sort(column, flags);
     } else {
         return;
     }
@@ -211,12 +188,4 @@ void AppDelegate::tableView_sortDescriptorsDidChange(QTableView* table, int colu
     st.m_b_Col2_Ascenging = flags[1];
     st.m_b_Col3_Ascenging = flags[2];
     st.m_b_Col4_Ascenging = flags[3];
-    // The rows now show other records: the old selection would point at the wrong files.
-    table->clearSelection();
-    if (table == st.tableviewAudioFiles)
-        refreshTableAudioFiles();
-    else if (table == st.tableviewVideoFiles)
-        refreshTableVideoFiles();
-    else
-        refreshTableDataFolders();
 }

@@ -62,12 +62,11 @@ void AppDelegate::addDataItems(const QList<DroppedItem>& items)
         QMetaObject::invokeMethod(this, [this, records, sheet, cancelled] {
             if (cancelled->load())
                 return;
-            st.arrayDataFolders.append(records);
             if (sheet && st.windowUniqueProgress.get() == sheet) {
                 st.windowUniqueProgress->hide();
                 st.windowUniqueProgress.reset();
             }
-            refreshTableDataFolders();
+            m_dataList.append(records);
         }, Qt::QueuedConnection);
     });
 }

@@ -206,7 +206,7 @@ bool AppDelegate::checksAskTheDrive(Caller caller)
         case MediumTest::None:
             return false;
         case MediumTest::ListEmpty:
-            if (row.list == ListKind::DataFolders ? st.arrayDataFolders.isEmpty() : st.arrayMediaFiles.isEmpty())
+            if (row.list == ListKind::DataFolders ? m_dataList.isEmpty() : m_mediaList.isEmpty())
                 return false;
             break;
         default:
@@ -291,7 +291,7 @@ public:
     explicit Checks(AppDelegate& d) : d(d) {}
     bool listIsEmpty(ListKind list) override
     {
-        return list == ListKind::DataFolders ? d.st.arrayDataFolders.isEmpty() : d.st.arrayMediaFiles.isEmpty();
+        return list == ListKind::DataFolders ? d.m_dataList.isEmpty() : d.m_mediaList.isEmpty();
     }
     bool IsDriveEmpty() override { return d.IsDriveEmpty(); }
     bool IsMediaOneTimeWritable() override { return d.IsMediaOneTimeWritable(); }

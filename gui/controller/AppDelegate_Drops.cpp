@@ -7,7 +7,6 @@
 #include "core/compilation/DroppedItems.h"
 #include "core/compilation/MediaFiles.h"
 #include "core/compilation/PathBytes.h"
-#include "core/compilation/RowMoves.h"
 #include "gui/dialogs/Alert.h"
 #include "gui/widgets/ListDropFilter.h"
 
@@ -36,13 +35,9 @@ void AppDelegate::setUpDrops()
 void AppDelegate::moveMediaRows(QTableView* table, const QList<int>& rows, int destination)
 {
     // The jobs take the list as it stands: its order is the disc's track order.
-    const int first = moveRowsBefore(st.arrayMediaFiles, rows, destination);
+    const int first = m_mediaList.moveRows(rows, destination);
     if (first < 0)
         return;
-    if (table == st.tableviewAudioFiles)
-        refreshTableAudioFiles();
-    else
-        refreshTableVideoFiles();
     // The moved rows stay selected where they now are.
     QItemSelectionModel* selection = table->selectionModel();
     QAbstractItemModel* model = table->model();
@@ -93,16 +88,16 @@ bool tellRefused(const DropPlan& plan)
 
 void AppDelegate::dropOnAudioList(const DropContents& dropped)
 {
-    dropOnMediaList(dropped, audioExtensions, QStringLiteral("audio"), &AppDelegate::refreshTableAudioFiles);
+    dropOnMediaList(dropped, audioExtensions, QStringLiteral("audio"), MediaTab::Audio);
 }
 
 void AppDelegate::dropOnVideoList(const DropContents& dropped)
 {
-    dropOnMediaList(dropped, videoExtensions, QStringLiteral("video"), &AppDelegate::refreshTableVideoFiles);
+    dropOnMediaList(dropped, videoExtensions, QStringLiteral("video"), MediaTab::Video);
 }
 
 void AppDelegate::dropOnMediaList(const DropContents& dropped, const QStringList& extensions, const QString& kindOfFiles,
-                                  void (AppDelegate::*refresh)())
+                                  MediaTab tab)
 {
     if (refusesDropWhileBusy() ||
         refusedWithoutFiles(dropped, QStringLiteral("%1 files, and folders that hold them,").arg(kindOfFiles)))
@@ -114,7 +109,7 @@ void AppDelegate::dropOnMediaList(const DropContents& dropped, const QStringList
     QList<QUrl> urls;
     for (const DroppedItem& item : plan.items)
         urls << urlOfPath(item.path);
-    startAddingJob(urls, refresh);
+    startAddingJob(urls, tab);
 }
 
 void AppDelegate::dropOnDataList(const DropContents& dropped)

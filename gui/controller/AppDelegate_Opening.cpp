@@ -16,13 +16,12 @@ void AppDelegate::openItems(const QStringList& arguments, const QString& working
     struct Target {
         int tab;
         const char* name;
-        void (AppDelegate::*refresh)();
     };
-    Target target{-1, "", nullptr};
+    Target target{-1, ""};
     switch (opened.list) {
-    case OpenedList::Audio: target = {0, "Audio", &AppDelegate::refreshTableAudioFiles}; break;
-    case OpenedList::Video: target = {1, "Video", &AppDelegate::refreshTableVideoFiles}; break;
-    case OpenedList::Data: target = {2, "Data", &AppDelegate::refreshTableDataFolders}; break;
+    case OpenedList::Audio: target = {0, "Audio"}; break;
+    case OpenedList::Video: target = {1, "Video"}; break;
+    case OpenedList::Data: target = {2, "Data"}; break;
     case OpenedList::None: break;
     }
     if (target.tab >= 0)
@@ -44,5 +43,5 @@ void AppDelegate::openItems(const QStringList& arguments, const QString& working
     QList<QUrl> urls;
     for (const DroppedItem& item : opened.plan.items)
         urls << urlOfPath(item.path);
-    startAddingJob(urls, target.refresh);
+    startAddingJob(urls, opened.list == OpenedList::Video ? MediaTab::Video : MediaTab::Audio);
 }

@@ -29,7 +29,7 @@ void playSelectedFile(AppDelegate& d, QTableView* table)
         if (table->selectionModel()->isRowSelected(r, {}))
             ++selectedCount;
     const int row = selectedCount > 0 ? lastSelectedRow(table) : -1;
-    if (rows == 0 || selectedCount == 0 || row < 0 || row >= d.st.arrayMediaFiles.size()) {
+    if (rows == 0 || selectedCount == 0 || row < 0 || row >= d.mediaList().size()) {
         showAlert(QStringLiteral("There is no file selected."), QStringLiteral("There is no file selected."),
                   {QStringLiteral("Close")}, AlertStyle::Warning);
         return;
@@ -38,7 +38,7 @@ void playSelectedFile(AppDelegate& d, QTableView* table)
     // Held through a weak pointer: should the main window go during the modal run, it takes the
     // player with it.
     QPointer<AVSPDocument> document = new AVSPDocument(d.st.window);
-    document->setS_File_URL(d.st.arrayMediaFiles.at(row).s_File_URL);
+    document->setS_File_URL(d.mediaList().at(row).s_File_URL);
     document->loadWindow();
     document->exec();  // application-modal; returns once the window has closed
     delete document.data();

@@ -100,8 +100,8 @@ void AppDelegate::applicationDidFinishLaunching()
     Load_List_Of_Optical_Drives();
 
     // 9
-    st.arrayMediaFiles.clear();
-    st.arrayDataFolders.clear();
+    m_mediaList.clear();
+    m_dataList.clear();
 
     // 10
     st.sffmpegPath = ffmpegResourcePath();

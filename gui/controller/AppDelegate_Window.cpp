@@ -69,16 +69,13 @@ void AppDelegate::setTabCheckMarks(int index)
 
 void AppDelegate::emptyAllLists()
 {
-    st.arrayDataFolders.clear();
-    refreshTableDataFolders();
-    st.arrayMediaFiles.clear();
-    refreshTableVideoFiles();
-    refreshTableAudioFiles();
+    m_dataList.clear();
+    m_mediaList.clear();
 }
 
 bool AppDelegate::mayEmptyAllLists()
 {
-    const QString question = emptyListQuestion(st.arrayDataFolders, st.arrayMediaFiles.size());
+    const QString question = emptyListQuestion(m_dataList.folders(), m_mediaList.size());
     if (question.isEmpty())
         return true;
     return showAlert(question, QStringLiteral("A compilation tab starts with an empty list."),

@@ -4,8 +4,6 @@
 // "set" + the name with its first letter in upper case.
 
 #include "gui/controller/Owned.h"
-#include "core/compilation/NodeDataFolder.h"
-#include "core/compilation/NodeMediaFile.h"
 #include "gui/dialogs/Window_New_Disc.h"
 #include "core/drives/Object_Optical_Drive.h"
 #include "gui/widgets/BackgroundViews.h"
@@ -37,16 +35,6 @@ class SpaceOccupiedView;
     X(QString, s_Audio_Folder, setS_Audio_Folder, )                                              \
     X(QString, s_Video_Folder, setS_Video_Folder, )                                              \
     X(QString, s_Data_Folder, setS_Data_Folder, )                                                \
-    /* compilations */                                                                           \
-    X(QList<NodeMediaFile>, arrayMediaFiles, setArrayMediaFiles, )                               \
-    X(QList<NodeDataFolder>, arrayDataFolders, setArrayDataFolders, )                            \
-    /* the totals: the exact sums, and the whole seconds and kilobytes (rounded down once) */   \
-    X(quint64, i_Audio_Total_Duration_in_Seconds, setI_Audio_Total_Duration_in_Seconds, 0)       \
-    X(quint64, i_Audio_Total_Duration_in_Milliseconds, setI_Audio_Total_Duration_in_Milliseconds, 0) \
-    X(quint64, i_Video_Total_Duration_in_Seconds, setI_Video_Total_Duration_in_Seconds, 0)       \
-    X(quint64, i_Video_Total_Duration_in_Milliseconds, setI_Video_Total_Duration_in_Milliseconds, 0) \
-    X(quint64, i_Data_Total_Size_in_KBytes, setI_Data_Total_Size_in_KBytes, 0)                   \
-    X(quint64, i_Data_Total_Size_in_Bytes, setI_Data_Total_Size_in_Bytes, 0)                     \
     /* disc kinds */                                                                             \
     X(qint64, i_Audio_Type, setI_Audio_Type, 0)                                                  \
     X(qint64, i_Video_Type, setI_Video_Type, 0)                                                  \

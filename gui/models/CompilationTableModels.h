@@ -1,11 +1,11 @@
 #pragma once
-// The three tables show the controller's lists row for row: row k is record k. A model shows
-// its list as it was at the last reload (a copy that shares the list's storage) and keeps no
-// order of its own; the controller reloads it after every change. A reload tells the views
-// only what changed, so a row that still shows the same record stays selected.
+// The three tables show the compilations row for row: row k is record k. A model shows its
+// list as it was at the last reload (a copy that shares the list's storage) and keeps no order
+// of its own; it reloads after every change of its compilation. A reload tells the views only
+// what changed, so a row that still shows the same record stays selected.
 
-#include "core/compilation/NodeDataFolder.h"
-#include "core/compilation/NodeMediaFile.h"
+#include "core/compilation/DataCompilation.h"
+#include "core/compilation/MediaCompilation.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
@@ -108,8 +108,11 @@ class MediaFilesModel : public CompilationTableModel<NodeMediaFile> {
     Q_OBJECT
 public:
     // numbered: the table has the track number column.
-    MediaFilesModel(const QList<NodeMediaFile>& files, TextColour textColour, QObject* parent, bool numbered = false)
-        : CompilationTableModel(files, std::move(textColour), parent), m_numbered(numbered) {}
+    MediaFilesModel(const MediaCompilation& files, TextColour textColour, QObject* parent, bool numbered = false)
+        : CompilationTableModel(files.files(), std::move(textColour), parent), m_numbered(numbered)
+    {
+        connect(&files, &MediaCompilation::changed, this, &MediaFilesModel::reload);
+    }
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
@@ -119,8 +122,8 @@ public:
     int trackNumberColumn() const { return m_numbered ? int(std::size(mediaColumns)) : -1; }
 
     // Rows are dragged to a new place within their own table (MediaRowDrags.cpp). The model
-    // keeps no order of its own: the mover moves the records in the controller's list, before
-    // the record at destination (rowCount(): at the end), and reloads.
+    // keeps no order of its own: the mover moves the records in the media list, before the
+    // record at destination (rowCount(): at the end), and the list's change reloads the model.
     using RowsMover = std::function<void(const QList<int>& rows, int destination)>;
     void setRowsMover(RowsMover mover) { m_rowsMover = std::move(mover); }
     static const QString rowsMimeType;
@@ -145,8 +148,11 @@ private:
 class DataFoldersModel : public CompilationTableModel<NodeDataFolder> {
     Q_OBJECT
 public:
-    DataFoldersModel(const QList<NodeDataFolder>& folders, TextColour textColour, QObject* parent)
-        : CompilationTableModel(folders, std::move(textColour), parent) {}
+    DataFoldersModel(const DataCompilation& folders, TextColour textColour, QObject* parent)
+        : CompilationTableModel(folders.folders(), std::move(textColour), parent)
+    {
+        connect(&folders, &DataCompilation::changed, this, &DataFoldersModel::reload);
+    }
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;

@@ -91,7 +91,7 @@ void TestAdding::cleanupTestCase() { d.reset(); }
 QStringList TestAdding::listedNames() const
 {
     QStringList names;
-    for (const NodeMediaFile& m : d->arrayMediaFiles())
+    for (const NodeMediaFile& m : d->mediaList().files())
         names << m.s_File_Name_With_Extension;
     return names;
 }
@@ -132,7 +132,7 @@ void TestAdding::threeChosenFiles()
     earlier.s_File_Name_With_Extension = "earlier.wav";
     earlier.i_Duration_in_Seconds = 10;
     earlier.i_Duration_in_Milliseconds = 10000;
-    d->st.arrayMediaFiles = {earlier};
+    d->mediaList().setFiles({earlier});
     const QList<int> bar = runAdding(&AppDelegate::OnActionAudioAddFiles,
                                      files({media + "/three.mp3", media + "/five.wav", media + "/two.m4a"}));
     QCOMPARE(bar, (QList<int>{3, 1, 2, 3}));  // upper bound 3, then one step per file
@@ -142,7 +142,7 @@ void TestAdding::threeChosenFiles()
     QCOMPARE(audioExtensions, (QStringList{"wma", "wav", "cda", "mp3", "mp2", "mpga", "m4a", "flac", "ogg", "oga",
                                            "opus", "aac", "aif", "aiff", "ape", "wv", "ac3", "dts", "mka", "webm"}));
 
-    const QList<NodeMediaFile>& list = d->arrayMediaFiles();
+    const QList<NodeMediaFile>& list = d->mediaList().files();
     QCOMPARE(list.size(), 4);
     QCOMPARE(list[1].s_File_Name_With_Extension, QString("three.mp3"));
     QCOMPARE(list[2].s_File_Name_With_Extension, QString("five.wav"));
@@ -156,7 +156,7 @@ void TestAdding::threeChosenFiles()
     QCOMPARE(list[2].s_File_URL, QUrl::fromLocalFile(media + "/five.wav"));
     QCOMPARE(list[2].s_File_Size, sizeText(quint64(QFileInfo(media + "/five.wav").size())));
     QVERIFY(list[2].s_File_Size.endsWith(" KB"));
-    QCOMPARE(d->i_Audio_Total_Duration_in_Seconds(), quint64(10 + 3 + 5 + 2));
+    QCOMPARE(d->mediaList().totalSeconds(), quint64(10 + 3 + 5 + 2));
     QCOMPARE(d->spaceoccupiedviewControl()->i_Percentage(), qint64(20 * 100 / 4440));
     QCOMPARE(d->tableviewAudioFiles()->model()->rowCount(), 4);
     QVERIFY(alerts.isEmpty());
@@ -167,9 +167,9 @@ void TestAdding::theSameFileTwiceIsListedTwice()
     d->OnActionAudioClear();
     runAdding(&AppDelegate::OnActionAudioAddFiles, files({media + "/five.wav"}));
     runAdding(&AppDelegate::OnActionAudioAddFiles, files({media + "/five.wav"}));
-    QCOMPARE(d->arrayMediaFiles().size(), 2);
-    QCOMPARE(d->arrayMediaFiles()[0], d->arrayMediaFiles()[1]);
-    QCOMPARE(d->i_Audio_Total_Duration_in_Seconds(), quint64(10));
+    QCOMPARE(d->mediaList().files().size(), 2);
+    QCOMPARE(d->mediaList().files()[0], d->mediaList().files()[1]);
+    QCOMPARE(d->mediaList().totalSeconds(), quint64(10));
 }
 
 void TestAdding::folderScanTakesTheListedExtensionsInBothCases()
@@ -246,12 +246,11 @@ void TestAdding::videoTabUsesTheVideoExtensions()
     QFile::copy(media + "/three.mp3", f + "/song.mp3");
     d->OnMenuTabVideo();
     runAdding(&AppDelegate::OnActionVideoAddFolder, files({f}));
-    QCOMPARE(d->arrayMediaFiles().size(), 1);
-    QCOMPARE(d->arrayMediaFiles()[0].s_File_Name_With_Extension, QString("clip.mp4"));
-    QCOMPARE(d->i_Video_Total_Duration_in_Seconds(), quint64(2));
+    QCOMPARE(d->mediaList().files().size(), 1);
+    QCOMPARE(d->mediaList().files()[0].s_File_Name_With_Extension, QString("clip.mp4"));
+    QCOMPARE(d->mediaList().totalSeconds(), quint64(2));
     QCOMPARE(d->tableviewVideoFiles()->model()->rowCount(), 1);
     // Both tabs show the one list.
-    d->refreshTableAudioFiles();
     QCOMPARE(d->tableviewAudioFiles()->model()->rowCount(), 1);
     runAdding(&AppDelegate::OnActionVideoAddFiles, files({f + "/clip.mp4"}));
     QCOMPARE(panels.last().allowedFileTypes, videoExtensions);
@@ -299,7 +298,7 @@ void TestAdding::panelOpensWhereItWasLeft()
     const QString albums = makeDir("albums");
     makeDir("albums/empty");
     runAdding(&AppDelegate::OnActionAudioAddFolder, files({albums + "/empty"}));
-    QVERIFY(d->arrayMediaFiles().isEmpty());
+    QVERIFY(d->mediaList().files().isEmpty());
     runAdding(&AppDelegate::OnActionAudioAddFolder, PanelResult{false, {}});
     QCOMPARE(panels.last().directory, albums);
     // Each panel keeps its own folder: Add Files still opens in Music.
@@ -315,15 +314,15 @@ void TestAdding::cancelledPanelOrNoMatchChangesNothing()
 {
     d->OnActionAudioClear();
     runAdding(&AppDelegate::OnActionAudioAddFiles, files({media + "/five.wav"}));
-    const quint64 total = d->i_Audio_Total_Duration_in_Seconds();
+    const quint64 total = d->mediaList().totalSeconds();
     QCOMPARE(runAdding(&AppDelegate::OnActionAudioAddFiles, PanelResult{false, {}}), QList<int>{});
     QCOMPARE(runAdding(&AppDelegate::OnActionAudioAddFolder, PanelResult{false, {}}), QList<int>{});
     QCOMPARE(runAdding(&AppDelegate::OnActionAudioAddFiles, PanelResult{true, {}}), QList<int>{});
     QCOMPARE(runAdding(&AppDelegate::OnActionAudioAddFolder, files({makeDir("nothing-here")})), QList<int>{});
     QCOMPARE(runAdding(&AppDelegate::OnActionDataAddFolder, PanelResult{false, {}}), QList<int>{});
-    QCOMPARE(d->arrayMediaFiles().size(), 1);
-    QCOMPARE(d->i_Audio_Total_Duration_in_Seconds(), total);
-    QVERIFY(d->arrayDataFolders().isEmpty());
+    QCOMPARE(d->mediaList().files().size(), 1);
+    QCOMPARE(d->mediaList().totalSeconds(), total);
+    QVERIFY(d->dataList().folders().isEmpty());
 }
 
 void TestAdding::jobOfTwoHundredFilesShowsEachStep()
@@ -357,7 +356,7 @@ void TestAdding::jobOfTwoHundredFilesShowsEachStep()
         expected << i;
     QCOMPARE(bar, expected);
     QCOMPARE(listedNames(), expectedNames);
-    QCOMPARE(d->arrayMediaFiles()[3].i_Duration_in_Seconds, qint64(30));  // 196.wav, a longer one
+    QCOMPARE(d->mediaList().files()[3].i_Duration_in_Seconds, qint64(30));  // 196.wav, a longer one
     QCOMPARE(alerts.size(), 1);
     QCOMPARE(alerts[0].request.message, QString("The file 100.wav was not added."));
     QVERIFY2(ticks > 20, "the event loop must keep turning while the files are examined");
@@ -373,12 +372,12 @@ void TestAdding::lengthIsTheInputsOwn()
     d->OnActionAudioClear();
     runAdding(&AppDelegate::OnActionAudioAddFiles, files({named, lined}));
     QVERIFY(alerts.isEmpty());
-    QCOMPARE(d->arrayMediaFiles().size(), 2);
-    for (const NodeMediaFile& f : d->arrayMediaFiles()) {
+    QCOMPARE(d->mediaList().files().size(), 2);
+    for (const NodeMediaFile& f : d->mediaList().files()) {
         QCOMPARE(f.s_Duration, QString(" 00:00:01.0"));
         QCOMPARE(f.i_Duration_in_Seconds, qint64(1));
     }
-    QCOMPARE(d->i_Audio_Total_Duration_in_Seconds(), quint64(2));
+    QCOMPARE(d->mediaList().totalSeconds(), quint64(2));
     QCOMPARE(d->tableviewAudioFiles()->model()->index(0, 1).data().toString(), QString(" 00:00:01.0"));
 }
 
@@ -393,17 +392,17 @@ void TestAdding::lengthsAddUpBeforeTheyAreRounded()
         paths << makeTone(QString("%1/%2ms.wav").arg(f).arg(ms), double(ms) / 1000.0);
     d->OnActionAudioClear();
     runAdding(&AppDelegate::OnActionAudioAddFiles, files(paths));
-    QCOMPARE(d->arrayMediaFiles().size(), 4);
+    QCOMPARE(d->mediaList().files().size(), 4);
     for (qsizetype k = 0; k < lengths.size(); ++k) {
-        QCOMPARE(d->arrayMediaFiles()[k].i_Duration_in_Milliseconds, lengths[k]);
-        QCOMPARE(d->arrayMediaFiles()[k].i_Duration_in_Seconds, lengths[k] / 1000);
+        QCOMPARE(d->mediaList().files()[k].i_Duration_in_Milliseconds, lengths[k]);
+        QCOMPARE(d->mediaList().files()[k].i_Duration_in_Seconds, lengths[k] / 1000);
     }
-    QCOMPARE(d->i_Audio_Total_Duration_in_Milliseconds(), quint64(16100));
-    QCOMPARE(d->i_Audio_Total_Duration_in_Seconds(), quint64(16));
+    QCOMPARE(d->mediaList().totalMilliseconds(), quint64(16100));
+    QCOMPARE(d->mediaList().totalSeconds(), quint64(16));
     QVERIFY2(d->label_BottomBar_SpaceOcuupied()->text().startsWith("0:16 of "),
              qPrintable(d->label_BottomBar_SpaceOcuupied()->text()));
     d->OnActionAudioClear();
-    QCOMPARE(d->i_Audio_Total_Duration_in_Milliseconds(), quint64(0));
+    QCOMPARE(d->mediaList().totalMilliseconds(), quint64(0));
 }
 
 void TestAdding::filesLeftOutAreNamedInOneBox_data()
@@ -506,7 +505,7 @@ void TestAdding::missingConverterIsNamed()
 
     d->OnActionAudioClear();
     runAdding(&AppDelegate::OnActionAudioAddFiles, files({media + "/three.mp3", media + "/five.wav"}));
-    QVERIFY(d->arrayMediaFiles().isEmpty());
+    QVERIFY(d->mediaList().files().isEmpty());
     QCOMPARE(alerts.size(), 1);
     const ShownAlert& box = alerts.first();
     QVERIFY(!box.sheetUp);
@@ -597,11 +596,11 @@ void TestAdding::dataFolders()
     nextAnswer = files({tiny});
     d->OnActionDataAddFolder();
     QVERIFY(d->windowUniqueProgress());
-    QCOMPARE(d->arrayDataFolders().size(), 1);
+    QCOMPARE(d->dataList().folders().size(), 1);
     QVERIFY(QTest::qWaitFor([this] { return !d->windowUniqueProgress(); }, 60000));
     QCOMPARE(runAdding(&AppDelegate::OnActionDataAddFolder, files({small})), QList<int>{0});
     QVERIFY(panels.last().canChooseDirectories && !panels.last().canChooseFiles);
-    const QList<NodeDataFolder>& list = d->arrayDataFolders();
+    const QList<NodeDataFolder>& list = d->dataList().folders();
     QCOMPARE(list.size(), 3);
     QCOMPARE(list[0].s_Path, small);
     QCOMPARE(list[0].i_Size_in_KBytes, quint64(1));
@@ -610,11 +609,11 @@ void TestAdding::dataFolders()
     QCOMPARE(list[1].i_Size_in_KBytes, quint64(0));
     QCOMPARE(list[1].s_Size, QString("1.02 KB"));
     // The same folder twice: the disc holds its files once, under both names.
-    QCOMPARE(d->i_Data_Total_Size_in_Bytes(), quint64(1536 + 1023));
-    QCOMPARE(d->i_Data_Total_Size_in_KBytes(), quint64(2));
+    QCOMPARE(d->dataList().totalBytes(), quint64(1536 + 1023));
+    QCOMPARE(d->dataList().totalKilobytes(), quint64(2));
     QCOMPARE(d->tableviewDataFolders()->model()->rowCount(), 3);
     d->OnActionDataClear();
-    QCOMPARE(d->i_Data_Total_Size_in_KBytes(), quint64(0));
+    QCOMPARE(d->dataList().totalKilobytes(), quint64(0));
 }
 
 void TestAdding::folderSizeOfATree()

@@ -183,8 +183,7 @@ void burnDataCD(AppDelegate& d, const QString& folder)
     d.OnMenuTabData();
     d.OnActionDataCD();
     const quint64 bytes = folderSize(folder);
-    d.st.arrayDataFolders = {{folder, kilobytesOf(bytes), sizeText(bytes)}};
-    d.refreshTableDataFolders();
+    d.dataList().setFolders({{folder, kilobytesOf(bytes), sizeText(bytes)}});
     d.Burn_Data_CD();
 }
 
@@ -319,14 +318,15 @@ int runSheetRequest(AppDelegate& d, const SheetRequest& r)
         sheet = [&d] { return d.windowProgress().get(); };
         d.OnMenuTabAudio();
         d.OnActionAudioCD();
+        QList<NodeMediaFile> records;
         for (const QString& f : files)
-            d.st.arrayMediaFiles << *examineMediaFile(QUrl::fromLocalFile(f), d.sffmpegPath());
-        d.refreshTableAudioFiles();
+            records << *examineMediaFile(QUrl::fromLocalFile(f), d.sffmpegPath());
+        d.mediaList().setFiles(records);
         d.Burn_Audio_CD();
     } else if (r.sheet == "adding") {
         sheet = [&d] { return d.windowUniqueProgress().get(); };
         workDone = [&d, &files, &requested] {
-            return requested && !d.windowUniqueProgress() && d.arrayMediaFiles().size() == files.size();
+            return requested && !d.windowUniqueProgress() && d.mediaList().files().size() == files.size();
         };
         setPanelHandler([&files](const PanelRequest&) {
             PanelResult chosen{true, {}};
@@ -346,7 +346,7 @@ int runSheetRequest(AppDelegate& d, const SheetRequest& r)
 
     const bool done = turnUntil(workDone, 120000);
     say(QString("workDone=%1").arg(done));
-    say(QString("listed=%1").arg(r.sheet == "data" ? d.arrayDataFolders().size() : d.arrayMediaFiles().size()));
+    say(QString("listed=%1").arg(r.sheet == "data" ? d.dataList().folders().size() : d.mediaList().files().size()));
     if (!requested && holdWorker)
         workerFree.release();
     return 0;

@@ -110,9 +110,9 @@ int main(int argc, char* argv[])
         adding.exec();
         print("openedTab=" + d.tabviewMain()->currentWidget()->property("identifier").toString());
         QStringList media, data;
-        for (const NodeMediaFile& f : d.arrayMediaFiles())
+        for (const NodeMediaFile& f : d.mediaList().files())
             media << f.s_File_Path;
-        for (const NodeDataFolder& f : d.arrayDataFolders())
+        for (const NodeDataFolder& f : d.dataList().folders())
             data << f.s_Path + (f.b_Is_File ? " (file)" : "");
         print("mediaList=" + media.join('|'));
         print("dataList=" + data.join('|'));

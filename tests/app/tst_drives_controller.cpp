@@ -143,13 +143,13 @@ void TestDrivesController::refusalsThroughTheRealUtility()
 {
     d->submenuItemDriveSlot2()->trigger();
     writeFile(drives["ClosedCD"] + "/medium", "CD-R closed");
-    d->st.arrayDataFolders.clear();
+    d->dataList().clear();
     alerts.clear();
     QVERIFY(!d->passesMediumChecks(Caller::Burn_Data_DVD));
     QCOMPARE(alerts.size(), 1);
     QCOMPARE(alerts[0].message, QString("No folders on the list"));
 
-    d->st.arrayDataFolders.append({"/x", 1, "1.00 KB"});
+    d->dataList().append({NodeDataFolder{"/x", 1, "1.00 KB"}});
     alerts.clear();
     QVERIFY(!d->passesMediumChecks(Caller::Burn_Data_DVD));
     QCOMPARE(alerts.size(), 1);
@@ -172,7 +172,7 @@ void TestDrivesController::refusalsThroughTheRealUtility()
     alerts.clear();
     QVERIFY(d->passesMediumChecks(Caller::Burn_Data_CD));
     QVERIFY(alerts.isEmpty());
-    d->st.arrayDataFolders.clear();
+    d->dataList().clear();
 }
 
 Q_DECLARE_METATYPE(Caller)
@@ -219,15 +219,15 @@ void TestDrivesController::refusalsNameTheDriveAndItsMedium()
     const QString drive = slot == 1 ? "DVDplus" : slot == 2 ? "ClosedCD" : "Empty";
     const QString before = QString::fromUtf8(readFile(drives[drive] + "/medium"));
     setMedium(drive, medium);
-    d->st.arrayDataFolders = {{"/x", 1, "1.00 KB"}};
-    d->st.arrayMediaFiles = {NodeMediaFile{}};
+    d->dataList().setFolders({{"/x", 1, "1.00 KB"}});
+    d->mediaList().setFiles({NodeMediaFile{}});
     alerts.clear();
     QVERIFY(!d->passesMediumChecks(caller));
     QCOMPARE(alerts.size(), 1);
     QCOMPARE(alerts[0].message, message);
     QCOMPARE(alerts[0].informative, informative);
-    d->st.arrayDataFolders.clear();
-    d->st.arrayMediaFiles.clear();
+    d->dataList().clear();
+    d->mediaList().clear();
     setMedium(drive, before);
 }
 
@@ -346,13 +346,13 @@ void TestDrivesController::gauge()
     d->setI_Data_Type(type);
     NodeMediaFile track;
     track.i_Duration_in_Seconds = qint64(total);
-    d->st.arrayMediaFiles = {track};
-    d->setI_Audio_Total_Duration_in_Seconds(total);
-    d->setI_Data_Total_Size_in_KBytes(total);
-    d->st.i_Data_Total_Size_in_Bytes = total * 1024;
+    track.i_Duration_in_Milliseconds = qint64(total) * 1000;
+    d->mediaList().setFiles({track});
+    d->dataList().setFolders({{"/x", total, "-", false, total * 1024}});
     d->PaintSpaceOccupiedControl();
     QCOMPARE(d->spaceoccupiedviewControl()->i_Percentage(), percent);
-    d->st.arrayMediaFiles.clear();
+    d->mediaList().clear();
+    d->dataList().clear();
     d->setI_Audio_Type(0);
     d->setI_Data_Type(0);
     d->tabviewMain()->setCurrentIndex(0);

@@ -120,7 +120,7 @@ void TestManyDrives::aBurnReachesTheEleventh()
     d->OnMenuTabData();
     d->OnActionDataDVD();
     const quint64 bytes = folderSize(photos);
-    d->st.arrayDataFolders = {{photos, kilobytesOf(bytes), sizeText(bytes)}};
+    d->dataList().setFolders({{photos, kilobytesOf(bytes), sizeText(bytes)}});
     alerts.clear();
     d->btnBurn()->click();
     QVERIFY(QTest::qWaitFor([&] { return d->windowOperationCompleted() || !alerts.isEmpty(); }, 300000));

@@ -185,8 +185,7 @@ void TestBurning::audioCD()
     insert(1, "CD-R blank");
     d->OnMenuTabAudio();
     d->OnActionAudioCD();
-    d->st.arrayMediaFiles = {record(media + "/three.mp3"), record(media + "/five.wav"), record(media + "/two.m4a")};
-    d->refreshTableAudioFiles();
+    d->mediaList().setFiles({record(media + "/three.mp3"), record(media + "/five.wav"), record(media + "/two.m4a")});
     burn("Burn Audio CD");
     QVERIFY2(alerts.isEmpty(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + " " + alerts[0].informative));
     QVERIFY(d->windowOperationCompleted());
@@ -235,9 +234,9 @@ void TestBurning::refusalsComeInTheirOrderAndChangeNothing()
     };
     for (const Case& c : cases) {
         insert(1, c.medium);
-        d->st.arrayMediaFiles.clear();
+        d->mediaList().clear();
         if (!c.emptyList)
-            d->st.arrayMediaFiles = {record(media + "/two.m4a")};
+            d->mediaList().setFiles({record(media + "/two.m4a")});
         alerts.clear();
         d->btnBurn()->click();
         // The drive is asked off the window's thread; the refusal follows its answer.
@@ -265,7 +264,7 @@ void TestBurning::aFileThatCannotBeConvertedStopsTheJob()
     d->OnMenuTabAudio();
     const QString doomed = media + "/doomed.wav";
     QFile::copy(media + "/five.wav", doomed);
-    d->st.arrayMediaFiles = {record(media + "/two.m4a"), record(doomed)};
+    d->mediaList().setFiles({record(media + "/two.m4a"), record(doomed)});
     QFile::remove(doomed);
     burn("Burn Audio CD");
     QVERIFY(!d->windowOperationCompleted());
@@ -322,7 +321,7 @@ void TestBurning::audioFormatsBurnAsFfmpegDecodesThem()
     throughFolder ? d->OnActionAudioAddFolder() : d->OnActionAudioAddFiles();
     QVERIFY(QTest::qWaitFor([this] { return !d->windowUniqueProgress(); }, 120000));
     QStringList listed;
-    for (const NodeMediaFile& f : d->arrayMediaFiles())
+    for (const NodeMediaFile& f : d->mediaList().files())
         listed << f.s_File_Name_With_Extension;
     QStringList names;
     for (const Format& f : formats)
@@ -362,7 +361,7 @@ void TestBurning::mp3CD()
     insert(1, "CD-RW blank");
     d->OnMenuTabAudio();
     d->OnActionMP3CD();
-    d->st.arrayMediaFiles = {record(media + "/song.wav"), record(media + "/song.mp3"), record(media + "/clip.mp4")};
+    d->mediaList().setFiles({record(media + "/song.wav"), record(media + "/song.mp3"), record(media + "/clip.mp4")});
     burn("Burn MP3 CD");
     QVERIFY(d->windowOperationCompleted());
     d->Close_Window_Operation_Complete();
@@ -447,7 +446,7 @@ void TestBurning::videoDVD()
     bluray ? d->OnActionVideoBluray() : d->OnActionVideoDVD();
     d->setS_Video_Output_Format(format);
     d->setS_Audio_Output_Format(format);
-    d->st.arrayMediaFiles = {record(media + "/clip.mp4"), record(media + "/clip.mov")};
+    d->mediaList().setFiles({record(media + "/clip.mp4"), record(media + "/clip.mov")});
     QStringList shown;
     QTimer watch;
     connect(&watch, &QTimer::timeout, [&] {
@@ -472,7 +471,7 @@ void TestBurning::videoDVD()
         const DvdReading dvd = readDvd(drives[slot - 1] + "/disc.iso");
         QVERIFY2(dvd.read, qPrintable(dvd.output));
         QCOMPARE(dvd.titles.size(), 2);
-        const QList<NodeMediaFile>& files = d->st.arrayMediaFiles;
+        const QList<NodeMediaFile>& files = d->mediaList().files();
         for (int i = 0; i < 2; ++i)
             QVERIFY2(qAbs(dvd.titles[i].seconds - double(files[i].i_Duration_in_Seconds)) < 1.0,
                      qPrintable(QString("title %1 lasts %2 s").arg(i + 1).arg(dvd.titles[i].seconds)));
@@ -506,7 +505,7 @@ void TestBurning::videoBlurayRefusesADVD()
     insert(2, "DVD-R blank");
     d->OnMenuTabVideo();
     d->OnActionVideoBluray();
-    d->st.arrayMediaFiles = {record(media + "/clip.mov")};
+    d->mediaList().setFiles({record(media + "/clip.mov")});
     d->OnMenuDebugMode();
     d->btnBurn()->click();
     QTRY_COMPARE(alerts.size(), 2);
@@ -531,7 +530,7 @@ void TestBurning::dataDVD()
     insert(2, "DVD+R blank");
     d->OnMenuTabData();
     d->OnActionDataDVD();
-    d->st.arrayDataFolders = {folderRecord(a), folderRecord(b), folderRecord(other)};
+    d->dataList().setFolders({folderRecord(a), folderRecord(b), folderRecord(other)});
     burn("Burn Data DVD");
     QVERIFY2(d->windowOperationCompleted(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + alerts[0].informative));
     d->Close_Window_Operation_Complete();
@@ -553,7 +552,7 @@ void TestBurning::aListedFolderThatIsGoneStopsTheJob()
     insert(2, "DVD+R blank");
     d->OnMenuTabData();
     d->OnActionDataDVD();
-    d->st.arrayDataFolders = {folderRecord(kept), folderRecord(gone)};
+    d->dataList().setFolders({folderRecord(kept), folderRecord(gone)});
     QDir(gone).removeRecursively();
     burn("Burn Data DVD");
     QVERIFY(!d->windowOperationCompleted());
@@ -578,7 +577,7 @@ void TestBurning::aBurnThatFailsShowsTheFailureBox()
     insert(1, "CD-R blank");
     d->OnMenuTabData();
     d->OnActionDataCD();
-    d->st.arrayDataFolders = {folderRecord(big)};
+    d->dataList().setFolders({folderRecord(big)});
     AppDelegate::setBurnOptionsHandler([&f](const BurnOptionsRequest& r) {
         f.resize(750LL * 1000 * 1000);
         return std::optional<BurnChoices>(r.initial);
@@ -609,7 +608,7 @@ void TestBurning::dataDiscsTakeTheListedFoldersAsTheyAre()
     insert(2, "DVD+R blank");
     d->OnMenuTabData();
     d->OnActionDataDVD();
-    d->st.arrayDataFolders = {folderRecord(large)};
+    d->dataList().setFolders({folderRecord(large)});
     qint64 mostInWorkingFolder = 0;
     int ticksWhileBurning = 0;
     QTimer ticker;
@@ -646,7 +645,7 @@ void TestBurning::dataDVDOntoADiscThatHoldsASession()
     writeFile(alpha + "/a.txt", "another Alpha");
     d->OnMenuTabData();
     d->OnActionDataDVD();
-    d->st.arrayDataFolders = {folderRecord(beta), folderRecord(alpha)};
+    d->dataList().setFolders({folderRecord(beta), folderRecord(alpha)});
     // The sheet's proposed name, left as it is.
     QString shownName;
     AppDelegate::setBurnOptionsHandler([&shownName](const BurnOptionsRequest& r) {
@@ -685,7 +684,7 @@ void TestBurning::linksAndSpecialFilesInAListedFolder()
     insert(2, "DVD+R blank");
     d->OnMenuTabData();
     d->OnActionDataDVD();
-    d->st.arrayDataFolders = {record};
+    d->dataList().setFolders({record});
     burn("Burn Data DVD");
     QVERIFY2(d->windowOperationCompleted(), alerts.isEmpty() ? "" : qPrintable(alerts[0].informative));
     d->Close_Window_Operation_Complete();
@@ -710,7 +709,7 @@ void TestBurning::dataDVDsOntoAPseudoDrive()
     for (const QString& folder : {first, second}) {
         d->OnMenuTabData();
         d->OnActionDataDVD();
-        d->st.arrayDataFolders = {folderRecord(folder)};
+        d->dataList().setFolders({folderRecord(folder)});
         burn("Burn Data DVD");
         QVERIFY2(d->windowOperationCompleted(), alerts.isEmpty() ? "" : qPrintable(alerts[0].informative));
         d->Close_Window_Operation_Complete();
@@ -757,8 +756,7 @@ void TestBurning::theSheetCountsFoldersAndFiles()
         const QString file = writeFile(QString("%1/file%2.txt").arg(root).arg(i), "y");
         list << NodeDataFolder{file, 0, sizeText(1), true};
     }
-    d->st.arrayDataFolders = list;
-    d->refreshTableDataFolders();
+    d->dataList().setFolders(list);
     QString summary;
     AppDelegate::setBurnOptionsHandler([&summary](const BurnOptionsRequest& r) {
         summary = r.summary;

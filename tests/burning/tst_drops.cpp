@@ -134,7 +134,7 @@ void TestDrops::burn(const QString& title)
 QStringList TestDrops::listedPaths() const
 {
     QStringList paths;
-    for (const NodeMediaFile& f : d->arrayMediaFiles())
+    for (const NodeMediaFile& f : d->mediaList().files())
         paths << f.s_File_Path;
     return paths;
 }
@@ -147,7 +147,7 @@ void TestDrops::filesAndAFolderDroppedOnTheAudioList()
     const std::unique_ptr<QMimeData> data(urlsOf({media + "/seven.wav", media + "/five.wav", media + "/six.mp3",
                                                   media + "/album", media + "/notes.txt"}));
     QVERIFY(dropOn(d->tableviewAudioFiles(), *data));
-    QTRY_VERIFY_WITH_TIMEOUT(d->arrayMediaFiles().size() == 5 && !d->windowUniqueProgress(), 120000);
+    QTRY_VERIFY_WITH_TIMEOUT(d->mediaList().files().size() == 5 && !d->windowUniqueProgress(), 120000);
     QStringList expected{media + "/seven.wav", media + "/five.wav", media + "/six.mp3"};
     for (const QString& name : scanFolderForExtensions(media + "/album", audioExtensions))
         expected << media + "/album/" + name;
@@ -209,7 +209,7 @@ void TestDrops::refusedDrops()
     if (dropped == "busy") {
         d->st.windowUniqueProgress.reset();
     }
-    QVERIFY(d->arrayMediaFiles().isEmpty() && d->arrayDataFolders().isEmpty());
+    QVERIFY(d->mediaList().files().isEmpty() && d->dataList().folders().isEmpty());
 }
 
 // INDEX 01 positions of a CUE sheet, in frames of 1/75 s.
@@ -231,7 +231,7 @@ void TestDrops::aRowMovedFrom3To1IsTheDiscsOrder()
     d->OnActionAudioCD();
     const std::unique_ptr<QMimeData> files(urlsOf({media + "/five.wav", media + "/six.mp3", media + "/seven.wav"}));
     QVERIFY(dropOn(d->tableviewAudioFiles(), *files));
-    QTRY_VERIFY_WITH_TIMEOUT(d->arrayMediaFiles().size() == 3 && !d->windowUniqueProgress(), 120000);
+    QTRY_VERIFY_WITH_TIMEOUT(d->mediaList().files().size() == 3 && !d->windowUniqueProgress(), 120000);
 
     // The third row dragged above the first: the drag carries the model's own data for the
     // selected row, dropped at the first row's upper edge, as the view's drag would.
@@ -272,15 +272,15 @@ void TestDrops::filesOnTheDataListLieAtTheDiscsRoot()
     d->OnActionDataDVD();
     const std::unique_ptr<QMimeData> data(urlsOf({docs, notes}));
     QVERIFY(dropOn(d->tableviewDataFolders(), *data));
-    QTRY_VERIFY_WITH_TIMEOUT(d->arrayDataFolders().size() == 2 && !d->windowUniqueProgress(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(d->dataList().folders().size() == 2 && !d->windowUniqueProgress(), 60000);
     // Add Files on the Data tab: a second file of the same name.
     setPanelHandler([&](const PanelRequest& r) {
         return r.canChooseFiles && !r.canChooseDirectories ? PanelResult{true, {QUrl::fromLocalFile(otherNotes)}} : PanelResult{};
     });
     d->toolbar_btn_Data_Add_Files()->click();
     setPanelHandler(nullptr);
-    QTRY_VERIFY_WITH_TIMEOUT(d->arrayDataFolders().size() == 3 && !d->windowUniqueProgress(), 60000);
-    const QList<NodeDataFolder> listed = d->arrayDataFolders();
+    QTRY_VERIFY_WITH_TIMEOUT(d->dataList().folders().size() == 3 && !d->windowUniqueProgress(), 60000);
+    const QList<NodeDataFolder> listed = d->dataList().folders();
     QCOMPARE(listed[0].s_Path, docs);
     QVERIFY(!listed[0].b_Is_File);
     QCOMPARE(listed[1].s_Path, notes);
@@ -313,7 +313,7 @@ void TestDrops::aListedFileThatIsGoneStopsTheJob()
     d->OnActionDataDVD();
     const std::unique_ptr<QMimeData> data(urlsOf({doomed}));
     QVERIFY(dropOn(d->tableviewDataFolders(), *data));
-    QTRY_VERIFY_WITH_TIMEOUT(d->arrayDataFolders().size() == 1 && !d->windowUniqueProgress(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(d->dataList().folders().size() == 1 && !d->windowUniqueProgress(), 60000);
     QFile::remove(doomed);
     burn("Burn Data DVD");
     QVERIFY(!d->windowOperationCompleted());
@@ -342,10 +342,10 @@ void TestDrops::namesThatAreNotUtf8AreListedAndBurnt()
     d->OnActionAudioCD();
     const std::unique_ptr<QMimeData> songs(urlsOf({folder}));
     QVERIFY(dropOn(d->tableviewAudioFiles(), *songs));
-    QTRY_VERIFY_WITH_TIMEOUT(!d->arrayMediaFiles().isEmpty() && !d->windowUniqueProgress(), 60000);
-    QCOMPARE(d->arrayMediaFiles().size(), 1);
-    QCOMPARE(bytesOfPath(d->arrayMediaFiles()[0].s_File_Path), name);
-    QCOMPARE(d->arrayMediaFiles()[0].i_Duration_in_Milliseconds, qint64(2000));
+    QTRY_VERIFY_WITH_TIMEOUT(!d->mediaList().files().isEmpty() && !d->windowUniqueProgress(), 60000);
+    QCOMPARE(d->mediaList().files().size(), 1);
+    QCOMPARE(bytesOfPath(d->mediaList().files()[0].s_File_Path), name);
+    QCOMPARE(d->mediaList().files()[0].i_Duration_in_Milliseconds, qint64(2000));
     QVERIFY2(alerts.isEmpty(), alerts.isEmpty() ? "" : qPrintable(alerts[0].informative));
     burn("Burn Audio CD");
     QVERIFY2(d->windowOperationCompleted(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + alerts[0].informative));
@@ -372,9 +372,9 @@ void TestDrops::namesThatAreNotUtf8AreListedAndBurnt()
     d->OnActionDataDVD();
     const std::unique_ptr<QMimeData> file(urlsOf({urlOfPath(path).toString(QUrl::FullyEncoded)}));
     QVERIFY(dropOn(d->tableviewDataFolders(), *file));
-    QTRY_VERIFY_WITH_TIMEOUT(d->arrayDataFolders().size() == 1 && !d->windowUniqueProgress(), 60000);
-    QCOMPARE(bytesOfPath(d->arrayDataFolders()[0].s_Path), name);
-    QVERIFY(d->arrayDataFolders()[0].b_Is_File);
+    QTRY_VERIFY_WITH_TIMEOUT(d->dataList().folders().size() == 1 && !d->windowUniqueProgress(), 60000);
+    QCOMPARE(bytesOfPath(d->dataList().folders()[0].s_Path), name);
+    QVERIFY(d->dataList().folders()[0].b_Is_File);
     burn("Burn Data DVD");
     QVERIFY2(d->windowOperationCompleted(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + alerts[0].informative));
     d->Close_Window_Operation_Complete();
@@ -406,14 +406,14 @@ void TestDrops::aDataListIsSizedAsTheDiscHoldsIt()
     d->OnActionDataDVD();
     const std::unique_ptr<QMimeData> data(urlsOf({a, b}));
     QVERIFY(dropOn(d->tableviewDataFolders(), *data));
-    QTRY_VERIFY_WITH_TIMEOUT(d->arrayDataFolders().size() == 2 && !d->windowUniqueProgress(), 60000);
-    const QList<NodeDataFolder> listed = d->arrayDataFolders();
+    QTRY_VERIFY_WITH_TIMEOUT(d->dataList().folders().size() == 2 && !d->windowUniqueProgress(), 60000);
+    const QList<NodeDataFolder> listed = d->dataList().folders();
     QCOMPARE(listed[0].s_Size, QString("10.00 MB"));
     QCOMPARE(listed[1].i_Size_in_Bytes, 500'000 + 10'000'000 + folderEntry);
     QCOMPARE(listed[1].s_Size, sizeText(listed[1].i_Size_in_Bytes));
     const quint64 total = 10'000'000 + 500'000 + folderEntry;
-    QCOMPARE(d->i_Data_Total_Size_in_Bytes(), total);
-    QCOMPARE(d->i_Data_Total_Size_in_KBytes(), total / 1024);
+    QCOMPARE(d->dataList().totalBytes(), total);
+    QCOMPARE(d->dataList().totalKilobytes(), total / 1024);
 
     QString summary;
     AppDelegate::setBurnOptionsHandler([&summary](const BurnOptionsRequest& r) {

@@ -132,8 +132,7 @@ void TestWatchedBurn::enterOnTheBurnButtonOnlyOpensTheSheet()
     writeFile(folder + "/a.txt", "a");
     d->OnMenuTabData();
     d->OnActionDataDVD();
-    d->st.arrayDataFolders = {folderRecord(folder)};
-    d->refreshTableDataFolders();
+    d->dataList().setFolders({folderRecord(folder)});
     QPushButton* burn = d->btnBurn();
     burn->setFocus();
     QTRY_VERIFY(burn->hasFocus());
@@ -163,8 +162,7 @@ void TestWatchedBurn::theBusyWindowShowsTheWrite()
     const QString folder = bigFolder("watch/Films", 6, 256 << 20);
     d->OnMenuTabData();
     d->OnActionDataDVD();
-    d->st.arrayDataFolders = {folderRecord(folder)};
-    d->refreshTableDataFolders();
+    d->dataList().setFolders({folderRecord(folder)});
     d->btnBurn()->click();
     QTRY_VERIFY(d->burnOptionsSheet());
     QTest::keyClick(d->burnOptionsSheet(), Qt::Key_Return);
@@ -211,8 +209,7 @@ void TestWatchedBurn::cancelAnsweredYesEndsWithTheCancelledBox()
     const QString folder = bigFolder("cancel/Films", 6, 256 << 20);
     d->OnMenuTabData();
     d->OnActionDataDVD();
-    d->st.arrayDataFolders = {folderRecord(folder)};
-    d->refreshTableDataFolders();
+    d->dataList().setFolders({folderRecord(folder)});
     answer = [](const AlertRequest& r) { return r.message == "Stop writing the disc?" ? 1 : 0; };
     d->btnBurn()->click();
     QTRY_VERIFY(d->burnOptionsSheet());
@@ -256,8 +253,7 @@ void TestWatchedBurn::cancelBeforeTheFirstBlockLeavesTheDiscBlank()
     }
     d->OnMenuTabData();
     d->OnActionDataDVD();
-    d->st.arrayDataFolders = {folderRecord(folder)};
-    d->refreshTableDataFolders();
+    d->dataList().setFolders({folderRecord(folder)});
     AppDelegate::setBurnOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     answer = [](const AlertRequest& r) { return r.message == "Stop writing the disc?" ? 1 : 0; };
     pid_t held = 0;
@@ -300,8 +296,7 @@ void TestWatchedBurn::aListPastTheDiscIsRefusedAtTheChecks()
     f.s_File_Name_With_Extension = "long.wav";
     f.i_Duration_in_Seconds = 45 * 60;
     f.i_Duration_in_Milliseconds = 45 * 60 * 1000;
-    d->st.arrayMediaFiles = {f, f};
-    d->refreshTableAudioFiles();
+    d->mediaList().setFiles({f, f});
     d->btnBurn()->click();
     QTRY_COMPARE(alerts.size(), 1);
     QCOMPARE(alerts[0].message, QStringLiteral("The list does not fit on the disc."));

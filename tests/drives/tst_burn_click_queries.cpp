@@ -108,7 +108,7 @@ void TestBurnClickQueries::oneStatusQueryPerBurnClick()
     if (row.typeField == DiscTypeField::Data) {
         const QString folder = makeDir("listed/Photos");
         writeFile(folder + "/one.jpg", QByteArray(5000, 'a'));
-        d->st.arrayDataFolders = {{folder, 5, "5.00 KB"}};
+        d->dataList().setFolders({{folder, 5, "5.00 KB"}});
         d->refreshTableDataFolders();
     } else {
         NodeMediaFile f;
@@ -116,7 +116,7 @@ void TestBurnClickQueries::oneStatusQueryPerBurnClick()
         f.s_File_Name_With_Extension = "tone.wav";
         f.i_Duration_in_Seconds = 60;
         f.i_Duration_in_Milliseconds = 60000;
-        d->st.arrayMediaFiles = {f};
+        d->mediaList().setFiles({f});
     }
     waitForTheWindowsQueries();
     QFile::remove(m_resources + "/asked");
@@ -130,8 +130,8 @@ void TestBurnClickQueries::oneStatusQueryPerBurnClick()
     QCOMPARE(statusQueries(), 1);
     QCOMPARE(sheets[0].speeds, (QList<double>{16, 8, 4}));
     QVERIFY2(sheets[0].summary.startsWith(QString::fromLatin1(row.name) + ", "), qPrintable(sheets[0].summary));
-    d->st.arrayDataFolders.clear();
-    d->st.arrayMediaFiles.clear();
+    d->dataList().clear();
+    d->mediaList().clear();
 }
 
 void TestBurnClickQueries::aHangingQueryLeavesTheWindowAnswering()
@@ -140,7 +140,7 @@ void TestBurnClickQueries::aHangingQueryLeavesTheWindowAnswering()
     d->OnActionDataDVD();
     const QString folder = makeDir("hanging/Photos");
     writeFile(folder + "/one.jpg", QByteArray(5000, 'a'));
-    d->st.arrayDataFolders = {{folder, 5, "5.00 KB"}};
+    d->dataList().setFolders({{folder, 5, "5.00 KB"}});
     waitForTheWindowsQueries();
     QFile::remove(m_resources + "/asked");
     writeFile(m_resources + "/hang", "");
@@ -172,7 +172,7 @@ void TestBurnClickQueries::aHangingQueryLeavesTheWindowAnswering()
     QCOMPARE(statusQueries(), 1);
     QFile::remove(m_resources + "/hang");
     ToolRunner::setQueryTimeLimit(ToolRunner::defaultQueryTimeLimit);
-    d->st.arrayDataFolders.clear();
+    d->dataList().clear();
 }
 
 void TestBurnClickQueries::aFailedQueryIsSaidInTheUtilitysWords()
@@ -184,7 +184,7 @@ void TestBurnClickQueries::aFailedQueryIsSaidInTheUtilitysWords()
     d->OnActionDataDVD();
     const QString folder = makeDir("failing/Photos");
     writeFile(folder + "/one.jpg", QByteArray(5000, 'a'));
-    d->st.arrayDataFolders = {{folder, 5, "5.00 KB"}};
+    d->dataList().setFolders({{folder, 5, "5.00 KB"}});
     waitForTheWindowsQueries();
     QFile::remove(m_resources + "/asked");
 
@@ -196,7 +196,7 @@ void TestBurnClickQueries::aFailedQueryIsSaidInTheUtilitysWords()
     QTRY_VERIFY(!d->isBurnInProgress());
     QCOMPARE(statusQueries(), 1);
     QVERIFY(QDir(tray).removeRecursively());
-    d->st.arrayDataFolders.clear();
+    d->dataList().clear();
 }
 
 QTEST_MAIN(TestBurnClickQueries)

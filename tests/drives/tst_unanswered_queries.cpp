@@ -97,8 +97,8 @@ void TestUnansweredQueries::mediumTestsRefuse_data()
 void TestUnansweredQueries::mediumTestsRefuse()
 {
     QFETCH(Caller, caller);
-    d->st.arrayDataFolders = {{"/x", 1, "1.00 KB"}};
-    d->st.arrayMediaFiles = {NodeMediaFile{}};
+    d->dataList().setFolders({{"/x", 1, "1.00 KB"}});
+    d->mediaList().setFiles({NodeMediaFile{}});
 
     QVERIFY(!d->passesMediumChecks(caller));
 
@@ -108,8 +108,8 @@ void TestUnansweredQueries::mediumTestsRefuse()
     QCOMPARE(alerts[0].informative, QString("The drive did not answer in 0.5 seconds."));
     // Asked once for all the tests.
     QCOMPARE(asked(), QStringList(1, "status -drive 1 -format keys"));
-    d->st.arrayDataFolders.clear();
-    d->st.arrayMediaFiles.clear();
+    d->dataList().clear();
+    d->mediaList().clear();
 }
 
 void TestUnansweredQueries::discInformationSaysTheDriveDidNotAnswer()

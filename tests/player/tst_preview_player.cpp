@@ -103,13 +103,10 @@ private:
             d->OnMenuTabVideo();
         else
             d->OnMenuTabAudio();
-        d->st.arrayMediaFiles.clear();
+        QList<NodeMediaFile> files;
         for (const QString& p : paths)
-            d->st.arrayMediaFiles << record(p);
-        if (videoTab)
-            d->refreshTableVideoFiles();
-        else
-            d->refreshTableAudioFiles();
+            files << record(p);
+        d->mediaList().setFiles(files);
     }
     // Runs a Play command; body gets the player window while its modal run goes on, and the
     // window is closed after it. Returns the file the window played, empty if none opened.

@@ -74,11 +74,8 @@ inline QMap<QString, QString> look(AppDelegate& d)
     NodeMediaFile f;
     f.s_File_Path = "/music/a.wav";
     f.s_File_Name_With_Extension = "a.wav";
-    d.st.arrayMediaFiles = {f};
-    d.st.arrayDataFolders = {{"/photos", 1, "1.00 KB"}};
-    d.refreshTableAudioFiles();
-    d.refreshTableVideoFiles();
-    d.refreshTableDataFolders();
+    d.mediaList().setFiles({f});
+    d.dataList().setFolders({{"/photos", 1, "1.00 KB"}});
     for (const auto& [name, table] : tables(d)) {
         const QString n = QString::fromLatin1(name);
         const QPalette p = table->palette();
@@ -90,11 +87,8 @@ inline QMap<QString, QString> look(AppDelegate& d)
         out[n + ".painted"] = viewport.pixelColor(viewport.width() - 2, viewport.height() - 2).name(QColor::HexArgb);
         out[n + ".text"] = table->model()->index(0, 0).data(Qt::ForegroundRole).value<QColor>().name(QColor::HexArgb);
     }
-    d.st.arrayMediaFiles.clear();
-    d.st.arrayDataFolders.clear();
-    d.refreshTableAudioFiles();
-    d.refreshTableVideoFiles();
-    d.refreshTableDataFolders();
+    d.mediaList().clear();
+    d.dataList().clear();
     for (const NamedView& v : backgroundViews(d))
         out[QString::fromLatin1(v.name) + ".painted"] = paintedCentre(v.view).name(QColor::HexArgb);
     out["gauge.bar"] = paintedGaugeBar(d.spaceoccupiedviewControl()).name(QColor::HexArgb);

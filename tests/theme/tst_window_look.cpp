@@ -244,8 +244,7 @@ void TestWindowLook::defaultsFollowThePalette()
     for (int tab = 0; tab < 5; ++tab) {
         d->tabviewMain()->setCurrentIndex(tab);
         if (tab == 0) {
-            d->st.arrayMediaFiles = {track("a.wav", 200), track("b.flac", 1500), track("c.mp3", 3200)};
-            d->refreshTableAudioFiles();
+            d->mediaList().setFiles({track("a.wav", 200), track("b.flac", 1500), track("c.mp3", 3200)});
             QVERIFY(d->label_BottomBar_SpaceOcuupied()->text().contains("font-weight:bold"));
         }
         QTest::qWait(50);
@@ -254,8 +253,7 @@ void TestWindowLook::defaultsFollowThePalette()
         QVERIFY(shot.save(QString(SCREENSHOT_DIR "/look-%1-tab-%2.png").arg(palette).arg(tab + 1)));
     }
     d->tabviewMain()->setCurrentIndex(0);
-    d->st.arrayMediaFiles.clear();
-    d->refreshTableAudioFiles();
+    d->mediaList().clear();
 }
 
 void TestWindowLook::chosenColoursAreKeptOnADarkPalette()

@@ -125,12 +125,10 @@ void TestLists::trackNumbersFollowTheList()
     QCOMPARE(table->model()->headerData(3, Qt::Horizontal).toString(), QString("Path"));
     QCOMPARE(d->tableviewVideoFiles()->model()->columnCount(), 4);
 
-    d->st.arrayMediaFiles = {media("c.wav", 1), media("a.wav", 2), media("d.wav", 3), media("b.wav", 4)};
-    d->refreshTableAudioFiles();
+    d->mediaList().setFiles({media("c.wav", 1), media("a.wav", 2), media("d.wav", 3), media("b.wav", 4)});
     QCOMPARE(shownTracks(), (QStringList{"1 c.wav", "2 a.wav", "3 d.wav", "4 b.wav"}));
     // A move is the list in a new order: the numbers stay 1..n down the rows.
-    d->st.arrayMediaFiles.move(2, 0);
-    d->refreshTableAudioFiles();
+    d->mediaList().moveRows({2}, 0);
     QCOMPARE(shownTracks(), (QStringList{"1 d.wav", "2 c.wav", "3 a.wav", "4 b.wav"}));
     d->setM_b_Col1_Ascenging(true);
     emit header->sectionClicked(0);
@@ -185,19 +183,13 @@ void TestLists::totalsBesideTheGauge()
     const bool video = kindButton.startsWith("btnVideo");
     if (data) {
         d->OnMenuTabData();
-        d->st.arrayDataFolders = {{"/photos", total, "-"}};
+        d->dataList().setFolders({{"/photos", total, "-"}});
     } else {
         if (video)
             d->OnMenuTabVideo();
-        d->st.arrayMediaFiles = {media("a.wav", qint64(total))};
+        d->mediaList().setFiles({media("a.wav", qint64(total))});
     }
     QTest::mouseClick(kind, Qt::LeftButton);
-    if (data)
-        d->refreshTableDataFolders();
-    else if (video)
-        d->refreshTableVideoFiles();
-    else
-        d->refreshTableAudioFiles();
 
     QLabel* label = d->label_BottomBar_SpaceOcuupied();
     QCOMPARE(plainText(label), text);
@@ -237,8 +229,7 @@ void TestLists::namesStayOnOneLine()
     QString name;
     for (int i = 0; i < 30; ++i)
         name += QString("word%1 ").arg(i);
-    d->st.arrayMediaFiles = {media(name + ".flac", 1)};
-    d->refreshTableAudioFiles();
+    d->mediaList().setFiles({media(name + ".flac", 1)});
     table->clearSelection();
     table->setCurrentIndex({});
     table->verticalHeader()->setDefaultSectionSize(3 * table->fontMetrics().height());
@@ -274,8 +265,7 @@ void TestLists::gaugeMeasuresTheDiscInTheDrive()
     d->OnMenuDriveSlot1();
     d->OnMenuTabData();
     d->OnActionDataDVD();
-    d->st.arrayDataFolders = {{photos, 300, "-"}};
-    d->refreshTableDataFolders();
+    d->dataList().setFolders({{photos, 300, "-"}});
     const auto measure = [&] {
         const ToolResult r = run(buildResources() + "/drutil", {"size", "-folders", photos, "-drive", "1"});
         return parseDataSize(r.output);
@@ -291,8 +281,7 @@ void TestLists::gaugeMeasuresTheDiscInTheDrive()
     QVERIFY(newDisc && !newDisc->freeBlocks);
     QTRY_COMPARE(plainText(label), sizeText(newDisc->blocks * 2048) + " of " + sizeText(2295104ull * 2048) +
                                        " (usual size)");
-    d->st.arrayDataFolders.clear();
-    d->refreshTableDataFolders();
+    d->dataList().clear();
 }
 
 QTEST_MAIN(TestLists)

@@ -128,8 +128,7 @@ private:
     }
     void fillAudio()
     {
-        d->st.arrayMediaFiles = {media("b.mp3", 30, "3.25 MB"), media("a.wav", 200, "980.00 KB"), media("c.m4a", 100, "1.20 MB")};
-        d->refreshTableAudioFiles();
+        d->mediaList().setFiles({media("b.mp3", 30, "3.25 MB"), media("a.wav", 200, "980.00 KB"), media("c.m4a", 100, "1.20 MB")});
     }
 };
 
@@ -165,28 +164,28 @@ void TestMainWindow::init()
 void TestMainWindow::changingToACompilationTabEmptiesTheLists()
 {
     fillAudio();
-    d->st.arrayDataFolders = {{"/photos", 100, "100.00 KB"}};
-    QCOMPARE(d->i_Audio_Total_Duration_in_Seconds(), quint64(330));
+    d->dataList().setFolders({{"/photos", 100, "100.00 KB"}});
+    QCOMPARE(d->mediaList().totalSeconds(), quint64(330));
     // 24900 sectors of the usual CD's 360000: the tracks and the pregap.
     QCOMPARE(d->spaceoccupiedviewControl()->i_Percentage(), qint64(6));
     d->tabviewMain()->setCurrentIndex(1);
-    QVERIFY(d->arrayMediaFiles().isEmpty());
-    QVERIFY(d->arrayDataFolders().isEmpty());
+    QVERIFY(d->mediaList().files().isEmpty());
+    QVERIFY(d->dataList().folders().isEmpty());
     QCOMPARE(d->tableviewVideoFiles()->model()->rowCount(), 0);
     QCOMPARE(d->spaceoccupiedviewControl()->i_Percentage(), qint64(0));
     QCOMPARE(d->btnBurn()->text(), QString("Burn Video DVD"));
     d->tabviewMain()->setCurrentIndex(0);
-    QVERIFY(d->arrayMediaFiles().isEmpty());
+    QVERIFY(d->mediaList().files().isEmpty());
 }
 
 void TestMainWindow::listsAreEmptiedOnTheWayBackFromISO()
 {
     fillAudio();
     d->tabviewMain()->setCurrentIndex(3);
-    QCOMPARE(d->arrayMediaFiles().size(), 3);
+    QCOMPARE(d->mediaList().files().size(), 3);
     QCOMPARE(d->btnBurn()->text(), QString("Burn Audio CD"));
     d->tabviewMain()->setCurrentIndex(0);
-    QVERIFY(d->arrayMediaFiles().isEmpty());
+    QVERIFY(d->mediaList().files().isEmpty());
 }
 
 void TestMainWindow::tabQuestionAnsweredBothWays_data()
@@ -207,8 +206,7 @@ void TestMainWindow::tabQuestionAnsweredBothWays()
     QList<NodeDataFolder> folders;
     for (int i = 1; i <= 17; ++i)
         folders.append({QString("/photos/%1").arg(i), 100, "100.00 KB"});
-    d->st.arrayDataFolders = folders;
-    d->refreshTableDataFolders();
+    d->dataList().setFolders(folders);
     tabAnswer = answer;
 
     if (byMenu) {
@@ -226,13 +224,12 @@ void TestMainWindow::tabQuestionAnsweredBothWays()
     QCOMPARE(d->tabviewMain()->tabBar()->currentIndex(), tab);
     QCOMPARE(d->submenuItemTabData()->isChecked(), answer == 0);
     QCOMPARE(d->submenuItemTabAudio()->isChecked(), answer == 1);
-    QCOMPARE(d->arrayDataFolders().size(), answer == 0 ? 17 : 0);
+    QCOMPARE(d->dataList().folders().size(), answer == 0 ? 17 : 0);
     QCOMPARE(d->tableviewDataFolders()->model()->rowCount(), answer == 0 ? 17 : 0);
     QCOMPARE(d->btnBurn()->text(), QString(answer == 0 ? "Burn Data CD" : "Burn Audio CD"));
     // Asked once only, and the list is as the answer left it.
     QCOMPARE(tabQuestions.size(), 1);
-    d->st.arrayDataFolders.clear();
-    d->refreshTableDataFolders();
+    d->dataList().clear();
 }
 
 void TestMainWindow::tabQuestionNamesWhatIsLost_data()
@@ -255,20 +252,23 @@ void TestMainWindow::tabQuestionNamesWhatIsLost()
     QFETCH(int, dataFiles);
     QFETCH(int, mediaFiles);
     QFETCH(QString, question);
+    QList<NodeDataFolder> listed;
     for (int i = 0; i < folders; ++i)
-        d->st.arrayDataFolders.append({QString("/photos/%1").arg(i), 100, "100.00 KB"});
+        listed.append({QString("/photos/%1").arg(i), 100, "100.00 KB"});
     for (int i = 0; i < dataFiles; ++i)
-        d->st.arrayDataFolders.append({QString("/photos/%1.jpg").arg(i), 100, "100.00 KB", true});
+        listed.append({QString("/photos/%1.jpg").arg(i), 100, "100.00 KB", true});
+    d->dataList().setFolders(listed);
     fillAudio();
-    d->st.arrayMediaFiles.resize(mediaFiles);
-    d->refreshTableAudioFiles();
+    QList<NodeMediaFile> files = d->mediaList().files();
+    files.resize(mediaFiles);
+    d->mediaList().setFiles(files);
     d->tabviewMain()->setCurrentIndex(1);
     QCOMPARE(tabQuestions.size(), question.isEmpty() ? 0 : 1);
     if (!question.isEmpty())
         QCOMPARE(tabQuestions[0].message, question);
     QCOMPARE(d->tabviewMain()->currentIndex(), 1);
-    QVERIFY(d->arrayDataFolders().isEmpty());
-    QVERIFY(d->arrayMediaFiles().isEmpty());
+    QVERIFY(d->dataList().folders().isEmpty());
+    QVERIFY(d->mediaList().files().isEmpty());
 }
 
 void TestMainWindow::discKindSurvivesATripToAnotherTab()
@@ -287,11 +287,10 @@ void TestMainWindow::discKindSurvivesATripToAnotherTab()
 void TestMainWindow::discKindButtonKeepsTheRecords()
 {
     // 4318 s and the pregap: 324000 sectors, 90 % of the usual CD.
-    d->st.arrayMediaFiles = {media("long.wav", 4318, "1 MB")};
-    d->refreshTableAudioFiles();
+    d->mediaList().setFiles({media("long.wav", 4318, "1 MB")});
     QCOMPARE(d->spaceoccupiedviewControl()->i_Percentage(), qint64(90));
     d->btnMP3DVD()->click();
-    QCOMPARE(d->arrayMediaFiles().size(), 1);
+    QCOMPARE(d->mediaList().files().size(), 1);
     QCOMPARE(d->i_Audio_Type(), qint64(2));
     QCOMPARE(d->spaceoccupiedviewControl()->i_Percentage(), qint64(3));
     QCOMPARE(d->btnBurn()->text(), QString("Burn MP3 DVD"));
@@ -301,7 +300,7 @@ void TestMainWindow::menuTabItemOfTheShownTabStillEmptiesTheLists()
 {
     fillAudio();
     d->submenuItemTabAudio()->trigger();
-    QVERIFY(d->arrayMediaFiles().isEmpty());
+    QVERIFY(d->mediaList().files().isEmpty());
     QVERIFY(d->submenuItemTabAudio()->isChecked());
 }
 
@@ -354,7 +353,7 @@ void TestMainWindow::sortingByColumnHeaders()
     d->setM_b_Col4_Ascenging(false);
     auto names = [this] {
         QStringList n;
-        for (const NodeMediaFile& f : d->arrayMediaFiles())
+        for (const NodeMediaFile& f : d->mediaList().files())
             n << f.s_File_Name_With_Extension;
         return n;
     };
@@ -373,7 +372,7 @@ void TestMainWindow::sortingByColumnHeaders()
     emit header->sectionClicked(2);
     QCOMPARE(names(), (QStringList{"a.wav", "c.m4a", "b.mp3"}));
     // The path column sorts on the full path although it shows the folder.
-    d->st.arrayMediaFiles = {media("z.mp3", 1, "1", "/b"), media("y.mp3", 1, "1", "/a"), media("x.mp3", 1, "1", "/b")};
+    d->mediaList().setFiles({media("z.mp3", 1, "1", "/b"), media("y.mp3", 1, "1", "/a"), media("x.mp3", 1, "1", "/b")});
     d->setM_b_Col4_Ascenging(true);
     emit header->sectionClicked(3);
     QCOMPARE(names(), (QStringList{"y.mp3", "x.mp3", "z.mp3"}));
@@ -385,11 +384,11 @@ void TestMainWindow::sortingByColumnHeaders()
 
     // The data table sorts on the path and the size text and leaves the media flags 3 and 4.
     d->OnMenuTabData();
-    d->st.arrayDataFolders = {{"/photos/Track10", 1, "1.00 KB"}, {"/photos/track2", 3, "3.00 KB"}};
+    d->dataList().setFolders({{"/photos/Track10", 1, "1.00 KB"}, {"/photos/track2", 3, "3.00 KB"}});
     d->setM_b_Col1_Ascenging(true);
     d->setM_b_Col3_Ascenging(true);
     emit d->tableviewDataFolders()->horizontalHeader()->sectionClicked(0);
-    QCOMPARE(d->arrayDataFolders().first().s_Path, QString("/photos/track2"));
+    QCOMPARE(d->dataList().folders().first().s_Path, QString("/photos/track2"));
     QVERIFY(d->m_b_Col3_Ascenging());
     QCOMPARE(d->tableviewDataFolders()->model()->index(0, 0).data().toString(), QString("/photos/track2"));
 }
@@ -414,22 +413,20 @@ void TestMainWindow::naturalComparison()
 
 void TestMainWindow::deletingSelectedRowsInOneStep()
 {
-    d->st.arrayMediaFiles = {media("0.mp3", 1, "1"), media("1.mp3", 2, "1"), media("2.mp3", 3, "1"), media("3.mp3", 4, "1")};
-    d->refreshTableAudioFiles();
+    d->mediaList().setFiles({media("0.mp3", 1, "1"), media("1.mp3", 2, "1"), media("2.mp3", 3, "1"), media("3.mp3", 4, "1")});
     QTableView* t = d->tableviewAudioFiles();
     t->selectionModel()->select(t->model()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     t->selectionModel()->select(t->model()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     d->OnActionAudioDelete();
-    QCOMPARE(d->arrayMediaFiles().size(), 2);
-    QCOMPARE(d->arrayMediaFiles()[0].s_File_Name_With_Extension, QString("1.mp3"));
-    QCOMPARE(d->arrayMediaFiles()[1].s_File_Name_With_Extension, QString("3.mp3"));
-    QCOMPARE(d->i_Audio_Total_Duration_in_Seconds(), quint64(6));
-    // Nothing selected: nothing removed, the total still recomputed.
-    d->setI_Audio_Total_Duration_in_Seconds(999);
+    QCOMPARE(d->mediaList().files().size(), 2);
+    QCOMPARE(d->mediaList().files()[0].s_File_Name_With_Extension, QString("1.mp3"));
+    QCOMPARE(d->mediaList().files()[1].s_File_Name_With_Extension, QString("3.mp3"));
+    QCOMPARE(d->mediaList().totalSeconds(), quint64(6));
+    // Nothing selected: nothing removed, the total as it was.
     t->clearSelection();
     d->OnActionAudioDelete();
-    QCOMPARE(d->arrayMediaFiles().size(), 2);
-    QCOMPARE(d->i_Audio_Total_Duration_in_Seconds(), quint64(6));
+    QCOMPARE(d->mediaList().files().size(), 2);
+    QCOMPARE(d->mediaList().totalSeconds(), quint64(6));
 }
 
 void TestMainWindow::selectionSurvivesTheKindButtons_data()
@@ -453,11 +450,9 @@ void TestMainWindow::selectionSurvivesTheKindButtons()
     d->tabviewMain()->setCurrentIndex(tab);
     QTableView* table = tab == 0 ? d->tableviewAudioFiles() : tab == 1 ? d->tableviewVideoFiles() : d->tableviewDataFolders();
     if (tab == 2) {
-        d->st.arrayDataFolders = {{"/photos", 1, "1.00 KB"}, {"/music", 2, "2.00 KB"}, {"/films", 3, "3.00 KB"}};
-        d->refreshTableDataFolders();
+        d->dataList().setFolders({{"/photos", 1, "1.00 KB"}, {"/music", 2, "2.00 KB"}, {"/films", 3, "3.00 KB"}});
     } else {
         fillAudio();  // b.mp3, a.wav, c.m4a
-        d->refreshTableVideoFiles();
     }
     clickRow(table, 0);
     clickRow(table, 2, Qt::ControlModifier);
@@ -474,11 +469,11 @@ void TestMainWindow::selectionSurvivesTheKindButtons()
     }
     QTest::mouseClick(d->window()->findChild<QToolButton*>(deleteButton), Qt::LeftButton);
     if (tab == 2) {
-        QCOMPARE(d->arrayDataFolders().size(), 1);
-        QCOMPARE(d->arrayDataFolders()[0].s_Path, QString("/music"));
+        QCOMPARE(d->dataList().folders().size(), 1);
+        QCOMPARE(d->dataList().folders()[0].s_Path, QString("/music"));
     } else {
-        QCOMPARE(d->arrayMediaFiles().size(), 1);
-        QCOMPARE(d->arrayMediaFiles()[0].s_File_Name_With_Extension, QString("a.wav"));
+        QCOMPARE(d->mediaList().files().size(), 1);
+        QCOMPARE(d->mediaList().files()[0].s_File_Name_With_Extension, QString("a.wav"));
     }
     QCOMPARE(table->model()->rowCount(), 1);
     QVERIFY(selectedRowsOf(table).isEmpty());
@@ -496,8 +491,7 @@ void TestMainWindow::selectionFollowsTheRecords()
     clickRow(table, 1);
 
     // Records added at the end, as an adding job does: the row still shows a.wav, selected.
-    d->st.arrayMediaFiles << media("d.mp3", 4, "1");
-    d->refreshTableAudioFiles();
+    d->mediaList().append({media("d.mp3", 4, "1")});
     QCOMPARE(table->model()->rowCount(), 4);
     QCOMPARE(selectedRowsOf(table), QList<int>{1});
     QCOMPARE(table->currentIndex().row(), 1);
@@ -506,33 +500,30 @@ void TestMainWindow::selectionFollowsTheRecords()
     d->setM_b_Col1_Ascenging(true);
     QHeaderView* header = table->horizontalHeader();
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(0) + 5, 5));
-    QCOMPARE(d->arrayMediaFiles()[0].s_File_Name_With_Extension, QString("a.wav"));
+    QCOMPARE(d->mediaList().files()[0].s_File_Name_With_Extension, QString("a.wav"));
     QVERIFY(selectedRowsOf(table).isEmpty());
 
     // The list replaced by as many other records: nothing stays selected either.
     clickRow(table, 1);
-    d->st.arrayMediaFiles = {media("w.mp3", 1, "1"), media("x.mp3", 1, "1"), media("y.mp3", 1, "1"), media("z.mp3", 1, "1")};
-    d->refreshTableAudioFiles();
+    d->mediaList().setFiles({media("w.mp3", 1, "1"), media("x.mp3", 1, "1"), media("y.mp3", 1, "1"), media("z.mp3", 1, "1")});
     QVERIFY(selectedRowsOf(table).isEmpty());
 
     // The same file listed twice: deleting the first leaves the second unselected.
-    d->st.arrayMediaFiles = {media("twice.mp3", 1, "1"), media("twice.mp3", 1, "1"), media("once.mp3", 1, "1")};
-    d->refreshTableAudioFiles();
+    d->mediaList().setFiles({media("twice.mp3", 1, "1"), media("twice.mp3", 1, "1"), media("once.mp3", 1, "1")});
     clickRow(table, 0);
     QTest::mouseClick(d->window()->findChild<QToolButton*>("toolbar_btn_Audio_Delete"), Qt::LeftButton);
-    QCOMPARE(d->arrayMediaFiles().size(), 2);
+    QCOMPARE(d->mediaList().files().size(), 2);
     QVERIFY(selectedRowsOf(table).isEmpty());
 }
 
 void TestMainWindow::clearOnAudioEmptiesWhatVideoShows()
 {
+    // The video table follows the one list without being asked.
     fillAudio();
-    d->refreshTableVideoFiles();
     QCOMPARE(d->tableviewVideoFiles()->model()->rowCount(), 3);
     d->OnActionAudioClear();
-    d->refreshTableVideoFiles();
     QCOMPARE(d->tableviewVideoFiles()->model()->rowCount(), 0);
-    QCOMPARE(d->i_Audio_Total_Duration_in_Seconds(), quint64(0));
+    QCOMPARE(d->mediaList().totalSeconds(), quint64(0));
     QCOMPARE(d->spaceoccupiedviewControl()->i_Percentage(), qint64(0));
 }
 
@@ -565,7 +556,7 @@ void TestMainWindow::cellsShowTheFieldsAndTheTextColour()
 void TestMainWindow::newDiscWindow()
 {
     fillAudio();
-    d->st.arrayDataFolders = {{"/photos", 100, "100.00 KB"}};
+    d->dataList().setFolders({{"/photos", 100, "100.00 KB"}});
     d->OnMenuDiscNew();
     Window_New_Disc* w = d->windowNewDisc().get();
     QVERIFY(w && w->isVisible());
@@ -575,8 +566,8 @@ void TestMainWindow::newDiscWindow()
     QVERIFY(!w->radio1->isChecked());
     w->OnOK();
     QVERIFY(!d->windowNewDisc());
-    QVERIFY(d->arrayMediaFiles().isEmpty());
-    QVERIFY(d->arrayDataFolders().isEmpty());
+    QVERIFY(d->mediaList().files().isEmpty());
+    QVERIFY(d->dataList().folders().isEmpty());
     QCOMPARE(d->tabviewMain()->currentIndex(), 2);
     QVERIFY(!d->btnDataDVD()->isFlat());
     QVERIFY(d->btnDataCD()->isFlat());
@@ -588,9 +579,9 @@ void TestMainWindow::newDiscWindow()
     d->toolbar_btn_Data_New_Disc()->click();
     QVERIFY(d->windowNewDisc()->radio7->isChecked());
     // Confirming the kind in force still empties the lists.
-    d->st.arrayDataFolders = {{"/photos", 100, "100.00 KB"}};
+    d->dataList().setFolders({{"/photos", 100, "100.00 KB"}});
     d->windowNewDisc()->OnOK();
-    QVERIFY(d->arrayDataFolders().isEmpty());
+    QVERIFY(d->dataList().folders().isEmpty());
     d->OnActionDataCD();
 }
 
@@ -606,7 +597,7 @@ void TestMainWindow::newDiscCancelKeepsEverything()
     d->windowNewDisc()->radio5->click();
     d->windowNewDisc()->OnCancel();
     QVERIFY(!d->windowNewDisc());
-    QCOMPARE(d->arrayMediaFiles().size(), 3);
+    QCOMPARE(d->mediaList().files().size(), 3);
     QCOMPARE(d->btnBurn()->text(), QString("Burn Audio CD"));
     QCOMPARE(d->tabviewMain()->currentIndex(), 0);
     QCOMPARE(d->i_Type_of_New_Disc(), qint64(1));
@@ -614,7 +605,7 @@ void TestMainWindow::newDiscCancelKeepsEverything()
     QVERIFY(d->windowNewDisc()->radio1->isChecked());
     d->windowNewDisc()->reject();  // Escape cancels
     QVERIFY(!d->windowNewDisc());
-    QCOMPARE(d->arrayMediaFiles().size(), 3);
+    QCOMPARE(d->mediaList().files().size(), 3);
 }
 
 void TestMainWindow::newDiscRadiosAreOneGroup()
@@ -661,12 +652,12 @@ void TestMainWindow::newDiscRadiosAreOneGroup()
         QVERIFY(onlyOn(next));
     }
     // Return presses OK: the kind reached with the keys is the one confirmed.
-    d->st.arrayMediaFiles = {media("kept.mp3", 1, "1")};
+    d->mediaList().setFiles({media("kept.mp3", 1, "1")});
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY(!d->windowNewDisc());
     QCOMPARE(d->i_Type_of_New_Disc(), qint64(7));
     QCOMPARE(d->tabviewMain()->currentIndex(), 2);
-    QVERIFY(d->arrayMediaFiles().isEmpty());
+    QVERIFY(d->mediaList().files().isEmpty());
     d->setI_Type_of_New_Disc(1);
     d->OnActionDataCD();
 }

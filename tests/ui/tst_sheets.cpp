@@ -187,10 +187,12 @@ void TestSheets::escapeLeavesTheSheetAndItsWork()
     switch (work) {
     case Work::AudioCD:
         d->OnActionAudioCD();
-        d->st.arrayMediaFiles.clear();
-        for (const QString& t : tones.mid(0, 3))
-            d->st.arrayMediaFiles << *examineMediaFile(QUrl::fromLocalFile(t), buildResources() + "/ffmpeg");
-        d->refreshTableAudioFiles();
+        {
+            QList<NodeMediaFile> files;
+            for (const QString& t : tones.mid(0, 3))
+                files << *examineMediaFile(QUrl::fromLocalFile(t), buildResources() + "/ffmpeg");
+            d->mediaList().setFiles(files);
+        }
         d->btnBurn()->click();
         break;
     case Work::Adding:
@@ -203,8 +205,7 @@ void TestSheets::escapeLeavesTheSheetAndItsWork()
     case Work::DataDisc: {
         d->OnActionDataCD();
         const quint64 bytes = folderSize(folder);
-        d->st.arrayDataFolders = {{folder, kilobytesOf(bytes), sizeText(bytes)}};
-        d->refreshTableDataFolders();
+        d->dataList().setFolders({{folder, kilobytesOf(bytes), sizeText(bytes)}});
         d->btnBurn()->click();
         break;
     }
@@ -221,18 +222,18 @@ void TestSheets::escapeLeavesTheSheetAndItsWork()
 
     switch (work) {
     case Work::AudioCD:
-        QCOMPARE(d->arrayMediaFiles().size(), 3);
+        QCOMPARE(d->mediaList().files().size(), 3);
         QCOMPARE(cueTracks(cd + "/disc.cue"), 3);
         break;
     case Work::Adding: {
-        QCOMPARE(d->arrayMediaFiles().size(), tones.size());
+        QCOMPARE(d->mediaList().files().size(), tones.size());
         for (qsizetype i = 0; i < tones.size(); ++i)
-            QCOMPARE(d->arrayMediaFiles()[i].s_File_Path, tones[i]);
+            QCOMPARE(d->mediaList().files()[i].s_File_Path, tones[i]);
         QCOMPARE(d->tableviewAudioFiles()->model()->rowCount(), int(tones.size()));
         break;
     }
     case Work::DataDisc:
-        QCOMPARE(d->arrayDataFolders().size(), 1);
+        QCOMPARE(d->dataList().folders().size(), 1);
         QVERIFY(platformtest::isoPaths(cd + "/disc.iso", false).contains("/Holiday/beach.jpg"));
         break;
     }
@@ -251,8 +252,7 @@ void TestSheets::cancelStopsTheLookAtTheFolders()
         const quint64 bytes = folderSize(folder);
         listed.append({folder, kilobytesOf(bytes), sizeText(bytes)});
     }
-    d->st.arrayDataFolders = listed;
-    d->refreshTableDataFolders();
+    d->dataList().setFolders(listed);
 
     qsizetype checkedAtCancel = -1;
     bool sheetWentAtOnce = false;
@@ -281,14 +281,13 @@ void TestSheets::cancelStopsTheLookAtTheFolders()
     QVERIFY(!d->isJobRunning());
     QVERIFY(!d->windowPerformingOperation());
     QVERIFY2(alerts.isEmpty(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message));
-    QCOMPARE(d->arrayDataFolders().size(), listed.size());
+    QCOMPARE(d->dataList().folders().size(), listed.size());
     for (qsizetype i = 0; i < listed.size(); ++i)
-        QCOMPARE(d->arrayDataFolders()[i].s_Path, listed[i].s_Path);
+        QCOMPARE(d->dataList().folders()[i].s_Path, listed[i].s_Path);
     QCOMPARE(d->tableviewDataFolders()->model()->rowCount(), int(listed.size()));
     QVERIFY(!QFileInfo::exists(cd + "/disc.iso"));
     QCOMPARE(QString::fromUtf8(readFile(cd + "/medium")).trimmed(), QString("CD-R blank"));
-    d->st.arrayDataFolders.clear();
-    d->refreshTableDataFolders();
+    d->dataList().clear();
 }
 
 // The adding sheet of a folder for the Data list: Cancel, clicked as soon as it is up, closes it
@@ -298,8 +297,7 @@ void TestSheets::cancelWhileAddingAFolderLeavesTheList()
     d->OnActionDataCD();
     const QString kept = makeDir("adding/Kept");
     writeFile(kept + "/a.txt", "a");
-    d->st.arrayDataFolders = {{kept, 1, "1.0 KB"}};
-    d->refreshTableDataFolders();
+    d->dataList().setFolders({{kept, 1, "1.0 KB"}});
     const QString added = makeDir("adding/Large");
     for (int i = 0; i < 20; ++i)
         writeFile(QString("%1/sub%2/file.bin").arg(added).arg(i), QByteArray(100, 'x'));
@@ -318,11 +316,10 @@ void TestSheets::cancelWhileAddingAFolderLeavesTheList()
     QVERIFY(cancelShown);
     QVERIFY(sheetWentAtOnce);
     QTest::qWait(500);
-    QCOMPARE(d->arrayDataFolders().size(), 1);
-    QCOMPARE(d->arrayDataFolders()[0].s_Path, kept);
+    QCOMPARE(d->dataList().folders().size(), 1);
+    QCOMPARE(d->dataList().folders()[0].s_Path, kept);
     QCOMPARE(d->tableviewDataFolders()->model()->rowCount(), 1);
-    d->st.arrayDataFolders.clear();
-    d->refreshTableDataFolders();
+    d->dataList().clear();
 }
 
 void TestSheets::boxOutlivesTheWindowItWasOpenedOver()
