@@ -12,6 +12,8 @@
 // Run: cmake --build build --target bench_app && build/bench/app/bench_app [adding size data audio]
 
 #include "gui/controller/AppDelegate.h"
+#include "gui/dialogs/OperationWindows.h"
+#include "gui/dialogs/Window_Burn_Options.h"
 #include "core/compilation/FolderSize.h"
 #include "core/compilation/MediaFiles.h"
 #include "core/tools/ResourcePaths.h"

@@ -7,6 +7,7 @@
 // Run: cmake --build build --target bench_click && build/bench/app/bench_click [runs]
 
 #include "gui/controller/AppDelegate.h"
+#include "gui/dialogs/Window_Burn_Options.h"
 #include "core/tools/ResourcePaths.h"
 #include "gui/dialogs/Alert.h"
 

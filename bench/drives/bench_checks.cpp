@@ -5,6 +5,7 @@
 // Run: cmake --build build --target bench_checks && build/bench/drives/bench_checks [rounds]
 
 #include "gui/controller/AppDelegate.h"
+#include "gui/dialogs/Window_Burn_Options.h"
 #include "core/compilation/FolderSize.h"
 #include "core/compilation/SizeText.h"
 #include "core/drives/DriveStatus.h"

@@ -10,6 +10,11 @@
 #include "gui/desktop/EndRequests.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/desktop/TaskbarProgress.h"
+#include "gui/dialogs/OperationWindows.h"
+#include "gui/dialogs/Window_Burn_Options.h"
+#include "gui/dialogs/Window_Data_Copy_Folders.h"
+#include "gui/dialogs/Window_New_Disc.h"
+#include "gui/dialogs/Window_Video_Settings.h"
 #include "ui_MainWindow.h"
 
 #include <QApplication>
@@ -62,6 +67,8 @@ AppDelegate::~AppDelegate()
 }
 
 AppDelegate* AppDelegate::instance() { return theDelegate; }
+
+Window_Burn_Options* AppDelegate::burnOptionsSheet() const { return m_burnOptionsSheet; }
 
 void AppDelegate::loadMainWindow()
 {

@@ -9,7 +9,6 @@
 #include "core/compilation/DiscKinds.h"
 #include "core/drives/Refusals.h"
 #include "core/tools/ToolRunner.h"
-#include "gui/dialogs/Window_Burn_Options.h"
 #include "core/jobs/BurnChoices.h"
 #include "core/jobs/DiscJob.h"
 #include "core/jobs/JobProgress.h"
@@ -35,6 +34,8 @@ struct CommandHost;
 class ThemeController;
 class DiscToolsController;
 class ImagesController;
+class Window_Burn_Options;
+struct BurnOptionsRequest;
 class MediaFilesModel;
 class DataFoldersModel;
 struct DiscKind;
@@ -58,6 +59,10 @@ public:
     void setter(Type value) { st.name = std::move(value); }
     TARNOVIX_APP_STATE_FIELDS(TARNOVIX_ACCESSORS)
 #undef TARNOVIX_ACCESSORS
+#define TARNOVIX_WINDOW_ACCESSOR(Type, name) \
+    const Owned<Type>& name() const { return st.name; }
+    TARNOVIX_APP_STATE_WINDOWS(TARNOVIX_WINDOW_ACCESSOR)
+#undef TARNOVIX_WINDOW_ACCESSOR
 
     MainWindow* mainWindow() const { return m_mainWindow.get(); }
 
@@ -273,7 +278,7 @@ public:
     // after the user has said yes to what it costs the disc.
     void cancelRunningJob();
     void OnEjectAfterJob();
-    Window_Burn_Options* burnOptionsSheet() const { return m_burnOptionsSheet; }
+    Window_Burn_Options* burnOptionsSheet() const;
 
 signals:
     // Every job's end, before its end window comes up (tests and benchmarks read it).

@@ -1,6 +1,7 @@
 // Filling the compilations: audio and video files examined on a worker, data folders measured.
 
 #include "gui/controller/AppDelegate.h"
+#include "gui/dialogs/OperationWindows.h"
 
 #include "core/settings/Settings.h"
 #include "core/compilation/DroppedItems.h"

@@ -3,6 +3,9 @@
 // folder first; a data disc takes the listed folders themselves.
 
 #include "gui/controller/AppDelegate.h"
+#include "gui/dialogs/OperationWindows.h"
+#include "gui/dialogs/Window_Data_Copy_Folders.h"
+#include "gui/dialogs/Window_Video_Settings.h"
 
 #include "core/compilation/DiscKinds.h"
 #include "core/compilation/PathBytes.h"

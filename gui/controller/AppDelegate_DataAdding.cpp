@@ -1,6 +1,7 @@
 // The Data list's items: folders and single files, measured on the worker.
 
 #include "gui/controller/AppDelegate.h"
+#include "gui/dialogs/OperationWindows.h"
 
 #include "core/settings/Settings.h"
 #include "core/compilation/DroppedItems.h"

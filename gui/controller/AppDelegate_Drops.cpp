@@ -2,6 +2,7 @@
 // Video lists moved into a new order.
 
 #include "gui/controller/AppDelegate.h"
+#include "gui/dialogs/OperationWindows.h"
 
 #include "gui/models/CompilationTableModels.h"
 #include "core/compilation/DroppedItems.h"

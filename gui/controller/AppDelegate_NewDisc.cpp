@@ -1,6 +1,7 @@
 // The New Disc window: a new, empty compilation of the chosen kind.
 
 #include "gui/controller/AppDelegate.h"
+#include "gui/dialogs/Window_New_Disc.h"
 
 #include "core/compilation/DiscKinds.h"
 

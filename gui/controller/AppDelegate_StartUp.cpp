@@ -1,6 +1,7 @@
 // Start-up: the working folders, the settings, the drive list and the first look of the window.
 
 #include "gui/controller/AppDelegate.h"
+#include "gui/dialogs/OperationWindows.h"
 #include "gui/controller/ThemeController.h"
 
 #include "gui/theme/Appearance.h"

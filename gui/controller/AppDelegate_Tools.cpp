@@ -1,6 +1,7 @@
 // How the controller asks the outside programs, and the operation windows around a job.
 
 #include "gui/controller/AppDelegate.h"
+#include "gui/dialogs/OperationWindows.h"
 
 QString AppDelegate::runQuery(const ToolCommand& command) { return ToolRunner::query(command); }
 

@@ -4,12 +4,8 @@
 // "set" + the name with its first letter in upper case.
 
 #include "gui/controller/Owned.h"
-#include "gui/dialogs/Window_New_Disc.h"
 #include "core/drives/Object_Optical_Drive.h"
 #include "gui/widgets/BackgroundViews.h"
-#include "gui/dialogs/OperationWindows.h"
-#include "gui/dialogs/Window_Data_Copy_Folders.h"
-#include "gui/dialogs/Window_Video_Settings.h"
 
 #include <QAction>
 #include <QLabel>
@@ -25,6 +21,16 @@
 #include <QToolButton>
 
 #include <memory>
+
+// The secondary windows, owned while shown; their headers stay out of here so that a change to
+// one of them rebuilds only the files that use it.
+class Window_Progress;
+class Window_Unique_Progress;
+class Window_Performing_Operation;
+class Window_Operation_Terminated;
+class Window_Video_Settings;
+class Window_Data_Copy_Folders;
+class Window_New_Disc;
 
 class SpaceOccupiedView;
 
@@ -53,14 +59,6 @@ class SpaceOccupiedView;
     X(bool, m_b_Col2_Ascenging, setM_b_Col2_Ascenging, false)                                    \
     X(bool, m_b_Col3_Ascenging, setM_b_Col3_Ascenging, false)                                    \
     X(bool, m_b_Col4_Ascenging, setM_b_Col4_Ascenging, false)                                    \
-    /* secondary windows, owned while shown */                                                   \
-    X(Owned<Window_Progress>, windowProgress, setWindowProgress, )                               \
-    X(Owned<Window_Unique_Progress>, windowUniqueProgress, setWindowUniqueProgress, )            \
-    X(Owned<Window_Performing_Operation>, windowPerformingOperation, setWindowPerformingOperation, ) \
-    X(Owned<Window_Operation_Terminated>, windowOperationCompleted, setWindowOperationCompleted, ) \
-    X(Owned<Window_Video_Settings>, windowVideoSettings, setWindowVideoSettings, )               \
-    X(Owned<Window_Data_Copy_Folders>, windowDataCopyFolders, setWindowDataCopyFolders, )        \
-    X(Owned<Window_New_Disc>, windowNewDisc, setWindowNewDisc, )                                 \
     /* one-shot timers, weak: the event loop owns a timer while it is scheduled */               \
     X(QPointer<QTimer>, timerBurnDataFolder, setTimerBurnDataFolder, )                           \
     /* widgets of the main window, weak */                                                       \
@@ -123,10 +121,26 @@ class SpaceOccupiedView;
     X(QPointer<QToolButton>, toolbar_btn_Tools_Disc_Info, setToolbar_btn_Tools_Disc_Info, )      \
     X(QPointer<QToolButton>, toolbar_btn_Tools_Colors, setToolbar_btn_Tools_Colors, )
 
+// X(type, name) for the secondary windows, owned while shown: read accessors only, so that
+// their types need not be complete where the controller's header is read.
+#define TARNOVIX_APP_STATE_WINDOWS(X) \
+    X(Window_Progress, windowProgress) \
+    X(Window_Unique_Progress, windowUniqueProgress) \
+    X(Window_Performing_Operation, windowPerformingOperation) \
+    X(Window_Operation_Terminated, windowOperationCompleted) \
+    X(Window_Video_Settings, windowVideoSettings) \
+    X(Window_Data_Copy_Folders, windowDataCopyFolders) \
+    X(Window_New_Disc, windowNewDisc)
+
 #define TARNOVIX_DECLARE_FIELD(Type, name, setter, ...) Type name{__VA_ARGS__};
+
+#define TARNOVIX_DECLARE_WINDOW(Type, name) Owned<Type> name;
 
 struct AppState {
     TARNOVIX_APP_STATE_FIELDS(TARNOVIX_DECLARE_FIELD)
+    TARNOVIX_APP_STATE_WINDOWS(TARNOVIX_DECLARE_WINDOW)
 };
+
+#undef TARNOVIX_DECLARE_WINDOW
 
 #undef TARNOVIX_DECLARE_FIELD

@@ -2,6 +2,7 @@
 // examined by the real ffmpeg on the worker, the sheet counting them.
 
 #include "gui/controller/AppDelegate.h"
+#include "gui/dialogs/OperationWindows.h"
 #include "core/compilation/FolderSize.h"
 #include "core/compilation/LeftOutFiles.h"
 #include "core/compilation/MediaFiles.h"

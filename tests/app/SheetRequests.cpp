@@ -13,6 +13,8 @@
 // answered with a click on Stop and Quit, after "utilityPid=N" names the utility then writing.
 
 #include "SheetRequests.h"
+#include "gui/dialogs/OperationWindows.h"
+#include "gui/dialogs/Window_Burn_Options.h"
 
 #include "gui/controller/AppDelegate.h"
 #include "core/compilation/FolderSize.h"

@@ -7,6 +7,8 @@
 // once their adding has ended.
 
 #include "SheetRequests.h"
+#include "gui/dialogs/OperationWindows.h"
+#include "gui/dialogs/Window_Burn_Options.h"
 
 #include "gui/controller/AppDelegate.h"
 #include "gui/controller/ThemeController.h"

@@ -1,6 +1,8 @@
 // The controller in the process of a real, offscreen main window.
 
 #include "gui/controller/AppDelegate.h"
+#include "gui/dialogs/OperationWindows.h"
+#include "gui/dialogs/Window_Burn_Options.h"
 #include "gui/controller/ThemeController.h"
 #include "gui/theme/Appearance.h"
 #include "core/settings/Settings.h"

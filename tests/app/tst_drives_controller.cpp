@@ -2,6 +2,7 @@
 // controller and the project's own drive utility on virtual drives.
 
 #include "core/settings/AboutText.h"
+#include "gui/dialogs/Window_Burn_Options.h"
 #include "gui/controller/AppDelegate.h"
 #include "core/settings/Settings.h"
 #include "gui/widgets/SpaceOccupiedView.h"

@@ -3,6 +3,8 @@
 // the window is the one its medium tests and a burn reach, also after a restart.
 
 #include "gui/controller/AppDelegate.h"
+#include "gui/dialogs/OperationWindows.h"
+#include "gui/dialogs/Window_Burn_Options.h"
 #include "core/compilation/FolderSize.h"
 #include "core/compilation/SizeText.h"
 #include "core/settings/Settings.h"

@@ -3,6 +3,10 @@
 // ffprobe.
 
 #include "gui/controller/AppDelegate.h"
+#include "gui/dialogs/OperationWindows.h"
+#include "gui/dialogs/Window_Burn_Options.h"
+#include "gui/dialogs/Window_Data_Copy_Folders.h"
+#include "gui/dialogs/Window_Video_Settings.h"
 #include "core/settings/Settings.h"
 #include "core/compilation/FolderSize.h"
 #include "core/compilation/MediaFiles.h"

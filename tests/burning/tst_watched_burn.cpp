@@ -3,6 +3,7 @@
 // the disc's capacity refused before any work.
 
 #include "gui/controller/AppDelegate.h"
+#include "gui/dialogs/OperationWindows.h"
 #include "core/compilation/FolderSize.h"
 #include "core/compilation/SizeText.h"
 #include "core/tools/ProgressLines.h"

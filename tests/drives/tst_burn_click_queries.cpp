@@ -4,6 +4,7 @@
 // a "hang" file beside it, a status query sleeps instead of answering.
 
 #include "gui/controller/AppDelegate.h"
+#include "gui/dialogs/Window_Burn_Options.h"
 #include "core/tools/ResourcePaths.h"
 #include "core/tools/ToolRunner.h"
 #include "gui/dialogs/Alert.h"

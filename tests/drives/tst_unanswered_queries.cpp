@@ -3,6 +3,7 @@
 // the drive did not answer, the other callers go on as with an empty answer.
 
 #include "gui/controller/AppDelegate.h"
+#include "gui/dialogs/Window_Burn_Options.h"
 #include "gui/controller/DiscToolsController.h"
 #include "core/settings/Settings.h"
 #include "core/drives/Refusals.h"

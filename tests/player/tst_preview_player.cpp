@@ -4,6 +4,7 @@
 // without blocking (show()), which is all the modal run adds to it.
 
 #include "gui/controller/AppDelegate.h"
+#include "gui/dialogs/Window_New_Disc.h"
 #include "gui/controller/ThemeController.h"
 #include "core/tools/ResourcePaths.h"
 #include "gui/player/AVSPDocument.h"

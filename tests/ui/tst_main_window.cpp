@@ -2,6 +2,9 @@
 // button, the tables and the New Disc window.
 
 #include "gui/controller/AppDelegate.h"
+#include "gui/dialogs/OperationWindows.h"
+#include "gui/dialogs/Window_Burn_Options.h"
+#include "gui/dialogs/Window_New_Disc.h"
 #include "gui/controller/ThemeController.h"
 #include "core/settings/Settings.h"
 #include "gui/widgets/SpaceOccupiedView.h"

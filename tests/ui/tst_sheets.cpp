@@ -4,6 +4,9 @@
 // done; and a message box outlives whatever window was active when it opened.
 
 #include "gui/controller/AppDelegate.h"
+#include "gui/dialogs/OperationWindows.h"
+#include "gui/dialogs/Window_Burn_Options.h"
+#include "gui/dialogs/Window_Data_Copy_Folders.h"
 #include "gui/controller/DiscToolsController.h"
 #include "core/compilation/FolderSize.h"
 #include "core/compilation/MediaFiles.h"

@@ -4,6 +4,7 @@
 // a command sent to the wrong drive shows.
 
 #include "UserScript.h"
+#include "gui/dialogs/OperationWindows.h"
 
 #include "gui/controller/AppDelegate.h"
 #include "gui/controller/DiscToolsController.h"

@@ -6,6 +6,7 @@
 // one; drive 1 holds a blank that an image burn sent to the wrong drive would take.
 
 #include "UserScript.h"
+#include "gui/dialogs/OperationWindows.h"
 
 #include "gui/controller/AppDelegate.h"
 #include "core/drives/Refusals.h"

@@ -2,6 +2,7 @@
 // image utility and read back with xorriso, and images burnt to virtual drives.
 
 #include "UserScript.h"
+#include "gui/dialogs/OperationWindows.h"
 
 #include "gui/controller/AppDelegate.h"
 #include "gui/controller/ImagesController.h"
