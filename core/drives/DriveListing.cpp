@@ -53,7 +53,7 @@ DriveListing readDriveListing(const QString& listingText, const QString& remembe
             result.s_Current_Drive_Number = drive.s_Drive_Number;
             rememberedFound = true;
             if (i >= 1 && i <= driveSlotCount)
-                result.driveSlots[i - 1].checked = true;
+                result.driveSlots[static_cast<std::size_t>(i - 1)].checked = true;
         }
     }
 
@@ -67,12 +67,12 @@ DriveListing readDriveListing(const QString& listingText, const QString& remembe
     }
     for (int k = 2; k <= driveSlotCount; ++k) {
         if (result.drives.size() >= k)
-            result.driveSlots[k - 1].title = result.drives[k - 1].displayText();
+            result.driveSlots[static_cast<std::size_t>(k - 1)].title = result.drives[k - 1].displayText();
     }
     // Slot 1 is never hidden: with no drive it keeps its layout title.
     for (int k = driveSlotCount; k >= 2; --k) {
         if (result.drives.size() < k)
-            result.driveSlots[k - 1].hidden = true;
+            result.driveSlots[static_cast<std::size_t>(k - 1)].hidden = true;
     }
     return result;
 }
@@ -85,6 +85,6 @@ std::optional<SlotChoice> chooseSlot(const QList<Object_Optical_Drive>& drives, 
     SlotChoice choice;
     choice.s_Current_Drive_Number = drive.s_Drive_Number;
     choice.storedDisplayText = drive.displayText();
-    choice.checked[slotNumber - 1] = true;
+    choice.checked[static_cast<std::size_t>(slotNumber - 1)] = true;
     return choice;
 }
