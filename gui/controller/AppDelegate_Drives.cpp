@@ -157,7 +157,7 @@ QString AppDelegate::whatTheDriveHolds() const
 // The controller answers the check routine's questions.
 class AppDelegate::Checks final : public MediumChecks {
 public:
-    explicit Checks(AppDelegate& d) : d(d) {}
+    explicit Checks(AppDelegate& delegate) : d(delegate) {}
     bool listIsEmpty(ListKind list) override
     {
         return list == ListKind::DataFolders ? d.st.arrayDataFolders.isEmpty() : d.st.arrayMediaFiles.isEmpty();

@@ -106,7 +106,7 @@ void AppDelegate::askBurnOptions(const BurnOptionsAsk& ask, std::function<void(c
 
 class AppDelegate::JobAnswers final : public JobQuestions {
 public:
-    explicit JobAnswers(AppDelegate& d) : d(d) {}
+    explicit JobAnswers(AppDelegate& delegate) : d(delegate) {}
     bool nextBlankIsIn(const BlankRequest& r) override
     {
         // The prompt comes on the main window, not over a busy window; the next step's first
