@@ -154,9 +154,9 @@ void DiscJob::runTool(const Step& step)
     m_tool = tool;
     m_stepWrites = tool.writes;
     m_writeBegun = false;
-    const QString line = QStringLiteral("Running %1 %2").arg(tool.command.program, tool.command.arguments.join(' '));
-    m_log << line;
-    emit logLine(line);
+    const QString running = QStringLiteral("Running %1 %2").arg(tool.command.program, tool.command.arguments.join(' '));
+    m_log << running;
+    emit logLine(running);
     // A cancel from whoever took the line: the tool is not started.
     if (m_cancelRequested) {
         m_stepWrites = false;

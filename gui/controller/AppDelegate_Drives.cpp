@@ -288,7 +288,7 @@ QString AppDelegate::whatTheDriveHolds() const
 // The controller answers the check routine's questions.
 class AppDelegate::Checks final : public MediumChecks {
 public:
-    explicit Checks(AppDelegate& d) : d(d) {}
+    explicit Checks(AppDelegate& delegate) : d(delegate) {}
     bool listIsEmpty(ListKind list) override
     {
         return list == ListKind::DataFolders ? d.m_dataList.isEmpty() : d.m_mediaList.isEmpty();

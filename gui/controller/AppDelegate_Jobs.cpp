@@ -108,7 +108,7 @@ void AppDelegate::askBurnOptions(const BurnOptionsAsk& ask, std::function<void(c
 
 class AppDelegate::JobAnswers final {
 public:
-    explicit JobAnswers(AppDelegate& d) : d(d) {}
+    explicit JobAnswers(AppDelegate& delegate) : d(delegate) {}
     // True once a blank disc for the request is in the drive and has passed the checks.
     bool nextBlankIsIn(const BlankRequest& r)
     {

@@ -25,9 +25,11 @@ ListDropFilter::ListDropFilter(QAbstractItemView* view, DropHandler onDrop)
 
 bool ListDropFilter::eventFilter(QObject* watched, QEvent* event)
 {
+    // The type first: the viewport also has events while the view is being destroyed, when
+    // the view can no longer be asked for its viewport.
     const QEvent::Type type = event->type();
-    if (watched != m_view->viewport() ||
-        (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop))
+    if ((type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) ||
+        watched != m_view->viewport())
         return false;
     auto* drag = static_cast<QDropEvent*>(event);  // QDragEnterEvent and QDragMoveEvent are drop events
     const QMimeData* data = drag->mimeData();

@@ -215,7 +215,8 @@ void TestBurning::audioCD()
     const QList<double> sources{3.0, 5.0, 2.0};
     const QList<double> tolerance{1.0, 1.0, 2.0};
     for (int i = 0; i < 3; ++i)
-        QVERIFY2(std::abs(lengths[i] - std::max(sources[i] * 75, 300.0)) <= (sources[i] < 4 ? 0 : tolerance[i]),
+        QVERIFY2(std::abs(static_cast<double>(lengths[i]) - std::max(sources[i] * 75, 300.0)) <=
+                     (sources[i] < 4 ? 0 : tolerance[i]),
                  qPrintable(QString("track %1: %2 frames").arg(i + 1).arg(lengths[i])));
     QVERIFY(readFile(drives[0] + "/medium").startsWith("CD-R closed"));
 }

@@ -65,7 +65,7 @@ static QByteArray fmtChunk(quint16 tag, quint16 channels, quint32 rate, quint16 
     le(channels, 2);
     le(rate, 4);
     le(rate * channels * bits / 8, 4);
-    le(channels * bits / 8, 2);
+    le(static_cast<quint32>(channels * bits / 8), 2);
     le(bits, 2);
     if (tag == 0xFFFE) {
         le(22, 2);

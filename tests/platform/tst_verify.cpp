@@ -553,6 +553,11 @@ static QByteArray tone(int samples, int period, int silence)
     return s;
 }
 
+static std::string_view viewOf(const QByteArray& bytes)
+{
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
 void TestVerify::theReadOffsetIsTheShiftThatAlignsTheWholeTrack()
 {
     using namespace tarnovix::platform;
@@ -560,18 +565,16 @@ void TestVerify::theReadOffsetIsTheShiftThatAlignsTheWholeTrack()
     // silence before it tells the true shift, 294.
     const QByteArray written = tone(20000, 147, 7000);
     const QByteArray read = QByteArray(294 * 4, '\0') + written;  // read[i] = written[i - 294]: offset -294
-    const auto at = loudStretch(std::string_view(written.constData(), written.size()));
+    const auto at = loudStretch(viewOf(written));
     QVERIFY(at && *at >= 6000);
-    const auto found = findReadOffset(std::string_view(written.constData(), written.size()),
-                                      std::string_view(read.constData(), read.size()), *at);
+    const auto found = findReadOffset(viewOf(written), viewOf(read), *at);
     QCOMPARE(found, std::optional<std::int64_t>(-294));
     // All silence: no stretch to align.
     const QByteArray silence(10000 * 4, '\0');
-    QVERIFY(!loudStretch(std::string_view(silence.constData(), silence.size())));
+    QVERIFY(!loudStretch(viewOf(silence)));
     // What does not match anywhere: no shift.
     const QByteArray other = tone(20000, 151, 0);
-    QVERIFY(!findReadOffset(std::string_view(written.constData(), written.size()),
-                            std::string_view(other.constData(), other.size()), *at));
+    QVERIFY(!findReadOffset(viewOf(written), viewOf(other), *at));
 }
 
 QTEST_GUILESS_MAIN(TestVerify)

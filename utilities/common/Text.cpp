@@ -8,7 +8,7 @@ namespace tarnovix::platform {
 long utf8CodePointAt(std::string_view text, std::size_t& i)
 {
     const auto lead = static_cast<unsigned char>(text[i]);
-    int extra = 0;
+    std::size_t extra = 0;
     long cp = 0;
     if (lead < 0x80) {
         ++i;
@@ -26,7 +26,7 @@ long utf8CodePointAt(std::string_view text, std::size_t& i)
         ++i;
         return -1;
     }
-    for (int k = 1; k <= extra; ++k) {
+    for (std::size_t k = 1; k <= extra; ++k) {
         if (i + k >= text.size())
             return ++i, -1;
         const auto c = static_cast<unsigned char>(text[i + k]);

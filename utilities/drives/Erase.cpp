@@ -67,7 +67,7 @@ std::string readBlocks(burn::burn_drive* d, std::uint64_t first, std::uint64_t c
     if (burn::burn_read_data(d, static_cast<off_t>(first * kBlockBytes), data.data(), static_cast<off_t>(data.size()),
                              &got, 2 | 4) != 1)
         takeLibburnMessages();
-    data.resize(std::clamp<off_t>(got, 0, static_cast<off_t>(data.size())));
+    data.resize(static_cast<std::size_t>(std::clamp<off_t>(got, 0, static_cast<off_t>(data.size()))));
     return data;
 }
 

@@ -97,7 +97,8 @@ std::string udisksObjectPath(dev_t device)
                                            std::to_string(minor(device)),
                                        ec);
     std::string path = "/org/freedesktop/UDisks2/block_devices/";
-    for (const unsigned char c : sys.filename().string()) {
+    for (const char ch : sys.filename().string()) {
+        const auto c = static_cast<unsigned char>(ch);
         if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_') {
             path += static_cast<char>(c);
         } else {

@@ -231,14 +231,14 @@ Damage locateInFiles(burn::burn_drive* d, const ChecksumRecord& record, const Md
     const std::optional<std::uint64_t> unreadable = readDataBlocks(
         d, v.rangeStart, *v.tag - v.rangeStart, [&](std::uint64_t block, const char* data, std::uint64_t n) {
             for (std::uint64_t i = 0; i < n; ++i) {
-                const char* onDisc = data + i * kBlockBytes;
-                const char* written = onDisc;
+                const char* discBlock = data + i * kBlockBytes;
+                const char* written = discBlock;
                 if (block + i >= v.first && sources.holds(block + i)) {
                     const std::string* file = sources.read(block + i, rebuilt.data());
                     if (!file)
                         return sourcesRead = false;
                     written = rebuilt.data();
-                    if (!differs && std::memcmp(onDisc, written, kBlockBytes) != 0) {
+                    if (!differs && std::memcmp(discBlock, written, kBlockBytes) != 0) {
                         differs = block + i;
                         differing = *file;
                     }
@@ -441,7 +441,7 @@ public:
     {
         const std::int64_t firstSector = from / kSamplesPerSector;
         const std::int64_t endSector = (from + count + kSamplesPerSector - 1) / kSamplesPerSector;
-        std::vector<char> sectors(static_cast<std::size_t>((endSector - firstSector) * kAudioSectorBytes));
+        std::vector<char> sectors(static_cast<std::size_t>(endSector - firstSector) * kAudioSectorBytes);
         for (std::int64_t s = firstSector; s < endSector;) {
             const bool runOut = atRunOut(static_cast<std::uint64_t>(s));
             const std::int64_t n = runOut ? 1 : std::min<std::int64_t>(32, endSector - s);
@@ -452,7 +452,7 @@ public:
                     break;
                 }
             read_(static_cast<std::uint64_t>(s), static_cast<std::uint64_t>(solid),
-                  sectors.data() + (s - firstSector) * kAudioSectorBytes, runOut);
+                  sectors.data() + static_cast<std::size_t>(s - firstSector) * kAudioSectorBytes, runOut);
             s += solid;
         }
         std::memcpy(into, sectors.data() + (from - firstSector * kSamplesPerSector) * kSampleBytes,
