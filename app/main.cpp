@@ -18,7 +18,7 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(true);
 
     AppDelegate delegate;
-    delegate.applicationDidFinishLaunching();
+    delegate.startUp();
     // What the desktop asks to open ("tarnovix %U"); Qt has taken its own options out. It goes
     // onto a list once the window is up, from the event loop.
     // Names that are not UTF-8 keep their bytes.
@@ -27,6 +27,6 @@ int main(int argc, char* argv[])
     if (!given.isEmpty())
         QTimer::singleShot(0, &delegate, [&delegate, given, workingFolder] { delegate.openItems(given, workingFolder); });
     const int status = app.exec();
-    delegate.applicationWillTerminate();
+    delegate.aboutToQuit();
     return status;
 }

@@ -13,7 +13,7 @@
 
 #include "gui/controller/AppDelegate.h"
 #include "gui/dialogs/OperationWindows.h"
-#include "gui/dialogs/Window_Burn_Options.h"
+#include "gui/dialogs/BurnOptionsDialog.h"
 #include "core/compilation/FolderSize.h"
 #include "core/compilation/MediaFiles.h"
 #include "core/tools/ResourcePaths.h"
@@ -148,7 +148,7 @@ BurnTimes pressToFirstBlock(AppDelegate& d, const QString& drive)
 
 void benchData(AppDelegate& d, const QString& root, const QString& drive, int gigabytes)
 {
-    QList<NodeDataFolder> folders;
+    QList<DataItem> folders;
     QStringList grafts;
     const qint64 perFolder = (qint64(gigabytes) << 30) / 10;
     for (int i = 0; i < 10; ++i) {
@@ -198,7 +198,7 @@ void benchData(AppDelegate& d, const QString& root, const QString& drive, int gi
 
 void benchAudio(AppDelegate& d, const QString& root, const QString& drive)
 {
-    QList<NodeMediaFile> files;
+    QList<MediaFile> files;
     QDir().mkpath(root + "/audio");
     for (int i = 0; i < 10; ++i) {
         const QString p = makeTone(QString("%1/audio/track%2.mp3").arg(root).arg(i), 20);
@@ -208,7 +208,7 @@ void benchAudio(AppDelegate& d, const QString& root, const QString& drive)
     QDir().mkpath(out);
     double bare = 0;
     for (int i = 0; i < 10; ++i)
-        bare += runSeconds(g_resources + "/ffmpeg", {"-y", "-i", files[i].s_File_Path, "-acodec", "pcm_s16le", "-ar",
+        bare += runSeconds(g_resources + "/ffmpeg", {"-y", "-i", files[i].filePath, "-acodec", "pcm_s16le", "-ar",
                                                      "44100", "-ac", "2", QString("%1/%2.wav").arg(out).arg(i)});
     QFile::remove(drive + "/disc.bin");
     QFile m(drive + "/medium");
@@ -270,7 +270,7 @@ int main(int argc, char* argv[])
     if (which.isEmpty())
         which = {"adding", "size", "data", "audio"};
     AppDelegate d;
-    d.applicationDidFinishLaunching();
+    d.startUp();
     const QString root = home.path() + "/bench";
     if (which.contains("adding"))
         benchAdding(d, root);

@@ -7,7 +7,7 @@
 // Run: cmake --build build --target bench_click && build/bench/app/bench_click [runs]
 
 #include "gui/controller/AppDelegate.h"
-#include "gui/dialogs/Window_Burn_Options.h"
+#include "gui/dialogs/BurnOptionsDialog.h"
 #include "core/tools/ResourcePaths.h"
 #include "gui/dialogs/Alert.h"
 
@@ -123,7 +123,7 @@ int main(int argc, char* argv[])
     });
 
     AppDelegate d;
-    d.applicationDidFinishLaunching();
+    d.startUp();
     d.OnMenuTabData();
     d.OnActionDataDVD();
     const QString listed = home.path() + "/Photos";

@@ -10,7 +10,7 @@ rounds=${2:-5}
 shift 2 || true
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 jobs=$(nproc)
-[ $# -gt 0 ] || set -- gui/dialogs/Window_Burn_Options.h gui/dialogs/Window_Burn_Options.cpp
+[ $# -gt 0 ] || set -- gui/dialogs/BurnOptionsDialog.h gui/dialogs/BurnOptionsDialog.cpp
 cmake --build "$build" --parallel "$jobs" >/dev/null
 for file in "$@"; do
     times=()

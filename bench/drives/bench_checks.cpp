@@ -5,7 +5,7 @@
 // Run: cmake --build build --target bench_checks && build/bench/drives/bench_checks [rounds]
 
 #include "gui/controller/AppDelegate.h"
-#include "gui/dialogs/Window_Burn_Options.h"
+#include "gui/dialogs/BurnOptionsDialog.h"
 #include "core/compilation/FolderSize.h"
 #include "core/compilation/SizeText.h"
 #include "core/drives/DriveStatus.h"
@@ -112,7 +112,7 @@ int main(int argc, char* argv[])
     }
 
     AppDelegate d;
-    d.applicationDidFinishLaunching();
+    d.startUp();
     const quint64 bytes = folderSize(source);
     d.dataList().setFolders({{source, bytes >> 10, sizeText(bytes)}});
     benchTarget(d, {"folder drive (DVD+R, appendable)", folderDrive + "/disc.iso", &AppDelegate::OnMenuDriveSlot1},

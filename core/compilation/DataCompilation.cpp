@@ -5,13 +5,13 @@
 
 quint64 DataCompilation::totalKilobytes() const { return kilobytesOf(m_totalBytes); }
 
-void DataCompilation::setFolders(QList<NodeDataFolder> folders)
+void DataCompilation::setFolders(QList<DataItem> folders)
 {
     m_folders = std::move(folders);
     recount();
 }
 
-void DataCompilation::append(const QList<NodeDataFolder>& folders)
+void DataCompilation::append(const QList<DataItem>& folders)
 {
     if (folders.isEmpty())
         return;

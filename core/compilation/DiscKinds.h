@@ -19,10 +19,10 @@
 enum class MainTab { Audio, Video, Data, Image, Tools };
 inline constexpr int mainTabCount = 5;
 
-// The eight kinds, numbered as the New Disc window's choice is stored (i_Type_of_New_Disc).
+// The eight kinds, numbered as the New Disc window's choice is stored (typeOfNewDisc).
 enum class DiscKindId { AudioCD = 1, MP3CD, MP3DVD, VideoDVD, VideoBluray, DataCD, DataDVD, DataBluray };
 
-// Which of AppDelegate's type fields a kind sets: i_Audio_Type, i_Video_Type or i_Data_Type.
+// Which of AppDelegate's type fields a kind sets: audioKindCode, videoKindCode or dataKindCode.
 enum class DiscTypeField { Audio, Video, Data };
 // What the capacity counts: playing time (an estimate, for the kinds that convert first),
 // the sectors of an Audio CD (75 a second) or the 2048-byte blocks of a data disc.

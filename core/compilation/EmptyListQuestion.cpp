@@ -9,12 +9,12 @@ QString countOf(qsizetype n, const char* one, const char* many)
 }
 }  // namespace
 
-QString emptyListQuestion(const QList<NodeDataFolder>& dataItems, qsizetype mediaFiles)
+QString emptyListQuestion(const QList<DataItem>& dataItems, qsizetype mediaFiles)
 {
     qsizetype folders = 0;
     qsizetype files = 0;
-    for (const NodeDataFolder& item : dataItems)
-        ++(item.b_Is_File ? files : folders);
+    for (const DataItem& item : dataItems)
+        ++(item.isFile ? files : folders);
     QStringList dataParts;
     if (folders)
         dataParts << countOf(folders, "folder", "folders");

@@ -20,11 +20,11 @@ std::shared_ptr<const CarriedFiles> carriedByItem(const QString& path)
 
 quint64 carriedBytes(const CarriedFiles& carried) { return quint64(carried.bytes()); }
 
-quint64 dataListSize(const QList<NodeDataFolder>& items)
+quint64 dataListSize(const QList<DataItem>& items)
 {
     std::vector<const tarnovix::disctree::Carried*> walked;
     quint64 byHand = 0;
-    for (const NodeDataFolder& item : items) {
+    for (const DataItem& item : items) {
         if (item.carried)
             walked.push_back(item.carried.get());
         else

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/compilation/NodeDataFolder.h"
+#include "core/compilation/DataItem.h"
 
 #include <QList>
 #include <QString>
@@ -23,14 +23,14 @@ quint64 folderSize(const QString& folder);
 std::shared_ptr<const CarriedFiles> carriedByItem(const QString& path);
 quint64 carriedBytes(const CarriedFiles& carried);
 
-// An item's own size in bytes: i_Size_in_Bytes, or its kilobytes for a record that was made
+// An item's own size in bytes: sizeInBytes, or its kilobytes for a record that was made
 // with those alone.
-constexpr quint64 itemBytes(const NodeDataFolder& item)
+constexpr quint64 itemBytes(const DataItem& item)
 {
-    return item.i_Size_in_Bytes != 0 ? item.i_Size_in_Bytes : item.i_Size_in_KBytes * 1024;
+    return item.sizeInBytes != 0 ? item.sizeInBytes : item.sizeInKilobytes * 1024;
 }
 
 // The size of a data list as the disc will hold it: what its items carry together, a file
 // that several of them reach counted once. An item made without carriedByItem counts its
 // itemBytes.
-quint64 dataListSize(const QList<NodeDataFolder>& items);
+quint64 dataListSize(const QList<DataItem>& items);

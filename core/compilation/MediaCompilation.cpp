@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
-void MediaCompilation::setFiles(QList<NodeMediaFile> files)
+void MediaCompilation::setFiles(QList<MediaFile> files)
 {
     m_files = std::move(files);
     recount();
 }
 
-void MediaCompilation::append(const QList<NodeMediaFile>& files)
+void MediaCompilation::append(const QList<MediaFile>& files)
 {
     if (files.isEmpty())
         return;
@@ -47,8 +47,8 @@ void MediaCompilation::clear()
 void MediaCompilation::recount()
 {
     quint64 sum = 0;
-    for (const NodeMediaFile& f : std::as_const(m_files))
-        sum += quint64(std::max<qint64>(0, f.i_Duration_in_Milliseconds));
+    for (const MediaFile& f : std::as_const(m_files))
+        sum += quint64(std::max<qint64>(0, f.durationMilliseconds));
     m_totalMilliseconds = sum;
     emit changed();
 }

@@ -3,7 +3,7 @@
 // It owns its records and their total length, and tells its listeners after every change.
 // Row k of either table is record k; the burns take the records in this order.
 
-#include "core/compilation/NodeMediaFile.h"
+#include "core/compilation/MediaFile.h"
 #include "core/compilation/TableSorting.h"
 
 #include <QList>
@@ -14,18 +14,18 @@ class MediaCompilation : public QObject {
 public:
     explicit MediaCompilation(QObject* parent = nullptr) : QObject(parent) {}
 
-    const QList<NodeMediaFile>& files() const { return m_files; }
+    const QList<MediaFile>& files() const { return m_files; }
     qsizetype size() const { return m_files.size(); }
     bool isEmpty() const { return m_files.isEmpty(); }
-    const NodeMediaFile& at(qsizetype row) const { return m_files.at(row); }
+    const MediaFile& at(qsizetype row) const { return m_files.at(row); }
 
     // The files' exact lengths added up, and the whole seconds of that sum (rounded down once,
     // so that fractions of seconds are not lost file by file).
     quint64 totalMilliseconds() const { return m_totalMilliseconds; }
     quint64 totalSeconds() const { return m_totalMilliseconds / 1000; }
 
-    void setFiles(QList<NodeMediaFile> files);
-    void append(const QList<NodeMediaFile>& files);
+    void setFiles(QList<MediaFile> files);
+    void append(const QList<MediaFile>& files);
     // The records at these rows go; the others keep their order. Rows outside the list are ignored.
     void removeRows(const QList<int>& rows);
     // The records at rows, together and in their order, before the record at destination
@@ -40,6 +40,6 @@ signals:
 
 private:
     void recount();
-    QList<NodeMediaFile> m_files;
+    QList<MediaFile> m_files;
     quint64 m_totalMilliseconds = 0;
 };

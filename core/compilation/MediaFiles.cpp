@@ -60,7 +60,7 @@ QStringList scanFolderForExtensions(const QString& folder, const QStringList& ex
     return kept;
 }
 
-std::optional<NodeMediaFile> examineMediaFile(const QUrl& url, const QString& ffmpegPath, LeftOutReason* whyLeftOut,
+std::optional<MediaFile> examineMediaFile(const QUrl& url, const QString& ffmpegPath, LeftOutReason* whyLeftOut,
                                               bool needsPicture)
 {
     const auto leftOut = [whyLeftOut](LeftOutReason why) {
@@ -71,32 +71,32 @@ std::optional<NodeMediaFile> examineMediaFile(const QUrl& url, const QString& ff
     // Follows the link in the resource folder: a link whose ffmpeg has gone is no transcoder.
     if (ffmpegPath.isEmpty() || !QFileInfo(ffmpegPath).isExecutable())
         return leftOut(LeftOutReason::NoTranscoder);
-    NodeMediaFile f;
-    f.s_File_URL = url;
-    f.s_File_Path = pathOfUrl(url);
-    const qsizetype slash = f.s_File_Path.lastIndexOf('/');
-    f.s_File_Name_With_Extension = slash >= 0 ? f.s_File_Path.mid(slash + 1) : f.s_File_Path;
-    f.s_Folder_Path = slash > 0 ? f.s_File_Path.left(slash) : QStringLiteral("/");
-    f.s_File_Extension = extensionOfName(f.s_File_Name_With_Extension);
+    MediaFile f;
+    f.fileUrl = url;
+    f.filePath = pathOfUrl(url);
+    const qsizetype slash = f.filePath.lastIndexOf('/');
+    f.fileName = slash >= 0 ? f.filePath.mid(slash + 1) : f.filePath;
+    f.folderPath = slash > 0 ? f.filePath.left(slash) : QStringLiteral("/");
+    f.fileExtension = extensionOfName(f.fileName);
     // One probe gives the length, the picture and the tags; ffmpeg is given a path it can be
     // handed.
-    const QString given = pathForPrograms(f.s_File_Path);
+    const QString given = pathForPrograms(f.filePath);
     const QString probe = probeMediaFile(ffmpegPath, given);
-    f.s_Duration = durationTextFromProbe(probe, given);
-    if (f.s_Duration.isEmpty())
+    f.shownDuration = durationTextFromProbe(probe, given);
+    if (f.shownDuration.isEmpty())
         return leftOut(LeftOutReason::NoDuration);
-    f.i_Duration_in_Seconds = qint64(Return_Seconds_From_Duration_Str(f.s_Duration));
+    f.durationSeconds = qint64(Return_Seconds_From_Duration_Str(f.shownDuration));
     // The exact length, for the totals; the whole seconds of the text when it has no fraction
     // to read.
-    f.i_Duration_in_Milliseconds =
-        durationMillisecondsFromProbe(probe, given).value_or(f.i_Duration_in_Seconds * 1000);
+    f.durationMilliseconds =
+        durationMillisecondsFromProbe(probe, given).value_or(f.durationSeconds * 1000);
     const std::optional<VideoPicture> picture = videoPictureFromProbe(probe, given);
     if (needsPicture && !picture)
         return leftOut(LeftOutReason::NoPicture);
     f.picture = picture.value_or(VideoPicture{});
-    const PathState state = pathState(f.s_File_Path);
-    f.i_Size_in_Bytes = state.exists ? quint64(std::max<qint64>(0, state.size)) : 0;
-    f.s_File_Size = sizeText(f.i_Size_in_Bytes);
+    const PathState state = pathState(f.filePath);
+    f.sizeInBytes = state.exists ? quint64(std::max<qint64>(0, state.size)) : 0;
+    f.shownSize = sizeText(f.sizeInBytes);
     setMediaTags(f, mediaTagsFromProbe(probe, given));
     return f;
 }

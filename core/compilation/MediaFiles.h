@@ -2,7 +2,7 @@
 // What the Audio and Video tabs accept, how a folder is scanned for it, and how one file
 // becomes a record of the media list.
 
-#include "core/compilation/NodeMediaFile.h"
+#include "core/compilation/MediaFile.h"
 
 #include <QString>
 #include <QStringList>
@@ -49,7 +49,7 @@ enum class LeftOutReason {
 // at burn time; whyLeftOut, when given, then says which. With needsPicture (the Video list), a
 // file whose probe shows no picture (sound only, or a cover picture) is left out too. Safe on
 // any thread.
-std::optional<NodeMediaFile> examineMediaFile(const QUrl& url, const QString& ffmpegPath,
+std::optional<MediaFile> examineMediaFile(const QUrl& url, const QString& ffmpegPath,
                                               LeftOutReason* whyLeftOut = nullptr, bool needsPicture = false);
 
 // How many files an adding job examines at once: one probe per core, at most 8 (more would

@@ -107,15 +107,15 @@ MediaTags mediaTagsFromProbe(const QString& probeOutput, const QString& inputPat
     return tags;
 }
 
-void setMediaTags(NodeMediaFile& file, const MediaTags& tags)
+void setMediaTags(MediaFile& file, const MediaTags& tags)
 {
-    file.s_Title = tags.title;
-    file.s_Artist = tags.artist;
-    file.s_Album = tags.album;
-    file.s_Album_Artist = tags.albumArtist;
-    if (file.s_Title.isEmpty()) {
-        const QString& name = file.s_File_Name_With_Extension;
+    file.title = tags.title;
+    file.artist = tags.artist;
+    file.album = tags.album;
+    file.albumArtist = tags.albumArtist;
+    if (file.title.isEmpty()) {
+        const QString& name = file.fileName;
         const QString extension = extensionOfName(name);
-        file.s_Title = extension.isEmpty() ? name : name.left(name.size() - extension.size() - 1);
+        file.title = extension.isEmpty() ? name : name.left(name.size() - extension.size() - 1);
     }
 }

@@ -4,7 +4,7 @@
 // the input's "  Metadata:" and a stream's under that stream's "    Metadata:" (where Ogg
 // and Opus keep them).
 
-#include "core/compilation/NodeMediaFile.h"
+#include "core/compilation/MediaFile.h"
 
 #include <QString>
 
@@ -26,4 +26,4 @@ struct MediaTags {
 MediaTags mediaTagsFromProbe(const QString& probeOutput, const QString& inputPath);
 
 // Sets the file's tag fields; a file without a title is titled by its base name.
-void setMediaTags(NodeMediaFile& file, const MediaTags& tags);
+void setMediaTags(MediaFile& file, const MediaTags& tags);

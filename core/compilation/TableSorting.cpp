@@ -103,17 +103,17 @@ void sortByValue(QList<T>& list, const std::function<quint64(const T&)>& key, bo
 
 }  // namespace
 
-void sortMediaFiles(QList<NodeMediaFile>& files, int position, SortDirections& ascending)
+void sortMediaFiles(QList<MediaFile>& files, int position, SortDirections& ascending)
 {
-    static const std::function<const QString&(const NodeMediaFile&)> name =
-        [](const NodeMediaFile& f) -> const QString& { return f.s_File_Name_With_Extension; };
-    static const std::function<const QString&(const NodeMediaFile&)> path =
-        [](const NodeMediaFile& f) -> const QString& { return f.s_File_Path; };
-    static const std::function<quint64(const NodeMediaFile&)> length = [](const NodeMediaFile& f) {
-        return quint64(std::max<qint64>(0, f.i_Duration_in_Milliseconds));
+    static const std::function<const QString&(const MediaFile&)> name =
+        [](const MediaFile& f) -> const QString& { return f.fileName; };
+    static const std::function<const QString&(const MediaFile&)> path =
+        [](const MediaFile& f) -> const QString& { return f.filePath; };
+    static const std::function<quint64(const MediaFile&)> length = [](const MediaFile& f) {
+        return quint64(std::max<qint64>(0, f.durationMilliseconds));
     };
-    static const std::function<quint64(const NodeMediaFile&)> size = [](const NodeMediaFile& f) {
-        return f.i_Size_in_Bytes;
+    static const std::function<quint64(const MediaFile&)> size = [](const MediaFile& f) {
+        return f.sizeInBytes;
     };
     const bool up = position >= 0 && position <= 3 && ascending[size_t(position)];
     switch (position) {
@@ -126,11 +126,11 @@ void sortMediaFiles(QList<NodeMediaFile>& files, int position, SortDirections& a
     flip(ascending, position, 4);
 }
 
-void sortDataFolders(QList<NodeDataFolder>& folders, int position, SortDirections& ascending)
+void sortDataFolders(QList<DataItem>& folders, int position, SortDirections& ascending)
 {
-    static const std::function<const QString&(const NodeDataFolder&)> path =
-        [](const NodeDataFolder& f) -> const QString& { return f.s_Path; };
-    static const std::function<quint64(const NodeDataFolder&)> size = [](const NodeDataFolder& f) {
+    static const std::function<const QString&(const DataItem&)> path =
+        [](const DataItem& f) -> const QString& { return f.path; };
+    static const std::function<quint64(const DataItem&)> size = [](const DataItem& f) {
         return itemBytes(f);
     };
     const bool up = position >= 0 && position <= 1 && ascending[size_t(position)];

@@ -3,8 +3,8 @@
 // direction of each column position is a flag shared by the three tables: the sort uses it,
 // then flips it and resets the others, so repeated sorts of one column alternate.
 
-#include "core/compilation/NodeDataFolder.h"
-#include "core/compilation/NodeMediaFile.h"
+#include "core/compilation/DataItem.h"
+#include "core/compilation/MediaFile.h"
 
 #include <QList>
 #include <QString>
@@ -16,16 +16,16 @@
 // compared by their value ("track2" before "Track10"). Negative, zero or positive.
 int standardCompare(const QString& a, const QString& b);
 
-// m_b_Col1_Ascenging .. m_b_Col4_Ascenging.
+// col1Ascending .. col4Ascending.
 using SortDirections = std::array<bool, 4>;
 
 // Media tables: position 0 file name and 3 full path in standardCompare's order, 1 by the
 // length in milliseconds, 2 by the size in bytes ("980.00 KB" before "3.25 MB"). Another
 // position sorts nothing and leaves the flags alone.
-void sortMediaFiles(QList<NodeMediaFile>& files, int position, SortDirections& ascending);
+void sortMediaFiles(QList<MediaFile>& files, int position, SortDirections& ascending);
 // Data table: position 0 folder path (standardCompare), 1 size in bytes; only the first two
 // flags are used.
-void sortDataFolders(QList<NodeDataFolder>& folders, int position, SortDirections& ascending);
+void sortDataFolders(QList<DataItem>& folders, int position, SortDirections& ascending);
 
 // Removes the records at the given positions (positions of the list before the removal) in
 // one step; the others keep their order.

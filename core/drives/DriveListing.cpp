@@ -21,18 +21,18 @@ QString trimSpacesAndTabs(const QString& text)
     return text.mid(begin, end - begin);
 }
 
-QList<Object_Optical_Drive> drivesOfListing(const QString& listingText)
+QList<DriveInfo> drivesOfListing(const QString& listingText)
 {
-    QList<Object_Optical_Drive> drives;
+    QList<DriveInfo> drives;
     for (const auto& [key, value] : keyLines(listingText)) {
         if (key == QLatin1String(statuskeys::drive))
             drives.append({value.trimmed(), QString(), QString()});
         else if (drives.isEmpty())
             continue;  // the count, or anything else before the first record
         else if (key == QLatin1String(statuskeys::vendor))
-            drives.last().sManufacturer = trimSpacesAndTabs(value);
+            drives.last().vendor = trimSpacesAndTabs(value);
         else if (key == QLatin1String(statuskeys::product))
-            drives.last().sModel = trimSpacesAndTabs(value);
+            drives.last().model = trimSpacesAndTabs(value);
     }
     return drives;
 }
@@ -41,14 +41,14 @@ DriveListing readDriveListing(const QString& listingText, const QString& remembe
                               const QString& currentDriveNumber)
 {
     DriveListing result;
-    result.s_Current_Drive_Number = currentDriveNumber;
+    result.selectedDrive = currentDriveNumber;
     result.drives = drivesOfListing(listingText);
     result.driveSlots.resize(slotCountFor(result.drives.size()));
     QString remembered = rememberedDisplayText;
     bool rememberedFound = false;
 
     for (qsizetype i = 0; i < result.drives.size(); ++i) {
-        const Object_Optical_Drive& drive = result.drives[i];
+        const DriveInfo& drive = result.drives[i];
         const QString display = drive.displayText();
         result.driveSlots[i].title = display;
         if (remembered.isEmpty()) {
@@ -56,14 +56,14 @@ DriveListing readDriveListing(const QString& listingText, const QString& remembe
             result.storedDisplayTexts.append(display);
         }
         if (remembered == display) {
-            result.s_Current_Drive_Number = drive.s_Drive_Number;
+            result.selectedDrive = drive.number;
             rememberedFound = true;
             result.driveSlots[i].checked = true;
         }
     }
 
     if (!result.drives.isEmpty() && !rememberedFound) {
-        result.s_Current_Drive_Number = result.drives[0].s_Drive_Number;
+        result.selectedDrive = result.drives[0].number;
         result.storedDisplayTexts.append(result.drives[0].displayText());
         result.driveSlots[0].checked = true;
     }
@@ -73,13 +73,13 @@ DriveListing readDriveListing(const QString& listingText, const QString& remembe
     return result;
 }
 
-std::optional<SlotChoice> chooseSlot(const QList<Object_Optical_Drive>& drives, int slotNumber)
+std::optional<SlotChoice> chooseSlot(const QList<DriveInfo>& drives, int slotNumber)
 {
     if (slotNumber < 1 || slotNumber > drives.size())
         return std::nullopt;
-    const Object_Optical_Drive& drive = drives[slotNumber - 1];
+    const DriveInfo& drive = drives[slotNumber - 1];
     SlotChoice choice;
-    choice.s_Current_Drive_Number = drive.s_Drive_Number;
+    choice.selectedDrive = drive.number;
     choice.storedDisplayText = drive.displayText();
     choice.checked = QList<bool>(slotCountFor(drives.size()), false);
     choice.checked[slotNumber - 1] = true;

@@ -4,7 +4,7 @@
 // controller applies the result to its menu items and its setting. The layout holds six slots;
 // each drive past the sixth gets one more, after them, so that every listed drive can be chosen.
 
-#include "core/drives/Object_Optical_Drive.h"
+#include "core/drives/DriveInfo.h"
 
 #include <QList>
 #include <QString>
@@ -25,8 +25,8 @@ struct DriveSlotState {
 };
 
 struct DriveListing {
-    QList<Object_Optical_Drive> drives;  // array_Optical_Media_Drives, in listing order
-    QString s_Current_Drive_Number;
+    QList<DriveInfo> drives;  // arrayOpticalMediaDrives, in listing order
+    QString selectedDrive;
     // Every value stored in "Quillanbrook_Last_Selected_Drive_18", in order; empty when the
     // setting is left as it is. The last one is what the setting holds afterwards.
     QStringList storedDisplayTexts;
@@ -40,20 +40,20 @@ inline qsizetype slotCountFor(qsizetype drives) { return std::max<qsizetype>(dri
 // The records of the listing: each begins at its "drive=N" line and takes the vendor and
 // product lines after it, trimmed of spaces and tabs only; other keys, and lines that are no
 // "key=value", are passed over. The number is the drive's as the utility gave it, any length.
-QList<Object_Optical_Drive> drivesOfListing(const QString& listingText);
+QList<DriveInfo> drivesOfListing(const QString& listingText);
 
 // Removes spaces and tabs at both ends; other white space stays.
 QString trimSpacesAndTabs(const QString& text);
 
 // listingText: the whole output of the drive listing. rememberedDisplayText: the setting's
-// value, empty when absent. currentDriveNumber: s_Current_Drive_Number before the listing
+// value, empty when absent. currentDriveNumber: selectedDrive before the listing
 // is read ("1" at start-up).
 DriveListing readDriveListing(const QString& listingText, const QString& rememberedDisplayText,
                               const QString& currentDriveNumber = QStringLiteral("1"));
 
 // What choosing drive slot N does.
 struct SlotChoice {
-    QString s_Current_Drive_Number;
+    QString selectedDrive;
     QString storedDisplayText;  // for "Quillanbrook_Last_Selected_Drive_18"
     QList<bool> checked;        // one a slot (slotCountFor the drives), only slot N on
 
@@ -62,4 +62,4 @@ struct SlotChoice {
 
 // Nothing when the slot has no drive behind it (no drive listed at that index, or N below 1):
 // choosing it leaves the current drive, the setting and the check marks as they are.
-std::optional<SlotChoice> chooseSlot(const QList<Object_Optical_Drive>& drives, int slotNumber);
+std::optional<SlotChoice> chooseSlot(const QList<DriveInfo>& drives, int slotNumber);

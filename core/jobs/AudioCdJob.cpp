@@ -20,9 +20,9 @@ void AudioCdJob::addPreparation()
     ConvertingJob::addPreparation();
 }
 
-ToolCommand AudioCdJob::conversionCommand(const NodeMediaFile& file, const QString& out) const
+ToolCommand AudioCdJob::conversionCommand(const MediaFile& file, const QString& out) const
 {
-    return Transcoder::toWav(ffmpegPath(), file.s_File_Path, out);
+    return Transcoder::toWav(ffmpegPath(), file.filePath, out);
 }
 
 ToolCommand AudioCdJob::writeCommand(const QString&) const

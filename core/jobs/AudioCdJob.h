@@ -11,8 +11,8 @@ public:
 
 protected:
     void addPreparation() override;
-    QString outputExtension(const NodeMediaFile&) const override { return QStringLiteral("wav"); }
-    ToolCommand conversionCommand(const NodeMediaFile& file, const QString& out) const override;
+    QString outputExtension(const MediaFile&) const override { return QStringLiteral("wav"); }
+    ToolCommand conversionCommand(const MediaFile& file, const QString& out) const override;
     ToolCommand writeCommand(const QString& checksums) const override;
     ToolCommand verifyCommand(const QString& checksums) const override;
     // The tracks are compared with the WAV files, allowing for the drive's read offset.

@@ -13,37 +13,37 @@ QByteArray sheetLine(const char* key, const QString& value)
 
 }  // namespace
 
-QString albumTitleOf(const QList<NodeMediaFile>& files)
+QString albumTitleOf(const QList<MediaFile>& files)
 {
-    for (const NodeMediaFile& f : files)
-        if (!f.s_Album.isEmpty())
-            return f.s_Album;
+    for (const MediaFile& f : files)
+        if (!f.album.isEmpty())
+            return f.album;
     return {};
 }
 
-QString albumPerformerOf(const QList<NodeMediaFile>& files)
+QString albumPerformerOf(const QList<MediaFile>& files)
 {
-    for (const NodeMediaFile& f : files)
-        if (!f.s_Album_Artist.isEmpty())
-            return f.s_Album_Artist;
+    for (const MediaFile& f : files)
+        if (!f.albumArtist.isEmpty())
+            return f.albumArtist;
     QString shared;
-    for (const NodeMediaFile& f : files) {
-        if (f.s_Artist.isEmpty())
+    for (const MediaFile& f : files) {
+        if (f.artist.isEmpty())
             continue;
-        if (!shared.isEmpty() && shared != f.s_Artist)
+        if (!shared.isEmpty() && shared != f.artist)
             return {};
-        shared = f.s_Artist;
+        shared = f.artist;
     }
     return shared;
 }
 
-QByteArray cdTextSheetText(const QList<NodeMediaFile>& files)
+QByteArray cdTextSheetText(const QList<MediaFile>& files)
 {
     QByteArray text = sheetLine("TITLE", albumTitleOf(files)) + sheetLine("PERFORMER", albumPerformerOf(files));
-    for (const NodeMediaFile& f : files) {
+    for (const MediaFile& f : files) {
         text += "TRACK\n";
-        text += sheetLine("TITLE", f.s_Title);
-        text += sheetLine("PERFORMER", f.s_Artist.isEmpty() ? f.s_Album_Artist : f.s_Artist);
+        text += sheetLine("TITLE", f.title);
+        text += sheetLine("PERFORMER", f.artist.isEmpty() ? f.albumArtist : f.artist);
     }
     return text;
 }

@@ -3,7 +3,7 @@
 // title and performer, then one TRACK block a track in the list's order (README, "The drive
 // and image utilities").
 
-#include "core/compilation/NodeMediaFile.h"
+#include "core/compilation/MediaFile.h"
 
 #include <QList>
 #include <QString>
@@ -14,9 +14,9 @@ inline const QString cdTextSheetName = QStringLiteral("CD-TEXT.txt");
 // The album's title is the first album tag of the list; its performer the first album artist,
 // else the artist when every file that names one names the same. A track's performer is its
 // artist, else its album artist.
-QString albumTitleOf(const QList<NodeMediaFile>& files);
-QString albumPerformerOf(const QList<NodeMediaFile>& files);
+QString albumTitleOf(const QList<MediaFile>& files);
+QString albumPerformerOf(const QList<MediaFile>& files);
 
 // UTF-8 text of the sheet. A value is one line: line breaks and other control characters in a
 // tag become spaces.
-QByteArray cdTextSheetText(const QList<NodeMediaFile>& files);
+QByteArray cdTextSheetText(const QList<MediaFile>& files);

@@ -42,7 +42,7 @@ void stampListPosition(const QString& path, const struct timespec& jobStart, qsi
 
 }  // namespace
 
-ConvertingJob::ConvertingJob(QString what, JobDrive drive, BurnChoices choices, QList<NodeMediaFile> files,
+ConvertingJob::ConvertingJob(QString what, JobDrive drive, BurnChoices choices, QList<MediaFile> files,
                              QString folder, QString ffmpegPath, QObject* parent)
     : BurnJob(std::move(what), std::move(drive), std::move(choices), parent), m_files(std::move(files)),
       m_folder(std::move(folder)), m_ffmpeg(std::move(ffmpegPath))
@@ -57,9 +57,9 @@ void ConvertingJob::addPreparation()
     QList<Conversion> conversions;
     // Outputs made under a plain name, and the name of its source's bytes each then takes.
     QList<std::pair<QString, QString>> renames;
-    for (const NodeMediaFile& f : std::as_const(m_files)) {
+    for (const MediaFile& f : std::as_const(m_files)) {
         const QString extension = outputExtension(f);
-        QString out = m_folder + "/" + uniqueBase(f.s_File_Path, used) + "." + extension;
+        QString out = m_folder + "/" + uniqueBase(f.filePath, used) + "." + extension;
         if (hasForeignBytes(out)) {
             const QString plain = m_folder + "/" + uniqueBase(QStringLiteral("Track.%1").arg(extension), used) + "." +
                                   extension;
@@ -68,10 +68,10 @@ void ConvertingJob::addPreparation()
             out = plain;
         }
         // The converter is handed a path it can take, whatever the name's bytes.
-        NodeMediaFile given = f;
-        given.s_File_Path = pathForPrograms(f.s_File_Path);
-        conversions << Conversion{f.s_File_Path, out, f.s_File_Name_With_Extension,
-                                  quint64(std::max<qint64>(0, f.i_Duration_in_Seconds)),
+        MediaFile given = f;
+        given.filePath = pathForPrograms(f.filePath);
+        conversions << Conversion{f.filePath, out, f.fileName,
+                                  quint64(std::max<qint64>(0, f.durationSeconds)),
                                   conversionCommand(given, out)};
     }
     m_conversions = conversions;

@@ -5,13 +5,13 @@
 // when two share a name, and stamped with their list position so that the drive utility writes
 // them in the list's order.
 
-#include "core/compilation/NodeMediaFile.h"
+#include "core/compilation/MediaFile.h"
 #include "core/jobs/BurnJob.h"
 
 class ConvertingJob : public BurnJob {
     Q_OBJECT
 public:
-    ConvertingJob(QString what, JobDrive drive, BurnChoices choices, QList<NodeMediaFile> files, QString folder,
+    ConvertingJob(QString what, JobDrive drive, BurnChoices choices, QList<MediaFile> files, QString folder,
                   QString ffmpegPath, QObject* parent = nullptr);
 
     const QString& folder() const { return m_folder; }
@@ -19,8 +19,8 @@ public:
 protected:
     void addPreparation() override;
     // The extension of the file made of a listed one, and the command that makes it.
-    virtual QString outputExtension(const NodeMediaFile& file) const = 0;
-    virtual ToolCommand conversionCommand(const NodeMediaFile& file, const QString& out) const = 0;
+    virtual QString outputExtension(const MediaFile& file) const = 0;
+    virtual ToolCommand conversionCommand(const MediaFile& file, const QString& out) const = 0;
     const QString& ffmpegPath() const { return m_ffmpeg; }
     // The files being made, in the list's order, once the steps are built; once converted, each
     // output under its final name (its source's very bytes where the name goes onto the disc).
@@ -32,11 +32,11 @@ protected:
     // whose name is not UTF-8 is converted under a plain name; the output then takes its
     // source's very bytes only where the name goes onto the disc.
     virtual bool outputNamesGoOnTheDisc() const { return false; }
-    const QList<NodeMediaFile>& files() const { return m_files; }
+    const QList<MediaFile>& files() const { return m_files; }
 
 private:
     QList<Conversion> m_conversions;
-    QList<NodeMediaFile> m_files;
+    QList<MediaFile> m_files;
     QString m_folder;
     QString m_ffmpeg;
 };

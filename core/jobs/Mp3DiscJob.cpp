@@ -2,9 +2,9 @@
 
 #include "core/tools/CommandLines.h"
 
-ToolCommand Mp3DiscJob::conversionCommand(const NodeMediaFile& file, const QString& out) const
+ToolCommand Mp3DiscJob::conversionCommand(const MediaFile& file, const QString& out) const
 {
-    return Transcoder::toMp3(ffmpegPath(), file.s_File_Path, out);
+    return Transcoder::toMp3(ffmpegPath(), file.filePath, out);
 }
 
 ToolCommand Mp3DiscJob::writeCommand(const QString& checksums) const

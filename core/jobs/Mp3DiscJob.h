@@ -9,9 +9,9 @@ public:
     using ConvertingJob::ConvertingJob;
 
 protected:
-    QString outputExtension(const NodeMediaFile&) const override { return QStringLiteral("mp3"); }
+    QString outputExtension(const MediaFile&) const override { return QStringLiteral("mp3"); }
     bool outputNamesGoOnTheDisc() const override { return true; }
-    ToolCommand conversionCommand(const NodeMediaFile& file, const QString& out) const override;
+    ToolCommand conversionCommand(const MediaFile& file, const QString& out) const override;
     ToolCommand writeCommand(const QString& checksums) const override;
     ToolCommand verifyCommand(const QString& checksums) const override;
 };

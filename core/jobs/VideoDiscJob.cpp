@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFile>
 
-VideoDiscJob::VideoDiscJob(QString what, JobDrive drive, BurnChoices choices, QList<NodeMediaFile> files,
+VideoDiscJob::VideoDiscJob(QString what, JobDrive drive, BurnChoices choices, QList<MediaFile> files,
                            QString folder, QString ffmpegPath, QString videoFormat, QString audioFormat,
                            Layout layout, QObject* parent)
     : ConvertingJob(std::move(what), std::move(drive), std::move(choices), std::move(files), std::move(folder),
@@ -15,25 +15,25 @@ VideoDiscJob::VideoDiscJob(QString what, JobDrive drive, BurnChoices choices, QL
 {
 }
 
-bool VideoDiscJob::copiedAsItIs(const NodeMediaFile& file) const
+bool VideoDiscJob::copiedAsItIs(const MediaFile& file) const
 {
-    return m_layout == Layout::DataDisc && !file.s_File_Extension.isEmpty() &&
+    return m_layout == Layout::DataDisc && !file.fileExtension.isEmpty() &&
            VideoFormats::blurayTakesAsItIs(file.picture);
 }
 
-QString VideoDiscJob::outputExtension(const NodeMediaFile& file) const
+QString VideoDiscJob::outputExtension(const MediaFile& file) const
 {
-    return copiedAsItIs(file) ? file.s_File_Extension : QStringLiteral("mpg");
+    return copiedAsItIs(file) ? file.fileExtension : QStringLiteral("mpg");
 }
 
-ToolCommand VideoDiscJob::conversionCommand(const NodeMediaFile& file, const QString& out) const
+ToolCommand VideoDiscJob::conversionCommand(const MediaFile& file, const QString& out) const
 {
     if (m_layout == Layout::DvdVideo)
-        return Transcoder::toDvdMpeg2(ffmpegPath(), file.s_File_Path, out, m_videoFormat, m_audioFormat,
+        return Transcoder::toDvdMpeg2(ffmpegPath(), file.filePath, out, m_videoFormat, m_audioFormat,
                                       VideoFormats::dvdPictureOf(file.picture, ntsc()));
     if (copiedAsItIs(file))
-        return copyFile(file.s_File_Path, out);
-    return Transcoder::toBlurayMpeg2(ffmpegPath(), file.s_File_Path, out,
+        return copyFile(file.filePath, out);
+    return Transcoder::toBlurayMpeg2(ffmpegPath(), file.filePath, out,
                                      VideoFormats::blurayPictureOf(file.picture, ntsc()), m_audioFormat);
 }
 

@@ -16,7 +16,7 @@ public:
         DataDisc,  // the MPEG-2 files as they are
     };
     // videoFormat and audioFormat as the video settings keep them ("0": NTSC, AC-3).
-    VideoDiscJob(QString what, JobDrive drive, BurnChoices choices, QList<NodeMediaFile> files, QString folder,
+    VideoDiscJob(QString what, JobDrive drive, BurnChoices choices, QList<MediaFile> files, QString folder,
                  QString ffmpegPath, QString videoFormat, QString audioFormat, Layout layout,
                  QObject* parent = nullptr);
 
@@ -26,9 +26,9 @@ public:
 
 protected:
     void addPreparation() override;
-    QString outputExtension(const NodeMediaFile& file) const override;
+    QString outputExtension(const MediaFile& file) const override;
     bool outputNamesGoOnTheDisc() const override { return m_layout == Layout::DataDisc; }
-    ToolCommand conversionCommand(const NodeMediaFile& file, const QString& out) const override;
+    ToolCommand conversionCommand(const MediaFile& file, const QString& out) const override;
     ToolCommand writeCommand(const QString& checksums) const override;
     ToolCommand verifyCommand(const QString& checksums) const override;
     void removeWhatWasMade() override;
@@ -38,7 +38,7 @@ protected:
 private:
     bool ntsc() const { return m_videoFormat == QLatin1String("0"); }
     // A Video Blu-ray's file that goes onto the disc as it is.
-    bool copiedAsItIs(const NodeMediaFile& file) const;
+    bool copiedAsItIs(const MediaFile& file) const;
     // Writes the titles' list for the authoring; false when it could not (the job has failed).
     bool writeTitles();
     QString titlesPath() const { return folder() + QStringLiteral("/dvdauthor.xml"); }

@@ -6,15 +6,15 @@
 #include "gui/controller/ThemeController.h"
 
 #include "core/settings/WorkingFolders.h"
-#include "gui/widgets/SpaceOccupiedView.h"
+#include "gui/widgets/CapacityGauge.h"
 #include "gui/desktop/EndRequests.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/desktop/TaskbarProgress.h"
 #include "gui/dialogs/OperationWindows.h"
-#include "gui/dialogs/Window_Burn_Options.h"
-#include "gui/dialogs/Window_Data_Copy_Folders.h"
-#include "gui/dialogs/Window_New_Disc.h"
-#include "gui/dialogs/Window_Video_Settings.h"
+#include "gui/dialogs/BurnOptionsDialog.h"
+#include "gui/dialogs/FolderCheckDialog.h"
+#include "gui/dialogs/NewDiscDialog.h"
+#include "gui/dialogs/VideoSettingsDialog.h"
 #include "ui_MainWindow.h"
 
 #include <QApplication>
@@ -68,7 +68,7 @@ AppDelegate::~AppDelegate()
 
 AppDelegate* AppDelegate::instance() { return theDelegate; }
 
-Window_Burn_Options* AppDelegate::burnOptionsSheet() const { return m_burnOptionsSheet; }
+BurnOptionsDialog* AppDelegate::burnOptionsSheet() const { return m_burnOptionsSheet; }
 
 void AppDelegate::loadMainWindow()
 {
@@ -80,7 +80,7 @@ void AppDelegate::loadMainWindow()
     TARNOVIX_OUTLET(btnBurn)
     TARNOVIX_OUTLET(customviewSpaceOccupied)
     TARNOVIX_OUTLET(customviewButtonBurn)
-    TARNOVIX_OUTLET(label_BottomBar_SpaceOcuupied)
+    TARNOVIX_OUTLET(labelBottomBarCapacity)
     TARNOVIX_OUTLET(menuitemDebugMode)
     TARNOVIX_OUTLET(submenuItemTabAudio)
     TARNOVIX_OUTLET(submenuItemTabVideo)
@@ -104,48 +104,48 @@ void AppDelegate::loadMainWindow()
     TARNOVIX_OUTLET(tableviewAudioFiles)
     TARNOVIX_OUTLET(tableviewVideoFiles)
     TARNOVIX_OUTLET(tableviewDataFolders)
-    TARNOVIX_OUTLET(view_Toolbar_Audio_BG)
-    TARNOVIX_OUTLET(view_Toolbar_Audio_Sub_BG)
-    TARNOVIX_OUTLET(view_Toolbar_Video_BG)
-    TARNOVIX_OUTLET(view_Toolbar_Video_Sub_BG)
-    TARNOVIX_OUTLET(view_Toolbar_Data_BG)
-    TARNOVIX_OUTLET(view_Toolbar_Data_Sub_BG)
-    TARNOVIX_OUTLET(view_Toolbar_ISO_BG)
-    TARNOVIX_OUTLET(view_Toolbar_Tools_BG)
-    TARNOVIX_OUTLET(toolbar_btn_Audio_Add_Files)
-    TARNOVIX_OUTLET(toolbar_btn_Audio_Add_Folder)
-    TARNOVIX_OUTLET(toolbar_btn_Audio_New_Disc)
-    TARNOVIX_OUTLET(toolbar_btn_Audio_Copy_Disc)
-    TARNOVIX_OUTLET(toolbar_btn_Video_Add_Files)
-    TARNOVIX_OUTLET(toolbar_btn_Video_Add_Folder)
-    TARNOVIX_OUTLET(toolbar_btn_Video_New_Disc)
-    TARNOVIX_OUTLET(toolbar_btn_Video_Copy_Disc)
-    TARNOVIX_OUTLET(toolbar_btn_Data_Add_Files)
-    TARNOVIX_OUTLET(toolbar_btn_Data_Add_Folder)
-    TARNOVIX_OUTLET(toolbar_btn_Data_New_Disc)
-    TARNOVIX_OUTLET(toolbar_btn_Data_Copy_Disc)
-    TARNOVIX_OUTLET(toolbar_btn_ISO_Create_ISO)
-    TARNOVIX_OUTLET(toolbar_btn_ISO_Burn_ISO)
-    TARNOVIX_OUTLET(toolbar_btn_Tools_Erase_Disc)
-    TARNOVIX_OUTLET(toolbar_btn_Tools_Eject_Disc)
-    TARNOVIX_OUTLET(toolbar_btn_Tools_Load_Disc)
-    TARNOVIX_OUTLET(toolbar_btn_Tools_Disc_Info)
-    TARNOVIX_OUTLET(toolbar_btn_Tools_Colors)
+    st.viewToolbarAudioBG = ui->view_Toolbar_Audio_BG;
+    st.viewToolbarAudioSubBG = ui->view_Toolbar_Audio_Sub_BG;
+    st.viewToolbarVideoBG = ui->view_Toolbar_Video_BG;
+    st.viewToolbarVideoSubBG = ui->view_Toolbar_Video_Sub_BG;
+    st.viewToolbarDataBG = ui->view_Toolbar_Data_BG;
+    st.viewToolbarDataSubBG = ui->view_Toolbar_Data_Sub_BG;
+    st.viewToolbarISOBG = ui->view_Toolbar_ISO_BG;
+    st.viewToolbarToolsBG = ui->view_Toolbar_Tools_BG;
+    st.toolbarBtnAudioAddFiles = ui->toolbar_btn_Audio_Add_Files;
+    st.toolbarBtnAudioAddFolder = ui->toolbar_btn_Audio_Add_Folder;
+    st.toolbarBtnAudioNewDisc = ui->toolbar_btn_Audio_New_Disc;
+    st.toolbarBtnAudioCopyDisc = ui->toolbar_btn_Audio_Copy_Disc;
+    st.toolbarBtnVideoAddFiles = ui->toolbar_btn_Video_Add_Files;
+    st.toolbarBtnVideoAddFolder = ui->toolbar_btn_Video_Add_Folder;
+    st.toolbarBtnVideoNewDisc = ui->toolbar_btn_Video_New_Disc;
+    st.toolbarBtnVideoCopyDisc = ui->toolbar_btn_Video_Copy_Disc;
+    st.toolbarBtnDataAddFiles = ui->toolbar_btn_Data_Add_Files;
+    st.toolbarBtnDataAddFolder = ui->toolbar_btn_Data_Add_Folder;
+    st.toolbarBtnDataNewDisc = ui->toolbar_btn_Data_New_Disc;
+    st.toolbarBtnDataCopyDisc = ui->toolbar_btn_Data_Copy_Disc;
+    st.toolbarBtnISOCreateISO = ui->toolbar_btn_ISO_Create_ISO;
+    st.toolbarBtnISOBurnISO = ui->toolbar_btn_ISO_Burn_ISO;
+    st.toolbarBtnToolsEraseDisc = ui->toolbar_btn_Tools_Erase_Disc;
+    st.toolbarBtnToolsEjectDisc = ui->toolbar_btn_Tools_Eject_Disc;
+    st.toolbarBtnToolsLoadDisc = ui->toolbar_btn_Tools_Load_Disc;
+    st.toolbarBtnToolsDiscInfo = ui->toolbar_btn_Tools_Disc_Info;
+    st.toolbarBtnToolsColors = ui->toolbar_btn_Tools_Colors;
 #undef TARNOVIX_OUTLET
 
     // The gauge fills the place the layout keeps for it.
-    st.spaceoccupiedviewControl = new SpaceOccupiedView(ui->gaugePlace);
+    st.spaceoccupiedviewControl = new CapacityGauge(ui->gaugePlace);
     ui->gaugePlace->layout()->addWidget(st.spaceoccupiedviewControl);
 
     // The background views and the gauge read the theme's colours at every paint.
     ThemedWidgets themed;
     themed.window = st.window;
     themed.lists = {st.tableviewVideoFiles, st.tableviewAudioFiles, st.tableviewDataFolders};
-    themed.toolbarBands = {st.view_Toolbar_Audio_BG, st.view_Toolbar_Audio_Sub_BG, st.view_Toolbar_Video_BG,
-                           st.view_Toolbar_Video_Sub_BG, st.view_Toolbar_Data_BG, st.view_Toolbar_Data_Sub_BG,
-                           st.view_Toolbar_ISO_BG, st.view_Toolbar_Tools_BG};
+    themed.toolbarBands = {st.viewToolbarAudioBG, st.viewToolbarAudioSubBG, st.viewToolbarVideoBG,
+                           st.viewToolbarVideoSubBG, st.viewToolbarDataBG, st.viewToolbarDataSubBG,
+                           st.viewToolbarISOBG, st.viewToolbarToolsBG};
     themed.bottomBands = {st.customviewSpaceOccupied, st.customviewButtonBurn};
-    themed.bottomBarLabel = st.label_BottomBar_SpaceOcuupied;
+    themed.bottomBarLabel = st.labelBottomBarCapacity;
     themed.gauge = st.spaceoccupiedviewControl;
     m_theme = std::make_unique<ThemeController>(themed);
     connect(m_theme.get(), &ThemeController::listTextChanged, this, [this] {
@@ -182,39 +182,39 @@ void AppDelegate::connectCommands()
         {st.btnDataDVD, &D::OnActionDataDVD},
         {st.btnDataBluray, &D::OnActionDataBluray},
         {st.btnBurn, &D::OnBtnBurn},
-        {st.toolbar_btn_Audio_Add_Files, &D::OnActionAudioAddFiles},
-        {st.toolbar_btn_Audio_Add_Folder, &D::OnActionAudioAddFolder},
+        {st.toolbarBtnAudioAddFiles, &D::OnActionAudioAddFiles},
+        {st.toolbarBtnAudioAddFolder, &D::OnActionAudioAddFolder},
         {ui->toolbar_btn_Audio_Delete, &D::OnActionAudioDelete},
         {ui->toolbar_btn_Audio_Clear, &D::OnActionAudioClear},
         {ui->toolbar_btn_Audio_Play, &D::OnActionAudioPlay},
-        {st.toolbar_btn_Audio_New_Disc, &D::OnActionAudioNewDisc},
-        {st.toolbar_btn_Audio_Copy_Disc, &D::OnActionAudioCopyDisc},
-        {st.toolbar_btn_Video_Add_Files, &D::OnActionVideoAddFiles},
-        {st.toolbar_btn_Video_Add_Folder, &D::OnActionVideoAddFolder},
+        {st.toolbarBtnAudioNewDisc, &D::OnActionAudioNewDisc},
+        {st.toolbarBtnAudioCopyDisc, &D::OnActionAudioCopyDisc},
+        {st.toolbarBtnVideoAddFiles, &D::OnActionVideoAddFiles},
+        {st.toolbarBtnVideoAddFolder, &D::OnActionVideoAddFolder},
         {ui->toolbar_btn_Video_Delete, &D::OnActionVideoDelete},
         {ui->toolbar_btn_Video_Clear, &D::OnActionVideoClear},
         {ui->toolbar_btn_Video_Play, &D::OnActionVideoPlay},
         {ui->toolbar_btn_Video_Settings, &D::OnActionVideoSettings},
-        {st.toolbar_btn_Video_New_Disc, &D::OnActionVideoNewDisc},
-        {st.toolbar_btn_Video_Copy_Disc, &D::OnActionVideoCopyDisc},
-        {st.toolbar_btn_Data_Add_Files, &D::OnActionDataAddFiles},
-        {st.toolbar_btn_Data_Add_Folder, &D::OnActionDataAddFolder},
+        {st.toolbarBtnVideoNewDisc, &D::OnActionVideoNewDisc},
+        {st.toolbarBtnVideoCopyDisc, &D::OnActionVideoCopyDisc},
+        {st.toolbarBtnDataAddFiles, &D::OnActionDataAddFiles},
+        {st.toolbarBtnDataAddFolder, &D::OnActionDataAddFolder},
         {ui->toolbar_btn_Data_Delete, &D::OnActionDataDelete},
         {ui->toolbar_btn_Data_Clear, &D::OnActionDataClear},
-        {st.toolbar_btn_Data_New_Disc, &D::OnActionDataNewDisc},
-        {st.toolbar_btn_Data_Copy_Disc, &D::OnActionDataCopyDisc},
+        {st.toolbarBtnDataNewDisc, &D::OnActionDataNewDisc},
+        {st.toolbarBtnDataCopyDisc, &D::OnActionDataCopyDisc},
     };
     for (const auto& [button, command] : buttons)
         connect(button, &QAbstractButton::clicked, this, command);
     // The ISO and Tools tabs' commands go straight to their areas.
     using C = QAbstractButton;
-    connect(st.toolbar_btn_ISO_Create_ISO, &C::clicked, m_images.get(), &ImagesController::createImage);
-    connect(st.toolbar_btn_ISO_Burn_ISO, &C::clicked, m_images.get(), &ImagesController::burnImage);
-    connect(st.toolbar_btn_Tools_Erase_Disc, &C::clicked, m_discTools.get(), &DiscToolsController::offerErase);
-    connect(st.toolbar_btn_Tools_Eject_Disc, &C::clicked, m_discTools.get(), &DiscToolsController::ejectTray);
-    connect(st.toolbar_btn_Tools_Load_Disc, &C::clicked, m_discTools.get(), &DiscToolsController::closeTray);
-    connect(st.toolbar_btn_Tools_Disc_Info, &C::clicked, m_discTools.get(), &DiscToolsController::showDiscInformation);
-    connect(st.toolbar_btn_Tools_Colors, &C::clicked, m_theme.get(), &ThemeController::openColourSheet);
+    connect(st.toolbarBtnISOCreateISO, &C::clicked, m_images.get(), &ImagesController::createImage);
+    connect(st.toolbarBtnISOBurnISO, &C::clicked, m_images.get(), &ImagesController::burnImage);
+    connect(st.toolbarBtnToolsEraseDisc, &C::clicked, m_discTools.get(), &DiscToolsController::offerErase);
+    connect(st.toolbarBtnToolsEjectDisc, &C::clicked, m_discTools.get(), &DiscToolsController::ejectTray);
+    connect(st.toolbarBtnToolsLoadDisc, &C::clicked, m_discTools.get(), &DiscToolsController::closeTray);
+    connect(st.toolbarBtnToolsDiscInfo, &C::clicked, m_discTools.get(), &DiscToolsController::showDiscInformation);
+    connect(st.toolbarBtnToolsColors, &C::clicked, m_theme.get(), &ThemeController::openColourSheet);
 
     const std::pair<QAction*, void (D::*)()> actions[] = {
         {st.menuitemDebugMode, &D::OnMenuDebugMode},
@@ -250,7 +250,7 @@ void AppDelegate::connectCommands()
 CommandHost AppDelegate::commandHost()
 {
     CommandHost host;
-    host.currentDrive = [this] { return st.s_Current_Drive_Number; };
+    host.currentDrive = [this] { return st.selectedDrive; };
     host.passesMediumChecks = [this](Caller caller) { return passesMediumChecks(caller); };
     host.withDriveStatus = [this](Caller caller, const std::function<void()>& then) {
         withDriveStatusWaiting(caller, then);
@@ -271,7 +271,7 @@ CommandHost AppDelegate::commandHost()
 
 void AppDelegate::windowWillClose() { requestQuit(); }
 
-void AppDelegate::applicationWillTerminate() { Terminate_App(); }
+void AppDelegate::aboutToQuit() { Terminate_App(); }
 
 void AppDelegate::setTerminateHook(TerminateHook hook) { terminateHook() = std::move(hook); }
 
@@ -288,9 +288,9 @@ void AppDelegate::RemoveAllContentInFolder(const QString& folder) { ::RemoveAllC
 
 void AppDelegate::OnMenuDebugMode()
 {
-    st.m_b_Debug_Mode = !st.m_b_Debug_Mode;
+    st.debugModeOn = !st.debugModeOn;
     if (st.menuitemDebugMode)
-        st.menuitemDebugMode->setChecked(st.m_b_Debug_Mode);
+        st.menuitemDebugMode->setChecked(st.debugModeOn);
 }
 
 void AppDelegate::armTimer(QPointer<QTimer>& field, void (AppDelegate::*routine)())

@@ -34,7 +34,7 @@ struct CommandHost;
 class ThemeController;
 class DiscToolsController;
 class ImagesController;
-class Window_Burn_Options;
+class BurnOptionsDialog;
 struct BurnOptionsRequest;
 class MediaFilesModel;
 class DataFoldersModel;
@@ -74,10 +74,10 @@ public:
     const DataCompilation& dataList() const { return m_dataList; }
 
     // Life cycle.
-    void applicationDidFinishLaunching();
+    void startUp();
     bool applicationShouldTerminateAfterLastWindowClosed() const { return true; }
     void windowWillClose();
-    void applicationWillTerminate();
+    void aboutToQuit();
     [[noreturn]] void Terminate_App();
     // Tests replace the end of the process (it must not return either).
     using TerminateHook = std::function<void(int status)>;
@@ -231,7 +231,7 @@ public:
     void Show_Window_Data_Copy_Folders();
     void Close_Window_Data_Copy_Folders();
     // The data sheet's timer looks at the listed folders before the burner is started.
-    void checkListedFolders(Window_Data_Copy_Folders* sheet);
+    void checkListedFolders(FolderCheckDialog* sheet);
     // The sheet's Cancel: no burn, the list as it was.
     void cancelListedFolderCheck();
     // True from a burn's click, while the drive is asked, until its end (a second burn is not
@@ -278,7 +278,7 @@ public:
     // after the user has said yes to what it costs the disc.
     void cancelRunningJob();
     void OnEjectAfterJob();
-    Window_Burn_Options* burnOptionsSheet() const;
+    BurnOptionsDialog* burnOptionsSheet() const;
 
 signals:
     // Every job's end, before its end window comes up (tests and benchmarks read it).
@@ -430,5 +430,5 @@ private:
     double m_filePercent = 0;
     BurnChoices m_choices;  // of the data burn whose folders are being looked at
     std::shared_ptr<JobAnswers> m_jobAnswers;  // answers the jobs' questions with the window
-    QPointer<Window_Burn_Options> m_burnOptionsSheet;
+    QPointer<BurnOptionsDialog> m_burnOptionsSheet;
 };

@@ -83,7 +83,7 @@ void AppDelegate::addMediaFolder(const QStringList& extensions, MediaTab tab)
 
 void AppDelegate::startAddingJob(const QList<QUrl>& items, MediaTab tab)
 {
-    st.windowUniqueProgress.reset(new Window_Unique_Progress(st.window));
+    st.windowUniqueProgress.reset(new ProgressDialog(st.window));
     QProgressBar* bar = st.windowUniqueProgress->progressBar;
     bar->setRange(0, int(items.size()));
     bar->setValue(0);
@@ -97,14 +97,14 @@ void AppDelegate::startAddingJob(const QList<QUrl>& items, MediaTab tab)
     // list together once the last one is in, so that the tables change once; the files left
     // out are gathered too, for the one box at the end.
     struct Examined {
-        std::optional<NodeMediaFile> record;
+        std::optional<MediaFile> record;
         LeftOutReason why = LeftOutReason::NoDuration;
         bool in = false;
     };
     struct Arrivals {
         QList<Examined> results;
         qsizetype appended = 0;
-        QList<NodeMediaFile> records;
+        QList<MediaFile> records;
         QList<LeftOutFile> leftOut;
     };
     const QString ffmpeg = st.sffmpegPath;

@@ -4,8 +4,8 @@
 
 #include "gui/controller/AppDelegate.h"
 #include "gui/dialogs/OperationWindows.h"
-#include "gui/dialogs/Window_Data_Copy_Folders.h"
-#include "gui/dialogs/Window_Video_Settings.h"
+#include "gui/dialogs/FolderCheckDialog.h"
+#include "gui/dialogs/VideoSettingsDialog.h"
 
 #include "core/compilation/DiscKinds.h"
 #include "core/compilation/PathBytes.h"
@@ -97,7 +97,7 @@ QString AppDelegate::burnSummary(Caller caller)
         // The list holds folders and files, each counted as what it is: "1 folder", "3 files",
         // "2 folders and 1 file".
         const qsizetype files = std::count_if(m_dataList.folders().begin(), m_dataList.folders().end(),
-                                              [](const NodeDataFolder& f) { return f.b_Is_File; });
+                                              [](const DataItem& f) { return f.isFile; });
         const qsizetype folders = m_dataList.size() - files;
         const QString items = files == 0     ? count(folders, "folder", "folders")
                               : folders == 0 ? count(files, "file", "files")
@@ -139,7 +139,7 @@ void AppDelegate::checkAndAskTranscodeBurn(const TranscodeKind& kind)
         const DiscKind* disc = kindOf(kind.caller);
         const QString what = disc ? QString::fromLatin1(disc->name) : QStringLiteral("disc");
         // The list as it is now: the job keeps its own copy.
-        const QList<NodeMediaFile> files = m_mediaList.files();
+        const QList<MediaFile> files = m_mediaList.files();
         DiscJob* job = nullptr;
         switch (kind.conversion) {
         case Conversion::Wav:
@@ -150,7 +150,7 @@ void AppDelegate::checkAndAskTranscodeBurn(const TranscodeKind& kind)
             break;
         case Conversion::Mpeg2:
             job = new VideoDiscJob(what, currentJobDrive(), choices, files, folder, st.sffmpegPath,
-                                   st.s_Video_Output_Format, st.s_Audio_Output_Format,
+                                   st.videoOutputFormat, st.audioOutputFormat,
                                    kind.caller == Caller::Burn_Video_DVD ? VideoDiscJob::Layout::DvdVideo
                                                                          : VideoDiscJob::Layout::DataDisc);
             break;
@@ -167,23 +167,23 @@ void AppDelegate::closeProgressSheet()
     st.windowProgress.reset();
 }
 
-void AppDelegate::Burn_Audio_CD() { transcodeAndBurn({Caller::Burn_Audio_CD, &AppState::s_Audio_Folder, Conversion::Wav}); }
+void AppDelegate::Burn_Audio_CD() { transcodeAndBurn({Caller::Burn_Audio_CD, &AppState::audioWorkingFolder, Conversion::Wav}); }
 
 void AppDelegate::Burn_Audio_MP3_CD()
 {
-    transcodeAndBurn({Caller::Burn_Audio_MP3_CD, &AppState::s_Audio_Folder, Conversion::Mp3});
+    transcodeAndBurn({Caller::Burn_Audio_MP3_CD, &AppState::audioWorkingFolder, Conversion::Mp3});
 }
 
 void AppDelegate::Burn_Audio_MP3_DVD()
 {
-    transcodeAndBurn({Caller::Burn_Audio_MP3_DVD, &AppState::s_Audio_Folder, Conversion::Mp3});
+    transcodeAndBurn({Caller::Burn_Audio_MP3_DVD, &AppState::audioWorkingFolder, Conversion::Mp3});
 }
 
-void AppDelegate::Burn_Video_DVD() { transcodeAndBurn({Caller::Burn_Video_DVD, &AppState::s_Video_Folder, Conversion::Mpeg2}); }
+void AppDelegate::Burn_Video_DVD() { transcodeAndBurn({Caller::Burn_Video_DVD, &AppState::videoWorkingFolder, Conversion::Mpeg2}); }
 
 void AppDelegate::Burn_Video_Bluray()
 {
-    transcodeAndBurn({Caller::Burn_Video_Bluray, &AppState::s_Video_Folder, Conversion::Mpeg2});
+    transcodeAndBurn({Caller::Burn_Video_Bluray, &AppState::videoWorkingFolder, Conversion::Mpeg2});
 }
 
 // Video settings.
@@ -192,16 +192,16 @@ void AppDelegate::OnActionVideoSettings() { Show_Window_Video_Settings(); }
 
 void AppDelegate::Show_Window_Video_Settings()
 {
-    st.windowVideoSettings.reset(new Window_Video_Settings(st.window, st.s_Video_Output_Format == QLatin1String("0"),
-                                                           st.s_Audio_Output_Format == QLatin1String("0")));
-    connect(st.windowVideoSettings.get(), &Window_Video_Settings::chosen, this, [this](bool ntsc, bool dolbyDigital) {
-        st.s_Video_Output_Format = ntsc ? QStringLiteral("0") : QStringLiteral("1");
-        st.s_Audio_Output_Format = dolbyDigital ? QStringLiteral("0") : QStringLiteral("1");
-        Settings::storeText(SettingsKeys::VideoFormat, st.s_Video_Output_Format);
-        Settings::storeText(SettingsKeys::AudioFormat, st.s_Audio_Output_Format);
+    st.windowVideoSettings.reset(new VideoSettingsDialog(st.window, st.videoOutputFormat == QLatin1String("0"),
+                                                           st.audioOutputFormat == QLatin1String("0")));
+    connect(st.windowVideoSettings.get(), &VideoSettingsDialog::chosen, this, [this](bool ntsc, bool dolbyDigital) {
+        st.videoOutputFormat = ntsc ? QStringLiteral("0") : QStringLiteral("1");
+        st.audioOutputFormat = dolbyDigital ? QStringLiteral("0") : QStringLiteral("1");
+        Settings::storeText(SettingsKeys::VideoFormat, st.videoOutputFormat);
+        Settings::storeText(SettingsKeys::AudioFormat, st.audioOutputFormat);
         Close_Window_Video_Settings();
     });
-    connect(st.windowVideoSettings.get(), &Window_Video_Settings::cancelled, this,
+    connect(st.windowVideoSettings.get(), &VideoSettingsDialog::cancelled, this,
             &AppDelegate::Close_Window_Video_Settings);
     st.windowVideoSettings->open();
 }
@@ -233,7 +233,7 @@ void AppDelegate::checkAndMeasureDataBurn(Caller caller)
     if (m_dataMeasurementTimer)
         m_dataMeasurementTimer->stop();
     const DriveStatus status = mediumStatus();
-    const QList<NodeDataFolder> measured = m_dataList.folders();
+    const QList<DataItem> measured = m_dataList.folders();
     measureDataList([this, caller, status, measured](const QString& output) {
         // The list changed while it was measured: the burn starts over with the list as it is.
         if (measured != m_dataList.folders()) {
@@ -263,11 +263,11 @@ void AppDelegate::askDataBurnOptions(Caller caller)
     BurnOptionsAsk ask;
     ask.summary = burnSummary(caller);
     ask.dataDisc = true;
-    ask.defaultDiscName = m_dataList.isEmpty() ? QString() : defaultDiscName(m_dataList.at(0).s_Path);
+    ask.defaultDiscName = m_dataList.isEmpty() ? QString() : defaultDiscName(m_dataList.at(0).path);
     askBurnOptions(ask, [this, caller](const BurnChoices& choices) {
         m_choices = choices;
         m_jobCaller = caller;
-        RemoveAllContentInFolder(st.s_Data_Folder);
+        RemoveAllContentInFolder(st.dataWorkingFolder);
         // Loading the sheet arms its timer, which looks at the listed folders; the burn is
         // armed only once every one of them can be read.
         Show_Window_Data_Copy_Folders();
@@ -280,11 +280,11 @@ void AppDelegate::Burn_Data_Bluray() { burnDataFolders(Caller::Burn_Data_Bluray)
 
 void AppDelegate::Show_Window_Data_Copy_Folders()
 {
-    st.windowDataCopyFolders.reset(new Window_Data_Copy_Folders(st.window));
-    connect(st.windowDataCopyFolders.get(), &Window_Data_Copy_Folders::cancelRequested, this,
+    st.windowDataCopyFolders.reset(new FolderCheckDialog(st.window));
+    connect(st.windowDataCopyFolders.get(), &FolderCheckDialog::cancelRequested, this,
             &AppDelegate::cancelListedFolderCheck);
-    Window_Data_Copy_Folders* sheet = st.windowDataCopyFolders.get();
-    connect(sheet, &Window_Data_Copy_Folders::checkRequested, this, [this, sheet] { checkListedFolders(sheet); });
+    FolderCheckDialog* sheet = st.windowDataCopyFolders.get();
+    connect(sheet, &FolderCheckDialog::checkRequested, this, [this, sheet] { checkListedFolders(sheet); });
     st.windowDataCopyFolders->open();
 }
 
@@ -298,7 +298,7 @@ void AppDelegate::cancelListedFolderCheck()
         st.timerBurnDataFolder->deleteLater();
     }
     Close_Window_Data_Copy_Folders();
-    RemoveAllContentInFolder(st.s_Data_Folder);
+    RemoveAllContentInFolder(st.dataWorkingFolder);
     m_burnInProgress = false;
     m_commandStatus.reset();
 }
@@ -311,20 +311,20 @@ void AppDelegate::Close_Window_Data_Copy_Folders()
     st.windowDataCopyFolders.reset();
 }
 
-void AppDelegate::checkListedFolders(Window_Data_Copy_Folders* sheet)
+void AppDelegate::checkListedFolders(FolderCheckDialog* sheet)
 {
     if (sheet != st.windowDataCopyFolders.get())
         return;
     // The burner reads the listed folders themselves; nothing is copied. A folder that has
     // gone or cannot be read since it was listed stops the job here, before a disc is touched.
     // One item a turn of the event loop, so that the sheet's Cancel is taken between any two.
-    const QList<NodeDataFolder>& folders = m_dataList.folders();
+    const QList<DataItem>& folders = m_dataList.folders();
     sheet->progressCopied->setRange(0, int(folders.size()));
     if (const qsizetype i = sheet->itemsChecked; i < folders.size()) {
-        const QString path = folders[i].s_Path;
+        const QString path = folders[i].path;
         sheet->labelFolder->setText(path.mid(path.lastIndexOf('/') + 1));
         const PathState info = pathState(path);  // by its bytes, whatever they are
-        const bool isFile = folders[i].b_Is_File;
+        const bool isFile = folders[i].isFile;
         QString why;
         if (isFile && !info.exists)
             why = QStringLiteral("The file %1 no longer exists.").arg(path);
@@ -353,7 +353,7 @@ void AppDelegate::checkListedFolders(Window_Data_Copy_Folders* sheet)
 void AppDelegate::listedFolderUnusable(const QString& folder, const QString& why, bool isFile)
 {
     Close_Window_Data_Copy_Folders();
-    RemoveAllContentInFolder(st.s_Data_Folder);
+    RemoveAllContentInFolder(st.dataWorkingFolder);
     m_burnInProgress = false;
     m_commandStatus.reset();
     const QString name = folder.mid(folder.lastIndexOf('/') + 1);
@@ -368,11 +368,11 @@ void AppDelegate::TimerBurnDataFolder()
     // The listed folders go to the burner as they are; it names each as the staging folder
     // would have (Photos, Photos 1/Photos, ...) and streams the image onto the disc.
     QStringList folders;
-    for (const NodeDataFolder& f : m_dataList.folders())
-        folders << pathForPrograms(f.s_Path);  // named on the disc by what it leads to
+    for (const DataItem& f : m_dataList.folders())
+        folders << pathForPrograms(f.path);  // named on the disc by what it leads to
     const DiscKind* disc = kindOf(m_jobCaller);
     Close_Window_Data_Copy_Folders();
     runDiscJob(new DataDiscJob(disc ? QString::fromLatin1(disc->name) : QStringLiteral("Data disc"), currentJobDrive(),
                                m_choices, folders),
-               m_jobCaller, st.s_Data_Folder);
+               m_jobCaller, st.dataWorkingFolder);
 }

@@ -14,11 +14,11 @@ namespace {
 // The data list is measured once the user has stopped changing it for this long.
 constexpr int kMeasureAfterMs = 400;
 
-QStringList dataItemsOf(const QList<NodeDataFolder>& folders)
+QStringList dataItemsOf(const QList<DataItem>& folders)
 {
     QStringList items;
-    for (const NodeDataFolder& f : folders)
-        items << f.s_Path;
+    for (const DataItem& f : folders)
+        items << f.path;
     return items;
 }
 }  // namespace
@@ -27,7 +27,7 @@ QStringList dataItemsOf(const QList<NodeDataFolder>& folders)
 // the drive free of it, and a later answer is never overtaken by an earlier one.
 void AppDelegate::readDiscRoom()
 {
-    const QString drive = st.s_Current_Drive_Number;
+    const QString drive = st.selectedDrive;
     const quint64 round = ++m_discStatusRound;
     if (drive.isEmpty()) {
         keepDiscStatus(drive, DriveStatus());
@@ -39,7 +39,7 @@ void AppDelegate::readDiscRoom()
             this,
             [this, drive, round, status] {
                 // A later read, or another drive chosen since, has the say.
-                if (round == m_discStatusRound && drive == st.s_Current_Drive_Number)
+                if (round == m_discStatusRound && drive == st.selectedDrive)
                     keepDiscStatus(drive, status);
             },
             Qt::QueuedConnection);
@@ -78,7 +78,7 @@ void AppDelegate::scheduleDataMeasurement()
 void AppDelegate::measureDataList(std::function<void(const QString& output)> then)
 {
     const QStringList items = dataItemsOf(m_dataList.folders());
-    const QString drive = st.s_Current_Drive_Number;
+    const QString drive = st.selectedDrive;
     const DriveStatus status = m_discStatus;
     (void)QtConcurrent::run(&m_roomQueries, [this, items, drive, status, then] {
         // Each item as the burn hands it over: a name of any bytes through a link to it.
@@ -90,7 +90,7 @@ void AppDelegate::measureDataList(std::function<void(const QString& output)> the
             this,
             [this, items, drive, status, output, then] {
                 const std::optional<DataSize> size = parseDataSize(output);
-                if (size && items == dataItemsOf(m_dataList.folders()) && drive == st.s_Current_Drive_Number) {
+                if (size && items == dataItemsOf(m_dataList.folders()) && drive == st.selectedDrive) {
                     m_measuredData = MeasuredDataList{items, drive, status, *size};
                     PaintSpaceOccupiedControl();
                 }
@@ -105,21 +105,21 @@ ListTotals AppDelegate::listTotals() const
 {
     ListTotals totals;
     QList<qint64> tracks;
-    for (const NodeMediaFile& f : m_mediaList.files())
-        tracks << (f.i_Duration_in_Milliseconds > 0 ? f.i_Duration_in_Milliseconds : f.i_Duration_in_Seconds * 1000);
+    for (const MediaFile& f : m_mediaList.files())
+        tracks << (f.durationMilliseconds > 0 ? f.durationMilliseconds : f.durationSeconds * 1000);
     totals.audioCdSectors = audioCdSectors(tracks);
     totals.audioSeconds = m_mediaList.totalSeconds();
     totals.videoSeconds = m_mediaList.totalSeconds();
     // A Video Blu-ray holds its files copied or converted at their own size: their bytes.
-    const bool ntsc = st.s_Video_Output_Format == QLatin1String("0");
-    const bool ac3 = st.s_Audio_Output_Format == QLatin1String("0");
+    const bool ntsc = st.videoOutputFormat == QLatin1String("0");
+    const bool ac3 = st.audioOutputFormat == QLatin1String("0");
     quint64 videoBytes = 0;
-    for (const NodeMediaFile& f : m_mediaList.files())
-        videoBytes += VideoFormats::blurayFileBytes(f.picture, f.i_Size_in_Bytes, f.i_Duration_in_Milliseconds, ntsc, ac3);
+    for (const MediaFile& f : m_mediaList.files())
+        videoBytes += VideoFormats::blurayFileBytes(f.picture, f.sizeInBytes, f.durationMilliseconds, ntsc, ac3);
     totals.videoBlocks = blocksOfBytes(videoBytes);
     // The file system's own blocks once the list as it is was measured on this drive, else the
     // estimate from the files' sizes.
-    const bool measured = m_measuredData && m_measuredData->drive == st.s_Current_Drive_Number &&
+    const bool measured = m_measuredData && m_measuredData->drive == st.selectedDrive &&
                           m_measuredData->items == dataItemsOf(m_dataList.folders());
     totals.dataBlocks = measured ? m_measuredData->size.blocks : blocksOfBytes(m_dataList.totalBytes());
     return totals;

@@ -9,7 +9,7 @@
 #include "core/compilation/DiscKinds.h"
 #include "core/compilation/FolderSize.h"
 #include "core/compilation/SizeText.h"
-#include "gui/widgets/SpaceOccupiedView.h"
+#include "gui/widgets/CapacityGauge.h"
 #include "core/compilation/TableSorting.h"
 
 #include <QApplication>
@@ -96,13 +96,13 @@ void AppDelegate::PaintSpaceOccupiedControl()
     const std::optional<MainTab> tab = st.tabviewMain ? mainTabAt(st.tabviewMain->currentIndex()) : std::nullopt;
     // The disc in the current drive as last read (nothing before it answered); a data list
     // measured on it is measured against the room drutil size found, which the burn checks.
-    DiscInDrive disc = m_discStatusDrive == st.s_Current_Drive_Number ? discInDrive(m_discStatus) : DiscInDrive{};
+    DiscInDrive disc = m_discStatusDrive == st.selectedDrive ? discInDrive(m_discStatus) : DiscInDrive{};
     if (tab == MainTab::Data && m_measuredData && m_measuredData->status == m_discStatus &&
-        m_measuredData->drive == st.s_Current_Drive_Number && m_measuredData->size.freeBlocks)
+        m_measuredData->drive == st.selectedDrive && m_measuredData->size.freeBlocks)
         disc.freeBlocks = *m_measuredData->size.freeBlocks;
     const SpaceOccupied measured =
-        spaceOccupied(tab, st.i_Audio_Type, st.i_Video_Type, st.i_Data_Type, listTotals(), disc);
-    SpaceOccupiedView* gauge = st.spaceoccupiedviewControl;
+        spaceOccupied(tab, st.audioKindCode, st.videoKindCode, st.dataKindCode, listTotals(), disc);
+    CapacityGauge* gauge = st.spaceoccupiedviewControl;
     gauge->setI_Percentage(measured.percentage);
 
     // The figures the gauge measures, beside it and for assistive technology; red once the
@@ -118,7 +118,7 @@ void AppDelegate::PaintSpaceOccupiedControl()
     }
     gauge->setAccessibleName(totals);
     gauge->setAccessibleDescription(description);
-    if (QLabel* label = st.label_BottomBar_SpaceOcuupied) {
+    if (QLabel* label = st.labelBottomBarCapacity) {
         // Rich text carries the red, so that the label's palette stays the bottom bar's; the
         // red is the one that reads on the bar's colour, in bold.
         const QColor red = overCapacityTextColour(m_theme->shownBottomBarColour());
@@ -173,7 +173,7 @@ void AppDelegate::tableView_sortDescriptorsDidChange(QTableView* table, int colu
     // The track number is the list's own order: there is nothing to sort by.
     if (table == st.tableviewAudioFiles && column == m_audioModel->trackNumberColumn())
         return;
-    SortDirections flags{st.m_b_Col1_Ascenging, st.m_b_Col2_Ascenging, st.m_b_Col3_Ascenging, st.m_b_Col4_Ascenging};
+    SortDirections flags{st.col1Ascending, st.col2Ascending, st.col3Ascending, st.col4Ascending};
     // The rows are about to show other records: the old selection would point at the wrong files.
     if (table == st.tableviewAudioFiles || table == st.tableviewVideoFiles) {
         table->clearSelection();
@@ -184,8 +184,8 @@ void AppDelegate::tableView_sortDescriptorsDidChange(QTableView* table, int colu
     } else {
         return;
     }
-    st.m_b_Col1_Ascenging = flags[0];
-    st.m_b_Col2_Ascenging = flags[1];
-    st.m_b_Col3_Ascenging = flags[2];
-    st.m_b_Col4_Ascenging = flags[3];
+    st.col1Ascending = flags[0];
+    st.col2Ascending = flags[1];
+    st.col3Ascending = flags[2];
+    st.col4Ascending = flags[3];
 }

@@ -39,11 +39,11 @@ void AppDelegate::addDataItems(const QList<DroppedItem>& items)
     // sheet's Cancel closes it at once and leaves the list as it was; the worker stops at the
     // next item and what it measured is dropped.
     const auto cancelled = std::make_shared<std::atomic_bool>(false);
-    st.windowUniqueProgress.reset(new Window_Unique_Progress(st.window));
-    const QPointer<Window_Unique_Progress> sheet = st.windowUniqueProgress.get();
+    st.windowUniqueProgress.reset(new ProgressDialog(st.window));
+    const QPointer<ProgressDialog> sheet = st.windowUniqueProgress.get();
     sheet->progressBar->setRange(0, 0);
     sheet->setCancellable(true);
-    connect(sheet, &Window_Unique_Progress::cancelRequested, this, [this, sheet, cancelled] {
+    connect(sheet, &ProgressDialog::cancelRequested, this, [this, sheet, cancelled] {
         cancelled->store(true);
         if (sheet && st.windowUniqueProgress.get() == sheet) {
             st.windowUniqueProgress->hide();
@@ -52,7 +52,7 @@ void AppDelegate::addDataItems(const QList<DroppedItem>& items)
     });
     sheet->open();
     (void)QtConcurrent::run(&m_workers, [this, items, sheet, cancelled] {
-        QList<NodeDataFolder> records;
+        QList<DataItem> records;
         for (const DroppedItem& item : items) {
             if (cancelled->load())
                 break;

@@ -45,14 +45,14 @@ void AppDelegate::setUpDriveMenu(QMenu* menu)
 void AppDelegate::showMediaInDriveItems()
 {
     const quint64 round = ++m_driveMenuRound;
-    const qsizetype count = st.array_Optical_Media_Drives.size();
+    const qsizetype count = st.arrayOpticalMediaDrives.size();
     for (qsizetype i = 0; i < count; ++i) {
-        const Object_Optical_Drive drive = st.array_Optical_Media_Drives[i];
+        const DriveInfo drive = st.arrayOpticalMediaDrives[i];
         const QPointer<QAction> item = slotItem(int(i));
         if (!item)
             continue;
         (void)QtConcurrent::run(&m_mediumQueries, [this, round, drive, item] {
-            const DriveStatus status = parseDriveStatus(ToolRunner::query(DriveUtility::mediumFacts(drive.s_Drive_Number)));
+            const DriveStatus status = parseDriveStatus(ToolRunner::query(DriveUtility::mediumFacts(drive.number)));
             QMetaObject::invokeMethod(
                 this,
                 [this, round, drive, item, status] {
@@ -61,9 +61,9 @@ void AppDelegate::showMediaInDriveItems()
                     if (round == m_driveMenuRound && item)
                         item->setText(driveItemTitle(drive.displayText(), status));
                     // The current drive's answer is the gauge's news too.
-                    if (drive.s_Drive_Number == st.s_Current_Drive_Number) {
+                    if (drive.number == st.selectedDrive) {
                         ++m_discStatusRound;
-                        keepDiscStatus(drive.s_Drive_Number, status);
+                        keepDiscStatus(drive.number, status);
                     }
                 },
                 Qt::QueuedConnection);
@@ -76,10 +76,10 @@ void AppDelegate::Load_List_Of_Optical_Drives()
     ++m_driveMenuRound;
     const QString listing = runQuery(DriveUtility::listDrives());
     const QString remembered = Settings::readText(SettingsKeys::LastSelectedDrive).value_or(QString());
-    const DriveListing result = readDriveListing(listing, remembered, st.s_Current_Drive_Number);
+    const DriveListing result = readDriveListing(listing, remembered, st.selectedDrive);
 
-    st.array_Optical_Media_Drives = result.drives;
-    st.s_Current_Drive_Number = result.s_Current_Drive_Number;
+    st.arrayOpticalMediaDrives = result.drives;
+    st.selectedDrive = result.selectedDrive;
     for (const QString& text : result.storedDisplayTexts)
         Settings::storeText(SettingsKeys::LastSelectedDrive, text);
     // A drive past the sixth gets an item of its own after the layout's six, alike in all
@@ -116,13 +116,13 @@ void AppDelegate::Load_List_Of_Optical_Drives()
 void AppDelegate::chooseDriveSlot(int slotNumber)
 {
     // A slot with no drive behind it changes nothing.
-    const std::optional<SlotChoice> choice = chooseSlot(st.array_Optical_Media_Drives, slotNumber);
+    const std::optional<SlotChoice> choice = chooseSlot(st.arrayOpticalMediaDrives, slotNumber);
     if (!choice) {
         if (QAction* item = slotItem(slotNumber - 1))
             item->setChecked(false);
         return;
     }
-    st.s_Current_Drive_Number = choice->s_Current_Drive_Number;
+    st.selectedDrive = choice->selectedDrive;
     Settings::storeText(SettingsKeys::LastSelectedDrive, choice->storedDisplayText);
     for (qsizetype i = 0; i < choice->checked.size(); ++i)
         if (QAction* item = slotItem(int(i)))
@@ -143,8 +143,8 @@ DriveStatus AppDelegate::mediumStatus()
     // that answer.
     if (m_commandStatus)
         return m_commandStatus->status;
-    const DriveStatus status = parseDriveStatus(runQuery(DriveUtility::mediumFacts(st.s_Current_Drive_Number)));
-    keepCommandStatus(st.s_Current_Drive_Number, status, false);
+    const DriveStatus status = parseDriveStatus(runQuery(DriveUtility::mediumFacts(st.selectedDrive)));
+    keepCommandStatus(st.selectedDrive, status, false);
     return status;
 }
 
@@ -226,7 +226,7 @@ void AppDelegate::withDriveStatus(Caller caller, std::function<void()> then)
         return;
     }
     m_commandStatusAsked = true;
-    const QString drive = st.s_Current_Drive_Number;
+    const QString drive = st.selectedDrive;
     // On the worker of the gauge's queries, after any of them: the drive is not read twice at once.
     (void)QtConcurrent::run(&m_roomQueries, [this, drive, then = std::move(then)] {
         const QueryAnswer answer = ToolRunner::ask(DriveUtility::mediumFacts(drive));
@@ -235,7 +235,7 @@ void AppDelegate::withDriveStatus(Caller caller, std::function<void()> then)
             [this, drive, answer, then] {
                 m_commandStatusAsked = false;
                 // Another drive chosen meanwhile: the press was for the one that is no longer current.
-                if (drive != st.s_Current_Drive_Number)
+                if (drive != st.selectedDrive)
                     return;
                 if (!keepCommandAnswer(drive, answer))
                     return;
@@ -257,7 +257,7 @@ bool AppDelegate::IsMediaOneTimeWritable()
     if (status.writableNow)
         return true;
     // Debug mode shows what the utility answered.
-    if (st.m_b_Debug_Mode)
+    if (st.debugModeOn)
         showAlert(status.answer, QStringLiteral("Warning 0030."));
     return false;
 }
@@ -267,7 +267,7 @@ bool AppDelegate::IsMediaReWritable()
     const DriveStatus status = mediumStatus();
     if (status.erasable)
         return true;
-    if (st.m_b_Debug_Mode)
+    if (st.debugModeOn)
         showAlert(status.answer, QStringLiteral("Warning 0040."));
     return false;
 }
@@ -277,10 +277,10 @@ QString AppDelegate::TypeOfMediaInTheDrive() { return mediumStatus().kind; }
 QString AppDelegate::whatTheDriveHolds() const
 {
     // The drive by its place in the Drive menu; the medium as the last test saw it.
-    QString number = st.s_Current_Drive_Number;
-    const auto& drives = st.array_Optical_Media_Drives;
+    QString number = st.selectedDrive;
+    const auto& drives = st.arrayOpticalMediaDrives;
     for (qsizetype i = 0; i < drives.size(); ++i)
-        if (drives[i].s_Drive_Number == st.s_Current_Drive_Number)
+        if (drives[i].number == st.selectedDrive)
             number = QString::number(i + 1);
     return driveHoldsSentence(number, m_lastMediumStatus);
 }
@@ -312,7 +312,7 @@ public:
         if (!d.m_commandStatus || !d.m_commandStatus->failure)
             showAlert(message, informative);
     }
-    bool debugMode() const override { return d.st.m_b_Debug_Mode; }
+    bool debugMode() const override { return d.st.debugModeOn; }
 private:
     AppDelegate& d;
 };
@@ -326,7 +326,7 @@ void AppDelegate::withDriveStatusWaiting(Caller caller, const std::function<void
         return;
     }
     m_commandStatusAsked = true;
-    const QString drive = st.s_Current_Drive_Number;
+    const QString drive = st.selectedDrive;
     QFutureWatcher<QueryAnswer> watcher;
     QEventLoop loop;
     connect(&watcher, &QFutureWatcher<QueryAnswer>::finished, &loop, &QEventLoop::quit);
@@ -351,8 +351,8 @@ bool AppDelegate::passesMediumChecks(Caller caller)
         return passesChecks(caller, checks);
     // Not within a command that read the drive first (the blank asked for between copies):
     // one query here for all the tests.
-    const QueryAnswer answer = ToolRunner::ask(DriveUtility::mediumFacts(st.s_Current_Drive_Number));
-    if (!keepCommandAnswer(st.s_Current_Drive_Number, answer))
+    const QueryAnswer answer = ToolRunner::ask(DriveUtility::mediumFacts(st.selectedDrive));
+    if (!keepCommandAnswer(st.selectedDrive, answer))
         return false;
     const bool passed = passesChecks(caller, checks);
     m_commandStatus.reset();

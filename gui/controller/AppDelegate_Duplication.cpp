@@ -26,7 +26,7 @@ void AppDelegate::DuplicateMedia()
             return;
         if (!passesMediumChecks(Caller::DuplicateMedia))
             return;
-        const QString said = runQuery(DriveUtility::checkDiscRead(st.s_Current_Drive_Number));
+        const QString said = runQuery(DriveUtility::checkDiscRead(st.selectedDrive));
         const DiscReadCheck check = parseDiscReadCheck(said);
         // The log says it as the utility's line for people; an answer that is no check, as it came.
         const QString answer = check.drive.isEmpty() ? said.trimmed() : discReadCheckLine(check);
@@ -56,10 +56,10 @@ void AppDelegate::DuplicateMedia()
         BurnOptionsAsk ask;
         ask.summary = QStringLiteral("Copy of the disc in %1").arg(currentJobDrive().title);
         askBurnOptions(ask, [this, source, volume](const BurnChoices& choices) {
-            RemoveAllContentInFolder(st.s_Data_Folder);
+            RemoveAllContentInFolder(st.dataWorkingFolder);
             // The drive whose blank is checked at the prompt is the one that gets the copy.
-            runDiscJob(new DiscCopyJob(currentJobDrive(), choices, source, st.s_Data_Folder, volume),
-                       Caller::TimerDuplicateMediaCopy, st.s_Data_Folder);
+            runDiscJob(new DiscCopyJob(currentJobDrive(), choices, source, st.dataWorkingFolder, volume),
+                       Caller::TimerDuplicateMediaCopy, st.dataWorkingFolder);
         });
     });
 }

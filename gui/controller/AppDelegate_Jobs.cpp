@@ -10,7 +10,7 @@
 #include "gui/desktop/DesktopNotification.h"
 #include "gui/dialogs/OperationWindows.h"
 #include "gui/desktop/TaskbarProgress.h"
-#include "gui/dialogs/Window_Burn_Options.h"
+#include "gui/dialogs/BurnOptionsDialog.h"
 #include "core/jobs/AudioCdJob.h"
 #include "core/jobs/Mp3DiscJob.h"
 #include "core/jobs/VideoDiscJob.h"
@@ -47,11 +47,11 @@ QString AppDelegate::defaultDiscName(const QString& folder)
 JobDrive AppDelegate::currentJobDrive()
 {
     JobDrive drive;
-    drive.number = st.s_Current_Drive_Number;
+    drive.number = st.selectedDrive;
     QString name;
-    for (const Object_Optical_Drive& d : std::as_const(st.array_Optical_Media_Drives))
-        if (d.s_Drive_Number == drive.number)
-            name = d.sModel.isEmpty() ? d.sManufacturer : (d.sManufacturer + " " + d.sModel).trimmed();
+    for (const DriveInfo& d : std::as_const(st.arrayOpticalMediaDrives))
+        if (d.number == drive.number)
+            name = d.model.isEmpty() ? d.vendor : (d.vendor + " " + d.model).trimmed();
     if (name.isEmpty())
         name = QStringLiteral("the drive");
     drive.title = QStringLiteral("%1 (drive %2)").arg(name, drive.number);
@@ -98,11 +98,11 @@ void AppDelegate::askBurnOptions(const BurnOptionsAsk& ask, std::function<void(c
         answer(burnOptionsHandler()(request));
         return;
     }
-    auto* sheet = new Window_Burn_Options(st.window, request);
+    auto* sheet = new BurnOptionsDialog(st.window, request);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     m_burnOptionsSheet = sheet;
-    connect(sheet, &Window_Burn_Options::started, this, [answer](const BurnChoices& c) { answer(c); });
-    connect(sheet, &Window_Burn_Options::cancelled, this, [answer] { answer(std::nullopt); });
+    connect(sheet, &BurnOptionsDialog::started, this, [answer](const BurnChoices& c) { answer(c); });
+    connect(sheet, &BurnOptionsDialog::cancelled, this, [answer] { answer(std::nullopt); });
     sheet->open();
 }
 
@@ -135,7 +135,7 @@ public:
                 return false;
             // OK says the disc is in: the tray goes back in, as the user would push it, before
             // the drive is looked at.
-            d.runQuery(DriveUtility::tray(DriveUtility::TrayAction::Close, d.st.s_Current_Drive_Number));
+            d.runQuery(DriveUtility::tray(DriveUtility::TrayAction::Close, d.st.selectedDrive));
             if (!d.passesMediumChecks(d.m_jobCaller))
                 continue;
             // The copy of an Audio CD is an Audio CD.
@@ -205,8 +205,8 @@ void AppDelegate::showJobPhase(const QString& phase)
     if (phase.startsWith(QLatin1String("Converting"))) {
         if (!st.windowProgress) {
             Close_Window_Performing_Operation();
-            st.windowProgress.reset(new Window_Progress(st.window));
-            connect(st.windowProgress.get(), &Window_Progress::cancelRequested, this, &AppDelegate::cancelRunningJob);
+            st.windowProgress.reset(new ConvertingDialog(st.window));
+            connect(st.windowProgress.get(), &ConvertingDialog::cancelRequested, this, &AppDelegate::cancelRunningJob);
             st.windowProgress->open();
         }
         return;
@@ -340,6 +340,6 @@ void AppDelegate::jobFinished(DiscJob* job, const JobResult& r)
 
 void AppDelegate::OnEjectAfterJob()
 {
-    runQuery(DriveUtility::tray(DriveUtility::TrayAction::Eject, st.s_Current_Drive_Number));
+    runQuery(DriveUtility::tray(DriveUtility::TrayAction::Eject, st.selectedDrive));
     Close_Window_Operation_Complete();
 }

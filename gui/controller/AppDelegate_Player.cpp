@@ -1,7 +1,7 @@
 // Previewing a listed file: the Play commands of the Audio and Video tabs.
 
 #include "gui/controller/AppDelegate.h"
-#include "gui/player/AVSPDocument.h"
+#include "gui/player/PreviewPlayer.h"
 #include "gui/dialogs/Alert.h"
 
 #include <QItemSelectionModel>
@@ -37,8 +37,8 @@ void playSelectedFile(AppDelegate& d, QTableView* table)
 
     // Held through a weak pointer: should the main window go during the modal run, it takes the
     // player with it.
-    QPointer<AVSPDocument> document = new AVSPDocument(d.st.window);
-    document->setS_File_URL(d.mediaList().at(row).s_File_URL);
+    QPointer<PreviewPlayer> document = new PreviewPlayer(d.st.window);
+    document->setS_File_URL(d.mediaList().at(row).fileUrl);
     document->loadWindow();
     document->exec();  // application-modal; returns once the window has closed
     delete document.data();

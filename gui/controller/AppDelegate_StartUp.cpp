@@ -8,7 +8,7 @@
 #include "core/settings/IntegerValue.h"
 #include "core/settings/Settings.h"
 #include "core/settings/WorkingFolders.h"
-#include "gui/widgets/SpaceOccupiedView.h"
+#include "gui/widgets/CapacityGauge.h"
 #include "core/tools/ResourcePaths.h"
 #include "gui/dialogs/Alert.h"
 #include "gui/mainwindow/MainWindow.h"
@@ -51,13 +51,13 @@ void AppDelegate::settleWorkingFolderLink(const QString& path, const QString& in
                                 .arg(path, target);
 }
 
-void AppDelegate::applicationDidFinishLaunching()
+void AppDelegate::startUp()
 {
     // 1
-    st.m_b_Debug_Mode = false;
-    st.s_Video_Output_Format = QString("");
-    st.s_Audio_Output_Format = QString("");
-    st.s_Current_Drive_Number = QStringLiteral("1");
+    st.debugModeOn = false;
+    st.videoOutputFormat = QString("");
+    st.audioOutputFormat = QString("");
+    st.selectedDrive = QStringLiteral("1");
     st.windowProgress.reset();
     st.windowUniqueProgress.reset();
     if (st.menuitemDebugMode)
@@ -65,39 +65,39 @@ void AppDelegate::applicationDidFinishLaunching()
 
     // 2, 3
     const QString documents = documentsFolder();
-    st.s_Output_Folder = appendPathComponent(documents, "/Tarnovix/");
-    st.s_Audio_Folder = appendPathComponent(documents, "/TarnovixAudio");
-    st.s_Video_Folder = appendPathComponent(documents, "/TarnovixVideo");
-    st.s_Data_Folder = appendPathComponent(documents, "/TarnovixData");
+    st.outputWorkingFolder = appendPathComponent(documents, "/Tarnovix/");
+    st.audioWorkingFolder = appendPathComponent(documents, "/TarnovixAudio");
+    st.videoWorkingFolder = appendPathComponent(documents, "/TarnovixVideo");
+    st.dataWorkingFolder = appendPathComponent(documents, "/TarnovixData");
 
     // 4: a first run is one that finds nothing at all at the general folder's path.
-    settleWorkingFolderLink(st.s_Output_Folder, QStringLiteral("Error #0008. Application will exit."));
-    if (!entryExists(st.s_Output_Folder)) {
-        if (const std::optional<QString> why = makeFolder(st.s_Output_Folder))
+    settleWorkingFolderLink(st.outputWorkingFolder, QStringLiteral("Error #0008. Application will exit."));
+    if (!entryExists(st.outputWorkingFolder)) {
+        if (const std::optional<QString> why = makeFolder(st.outputWorkingFolder))
             startUpFatal(QStringLiteral("Error #0008. Application will exit."), *why);
-        st.s_Video_Output_Format = QStringLiteral("0");
-        Settings::storeText(SettingsKeys::VideoFormat, st.s_Video_Output_Format);
-        st.s_Audio_Output_Format = QStringLiteral("0");
-        Settings::storeText(SettingsKeys::AudioFormat, st.s_Audio_Output_Format);
+        st.videoOutputFormat = QStringLiteral("0");
+        Settings::storeText(SettingsKeys::VideoFormat, st.videoOutputFormat);
+        st.audioOutputFormat = QStringLiteral("0");
+        Settings::storeText(SettingsKeys::AudioFormat, st.audioOutputFormat);
     }
 
     // 5: tested at every start.
-    createWorkingFolder(st.s_Audio_Folder, QStringLiteral("Error #0009. Application will exit."));
-    createWorkingFolder(st.s_Video_Folder, QStringLiteral("Error #000a. Application will exit."));
-    createWorkingFolder(st.s_Data_Folder, QStringLiteral("Error #000b. Application will exit."));
+    createWorkingFolder(st.audioWorkingFolder, QStringLiteral("Error #0009. Application will exit."));
+    createWorkingFolder(st.videoWorkingFolder, QStringLiteral("Error #000a. Application will exit."));
+    createWorkingFolder(st.dataWorkingFolder, QStringLiteral("Error #000b. Application will exit."));
 
     // 6
-    RemoveAllContentInFolder(st.s_Output_Folder);
-    RemoveAllContentInFolder(st.s_Audio_Folder);
-    RemoveAllContentInFolder(st.s_Video_Folder);
-    RemoveAllContentInFolder(st.s_Data_Folder);
+    RemoveAllContentInFolder(st.outputWorkingFolder);
+    RemoveAllContentInFolder(st.audioWorkingFolder);
+    RemoveAllContentInFolder(st.videoWorkingFolder);
+    RemoveAllContentInFolder(st.dataWorkingFolder);
 
     // 7: a missing setting leaves the field without a value (PAL, MPEG-2 audio).
-    st.s_Video_Output_Format = Settings::readText(SettingsKeys::VideoFormat).value_or(QString());
-    st.s_Audio_Output_Format = Settings::readText(SettingsKeys::AudioFormat).value_or(QString());
+    st.videoOutputFormat = Settings::readText(SettingsKeys::VideoFormat).value_or(QString());
+    st.audioOutputFormat = Settings::readText(SettingsKeys::AudioFormat).value_or(QString());
 
     // 8
-    st.array_Optical_Media_Drives.clear();
+    st.arrayOpticalMediaDrives.clear();
     Load_List_Of_Optical_Drives();
 
     // 9
@@ -108,11 +108,11 @@ void AppDelegate::applicationDidFinishLaunching()
     st.sffmpegPath = ffmpegResourcePath();
 
     // 11: the chosen kind button is drawn with its frame; the others keep the layout's look.
-    st.i_Audio_Type = 0;
+    st.audioKindCode = 0;
     st.btnAudioCD->setFlat(false);
-    st.i_Video_Type = 0;
+    st.videoKindCode = 0;
     st.btnVideoDVD->setFlat(false);
-    st.i_Data_Type = 0;
+    st.dataKindCode = 0;
     st.btnDataCD->setFlat(false);
 
     // 12
@@ -120,10 +120,10 @@ void AppDelegate::applicationDidFinishLaunching()
     st.btnBurn->setText(QStringLiteral("Burn Audio CD"));
 
     // 13
-    st.m_b_Col1_Ascenging = true;
-    st.m_b_Col2_Ascenging = false;
-    st.m_b_Col3_Ascenging = false;
-    st.m_b_Col4_Ascenging = false;
+    st.col1Ascending = true;
+    st.col2Ascending = false;
+    st.col3Ascending = false;
+    st.col4Ascending = false;
 
     // 14
     st.spaceoccupiedviewControl->setI_Percentage(0);
@@ -131,7 +131,7 @@ void AppDelegate::applicationDidFinishLaunching()
     PaintSpaceOccupiedControl();
 
     // 15
-    st.i_Type_of_New_Disc = 1;
+    st.typeOfNewDisc = 1;
 
     // 16, 17: the alternating rows and the five colours
     m_theme->readStored();

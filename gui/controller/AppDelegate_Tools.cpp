@@ -10,8 +10,8 @@ void AppDelegate::Show_Window_Performing_Operation()
     // A job that has already ended must not leave a busy window up.
     if (!isJobRunning())
         return;
-    st.windowPerformingOperation.reset(new Window_Performing_Operation(st.window));
-    connect(st.windowPerformingOperation.get(), &Window_Performing_Operation::cancelRequested, this,
+    st.windowPerformingOperation.reset(new BusyDialog(st.window));
+    connect(st.windowPerformingOperation.get(), &BusyDialog::cancelRequested, this,
             &AppDelegate::cancelRunningJob);
     st.windowPerformingOperation->open();
 }
@@ -26,10 +26,10 @@ void AppDelegate::Close_Window_Performing_Operation()
 
 void AppDelegate::Show_Window_Operation_Complete()
 {
-    st.windowOperationCompleted.reset(new Window_Operation_Terminated(st.window));
-    connect(st.windowOperationCompleted.get(), &Window_Operation_Terminated::closeRequested, this,
+    st.windowOperationCompleted.reset(new JobEndDialog(st.window));
+    connect(st.windowOperationCompleted.get(), &JobEndDialog::closeRequested, this,
             &AppDelegate::Close_Window_Operation_Complete);
-    connect(st.windowOperationCompleted.get(), &Window_Operation_Terminated::ejectRequested, this,
+    connect(st.windowOperationCompleted.get(), &JobEndDialog::ejectRequested, this,
             &AppDelegate::OnEjectAfterJob);
     st.windowOperationCompleted->open();
 }

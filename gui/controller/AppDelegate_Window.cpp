@@ -41,11 +41,11 @@ QPushButton* AppDelegate::kindButton(DiscKindId kind) const
 qint64& AppDelegate::typeField(DiscTypeField field)
 {
     switch (field) {
-    case DiscTypeField::Audio: return st.i_Audio_Type;
-    case DiscTypeField::Video: return st.i_Video_Type;
+    case DiscTypeField::Audio: return st.audioKindCode;
+    case DiscTypeField::Video: return st.videoKindCode;
     case DiscTypeField::Data: break;
     }
-    return st.i_Data_Type;
+    return st.dataKindCode;
 }
 
 void AppDelegate::applyDiscKind(const DiscKind& kind)
@@ -240,7 +240,7 @@ void AppDelegate::applyToolbarIcons()
 {
     // Painted in the colour of the toolbar's labels, so a new toolbar colour repaints them too.
     const IconFamily family = chooseIconFamily(everyIconName());
-    const QColor toolbarText = st.view_Toolbar_Tools_BG->palette().color(QPalette::ButtonText);
+    const QColor toolbarText = st.viewToolbarToolsBG->palette().color(QPalette::ButtonText);
     for (const ToolbarIcon& i : toolbarIcons)
         if (auto* b = st.window->findChild<QToolButton*>(QLatin1String(i.button)))
             b->setIcon(symbolicIcon(QLatin1String(i.name), family, toolbarText));

@@ -9,7 +9,7 @@
 #include "gui/theme/Appearance.h"
 #include "gui/theme/ThemeOnScreen.h"
 #include "gui/widgets/BackgroundViews.h"
-#include "gui/widgets/SpaceOccupiedView.h"
+#include "gui/widgets/CapacityGauge.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -49,13 +49,13 @@ QString rowsText(qint64 rows) { return rows != 0 ? QStringLiteral("1") : QString
 
 ThemeController::ThemeController(const ThemedWidgets& widgets, QObject* parent) : QObject(parent), m_widgets(widgets)
 {
-    for (View_Toolbar_BG_Color* v : m_widgets.toolbarBands)
+    for (ToolbarBackground* v : m_widgets.toolbarBands)
         v->setColorSource([this] { return shownToolbarColour(); });
-    for (View_Bottom_Bar_BG_Color* v : m_widgets.bottomBands)
+    for (BottomBarBackground* v : m_widgets.bottomBands)
         v->setColorSource([this] { return shownBottomBarColour(); });
-    if (SpaceOccupiedView* gauge = m_widgets.gauge) {
+    if (CapacityGauge* gauge = m_widgets.gauge) {
         gauge->setBarColorSource([this] { return shownGaugeBarColour(m_spaceOccupiedBar, m_darkAppearance); });
-        gauge->setSurroundingsSource([this] { return SpaceOccupiedView::surroundingsFor(m_darkAppearance); });
+        gauge->setSurroundingsSource([this] { return CapacityGauge::surroundingsFor(m_darkAppearance); });
     }
 }
 
@@ -223,16 +223,16 @@ void ThemeController::repaintBands()
 
 void ThemeController::openColourSheet()
 {
-    m_sheet.reset(new Window_Colors(m_widgets.window, choice()));
-    connect(m_sheet.get(), &Window_Colors::chosen, this, [this](const ThemeChoice& chosen) {
+    m_sheet.reset(new ColorsDialog(m_widgets.window, choice()));
+    connect(m_sheet.get(), &ColorsDialog::chosen, this, [this](const ThemeChoice& chosen) {
         take(chosen);
         closeSheet();
         storeColours();
         Settings::storeText(SettingsKeys::AlternatingRows, rowsText(m_alternatingRows));
         applyToMainWindow();
     });
-    connect(m_sheet.get(), &Window_Colors::cancelled, this, &ThemeController::closeSheet);
-    connect(m_sheet.get(), &Window_Colors::originalRequested, this, &ThemeController::restoreOriginal);
+    connect(m_sheet.get(), &ColorsDialog::cancelled, this, &ThemeController::closeSheet);
+    connect(m_sheet.get(), &ColorsDialog::originalRequested, this, &ThemeController::restoreOriginal);
     m_sheet->open();
 }
 

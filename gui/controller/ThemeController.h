@@ -5,7 +5,7 @@
 
 #include "core/settings/ColorRGBA.h"
 #include "gui/controller/Owned.h"
-#include "gui/dialogs/Window_Colors.h"
+#include "gui/dialogs/ColorsDialog.h"
 
 #include <QColor>
 #include <QList>
@@ -16,18 +16,18 @@ class QLabel;
 class QTableView;
 class QTimer;
 class QWidget;
-class SpaceOccupiedView;
-class View_Bottom_Bar_BG_Color;
-class View_Toolbar_BG_Color;
+class CapacityGauge;
+class BottomBarBackground;
+class ToolbarBackground;
 
 // What the theme paints on the main window.
 struct ThemedWidgets {
     QWidget* window = nullptr;                     // the colour sheet's parent
     QList<QTableView*> lists;                      // the Video, Audio and Data lists
-    QList<View_Toolbar_BG_Color*> toolbarBands;    // the tabs' toolbars
-    QList<View_Bottom_Bar_BG_Color*> bottomBands;  // the bottom bar around the gauge and the Burn button
+    QList<ToolbarBackground*> toolbarBands;    // the tabs' toolbars
+    QList<BottomBarBackground*> bottomBands;  // the bottom bar around the gauge and the Burn button
     QLabel* bottomBarLabel = nullptr;              // the totals beside the gauge
-    SpaceOccupiedView* gauge = nullptr;
+    CapacityGauge* gauge = nullptr;
 };
 
 class ThemeController : public QObject {
@@ -68,7 +68,7 @@ public:
 
     // The colour settings sheet, window-modal on the main window; null while it is not up.
     void openColourSheet();
-    Window_Colors* colourSheet() const { return m_sheet.get(); }
+    ColorsDialog* colourSheet() const { return m_sheet.get(); }
 
     // What is painted, under the desktop's appearance as last looked at.
     QColor shownToolbarColour() const;
@@ -104,7 +104,7 @@ private:
     qint64 m_alternatingRows = 1;
     // The desktop's appearance as last looked at; the painted views read it at every paint.
     bool m_darkAppearance = false;
-    Owned<Window_Colors> m_sheet;
+    Owned<ColorsDialog> m_sheet;
     // One-shot, weak: the event loop owns a timer while it is scheduled.
     QPointer<QTimer> m_stripesTimer;
     QPointer<QTimer> m_repaintTimer;

@@ -1,10 +1,10 @@
 #include "gui/dialogs/OperationWindows.h"
 
 #include "gui/dialogs/Sheet.h"
-#include "ui_Window_Operation_Terminated.h"
-#include "ui_Window_Performing_Operation.h"
-#include "ui_Window_Progress.h"
-#include "ui_Window_Unique_Progress.h"
+#include "ui_JobEndDialog.h"
+#include "ui_BusyDialog.h"
+#include "ui_ConvertingDialog.h"
+#include "ui_ProgressDialog.h"
 #include "core/jobs/ProgressText.h"
 
 #include <algorithm>
@@ -18,7 +18,7 @@ int barValue(double percent) { return percent > 0 ? int(std::lround(std::min(per
 
 }  // namespace
 
-Window_Progress::Window_Progress(QWidget* parent) : QDialog(parent), ui(new Ui::Window_Progress)
+ConvertingDialog::ConvertingDialog(QWidget* parent) : QDialog(parent), ui(new Ui::ConvertingDialog)
 {
     ui->setupUi(this);
     makeSheet(this);
@@ -28,13 +28,13 @@ Window_Progress::Window_Progress(QWidget* parent) : QDialog(parent), ui(new Ui::
     progressOverall = ui->progressOverall;
     labelFigures = ui->labelFigures;
     btnCancel = ui->btnCancel;
-    connect(btnCancel, &QPushButton::clicked, this, &Window_Progress::cancelRequested);
-    windowDidLoad();
+    connect(btnCancel, &QPushButton::clicked, this, &ConvertingDialog::cancelRequested);
+    setUpContents();
 }
-Window_Progress::~Window_Progress() { delete ui; }
-void Window_Progress::windowDidLoad() {}
+ConvertingDialog::~ConvertingDialog() { delete ui; }
+void ConvertingDialog::setUpContents() {}
 
-void Window_Progress::showProgress(const JobProgress& whole, double filePercent)
+void ConvertingDialog::showProgress(const JobProgress& whole, double filePercent)
 {
     if (!whole.phase.isEmpty())
         labelDescription->setText(whole.phase);
@@ -55,23 +55,23 @@ void Window_Progress::showProgress(const JobProgress& whole, double filePercent)
     labelFigures->setText(figures);
 }
 
-void Window_Progress::setCancelEnabled(bool enabled) { btnCancel->setEnabled(enabled); }
+void ConvertingDialog::setCancelEnabled(bool enabled) { btnCancel->setEnabled(enabled); }
 
-Window_Unique_Progress::Window_Unique_Progress(QWidget* parent) : QDialog(parent), ui(new Ui::Window_Unique_Progress)
+ProgressDialog::ProgressDialog(QWidget* parent) : QDialog(parent), ui(new Ui::ProgressDialog)
 {
     ui->setupUi(this);
     makeSheet(this);
     progressBar = ui->progressBar;
     btnCancel = ui->btnCancel;
-    connect(btnCancel, &QPushButton::clicked, this, &Window_Unique_Progress::cancelRequested);
-    windowDidLoad();
+    connect(btnCancel, &QPushButton::clicked, this, &ProgressDialog::cancelRequested);
+    setUpContents();
 }
-Window_Unique_Progress::~Window_Unique_Progress() { delete ui; }
-void Window_Unique_Progress::windowDidLoad() { setCancellable(false); }
-void Window_Unique_Progress::setCancellable(bool cancellable) { btnCancel->setVisible(cancellable); }
+ProgressDialog::~ProgressDialog() { delete ui; }
+void ProgressDialog::setUpContents() { setCancellable(false); }
+void ProgressDialog::setCancellable(bool cancellable) { btnCancel->setVisible(cancellable); }
 
-Window_Performing_Operation::Window_Performing_Operation(QWidget* parent)
-    : QDialog(parent), ui(new Ui::Window_Performing_Operation)
+BusyDialog::BusyDialog(QWidget* parent)
+    : QDialog(parent), ui(new Ui::BusyDialog)
 {
     ui->setupUi(this);
     makeSheet(this);
@@ -82,18 +82,18 @@ Window_Performing_Operation::Window_Performing_Operation(QWidget* parent)
     labelSpeed = ui->labelSpeed;
     labelTimeLeft = ui->labelTimeLeft;
     btnCancel = ui->btnCancel;
-    connect(btnCancel, &QPushButton::clicked, this, &Window_Performing_Operation::cancelRequested);
-    windowDidLoad();
+    connect(btnCancel, &QPushButton::clicked, this, &BusyDialog::cancelRequested);
+    setUpContents();
 }
-Window_Performing_Operation::~Window_Performing_Operation() { delete ui; }
-void Window_Performing_Operation::windowDidLoad()
+BusyDialog::~BusyDialog() { delete ui; }
+void BusyDialog::setUpContents()
 {
     // A bar with no known end turns by itself; it is busy from its first drawing on.
     pgAnimation->setRange(0, 0);
     pgAnimation->setValue(0);
 }
 
-void Window_Performing_Operation::showProgress(const JobProgress& progress)
+void BusyDialog::showProgress(const JobProgress& progress)
 {
     if (!progress.measured) {
         pgAnimation->setRange(0, 0);
@@ -115,30 +115,30 @@ void Window_Performing_Operation::showProgress(const JobProgress& progress)
     labelTimeLeft->setText(ProgressText::timeLeftText(progress.secondsLeft));
 }
 
-void Window_Performing_Operation::setCancelEnabled(bool enabled) { btnCancel->setEnabled(enabled); }
+void BusyDialog::setCancelEnabled(bool enabled) { btnCancel->setEnabled(enabled); }
 
-Window_Operation_Terminated::Window_Operation_Terminated(QWidget* parent)
-    : QDialog(parent), ui(new Ui::Window_Operation_Terminated)
+JobEndDialog::JobEndDialog(QWidget* parent)
+    : QDialog(parent), ui(new Ui::JobEndDialog)
 {
     ui->setupUi(this);
     makeSheet(this);
     labelDescription = ui->labelDescription;
     btnOK = ui->btnOK;
     btnEject = ui->btnEject;
-    connect(btnOK, &QPushButton::clicked, this, &Window_Operation_Terminated::OnOK);
-    connect(btnEject, &QPushButton::clicked, this, &Window_Operation_Terminated::ejectRequested);
-    windowDidLoad();
+    connect(btnOK, &QPushButton::clicked, this, &JobEndDialog::OnOK);
+    connect(btnEject, &QPushButton::clicked, this, &JobEndDialog::ejectRequested);
+    setUpContents();
 }
-Window_Operation_Terminated::~Window_Operation_Terminated() { delete ui; }
-void Window_Operation_Terminated::windowDidLoad()
+JobEndDialog::~JobEndDialog() { delete ui; }
+void JobEndDialog::setUpContents()
 {
     // OK holds the focus as it did alone: Space and Enter both close, neither ejects.
     btnOK->setFocus(Qt::OtherFocusReason);
 }
-void Window_Operation_Terminated::setSummary(const QString& summary)
+void JobEndDialog::setSummary(const QString& summary)
 {
     if (!summary.isEmpty())
         labelDescription->setText(summary);
 }
-void Window_Operation_Terminated::setEjectOffered(bool offered) { btnEject->setVisible(offered); }
-void Window_Operation_Terminated::OnOK() { emit closeRequested(); }
+void JobEndDialog::setEjectOffered(bool offered) { btnEject->setVisible(offered); }
+void JobEndDialog::OnOK() { emit closeRequested(); }

@@ -14,18 +14,18 @@
 #include <QPushButton>
 
 namespace Ui {
-class Window_Progress;
-class Window_Unique_Progress;
-class Window_Performing_Operation;
-class Window_Operation_Terminated;
+class ConvertingDialog;
+class ProgressDialog;
+class BusyDialog;
+class JobEndDialog;
 }  // namespace Ui
 
 // The converting sheet: the current file, and the whole job.
-class Window_Progress : public QDialog {
+class ConvertingDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit Window_Progress(QWidget* parent);
-    ~Window_Progress() override;
+    explicit ConvertingDialog(QWidget* parent);
+    ~ConvertingDialog() override;
     void reject() override {}
     // whole.phase ("Converting 2 of 5") becomes the description; the overall bar shows
     // whole.percent, the file bar filePercent (0..100) of the file whole.file names
@@ -41,15 +41,15 @@ public:
 signals:
     void cancelRequested();
 private:
-    void windowDidLoad();
-    Ui::Window_Progress* ui;
+    void setUpContents();
+    Ui::ConvertingDialog* ui;
 };
 
-class Window_Unique_Progress : public QDialog {
+class ProgressDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit Window_Unique_Progress(QWidget* parent);
-    ~Window_Unique_Progress() override;
+    explicit ProgressDialog(QWidget* parent);
+    ~ProgressDialog() override;
     void reject() override {}
     // Shows the Cancel button, for work that can stop and leave the list as it was.
     void setCancellable(bool cancellable);
@@ -58,16 +58,16 @@ public:
 signals:
     void cancelRequested();
 private:
-    void windowDidLoad();
-    Ui::Window_Unique_Progress* ui;
+    void setUpContents();
+    Ui::ProgressDialog* ui;
 };
 
 // The busy window of a job's drive or image work.
-class Window_Performing_Operation : public QDialog {
+class BusyDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit Window_Performing_Operation(QWidget* parent);
-    ~Window_Performing_Operation() override;
+    explicit BusyDialog(QWidget* parent);
+    ~BusyDialog() override;
     void reject() override {}
     // A measured report fills the bar and the figures; one without a measure turns the bar
     // and shows the phase's name alone.
@@ -83,15 +83,15 @@ public:
 signals:
     void cancelRequested();
 private:
-    void windowDidLoad();
-    Ui::Window_Performing_Operation* ui;
+    void setUpContents();
+    Ui::BusyDialog* ui;
 };
 
-class Window_Operation_Terminated : public QDialog {
+class JobEndDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit Window_Operation_Terminated(QWidget* parent);
-    ~Window_Operation_Terminated() override;
+    explicit JobEndDialog(QWidget* parent);
+    ~JobEndDialog() override;
     void OnOK();
     // What was done ("Data DVD written to Virtual DVD+R (drive 2): 3.27 GB in 2:41, verified."),
     // in place of the plain line; an empty summary keeps the plain line.
@@ -107,6 +107,6 @@ signals:
     void ejectRequested();
     void closeRequested();  // OK
 private:
-    void windowDidLoad();
-    Ui::Window_Operation_Terminated* ui;
+    void setUpContents();
+    Ui::JobEndDialog* ui;
 };

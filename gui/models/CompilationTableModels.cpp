@@ -14,16 +14,16 @@ QVariant header(const TableColumn (&columns)[N], int section, Qt::Orientation or
 }
 }  // namespace
 
-std::optional<QString> MediaFilesModel::cellText(const NodeMediaFile& f, QStringView id)
+std::optional<QString> MediaFilesModel::cellText(const MediaFile& f, QStringView id)
 {
     if (id == u"key1")
-        return f.s_File_Name_With_Extension;
+        return f.fileName;
     if (id == u"key2")
-        return f.s_Duration;
+        return f.shownDuration;
     if (id == u"key3")
-        return f.s_File_Size;
+        return f.shownSize;
     if (id == u"key4")
-        return f.s_Folder_Path;
+        return f.folderPath;
     return std::nullopt;
 }
 
@@ -34,7 +34,7 @@ int MediaFilesModel::columnCount(const QModelIndex& parent) const
 
 QVariant MediaFilesModel::data(const QModelIndex& index, int role) const
 {
-    const NodeMediaFile* record = index.isValid() ? shownRecord(index.row()) : nullptr;
+    const MediaFile* record = index.isValid() ? shownRecord(index.row()) : nullptr;
     if (!record || index.column() >= columnCount())
         return {};
     if (index.column() == trackNumberColumn()) {
@@ -67,12 +67,12 @@ QVariant MediaFilesModel::headerData(int section, Qt::Orientation orientation, i
     return header(mediaColumns, section, orientation, role);
 }
 
-std::optional<QString> DataFoldersModel::cellText(const NodeDataFolder& f, QStringView id)
+std::optional<QString> DataFoldersModel::cellText(const DataItem& f, QStringView id)
 {
     if (id == u"key1")
-        return f.s_Path;
+        return f.path;
     if (id == u"key2")
-        return f.s_Size;
+        return f.shownSize;
     return std::nullopt;
 }
 
@@ -80,7 +80,7 @@ int DataFoldersModel::columnCount(const QModelIndex& parent) const { return pare
 
 QVariant DataFoldersModel::data(const QModelIndex& index, int role) const
 {
-    const NodeDataFolder* record = index.isValid() ? shownRecord(index.row()) : nullptr;
+    const DataItem* record = index.isValid() ? shownRecord(index.row()) : nullptr;
     if (!record || index.column() >= columnCount())
         return {};
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {

@@ -104,7 +104,7 @@ private:
     TextColour m_textColour;
 };
 
-class MediaFilesModel : public CompilationTableModel<NodeMediaFile> {
+class MediaFilesModel : public CompilationTableModel<MediaFile> {
     Q_OBJECT
 public:
     // numbered: the table has the track number column.
@@ -117,7 +117,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     // The text a cell of that column identifier shows, or nothing for another identifier.
-    static std::optional<QString> cellText(const NodeMediaFile& f, QStringView identifier);
+    static std::optional<QString> cellText(const MediaFile& f, QStringView identifier);
     // The model column of the track number, or -1 when the table has none.
     int trackNumberColumn() const { return m_numbered ? int(std::size(mediaColumns)) : -1; }
 
@@ -145,7 +145,7 @@ private:
     bool m_numbered = false;
 };
 
-class DataFoldersModel : public CompilationTableModel<NodeDataFolder> {
+class DataFoldersModel : public CompilationTableModel<DataItem> {
     Q_OBJECT
 public:
     DataFoldersModel(const DataCompilation& folders, TextColour textColour, QObject* parent)
@@ -156,5 +156,5 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-    static std::optional<QString> cellText(const NodeDataFolder& f, QStringView identifier);
+    static std::optional<QString> cellText(const DataItem& f, QStringView identifier);
 };

@@ -20,14 +20,14 @@ private:
 };
 
 // Fills with the toolbar colour.
-class View_Toolbar_BG_Color : public ControllerColorView {
+class ToolbarBackground : public ControllerColorView {
     Q_OBJECT
 public:
     using ControllerColorView::ControllerColorView;
 };
 
 // Fills with the bottom-bar colour.
-class View_Bottom_Bar_BG_Color : public ControllerColorView {
+class BottomBarBackground : public ControllerColorView {
     Q_OBJECT
 public:
     using ControllerColorView::ControllerColorView;

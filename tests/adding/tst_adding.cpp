@@ -7,7 +7,7 @@
 #include "core/compilation/LeftOutFiles.h"
 #include "core/compilation/MediaFiles.h"
 #include "core/compilation/SizeText.h"
-#include "gui/widgets/SpaceOccupiedView.h"
+#include "gui/widgets/CapacityGauge.h"
 #include "core/tools/ResourcePaths.h"
 #include "gui/dialogs/Alert.h"
 #include "gui/dialogs/Panel.h"
@@ -80,7 +80,7 @@ void TestAdding::initTestCase()
     });
     setPanelHandler([this](const PanelRequest& r) { panels << r; return nextAnswer; });
     d = std::make_unique<AppDelegate>();
-    d->applicationDidFinishLaunching();
+    d->startUp();
     media = makeDir("media");
     makeTone(media + "/three.mp3", 3.0);
     makeTone(media + "/five.wav", 5.0);
@@ -92,8 +92,8 @@ void TestAdding::cleanupTestCase() { d.reset(); }
 QStringList TestAdding::listedNames() const
 {
     QStringList names;
-    for (const NodeMediaFile& m : d->mediaList().files())
-        names << m.s_File_Name_With_Extension;
+    for (const MediaFile& m : d->mediaList().files())
+        names << m.fileName;
     return names;
 }
 
@@ -129,10 +129,10 @@ static PanelResult files(const QStringList& paths)
 
 void TestAdding::threeChosenFiles()
 {
-    NodeMediaFile earlier;
-    earlier.s_File_Name_With_Extension = "earlier.wav";
-    earlier.i_Duration_in_Seconds = 10;
-    earlier.i_Duration_in_Milliseconds = 10000;
+    MediaFile earlier;
+    earlier.fileName = "earlier.wav";
+    earlier.durationSeconds = 10;
+    earlier.durationMilliseconds = 10000;
     d->mediaList().setFiles({earlier});
     const QList<int> bar = runAdding(&AppDelegate::OnActionAudioAddFiles,
                                      files({media + "/three.mp3", media + "/five.wav", media + "/two.m4a"}));
@@ -143,20 +143,20 @@ void TestAdding::threeChosenFiles()
     QCOMPARE(audioExtensions, (QStringList{"wma", "wav", "cda", "mp3", "mp2", "mpga", "m4a", "flac", "ogg", "oga",
                                            "opus", "aac", "aif", "aiff", "ape", "wv", "ac3", "dts", "mka", "webm"}));
 
-    const QList<NodeMediaFile>& list = d->mediaList().files();
+    const QList<MediaFile>& list = d->mediaList().files();
     QCOMPARE(list.size(), 4);
-    QCOMPARE(list[1].s_File_Name_With_Extension, QString("three.mp3"));
-    QCOMPARE(list[2].s_File_Name_With_Extension, QString("five.wav"));
-    QCOMPARE(list[3].s_File_Name_With_Extension, QString("two.m4a"));
-    QCOMPARE(list[2].s_Duration, QString(" 00:00:05.0"));
-    QCOMPARE(list[2].i_Duration_in_Seconds, qint64(5));
-    QCOMPARE(list[1].i_Duration_in_Seconds, qint64(3));
-    QCOMPARE(list[2].s_File_Path, media + "/five.wav");
-    QCOMPARE(list[2].s_Folder_Path, media);
-    QCOMPARE(list[2].s_File_Extension, QString("wav"));
-    QCOMPARE(list[2].s_File_URL, QUrl::fromLocalFile(media + "/five.wav"));
-    QCOMPARE(list[2].s_File_Size, sizeText(quint64(QFileInfo(media + "/five.wav").size())));
-    QVERIFY(list[2].s_File_Size.endsWith(" KB"));
+    QCOMPARE(list[1].fileName, QString("three.mp3"));
+    QCOMPARE(list[2].fileName, QString("five.wav"));
+    QCOMPARE(list[3].fileName, QString("two.m4a"));
+    QCOMPARE(list[2].shownDuration, QString(" 00:00:05.0"));
+    QCOMPARE(list[2].durationSeconds, qint64(5));
+    QCOMPARE(list[1].durationSeconds, qint64(3));
+    QCOMPARE(list[2].filePath, media + "/five.wav");
+    QCOMPARE(list[2].folderPath, media);
+    QCOMPARE(list[2].fileExtension, QString("wav"));
+    QCOMPARE(list[2].fileUrl, QUrl::fromLocalFile(media + "/five.wav"));
+    QCOMPARE(list[2].shownSize, sizeText(quint64(QFileInfo(media + "/five.wav").size())));
+    QVERIFY(list[2].shownSize.endsWith(" KB"));
     QCOMPARE(d->mediaList().totalSeconds(), quint64(10 + 3 + 5 + 2));
     QCOMPARE(d->spaceoccupiedviewControl()->i_Percentage(), qint64(20 * 100 / 4440));
     QCOMPARE(d->tableviewAudioFiles()->model()->rowCount(), 4);
@@ -248,7 +248,7 @@ void TestAdding::videoTabUsesTheVideoExtensions()
     d->OnMenuTabVideo();
     runAdding(&AppDelegate::OnActionVideoAddFolder, files({f}));
     QCOMPARE(d->mediaList().files().size(), 1);
-    QCOMPARE(d->mediaList().files()[0].s_File_Name_With_Extension, QString("clip.mp4"));
+    QCOMPARE(d->mediaList().files()[0].fileName, QString("clip.mp4"));
     QCOMPARE(d->mediaList().totalSeconds(), quint64(2));
     QCOMPARE(d->tableviewVideoFiles()->model()->rowCount(), 1);
     // Both tabs show the one list.
@@ -357,7 +357,7 @@ void TestAdding::jobOfTwoHundredFilesShowsEachStep()
         expected << i;
     QCOMPARE(bar, expected);
     QCOMPARE(listedNames(), expectedNames);
-    QCOMPARE(d->mediaList().files()[3].i_Duration_in_Seconds, qint64(30));  // 196.wav, a longer one
+    QCOMPARE(d->mediaList().files()[3].durationSeconds, qint64(30));  // 196.wav, a longer one
     QCOMPARE(alerts.size(), 1);
     QCOMPARE(alerts[0].request.message, QString("The file 100.wav was not added."));
     QVERIFY2(ticks > 20, "the event loop must keep turning while the files are examined");
@@ -374,9 +374,9 @@ void TestAdding::lengthIsTheInputsOwn()
     runAdding(&AppDelegate::OnActionAudioAddFiles, files({named, lined}));
     QVERIFY(alerts.isEmpty());
     QCOMPARE(d->mediaList().files().size(), 2);
-    for (const NodeMediaFile& f : d->mediaList().files()) {
-        QCOMPARE(f.s_Duration, QString(" 00:00:01.0"));
-        QCOMPARE(f.i_Duration_in_Seconds, qint64(1));
+    for (const MediaFile& f : d->mediaList().files()) {
+        QCOMPARE(f.shownDuration, QString(" 00:00:01.0"));
+        QCOMPARE(f.durationSeconds, qint64(1));
     }
     QCOMPARE(d->mediaList().totalSeconds(), quint64(2));
     QCOMPARE(d->tableviewAudioFiles()->model()->index(0, 1).data().toString(), QString(" 00:00:01.0"));
@@ -395,13 +395,13 @@ void TestAdding::lengthsAddUpBeforeTheyAreRounded()
     runAdding(&AppDelegate::OnActionAudioAddFiles, files(paths));
     QCOMPARE(d->mediaList().files().size(), 4);
     for (qsizetype k = 0; k < lengths.size(); ++k) {
-        QCOMPARE(d->mediaList().files()[k].i_Duration_in_Milliseconds, lengths[k]);
-        QCOMPARE(d->mediaList().files()[k].i_Duration_in_Seconds, lengths[k] / 1000);
+        QCOMPARE(d->mediaList().files()[k].durationMilliseconds, lengths[k]);
+        QCOMPARE(d->mediaList().files()[k].durationSeconds, lengths[k] / 1000);
     }
     QCOMPARE(d->mediaList().totalMilliseconds(), quint64(16100));
     QCOMPARE(d->mediaList().totalSeconds(), quint64(16));
-    QVERIFY2(d->label_BottomBar_SpaceOcuupied()->text().startsWith("0:16 of "),
-             qPrintable(d->label_BottomBar_SpaceOcuupied()->text()));
+    QVERIFY2(d->labelBottomBarCapacity()->text().startsWith("0:16 of "),
+             qPrintable(d->labelBottomBarCapacity()->text()));
     d->OnActionAudioClear();
     QCOMPARE(d->mediaList().totalMilliseconds(), quint64(0));
 }
@@ -601,14 +601,14 @@ void TestAdding::dataFolders()
     QVERIFY(QTest::qWaitFor([this] { return !d->windowUniqueProgress(); }, 60000));
     QCOMPARE(runAdding(&AppDelegate::OnActionDataAddFolder, files({small})), QList<int>{0});
     QVERIFY(panels.last().canChooseDirectories && !panels.last().canChooseFiles);
-    const QList<NodeDataFolder>& list = d->dataList().folders();
+    const QList<DataItem>& list = d->dataList().folders();
     QCOMPARE(list.size(), 3);
-    QCOMPARE(list[0].s_Path, small);
-    QCOMPARE(list[0].i_Size_in_KBytes, quint64(1));
-    QCOMPARE(list[0].s_Size, QString("1.54 KB"));
-    QCOMPARE(list[0].i_Size_in_Bytes, quint64(1536));
-    QCOMPARE(list[1].i_Size_in_KBytes, quint64(0));
-    QCOMPARE(list[1].s_Size, QString("1.02 KB"));
+    QCOMPARE(list[0].path, small);
+    QCOMPARE(list[0].sizeInKilobytes, quint64(1));
+    QCOMPARE(list[0].shownSize, QString("1.54 KB"));
+    QCOMPARE(list[0].sizeInBytes, quint64(1536));
+    QCOMPARE(list[1].sizeInKilobytes, quint64(0));
+    QCOMPARE(list[1].shownSize, QString("1.02 KB"));
     // The same folder twice: the disc holds its files once, under both names.
     QCOMPARE(d->dataList().totalBytes(), quint64(1536 + 1023));
     QCOMPARE(d->dataList().totalKilobytes(), quint64(2));

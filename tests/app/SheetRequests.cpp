@@ -14,7 +14,7 @@
 
 #include "SheetRequests.h"
 #include "gui/dialogs/OperationWindows.h"
-#include "gui/dialogs/Window_Burn_Options.h"
+#include "gui/dialogs/BurnOptionsDialog.h"
 
 #include "gui/controller/AppDelegate.h"
 #include "core/compilation/FolderSize.h"
@@ -24,7 +24,7 @@
 #include "gui/dialogs/Alert.h"
 #include "gui/dialogs/Panel.h"
 #include "core/jobs/DiscJob.h"
-#include "gui/dialogs/Window_Data_Copy_Folders.h"
+#include "gui/dialogs/FolderCheckDialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -132,7 +132,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Show)
-            if (auto* sheet = qobject_cast<Window_Data_Copy_Folders*>(watched); sheet && sheet->timerCloseWindow) {
+            if (auto* sheet = qobject_cast<FolderCheckDialog*>(watched); sheet && sheet->timerCloseWindow) {
                 m_held = sheet->timerCloseWindow;
                 m_held->stop();
             }
@@ -320,7 +320,7 @@ int runSheetRequest(AppDelegate& d, const SheetRequest& r)
         sheet = [&d] { return d.windowProgress().get(); };
         d.OnMenuTabAudio();
         d.OnActionAudioCD();
-        QList<NodeMediaFile> records;
+        QList<MediaFile> records;
         for (const QString& f : files)
             records << *examineMediaFile(QUrl::fromLocalFile(f), d.sffmpegPath());
         d.mediaList().setFiles(records);

@@ -8,7 +8,7 @@
 
 #include "SheetRequests.h"
 #include "gui/dialogs/OperationWindows.h"
-#include "gui/dialogs/Window_Burn_Options.h"
+#include "gui/dialogs/BurnOptionsDialog.h"
 
 #include "gui/controller/AppDelegate.h"
 #include "gui/controller/ThemeController.h"
@@ -53,7 +53,7 @@ int main(int argc, char* argv[])
     });
 
     AppDelegate d;
-    d.applicationDidFinishLaunching();
+    d.startUp();
     // Let the follow-up timers of the theme fire, however busy the machine is.
     QEventLoop wait;
     QTimer poll;
@@ -66,25 +66,25 @@ int main(int argc, char* argv[])
     wait.exec();
 
     print("STARTED");
-    print("s_Output_Folder=" + d.s_Output_Folder());
-    print("s_Audio_Folder=" + d.s_Audio_Folder());
-    print("s_Video_Folder=" + d.s_Video_Folder());
-    print("s_Data_Folder=" + d.s_Data_Folder());
-    print("s_Video_Output_Format=" + orNone(d.s_Video_Output_Format()));
-    print("s_Audio_Output_Format=" + orNone(d.s_Audio_Output_Format()));
-    print("s_Current_Drive_Number=" + d.s_Current_Drive_Number());
+    print("s_Output_Folder=" + d.outputWorkingFolder());
+    print("s_Audio_Folder=" + d.audioWorkingFolder());
+    print("s_Video_Folder=" + d.videoWorkingFolder());
+    print("s_Data_Folder=" + d.dataWorkingFolder());
+    print("s_Video_Output_Format=" + orNone(d.videoOutputFormat()));
+    print("s_Audio_Output_Format=" + orNone(d.audioOutputFormat()));
+    print("s_Current_Drive_Number=" + d.selectedDrive());
     print("sffmpegPath=" + orNone(d.sffmpegPath()));
-    print(QString("m_b_Debug_Mode=%1").arg(d.m_b_Debug_Mode()));
+    print(QString("m_b_Debug_Mode=%1").arg(d.debugModeOn()));
     print(QString("debugChecked=%1").arg(d.menuitemDebugMode()->isChecked()));
     print(QString("b_List_Alternating_Rows=%1").arg(d.theme()->alternatingRows()));
-    print(QString("i_Type_of_New_Disc=%1").arg(d.i_Type_of_New_Disc()));
-    print(QString("kinds=%1 %2 %3").arg(d.i_Audio_Type()).arg(d.i_Video_Type()).arg(d.i_Data_Type()));
+    print(QString("i_Type_of_New_Disc=%1").arg(d.typeOfNewDisc()));
+    print(QString("kinds=%1 %2 %3").arg(d.audioKindCode()).arg(d.videoKindCode()).arg(d.dataKindCode()));
     print(QString("bordered=%1%2%3%4%5%6%7%8")
               .arg(!d.btnAudioCD()->isFlat()).arg(!d.btnMP3CD()->isFlat()).arg(!d.btnMP3DVD()->isFlat())
               .arg(!d.btnVideoDVD()->isFlat()).arg(!d.btnVideoBluray()->isFlat())
               .arg(!d.btnDataCD()->isFlat()).arg(!d.btnDataDVD()->isFlat()).arg(!d.btnDataBluray()->isFlat()));
-    print(QString("sortFlags=%1%2%3%4").arg(d.m_b_Col1_Ascenging()).arg(d.m_b_Col2_Ascenging())
-              .arg(d.m_b_Col3_Ascenging()).arg(d.m_b_Col4_Ascenging()));
+    print(QString("sortFlags=%1%2%3%4").arg(d.col1Ascending()).arg(d.col2Ascending())
+              .arg(d.col3Ascending()).arg(d.col4Ascending()));
     print(QString("tab=%1").arg(d.tabviewMain()->currentIndex()));
     print("tabIdentifier=" + d.tabviewMain()->currentWidget()->property("identifier").toString());
     print("burnTitle=" + d.btnBurn()->text());
@@ -97,7 +97,7 @@ int main(int argc, char* argv[])
     print("colorToolbar=" + colour(d.theme()->toolbar()));
     print("colorBottomBar=" + colour(d.theme()->bottomBar()));
     print("colorSpaceOccupiedBar=" + colour(d.theme()->spaceOccupiedBar()));
-    print(QString("drives=%1").arg(d.array_Optical_Media_Drives().size()));
+    print(QString("drives=%1").arg(d.arrayOpticalMediaDrives().size()));
 
     if (const qsizetype at = args.indexOf("--open"); at >= 0) {
         d.openItems(args.mid(at + 1), QDir::currentPath());
@@ -112,10 +112,10 @@ int main(int argc, char* argv[])
         adding.exec();
         print("openedTab=" + d.tabviewMain()->currentWidget()->property("identifier").toString());
         QStringList media, data;
-        for (const NodeMediaFile& f : d.mediaList().files())
-            media << f.s_File_Path;
-        for (const NodeDataFolder& f : d.dataList().folders())
-            data << f.s_Path + (f.b_Is_File ? " (file)" : "");
+        for (const MediaFile& f : d.mediaList().files())
+            media << f.filePath;
+        for (const DataItem& f : d.dataList().folders())
+            data << f.path + (f.isFile ? " (file)" : "");
         print("mediaList=" + media.join('|'));
         print("dataList=" + data.join('|'));
         // The paths' bytes, in hex: what a name that is not UTF-8 keeps.

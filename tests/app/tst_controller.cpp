@@ -2,7 +2,7 @@
 
 #include "gui/controller/AppDelegate.h"
 #include "gui/dialogs/OperationWindows.h"
-#include "gui/dialogs/Window_Burn_Options.h"
+#include "gui/dialogs/BurnOptionsDialog.h"
 #include "gui/controller/ThemeController.h"
 #include "gui/theme/Appearance.h"
 #include "core/settings/Settings.h"
@@ -49,19 +49,19 @@ void TestController::initTestCase()
     AppDelegate::setBurnOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     setAlertHandler([](const AlertRequest&) { return 0; });
     d = std::make_unique<AppDelegate>();
-    d->applicationDidFinishLaunching();
+    d->startUp();
 }
 
 void TestController::cleanupTestCase() { d.reset(); }
 
 void TestController::debugModeToggles()
 {
-    QVERIFY(!d->m_b_Debug_Mode());
+    QVERIFY(!d->debugModeOn());
     d->OnMenuDebugMode();
-    QVERIFY(d->m_b_Debug_Mode());
+    QVERIFY(d->debugModeOn());
     QVERIFY(d->menuitemDebugMode()->isChecked());
     d->menuitemDebugMode()->trigger();  // the menu item runs the same command
-    QVERIFY(!d->m_b_Debug_Mode());
+    QVERIFY(!d->debugModeOn());
     QVERIFY(!d->menuitemDebugMode()->isChecked());
 }
 
@@ -178,7 +178,7 @@ void TestController::busyWindowOfAnEndedJobIsNeverShown()
 void TestController::completionWindowClosesOnlyThroughItsButton()
 {
     d->Show_Window_Operation_Complete();
-    QPointer<Window_Operation_Terminated> w = d->windowOperationCompleted().get();
+    QPointer<JobEndDialog> w = d->windowOperationCompleted().get();
     QVERIFY(w && w->isVisible());
     QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
     QTest::qWait(50);

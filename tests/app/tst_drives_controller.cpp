@@ -2,10 +2,10 @@
 // controller and the project's own drive utility on virtual drives.
 
 #include "core/settings/AboutText.h"
-#include "gui/dialogs/Window_Burn_Options.h"
+#include "gui/dialogs/BurnOptionsDialog.h"
 #include "gui/controller/AppDelegate.h"
 #include "core/settings/Settings.h"
-#include "gui/widgets/SpaceOccupiedView.h"
+#include "gui/widgets/CapacityGauge.h"
 #include "core/drives/Refusals.h"
 #include "core/tools/ResourcePaths.h"
 #include "gui/dialogs/Alert.h"
@@ -58,21 +58,21 @@ void TestDrivesController::initTestCase()
     AppDelegate::setBurnOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     setAlertHandler([this](const AlertRequest& r) { alerts << r; return 0; });
     d = std::make_unique<AppDelegate>();
-    d->applicationDidFinishLaunching();
+    d->startUp();
 }
 
 void TestDrivesController::cleanupTestCase() { d.reset(); }
 
 void TestDrivesController::startUpListsTheDrives()
 {
-    QCOMPARE(d->array_Optical_Media_Drives().size(), 3);
-    const Object_Optical_Drive& first = d->array_Optical_Media_Drives().first();
-    QCOMPARE(first.s_Drive_Number, QString("1"));
-    QCOMPARE(d->s_Current_Drive_Number(), QString("1"));
+    QCOMPARE(d->arrayOpticalMediaDrives().size(), 3);
+    const DriveInfo& first = d->arrayOpticalMediaDrives().first();
+    QCOMPARE(first.number, QString("1"));
+    QCOMPARE(d->selectedDrive(), QString("1"));
     // The first start remembers the first drive.
     QCOMPARE(Settings::readText(SettingsKeys::LastSelectedDrive), std::optional<QString>(first.displayText()));
     QCOMPARE(d->submenuItemDriveSlot1()->text(), first.displayText());
-    QCOMPARE(d->submenuItemDriveSlot3()->text(), d->array_Optical_Media_Drives()[2].displayText());
+    QCOMPARE(d->submenuItemDriveSlot3()->text(), d->arrayOpticalMediaDrives()[2].displayText());
     QVERIFY(d->submenuItemDriveSlot1()->isChecked());
     QVERIFY(!d->submenuItemDriveSlot2()->isChecked());
     QVERIFY(d->submenuItemDriveSlot3()->isVisible());
@@ -107,7 +107,7 @@ void TestDrivesController::mediumTests()
     QFETCH(QString, kind);
     QAction* items[] = {d->submenuItemDriveSlot1(), d->submenuItemDriveSlot2(), d->submenuItemDriveSlot3()};
     items[slot - 1]->trigger();
-    QCOMPARE(d->s_Current_Drive_Number(), QString::number(slot));
+    QCOMPARE(d->selectedDrive(), QString::number(slot));
     QVERIFY(items[slot - 1]->isChecked());
     // The slot's drive is the one whose medium file we change.
     const QString folder = slot == 1 ? drives["DVDplus"] : slot == 2 ? drives["ClosedCD"] : drives["Empty"];
@@ -117,7 +117,7 @@ void TestDrivesController::mediumTests()
     QCOMPARE(d->IsMediaReWritable(), reWritable);
     QCOMPARE(d->TypeOfMediaInTheDrive(), kind);
     QCOMPARE(Settings::readText(SettingsKeys::LastSelectedDrive),
-             std::optional<QString>(d->array_Optical_Media_Drives()[slot - 1].displayText()));
+             std::optional<QString>(d->arrayOpticalMediaDrives()[slot - 1].displayText()));
     // No answer is kept: a changed medium is seen by the next test.
     writeFile(folder + "/tray", "open");
     QVERIFY(d->IsDriveEmpty());
@@ -150,7 +150,7 @@ void TestDrivesController::refusalsThroughTheRealUtility()
     QCOMPARE(alerts.size(), 1);
     QCOMPARE(alerts[0].message, QString("No folders on the list"));
 
-    d->dataList().append({NodeDataFolder{"/x", 1, "1.00 KB"}});
+    d->dataList().append({DataItem{"/x", 1, "1.00 KB"}});
     alerts.clear();
     QVERIFY(!d->passesMediumChecks(Caller::Burn_Data_DVD));
     QCOMPARE(alerts.size(), 1);
@@ -221,7 +221,7 @@ void TestDrivesController::refusalsNameTheDriveAndItsMedium()
     const QString before = QString::fromUtf8(readFile(drives[drive] + "/medium"));
     setMedium(drive, medium);
     d->dataList().setFolders({{"/x", 1, "1.00 KB"}});
-    d->mediaList().setFiles({NodeMediaFile{}});
+    d->mediaList().setFiles({MediaFile{}});
     alerts.clear();
     QVERIFY(!d->passesMediumChecks(caller));
     QCOMPARE(alerts.size(), 1);
@@ -237,7 +237,7 @@ void TestDrivesController::slotWithoutADriveDoesNothing()
     d->submenuItemDriveSlot2()->trigger();
     const QString remembered = Settings::readText(SettingsKeys::LastSelectedDrive).value_or(QString());
     d->OnMenuDriveSlot5();
-    QCOMPARE(d->s_Current_Drive_Number(), QString("2"));
+    QCOMPARE(d->selectedDrive(), QString("2"));
     QCOMPARE(Settings::readText(SettingsKeys::LastSelectedDrive).value_or(QString()), remembered);
     QVERIFY(d->submenuItemDriveSlot2()->isChecked());
     QVERIFY(!d->submenuItemDriveSlot5()->isChecked());
@@ -263,7 +263,7 @@ void TestDrivesController::driveMenuShowsTheMedia()
     setMedium("ClosedCD", "CD-RW appendable");
     setMedium("Empty", "none");
     const QString dash = QStringLiteral(" \u2014 ");
-    const auto& listed = d->array_Optical_Media_Drives();
+    const auto& listed = d->arrayOpticalMediaDrives();
     emit ui->menuDrive->aboutToShow();
     QTRY_COMPARE(items[0]->text(), listed[0].displayText() + dash + "blank DVD+R");
     QTRY_COMPARE(items[1]->text(), listed[1].displayText() + dash + "appendable CD-RW");
@@ -283,12 +283,12 @@ void TestDrivesController::debugModeIsInTheHelpMenu()
     QVERIFY(ui->menuHelp->actions().contains(d->menuitemDebugMode()));
     QVERIFY(!ui->menuDrive->actions().contains(d->menuitemDebugMode()));
     QVERIFY(d->menuitemDebugMode()->isCheckable());
-    const bool before = d->m_b_Debug_Mode();
+    const bool before = d->debugModeOn();
     d->menuitemDebugMode()->trigger();
-    QCOMPARE(d->m_b_Debug_Mode(), !before);
+    QCOMPARE(d->debugModeOn(), !before);
     QCOMPARE(d->menuitemDebugMode()->isChecked(), !before);
     d->menuitemDebugMode()->trigger();
-    QCOMPARE(d->m_b_Debug_Mode(), before);
+    QCOMPARE(d->debugModeOn(), before);
 }
 
 void TestDrivesController::aboutBoxNamesTheVersions()
@@ -343,19 +343,19 @@ void TestDrivesController::gauge()
     QFETCH(quint64, total);
     QFETCH(qint64, percent);
     d->tabviewMain()->setCurrentIndex(tab);
-    d->setI_Audio_Type(type);
-    d->setI_Data_Type(type);
-    NodeMediaFile track;
-    track.i_Duration_in_Seconds = qint64(total);
-    track.i_Duration_in_Milliseconds = qint64(total) * 1000;
+    d->setAudioKindCode(type);
+    d->setDataKindCode(type);
+    MediaFile track;
+    track.durationSeconds = qint64(total);
+    track.durationMilliseconds = qint64(total) * 1000;
     d->mediaList().setFiles({track});
     d->dataList().setFolders({{"/x", total, "-", false, total * 1024}});
     d->PaintSpaceOccupiedControl();
     QCOMPARE(d->spaceoccupiedviewControl()->i_Percentage(), percent);
     d->mediaList().clear();
     d->dataList().clear();
-    d->setI_Audio_Type(0);
-    d->setI_Data_Type(0);
+    d->setAudioKindCode(0);
+    d->setDataKindCode(0);
     d->tabviewMain()->setCurrentIndex(0);
 }
 

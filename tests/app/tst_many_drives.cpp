@@ -4,7 +4,7 @@
 
 #include "gui/controller/AppDelegate.h"
 #include "gui/dialogs/OperationWindows.h"
-#include "gui/dialogs/Window_Burn_Options.h"
+#include "gui/dialogs/BurnOptionsDialog.h"
 #include "core/compilation/FolderSize.h"
 #include "core/compilation/SizeText.h"
 #include "core/settings/Settings.h"
@@ -37,7 +37,7 @@ private:
     // The Drive menu's item whose title begins with the drive's display text.
     QAction* itemOf(int number) const
     {
-        const QString title = d->array_Optical_Media_Drives()[number - 1].displayText();
+        const QString title = d->arrayOpticalMediaDrives()[number - 1].displayText();
         for (QAction* a : d->mainWindow()->ui()->menuDrive->actions())
             if (a->text() == title || a->text().startsWith(title + QStringLiteral(" \u2014 ")))
                 return a;
@@ -65,17 +65,17 @@ void TestManyDrives::initTestCase()
         return 0;
     });
     d = std::make_unique<AppDelegate>();
-    d->applicationDidFinishLaunching();
+    d->startUp();
 }
 
 void TestManyDrives::cleanupTestCase() { d.reset(); }
 
 void TestManyDrives::allTwelveAreListed()
 {
-    const QList<Object_Optical_Drive>& listed = d->array_Optical_Media_Drives();
+    const QList<DriveInfo>& listed = d->arrayOpticalMediaDrives();
     QCOMPARE(listed.size(), 12);
     for (int i = 1; i <= 12; ++i) {
-        QCOMPARE(listed[i - 1].s_Drive_Number, QString::number(i));
+        QCOMPARE(listed[i - 1].number, QString::number(i));
         QCOMPARE(listed[i - 1].displayText(), QString("Virtual - drive%1").arg(i, 2, 10, QChar('0')));
     }
     // The layout's six, then one item for each drive past them, in the same one choice.
@@ -91,7 +91,7 @@ void TestManyDrives::allTwelveAreListed()
         QCOMPARE(item->actionGroup(), group);
         QCOMPARE(item->isChecked(), i == 1);
     }
-    QCOMPARE(d->s_Current_Drive_Number(), QString("1"));
+    QCOMPARE(d->selectedDrive(), QString("1"));
 }
 
 void TestManyDrives::theEleventhIsChosenInTheMenu()
@@ -99,7 +99,7 @@ void TestManyDrives::theEleventhIsChosenInTheMenu()
     QAction* eleventh = itemOf(11);
     QVERIFY(eleventh);
     eleventh->trigger();
-    QCOMPARE(d->s_Current_Drive_Number(), QString("11"));
+    QCOMPARE(d->selectedDrive(), QString("11"));
     QVERIFY(eleventh->isChecked());
     QVERIFY(!d->submenuItemDriveSlot1()->isChecked());
     QCOMPARE(Settings::readText(SettingsKeys::LastSelectedDrive), std::optional<QString>("Virtual - drive11"));
@@ -116,7 +116,7 @@ void TestManyDrives::theEleventhIsChosenInTheMenu()
 
 void TestManyDrives::aBurnReachesTheEleventh()
 {
-    QCOMPARE(d->s_Current_Drive_Number(), QString("11"));
+    QCOMPARE(d->selectedDrive(), QString("11"));
     const QString photos = makeDir("sources/Photos");
     writeFile(photos + "/one.jpg", QByteArray(70000, 'a'));
     d->OnMenuTabData();
@@ -143,8 +143,8 @@ void TestManyDrives::theEleventhIsRememberedAcrossARestart()
 {
     d.reset();
     d = std::make_unique<AppDelegate>();
-    d->applicationDidFinishLaunching();
-    QCOMPARE(d->s_Current_Drive_Number(), QString("11"));
+    d->startUp();
+    QCOMPARE(d->selectedDrive(), QString("11"));
     QAction* eleventh = itemOf(11);
     QVERIFY(eleventh);
     QVERIFY(eleventh->isChecked());

@@ -4,9 +4,9 @@
 
 #include "gui/controller/AppDelegate.h"
 #include "gui/dialogs/OperationWindows.h"
-#include "gui/dialogs/Window_Burn_Options.h"
-#include "gui/dialogs/Window_Data_Copy_Folders.h"
-#include "gui/dialogs/Window_Video_Settings.h"
+#include "gui/dialogs/BurnOptionsDialog.h"
+#include "gui/dialogs/FolderCheckDialog.h"
+#include "gui/dialogs/VideoSettingsDialog.h"
 #include "core/settings/Settings.h"
 #include "core/compilation/FolderSize.h"
 #include "core/compilation/MediaFiles.h"
@@ -59,7 +59,7 @@ private:
     void insert(int slot, const QString& medium);
     // Presses the burn button with the given title and waits for the job's end.
     void burn(const QString& title);
-    NodeMediaFile record(const QString& path);
+    MediaFile record(const QString& path);
     QJsonObject probe(const QString& file);
     QString extractDisc(int slot);
     std::unique_ptr<AppDelegate> d;
@@ -87,7 +87,7 @@ void TestBurning::initTestCase()
         return 0;
     });
     d = std::make_unique<AppDelegate>();
-    d->applicationDidFinishLaunching();
+    d->startUp();
     media = makeDir("media");
     makeTone(media + "/three.mp3", 3.0);
     makeTone(media + "/five.wav", 5.0);
@@ -109,7 +109,7 @@ void TestBurning::init()
     d->Close_Window_Operation_Complete();
     alerts.clear();
     overallMax = overallValue = -1;
-    if (d->m_b_Debug_Mode())
+    if (d->debugModeOn())
         d->OnMenuDebugMode();
     for (const QString& f : drives)
         for (const QString& written : QStringList{"disc.iso", "disc.bin", "disc.cue", "tray"})
@@ -128,7 +128,7 @@ void TestBurning::burn(const QString& title)
     QCOMPARE(d->btnBurn()->text(), title);
     // Watch the overall bar while the files are converted.
     QTimer watch;
-    QPointer<Window_Progress> watched;
+    QPointer<ConvertingDialog> watched;
     connect(&watch, &QTimer::timeout, [&] {
         if (d->windowProgress() && d->windowProgress().get() != watched) {
             watched = d->windowProgress().get();
@@ -147,9 +147,9 @@ void TestBurning::burn(const QString& title)
     QVERIFY(QTest::qWaitFor([&] { return d->windowOperationCompleted() || alerts.size() > before; }, 300000));
 }
 
-NodeMediaFile TestBurning::record(const QString& path)
+MediaFile TestBurning::record(const QString& path)
 {
-    const std::optional<NodeMediaFile> r = examineMediaFile(QUrl::fromLocalFile(path), buildResources() + "/ffmpeg");
+    const std::optional<MediaFile> r = examineMediaFile(QUrl::fromLocalFile(path), buildResources() + "/ffmpeg");
     if (!r)
         qFatal("not media: %s", qPrintable(path));
     return *r;
@@ -199,7 +199,7 @@ void TestBurning::audioCD()
     QCOMPARE(overallValue, 1000);
     QVERIFY(!secondJobStarted);
     // The audio folder is empty once the completion window is up.
-    QVERIFY(QDir(d->s_Audio_Folder()).isEmpty());
+    QVERIFY(QDir(d->audioWorkingFolder()).isEmpty());
     d->Close_Window_Operation_Complete();
 
     const QString cue = QString::fromUtf8(readFile(drives[0] + "/disc.cue"));
@@ -225,7 +225,7 @@ void TestBurning::refusalsComeInTheirOrderAndChangeNothing()
 {
     d->OnMenuTabAudio();
     d->OnActionAudioCD();
-    const QString marker = writeFile(d->s_Audio_Folder() + "/left-by-someone", "x");
+    const QString marker = writeFile(d->audioWorkingFolder() + "/left-by-someone", "x");
     struct Case {
         QString medium;
         bool emptyList;
@@ -281,7 +281,7 @@ void TestBurning::aFileThatCannotBeConvertedStopsTheJob()
     for (const char* banner : {"ffmpeg version", "configuration:", "libavutil"})
         QVERIFY2(!alerts[0].informative.contains(banner), qPrintable(alerts[0].informative));
     QVERIFY(!d->windowProgress());
-    QVERIFY(QDir(d->s_Audio_Folder()).isEmpty());
+    QVERIFY(QDir(d->audioWorkingFolder()).isEmpty());
     QVERIFY(!QFileInfo::exists(drives[0] + "/disc.bin"));
     QVERIFY(!d->isBurnInProgress());
 }
@@ -326,8 +326,8 @@ void TestBurning::audioFormatsBurnAsFfmpegDecodesThem()
     throughFolder ? d->OnActionAudioAddFolder() : d->OnActionAudioAddFiles();
     QVERIFY(QTest::qWaitFor([this] { return !d->windowUniqueProgress(); }, 120000));
     QStringList listed;
-    for (const NodeMediaFile& f : d->mediaList().files())
-        listed << f.s_File_Name_With_Extension;
+    for (const MediaFile& f : d->mediaList().files())
+        listed << f.fileName;
     QStringList names;
     for (const Format& f : formats)
         names << f.name;
@@ -358,7 +358,7 @@ void TestBurning::audioFormatsBurnAsFfmpegDecodesThem()
         QVERIFY2(track.mid(expected.size()) == QByteArray(track.size() - expected.size(), '\0'),
                  qPrintable(formats[i].name));
     }
-    QVERIFY(QDir(d->s_Audio_Folder()).isEmpty());
+    QVERIFY(QDir(d->audioWorkingFolder()).isEmpty());
 }
 
 void TestBurning::mp3CD()
@@ -385,16 +385,16 @@ void TestBurning::mp3CD()
         QCOMPARE(a["channels"].toInt(), 2);
         QCOMPARE(a["bit_rate"].toString(), QString("192000"));
     }
-    QVERIFY(QDir(d->s_Audio_Folder()).isEmpty());
+    QVERIFY(QDir(d->audioWorkingFolder()).isEmpty());
 }
 
 void TestBurning::videoSettingsWindow()
 {
     d->OnMenuTabVideo();
-    d->setS_Video_Output_Format("0");
-    d->setS_Audio_Output_Format("0");
+    d->setVideoOutputFormat("0");
+    d->setAudioOutputFormat("0");
     d->OnActionVideoSettings();
-    Window_Video_Settings* w = d->windowVideoSettings().get();
+    VideoSettingsDialog* w = d->windowVideoSettings().get();
     QVERIFY(w && w->isVisible());
     QVERIFY(w->radioVideoNTSC->isChecked() && !w->radioVideoPal->isChecked());
     QVERIFY(w->radioAudioDolbyDigital->isChecked() && !w->radioAudioMPEG2->isChecked());
@@ -403,19 +403,19 @@ void TestBurning::videoSettingsWindow()
     QVERIFY(!w->radioVideoNTSC->isChecked());
     w->OnCancel();
     QVERIFY(!d->windowVideoSettings());
-    QCOMPARE(d->s_Video_Output_Format(), QString("0"));
+    QCOMPARE(d->videoOutputFormat(), QString("0"));
     QCOMPARE(Settings::readText(SettingsKeys::VideoFormat), std::optional<QString>("0"));
 
-    d->setS_Video_Output_Format("");  // any value but "0" opens with PAL and MP2
-    d->setS_Audio_Output_Format("abc");
+    d->setVideoOutputFormat("");  // any value but "0" opens with PAL and MP2
+    d->setAudioOutputFormat("abc");
     d->OnActionVideoSettings();
     w = d->windowVideoSettings().get();
     QVERIFY(w->radioVideoPal->isChecked() && w->radioAudioMPEG2->isChecked());
     w->radioVideoNTSC->click();
     w->OnOK();
     QVERIFY(!d->windowVideoSettings());
-    QCOMPARE(d->s_Video_Output_Format(), QString("0"));
-    QCOMPARE(d->s_Audio_Output_Format(), QString("1"));
+    QCOMPARE(d->videoOutputFormat(), QString("0"));
+    QCOMPARE(d->audioOutputFormat(), QString("1"));
     QCOMPARE(Settings::readText(SettingsKeys::VideoFormat), std::optional<QString>("0"));
     QCOMPARE(Settings::readText(SettingsKeys::AudioFormat), std::optional<QString>("1"));
 }
@@ -449,13 +449,13 @@ void TestBurning::videoDVD()
     insert(slot, medium);
     d->OnMenuTabVideo();
     bluray ? d->OnActionVideoBluray() : d->OnActionVideoDVD();
-    d->setS_Video_Output_Format(format);
-    d->setS_Audio_Output_Format(format);
+    d->setVideoOutputFormat(format);
+    d->setAudioOutputFormat(format);
     d->mediaList().setFiles({record(media + "/clip.mp4"), record(media + "/clip.mov")});
     QStringList shown;
     QTimer watch;
     connect(&watch, &QTimer::timeout, [&] {
-        const Window_Performing_Operation* w = d->windowPerformingOperation().get();
+        const BusyDialog* w = d->windowPerformingOperation().get();
         if (w && (shown.isEmpty() || shown.last() != w->labelPhase->text()))
             shown << w->labelPhase->text();
     });
@@ -476,9 +476,9 @@ void TestBurning::videoDVD()
         const DvdReading dvd = readDvd(drives[slot - 1] + "/disc.iso");
         QVERIFY2(dvd.read, qPrintable(dvd.output));
         QCOMPARE(dvd.titles.size(), 2);
-        const QList<NodeMediaFile>& files = d->mediaList().files();
+        const QList<MediaFile>& files = d->mediaList().files();
         for (int i = 0; i < 2; ++i)
-            QVERIFY2(qAbs(dvd.titles[i].seconds - double(files[i].i_Duration_in_Seconds)) < 1.0,
+            QVERIFY2(qAbs(dvd.titles[i].seconds - double(files[i].durationSeconds)) < 1.0,
                      qPrintable(QString("title %1 lasts %2 s").arg(i + 1).arg(dvd.titles[i].seconds)));
         QCOMPARE(dvd.titles[0].standard, QString(format == "0" ? "NTSC" : "PAL"));
         QCOMPARE(dvd.titles[0].audio, QStringList{audio == "mp2" ? "mpeg1" : audio});
@@ -502,7 +502,7 @@ void TestBurning::videoDVD()
         }
     }
     QVERIFY(sawVideo && sawAudio);
-    QVERIFY(QDir(d->s_Video_Folder()).isEmpty());
+    QVERIFY(QDir(d->videoWorkingFolder()).isEmpty());
 }
 
 void TestBurning::videoBlurayRefusesADVD()
@@ -519,7 +519,7 @@ void TestBurning::videoBlurayRefusesADVD()
     QCOMPARE(alerts[1].informative, QString("Warning 0090."));
 }
 
-static NodeDataFolder folderRecord(const QString& path)
+static DataItem folderRecord(const QString& path)
 {
     const quint64 bytes = folderSize(path);
     return {path, kilobytesOf(bytes), sizeText(bytes)};
@@ -539,7 +539,7 @@ void TestBurning::dataDVD()
     burn("Burn Data DVD");
     QVERIFY2(d->windowOperationCompleted(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + alerts[0].informative));
     d->Close_Window_Operation_Complete();
-    QVERIFY(QDir(d->s_Data_Folder()).isEmpty());
+    QVERIFY(QDir(d->dataWorkingFolder()).isEmpty());
     const QString disc = extractDisc(2);
     QCOMPARE(readFile(disc + "/Photos/one.jpg"), readFile(a + "/one.jpg"));
     QCOMPARE(readFile(disc + "/Photos/deeper/two.jpg"), readFile(a + "/deeper/two.jpg"));
@@ -564,7 +564,7 @@ void TestBurning::aListedFolderThatIsGoneStopsTheJob()
     QCOMPARE(alerts.size(), 1);
     QVERIFY(alerts[0].message.contains("gone"));
     QVERIFY(!d->windowDataCopyFolders());
-    QVERIFY(QDir(d->s_Data_Folder()).isEmpty());
+    QVERIFY(QDir(d->dataWorkingFolder()).isEmpty());
     QTest::qWait(300);  // no burn follows
     QVERIFY(!QFileInfo::exists(drives[1] + "/disc.iso"));
     QVERIFY(!d->windowPerformingOperation());
@@ -594,7 +594,7 @@ void TestBurning::aBurnThatFailsShowsTheFailureBox()
     QCOMPARE(alerts[0].message, QString("The disc was not written."));
     QVERIFY(!alerts[0].informative.isEmpty());
     QVERIFY(!d->windowPerformingOperation());
-    QVERIFY(QDir(d->s_Data_Folder()).isEmpty());
+    QVERIFY(QDir(d->dataWorkingFolder()).isEmpty());
     QVERIFY(readFile(drives[0] + "/medium").startsWith("CD-R blank"));
 }
 
@@ -620,7 +620,7 @@ void TestBurning::dataDiscsTakeTheListedFoldersAsTheyAre()
     connect(&ticker, &QTimer::timeout, [&] {
         if (d->windowPerformingOperation() || d->windowDataCopyFolders()) {
             ++ticksWhileBurning;
-            mostInWorkingFolder = std::max<qint64>(mostInWorkingFolder, QDir(d->s_Data_Folder()).entryList(
+            mostInWorkingFolder = std::max<qint64>(mostInWorkingFolder, QDir(d->dataWorkingFolder()).entryList(
                                                        QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size());
         }
     });
@@ -684,8 +684,8 @@ void TestBurning::linksAndSpecialFilesInAListedFolder()
     QVERIFY(QFile::link("/", listed + "/root"));
     QVERIFY(QFile::link(listed, listed + "/itself"));
     QCOMPARE(::mkfifo(QFile::encodeName(listed + "/fifo").constData(), 0600), 0);
-    const NodeDataFolder record = folderRecord(listed);
-    QCOMPARE(record.i_Size_in_KBytes, quint64(1));
+    const DataItem record = folderRecord(listed);
+    QCOMPARE(record.sizeInKilobytes, quint64(1));
     insert(2, "DVD+R blank");
     d->OnMenuTabData();
     d->OnActionDataDVD();
@@ -704,7 +704,7 @@ void TestBurning::dataDVDsOntoAPseudoDrive()
     // The pseudo-drive shows as a DVD-RAM: the medium tests take it for a writable DVD, and two
     // Data DVDs in a row make two sessions of one image.
     d->submenuItemDriveSlot4()->trigger();
-    QCOMPARE(d->s_Current_Drive_Number(), QString("4"));
+    QCOMPARE(d->selectedDrive(), QString("4"));
     QVERIFY(!d->IsDriveEmpty());
     QVERIFY(d->IsMediaOneTimeWritable() && d->IsMediaReWritable());
     QCOMPARE(d->TypeOfMediaInTheDrive(), QString("DVD"));
@@ -751,7 +751,7 @@ void TestBurning::theSheetCountsFoldersAndFiles()
     d->OnMenuTabData();
     d->OnActionDataDVD();
     const QString root = makeDir(QString("counted/") + QTest::currentDataTag());
-    QList<NodeDataFolder> list;
+    QList<DataItem> list;
     for (int i = 0; i < folders; ++i) {
         const QString folder = makeDir(QString("%1/Folder%2").arg(root).arg(i));
         writeFile(folder + "/inside.txt", "x");
@@ -759,7 +759,7 @@ void TestBurning::theSheetCountsFoldersAndFiles()
     }
     for (int i = 0; i < files; ++i) {
         const QString file = writeFile(QString("%1/file%2.txt").arg(root).arg(i), "y");
-        list << NodeDataFolder{file, 0, sizeText(1), true};
+        list << DataItem{file, 0, sizeText(1), true};
     }
     d->dataList().setFolders(list);
     QString summary;

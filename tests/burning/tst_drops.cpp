@@ -10,7 +10,7 @@
 #include "core/tools/ResourcePaths.h"
 #include "gui/dialogs/Alert.h"
 #include "gui/dialogs/OperationWindows.h"
-#include "gui/dialogs/Window_Burn_Options.h"
+#include "gui/dialogs/BurnOptionsDialog.h"
 #include "gui/dialogs/Panel.h"
 
 #include "support/TabQuestion.h"
@@ -68,7 +68,7 @@ void TestDrops::initTestCase()
         return 0;
     });
     d = std::make_unique<AppDelegate>();
-    d->applicationDidFinishLaunching();
+    d->startUp();
     media = makeDir("media");
     makeTone(media + "/five.wav", 5.0);
     makeTone(media + "/six.mp3", 6.0);
@@ -134,8 +134,8 @@ void TestDrops::burn(const QString& title)
 QStringList TestDrops::listedPaths() const
 {
     QStringList paths;
-    for (const NodeMediaFile& f : d->mediaList().files())
-        paths << f.s_File_Path;
+    for (const MediaFile& f : d->mediaList().files())
+        paths << f.filePath;
     return paths;
 }
 
@@ -191,7 +191,7 @@ void TestDrops::refusedDrops()
         data->setText("some words");
     } else if (dropped == "busy") {
         data.reset(urlsOf({media + "/texts"}));
-        d->st.windowUniqueProgress.reset(new Window_Unique_Progress(d->window()));
+        d->st.windowUniqueProgress.reset(new ProgressDialog(d->window()));
     } else {
         QStringList paths;
         for (const QString& p : dropped.split('|'))
@@ -277,17 +277,17 @@ void TestDrops::filesOnTheDataListLieAtTheDiscsRoot()
     setPanelHandler([&](const PanelRequest& r) {
         return r.canChooseFiles && !r.canChooseDirectories ? PanelResult{true, {QUrl::fromLocalFile(otherNotes)}} : PanelResult{};
     });
-    d->toolbar_btn_Data_Add_Files()->click();
+    d->toolbarBtnDataAddFiles()->click();
     setPanelHandler(nullptr);
     QTRY_VERIFY_WITH_TIMEOUT(d->dataList().folders().size() == 3 && !d->windowUniqueProgress(), 60000);
-    const QList<NodeDataFolder> listed = d->dataList().folders();
-    QCOMPARE(listed[0].s_Path, docs);
-    QVERIFY(!listed[0].b_Is_File);
-    QCOMPARE(listed[1].s_Path, notes);
-    QVERIFY(listed[1].b_Is_File);
-    QCOMPARE(listed[1].s_Size, sizeText(3000));  // the file's own size
-    QCOMPARE(listed[1].i_Size_in_KBytes, quint64(2));
-    QVERIFY(listed[2].b_Is_File);
+    const QList<DataItem> listed = d->dataList().folders();
+    QCOMPARE(listed[0].path, docs);
+    QVERIFY(!listed[0].isFile);
+    QCOMPARE(listed[1].path, notes);
+    QVERIFY(listed[1].isFile);
+    QCOMPARE(listed[1].shownSize, sizeText(3000));  // the file's own size
+    QCOMPARE(listed[1].sizeInKilobytes, quint64(2));
+    QVERIFY(listed[2].isFile);
     QVERIFY(alerts.isEmpty());
 
     burn("Burn Data DVD");
@@ -344,8 +344,8 @@ void TestDrops::namesThatAreNotUtf8AreListedAndBurnt()
     QVERIFY(dropOn(d->tableviewAudioFiles(), *songs));
     QTRY_VERIFY_WITH_TIMEOUT(!d->mediaList().files().isEmpty() && !d->windowUniqueProgress(), 60000);
     QCOMPARE(d->mediaList().files().size(), 1);
-    QCOMPARE(bytesOfPath(d->mediaList().files()[0].s_File_Path), name);
-    QCOMPARE(d->mediaList().files()[0].i_Duration_in_Milliseconds, qint64(2000));
+    QCOMPARE(bytesOfPath(d->mediaList().files()[0].filePath), name);
+    QCOMPARE(d->mediaList().files()[0].durationMilliseconds, qint64(2000));
     QVERIFY2(alerts.isEmpty(), alerts.isEmpty() ? "" : qPrintable(alerts[0].informative));
     burn("Burn Audio CD");
     QVERIFY2(d->windowOperationCompleted(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + alerts[0].informative));
@@ -373,8 +373,8 @@ void TestDrops::namesThatAreNotUtf8AreListedAndBurnt()
     const std::unique_ptr<QMimeData> file(urlsOf({urlOfPath(path).toString(QUrl::FullyEncoded)}));
     QVERIFY(dropOn(d->tableviewDataFolders(), *file));
     QTRY_VERIFY_WITH_TIMEOUT(d->dataList().folders().size() == 1 && !d->windowUniqueProgress(), 60000);
-    QCOMPARE(bytesOfPath(d->dataList().folders()[0].s_Path), name);
-    QVERIFY(d->dataList().folders()[0].b_Is_File);
+    QCOMPARE(bytesOfPath(d->dataList().folders()[0].path), name);
+    QVERIFY(d->dataList().folders()[0].isFile);
     burn("Burn Data DVD");
     QVERIFY2(d->windowOperationCompleted(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + alerts[0].informative));
     d->Close_Window_Operation_Complete();
@@ -407,10 +407,10 @@ void TestDrops::aDataListIsSizedAsTheDiscHoldsIt()
     const std::unique_ptr<QMimeData> data(urlsOf({a, b}));
     QVERIFY(dropOn(d->tableviewDataFolders(), *data));
     QTRY_VERIFY_WITH_TIMEOUT(d->dataList().folders().size() == 2 && !d->windowUniqueProgress(), 60000);
-    const QList<NodeDataFolder> listed = d->dataList().folders();
-    QCOMPARE(listed[0].s_Size, QString("10.00 MB"));
-    QCOMPARE(listed[1].i_Size_in_Bytes, 500'000 + 10'000'000 + folderEntry);
-    QCOMPARE(listed[1].s_Size, sizeText(listed[1].i_Size_in_Bytes));
+    const QList<DataItem> listed = d->dataList().folders();
+    QCOMPARE(listed[0].shownSize, QString("10.00 MB"));
+    QCOMPARE(listed[1].sizeInBytes, 500'000 + 10'000'000 + folderEntry);
+    QCOMPARE(listed[1].shownSize, sizeText(listed[1].sizeInBytes));
     const quint64 total = 10'000'000 + 500'000 + folderEntry;
     QCOMPARE(d->dataList().totalBytes(), total);
     QCOMPARE(d->dataList().totalKilobytes(), total / 1024);

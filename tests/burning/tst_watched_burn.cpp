@@ -9,7 +9,7 @@
 #include "core/tools/ProgressLines.h"
 #include "core/tools/ResourcePaths.h"
 #include "gui/dialogs/Alert.h"
-#include "gui/dialogs/Window_Burn_Options.h"
+#include "gui/dialogs/BurnOptionsDialog.h"
 
 #include "support/TabQuestion.h"
 #include "support/TestHome.h"
@@ -29,7 +29,7 @@ using namespace testsupport;
 
 namespace {
 
-NodeDataFolder folderRecord(const QString& path)
+DataItem folderRecord(const QString& path)
 {
     const quint64 bytes = folderSize(path);
     return {path, kilobytesOf(bytes), sizeText(bytes)};
@@ -105,7 +105,7 @@ void TestWatchedBurn::initTestCase()
         return answer ? answer(r) : 0;
     });
     d = std::make_unique<AppDelegate>();
-    d->applicationDidFinishLaunching();
+    d->startUp();
     d->window()->show();
     QVERIFY(QTest::qWaitForWindowExposed(d->window()));
 }
@@ -139,7 +139,7 @@ void TestWatchedBurn::enterOnTheBurnButtonOnlyOpensTheSheet()
     QTRY_VERIFY(burn->hasFocus());
     QTest::keyClick(burn, Qt::Key_Return);
     QTRY_VERIFY(d->burnOptionsSheet() && d->burnOptionsSheet()->isVisible());
-    Window_Burn_Options* sheet = d->burnOptionsSheet();
+    BurnOptionsDialog* sheet = d->burnOptionsSheet();
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(sheet->btnStart.data()));
     QVERIFY2(sheet->labelSummary->text().startsWith("Data DVD, 1 folder, "), qPrintable(sheet->labelSummary->text()));
     QVERIFY(sheet->labelSummary->text().endsWith("(drive 1)"));
@@ -172,7 +172,7 @@ void TestWatchedBurn::theBusyWindowShowsTheWrite()
     QString labelAtHalf, amountAtHalf;
     QTimer watch;
     connect(&watch, &QTimer::timeout, [&] {
-        Window_Performing_Operation* w = d->windowPerformingOperation().get();
+        BusyDialog* w = d->windowPerformingOperation().get();
         if (!w || !w->labelPhase->text().startsWith("Writing"))
             return;
         const int v = w->pgAnimation->value();
@@ -190,7 +190,7 @@ void TestWatchedBurn::theBusyWindowShowsTheWrite()
     QVERIFY2(highestBar >= 500, qPrintable(QString::number(highestBar)));
     QVERIFY2(QRegularExpression("^Writing: ([5-9]\\d|100)%$").match(labelAtHalf).hasMatch(), qPrintable(labelAtHalf));
     QVERIFY2(QRegularExpression("^\\d+\\.\\d\\d GB of 1\\.\\d\\d GB$").match(amountAtHalf).hasMatch(), qPrintable(amountAtHalf));
-    Window_Operation_Terminated* end = d->windowOperationCompleted().get();
+    JobEndDialog* end = d->windowOperationCompleted().get();
     const QString summary = end->labelDescription->text();
     QVERIFY2(QRegularExpression("^Data DVD written to .* \\(drive 1\\): 1\\.\\d\\d GB in \\d+:\\d\\d, verified\\.$")
                  .match(summary)
@@ -215,7 +215,7 @@ void TestWatchedBurn::cancelAnsweredYesEndsWithTheCancelledBox()
     d->btnBurn()->click();
     QTRY_VERIFY(d->burnOptionsSheet());
     // 16x, the next after Fastest, chosen by key; the choice reaches the settings file.
-    Window_Burn_Options* sheet = d->burnOptionsSheet();
+    BurnOptionsDialog* sheet = d->burnOptionsSheet();
     QCOMPARE(sheet->comboSpeed->currentText(), QStringLiteral("Fastest"));
     QTest::keyClick(sheet->comboSpeed, Qt::Key_Down);
     QCOMPARE(sheet->comboSpeed->currentText(), QStringLiteral("16x"));
@@ -228,7 +228,7 @@ void TestWatchedBurn::cancelAnsweredYesEndsWithTheCancelledBox()
     QTRY_VERIFY_WITH_TIMEOUT(d->windowPerformingOperation() &&
                                  d->windowPerformingOperation()->labelPhase->text().startsWith("Writing: "),
                              120000);
-    QPointer<Window_Performing_Operation> busy = d->windowPerformingOperation().get();
+    QPointer<BusyDialog> busy = d->windowPerformingOperation().get();
     QTest::mouseClick(busy->btnCancel, Qt::LeftButton);
     QVERIFY(QTest::qWaitFor([&] { return !d->isJobRunning(); }, 120000));
     QVERIFY(!d->windowOperationCompleted());
@@ -260,7 +260,7 @@ void TestWatchedBurn::cancelBeforeTheFirstBlockLeavesTheDiscBlank()
     pid_t held = 0;
     QTimer watch;
     connect(&watch, &QTimer::timeout, [&] {
-        Window_Performing_Operation* w = d->windowPerformingOperation().get();
+        BusyDialog* w = d->windowPerformingOperation().get();
         if (held || !w || w->labelPhase->text() != phaseTitle("starting"))
             return;
         if ((held = childUtility()))
@@ -271,7 +271,7 @@ void TestWatchedBurn::cancelBeforeTheFirstBlockLeavesTheDiscBlank()
     QVERIFY(QTest::qWaitFor([&] { return held != 0 || !d->isBurnInProgress(); }, 120000));
     watch.stop();
     QVERIFY2(held, "the utility was not seen preparing");
-    QPointer<Window_Performing_Operation> busy = d->windowPerformingOperation().get();
+    QPointer<BusyDialog> busy = d->windowPerformingOperation().get();
     QTest::mouseClick(busy->btnCancel, Qt::LeftButton);
     ::kill(held, SIGCONT);
     QVERIFY(QTest::qWaitFor([&] { return !d->isBurnInProgress(); }, 120000));
@@ -292,11 +292,11 @@ void TestWatchedBurn::aListPastTheDiscIsRefusedAtTheChecks()
     const QString tone = makeTone(makeDir("long") + "/long.wav", 1.0);
     d->OnMenuTabAudio();
     d->OnActionAudioCD();
-    NodeMediaFile f;
-    f.s_File_Path = tone;
-    f.s_File_Name_With_Extension = "long.wav";
-    f.i_Duration_in_Seconds = 45 * 60;
-    f.i_Duration_in_Milliseconds = 45 * 60 * 1000;
+    MediaFile f;
+    f.filePath = tone;
+    f.fileName = "long.wav";
+    f.durationSeconds = 45 * 60;
+    f.durationMilliseconds = 45 * 60 * 1000;
     d->mediaList().setFiles({f, f});
     d->btnBurn()->click();
     QTRY_COMPARE(alerts.size(), 1);
@@ -307,7 +307,7 @@ void TestWatchedBurn::aListPastTheDiscIsRefusedAtTheChecks()
     QVERIFY(!d->burnOptionsSheet());
     QVERIFY(!d->windowProgress());
     QVERIFY(!d->isBurnInProgress());
-    QVERIFY(QDir(d->s_Audio_Folder()).isEmpty());
+    QVERIFY(QDir(d->audioWorkingFolder()).isEmpty());
 }
 
 QTEST_MAIN(TestWatchedBurn)

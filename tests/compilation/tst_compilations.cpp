@@ -7,20 +7,20 @@
 #include <QtTest>
 
 namespace {
-NodeMediaFile track(const QString& name, qint64 milliseconds)
+MediaFile track(const QString& name, qint64 milliseconds)
 {
-    NodeMediaFile f;
-    f.s_File_Name_With_Extension = name;
-    f.i_Duration_in_Milliseconds = milliseconds;
-    f.i_Duration_in_Seconds = milliseconds / 1000;
+    MediaFile f;
+    f.fileName = name;
+    f.durationMilliseconds = milliseconds;
+    f.durationSeconds = milliseconds / 1000;
     return f;
 }
 
 QString namesOf(const MediaCompilation& list)
 {
     QString names;
-    for (const NodeMediaFile& f : list.files())
-        names += f.s_File_Name_With_Extension;
+    for (const MediaFile& f : list.files())
+        names += f.fileName;
     return names;
 }
 
@@ -105,12 +105,12 @@ private slots:
         SortDirections ascending{false, true, false, false};
         switch (edit) {
         case Edit::None: break;
-        case Edit::Append: list.append({NodeDataFolder{"/films", 4, "4.00 KB", false, 4096}}); break;
+        case Edit::Append: list.append({DataItem{"/films", 4, "4.00 KB", false, 4096}}); break;
         case Edit::Remove: list.removeRows({0}); break;
         case Edit::Move: break;
         case Edit::Sort:
             list.sort(1, ascending);
-            QCOMPARE(list.at(0).s_Path, QString("/notes.txt"));
+            QCOMPARE(list.at(0).path, QString("/notes.txt"));
             break;
         case Edit::Clear: list.clear(); break;
         }

@@ -167,11 +167,11 @@ void MediaTagsTest::tagsOfGeneratedFiles()
     QVERIFY(QFileInfo::exists(makeMedia(path, QStringList{"-f", "lavfi", "-i", "sine=frequency=440:duration=1"} + encoding)));
     const auto file = examineMediaFile(QUrl::fromLocalFile(path), ffmpegProgram());
     QVERIFY(file);
-    QCOMPARE(file->i_Duration_in_Seconds, qint64(1));
-    QCOMPARE(file->s_Title, tags.title);
-    QCOMPARE(file->s_Artist, tags.artist);
-    QCOMPARE(file->s_Album, tags.album);
-    QCOMPARE(file->s_Album_Artist, tags.albumArtist);
+    QCOMPARE(file->durationSeconds, qint64(1));
+    QCOMPARE(file->title, tags.title);
+    QCOMPARE(file->artist, tags.artist);
+    QCOMPARE(file->album, tags.album);
+    QCOMPARE(file->albumArtist, tags.albumArtist);
 }
 
 QTEST_GUILESS_MAIN(MediaTagsTest)

@@ -107,24 +107,24 @@ void SortKeysTest::columnsSortByTheirValues()
     QFETCH(QList<quint64>, bytes);
     QFETCH(QStringList, ascending);
     QFETCH(QStringList, descending);
-    QList<NodeMediaFile> files;
-    QList<NodeDataFolder> folders;
+    QList<MediaFile> files;
+    QList<DataItem> folders;
     for (qsizetype k = 0; k < names.size(); ++k) {
-        NodeMediaFile f;
-        f.s_File_Name_With_Extension = names[k];
-        f.s_File_Path = "/music/" + names[k];
-        f.i_Duration_in_Milliseconds = milliseconds[k];
-        f.i_Duration_in_Seconds = milliseconds[k] / 1000;
-        f.s_Duration = QString::number(f.i_Duration_in_Seconds);
-        f.i_Size_in_Bytes = bytes[k];
-        f.s_File_Size = sizeText(bytes[k]);
+        MediaFile f;
+        f.fileName = names[k];
+        f.filePath = "/music/" + names[k];
+        f.durationMilliseconds = milliseconds[k];
+        f.durationSeconds = milliseconds[k] / 1000;
+        f.shownDuration = QString::number(f.durationSeconds);
+        f.sizeInBytes = bytes[k];
+        f.shownSize = sizeText(bytes[k]);
         files << f;
-        folders << NodeDataFolder{"/data/" + names[k], kilobytesOf(bytes[k]), sizeText(bytes[k]), false, bytes[k]};
+        folders << DataItem{"/data/" + names[k], kilobytesOf(bytes[k]), sizeText(bytes[k]), false, bytes[k]};
     }
     const auto mediaNames = [&] {
         QStringList n;
-        for (const NodeMediaFile& f : std::as_const(files))
-            n << f.s_File_Name_With_Extension;
+        for (const MediaFile& f : std::as_const(files))
+            n << f.fileName;
         return n;
     };
     SortDirections flags{};
@@ -139,8 +139,8 @@ void SortKeysTest::columnsSortByTheirValues()
         const int dataPosition = position == 0 ? 0 : 1;
         const auto dataNames = [&] {
             QStringList n;
-            for (const NodeDataFolder& f : std::as_const(folders))
-                n << f.s_Path.mid(6);
+            for (const DataItem& f : std::as_const(folders))
+                n << f.path.mid(6);
             return n;
         };
         SortDirections dataFlags{};

@@ -1,6 +1,6 @@
 // The capacity gauge drawn into an image and read column by column.
 
-#include "gui/widgets/SpaceOccupiedView.h"
+#include "gui/widgets/CapacityGauge.h"
 
 #include <QImage>
 #include <QtTest>
@@ -10,7 +10,7 @@ namespace {
 const QRgb blue = qRgb(0, 0, 255);
 const QRgb red = qRgb(255, 0, 0);
 
-QImage render(SpaceOccupiedView& view)
+QImage render(CapacityGauge& view)
 {
     QImage image(view.size(), QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -82,7 +82,7 @@ void SpaceOccupiedViewTest::columns()
     QFETCH(int, blueEnd);
     QFETCH(int, redEnd);
 
-    SpaceOccupiedView view;
+    CapacityGauge view;
     view.resize(width, 20);
     view.setI_Percentage(percent);
     QCOMPARE(view.i_Percentage(), percent);
@@ -101,7 +101,7 @@ void SpaceOccupiedViewTest::barColourIsReadAtEveryPaint()
 {
     QColor colour(0, 160, 0);
     int asked = 0;
-    SpaceOccupiedView view;
+    CapacityGauge view;
     view.resize(200, 12);
     view.setI_Percentage(50);
     view.setBarColorSource([&] {
@@ -119,7 +119,7 @@ void SpaceOccupiedViewTest::barColourIsReadAtEveryPaint()
 
 void SpaceOccupiedViewTest::startsAtZero()
 {
-    SpaceOccupiedView view;
+    CapacityGauge view;
     QCOMPARE(view.i_Percentage(), qint64(0));
 }
 

@@ -4,7 +4,7 @@
 // a "hang" file beside it, a status query sleeps instead of answering.
 
 #include "gui/controller/AppDelegate.h"
-#include "gui/dialogs/Window_Burn_Options.h"
+#include "gui/dialogs/BurnOptionsDialog.h"
 #include "core/tools/ResourcePaths.h"
 #include "core/tools/ToolRunner.h"
 #include "gui/dialogs/Alert.h"
@@ -75,7 +75,7 @@ void TestBurnClickQueries::initTestCase()
         return 0;
     });
     d = std::make_unique<AppDelegate>();
-    d->applicationDidFinishLaunching();
+    d->startUp();
     waitForTheWindowsQueries();
 }
 
@@ -112,11 +112,11 @@ void TestBurnClickQueries::oneStatusQueryPerBurnClick()
         d->dataList().setFolders({{folder, 5, "5.00 KB"}});
         d->refreshTableDataFolders();
     } else {
-        NodeMediaFile f;
-        f.s_File_Path = "/nowhere/tone.wav";
-        f.s_File_Name_With_Extension = "tone.wav";
-        f.i_Duration_in_Seconds = 60;
-        f.i_Duration_in_Milliseconds = 60000;
+        MediaFile f;
+        f.filePath = "/nowhere/tone.wav";
+        f.fileName = "tone.wav";
+        f.durationSeconds = 60;
+        f.durationMilliseconds = 60000;
         d->mediaList().setFiles({f});
     }
     waitForTheWindowsQueries();

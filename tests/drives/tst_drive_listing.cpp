@@ -19,11 +19,11 @@ QString line(const QString& number, const QString& vendor, const QString& produc
 
 QString listingOf(const QStringList& lines) { return lines.join(u'\n') + u'\n'; }
 
-QStringList recordsOf(const QList<Object_Optical_Drive>& drives)
+QStringList recordsOf(const QList<DriveInfo>& drives)
 {
     QStringList out;
-    for (const Object_Optical_Drive& d : drives)
-        out << d.s_Drive_Number + "|" + d.sManufacturer + "|" + d.sModel;
+    for (const DriveInfo& d : drives)
+        out << d.number + "|" + d.vendor + "|" + d.model;
     return out;
 }
 
@@ -44,9 +44,9 @@ QString flagsOf(const DriveListing& r, bool DriveSlotState::*flag)
     return out;
 }
 
-QList<Object_Optical_Drive> drivesNumbered(int count)
+QList<DriveInfo> drivesNumbered(int count)
 {
-    QList<Object_Optical_Drive> drives;
+    QList<DriveInfo> drives;
     for (int i = 1; i <= count; ++i)
         drives.append({QString::number(i), "VENDOR" + QString::number(i), "MODEL" + QString::number(i)});
     return drives;
@@ -190,7 +190,7 @@ void DriveListingTest::listing()
 
     const DriveListing r = readDriveListing(text, remembered, incomingNumber);
     QCOMPARE(recordsOf(r.drives), records);
-    QCOMPARE(r.s_Current_Drive_Number, current);
+    QCOMPARE(r.selectedDrive, current);
     QCOMPARE(r.storedDisplayTexts, stores);
     QCOMPARE(titlesOf(r), titles);
     QCOMPARE(flagsOf(r, &DriveSlotState::checked), checked);
@@ -247,7 +247,7 @@ void DriveListingTest::slotChoice()
     QCOMPARE(choice.has_value(), chosen);
     if (!chosen)
         return;
-    QCOMPARE(choice->s_Current_Drive_Number, current);
+    QCOMPARE(choice->selectedDrive, current);
     QCOMPARE(choice->storedDisplayText, stored);
     QString marks;
     for (bool on : choice->checked)

@@ -285,12 +285,12 @@ void MediumStatusFromDrutilTest::twelveDrives()
     const DriveListing read = readDriveListing(listing.output, "Virtual - drive11");
     QCOMPARE(read.drives.size(), 12);
     for (int i = 1; i <= 12; ++i) {
-        const Object_Optical_Drive& d = read.drives[i - 1];
-        QCOMPARE(d.s_Drive_Number, QString::number(i));
-        QCOMPARE(d.sManufacturer, QString("Virtual"));
-        QCOMPARE(d.sModel, QString("drive%1").arg(i, 2, 10, QChar('0')));
+        const DriveInfo& d = read.drives[i - 1];
+        QCOMPARE(d.number, QString::number(i));
+        QCOMPARE(d.vendor, QString("Virtual"));
+        QCOMPARE(d.model, QString("drive%1").arg(i, 2, 10, QChar('0')));
     }
-    QCOMPARE(read.s_Current_Drive_Number, QString("11"));
+    QCOMPARE(read.selectedDrive, QString("11"));
     QCOMPARE(read.driveSlots.size(), 12);
     QVERIFY(read.driveSlots[10].checked);
     QVERIFY(!read.driveSlots[10].hidden);

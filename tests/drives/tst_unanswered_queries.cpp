@@ -3,7 +3,7 @@
 // the drive did not answer, the other callers go on as with an empty answer.
 
 #include "gui/controller/AppDelegate.h"
-#include "gui/dialogs/Window_Burn_Options.h"
+#include "gui/dialogs/BurnOptionsDialog.h"
 #include "gui/controller/DiscToolsController.h"
 #include "core/settings/Settings.h"
 #include "core/drives/Refusals.h"
@@ -62,7 +62,7 @@ void TestUnansweredQueries::initTestCase()
         return 0;
     });
     d = std::make_unique<AppDelegate>();
-    d->applicationDidFinishLaunching();
+    d->startUp();
 }
 
 void TestUnansweredQueries::init()
@@ -76,8 +76,8 @@ void TestUnansweredQueries::cleanupTestCase() { d.reset(); }
 void TestUnansweredQueries::startUpListsNoDrive()
 {
     // Checked against what start-up did in initTestCase: no drive, as with a header only.
-    QVERIFY(d->array_Optical_Media_Drives().isEmpty());
-    QCOMPARE(d->s_Current_Drive_Number(), QString("1"));
+    QVERIFY(d->arrayOpticalMediaDrives().isEmpty());
+    QCOMPARE(d->selectedDrive(), QString("1"));
     QVERIFY(!Settings::readText(SettingsKeys::LastSelectedDrive));
     QVERIFY(!d->submenuItemDriveSlot1()->isChecked());
     QVERIFY(!d->submenuItemDriveSlot1()->isEnabled());
@@ -99,7 +99,7 @@ void TestUnansweredQueries::mediumTestsRefuse()
 {
     QFETCH(Caller, caller);
     d->dataList().setFolders({{"/x", 1, "1.00 KB"}});
-    d->mediaList().setFiles({NodeMediaFile{}});
+    d->mediaList().setFiles({MediaFile{}});
 
     QVERIFY(!d->passesMediumChecks(caller));
 

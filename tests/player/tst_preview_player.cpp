@@ -4,10 +4,10 @@
 // without blocking (show()), which is all the modal run adds to it.
 
 #include "gui/controller/AppDelegate.h"
-#include "gui/dialogs/Window_New_Disc.h"
+#include "gui/dialogs/NewDiscDialog.h"
 #include "gui/controller/ThemeController.h"
 #include "core/tools/ResourcePaths.h"
-#include "gui/player/AVSPDocument.h"
+#include "gui/player/PreviewPlayer.h"
 #include "gui/dialogs/Alert.h"
 
 #include "support/TabQuestion.h"
@@ -32,14 +32,14 @@ namespace {
 const QStringList kVideo2s{"-f", "lavfi", "-i", "testsrc=d=2:s=320x240:r=25", "-f", "lavfi", "-i", "sine=d=2", "-shortest"};
 const QStringList kVideo20s{"-f", "lavfi", "-i", "testsrc=d=20:s=320x240:r=25", "-f", "lavfi", "-i", "sine=d=20", "-shortest"};
 
-NodeMediaFile record(const QString& path)
+MediaFile record(const QString& path)
 {
-    NodeMediaFile f;
-    f.s_File_URL = QUrl::fromLocalFile(path);
-    f.s_File_Path = path;
-    f.s_Folder_Path = QFileInfo(path).absolutePath();
-    f.s_File_Name_With_Extension = QFileInfo(path).fileName();
-    f.s_File_Extension = QFileInfo(path).suffix();
+    MediaFile f;
+    f.fileUrl = QUrl::fromLocalFile(path);
+    f.filePath = path;
+    f.folderPath = QFileInfo(path).absolutePath();
+    f.fileName = QFileInfo(path).fileName();
+    f.fileExtension = QFileInfo(path).suffix();
     return f;
 }
 
@@ -86,15 +86,15 @@ private:
     QString video2s;
     QString video20s;
 
-    std::unique_ptr<AVSPDocument> open(const QString& path)
+    std::unique_ptr<PreviewPlayer> open(const QString& path)
     {
-        auto doc = std::make_unique<AVSPDocument>();
+        auto doc = std::make_unique<PreviewPlayer>();
         doc->setS_File_URL(QUrl::fromLocalFile(path));
         doc->loadWindow();
         doc->show();
         return doc;
     }
-    static bool waitReady(const AVSPDocument& doc)
+    static bool waitReady(const PreviewPlayer& doc)
     {
         return QTest::qWaitFor([&] { return doc.playPauseButton->isEnabled(); }, 15000);
     }
@@ -104,25 +104,25 @@ private:
             d->OnMenuTabVideo();
         else
             d->OnMenuTabAudio();
-        QList<NodeMediaFile> files;
+        QList<MediaFile> files;
         for (const QString& p : paths)
             files << record(p);
         d->mediaList().setFiles(files);
     }
     // Runs a Play command; body gets the player window while its modal run goes on, and the
     // window is closed after it. Returns the file the window played, empty if none opened.
-    QUrl runPlayCommand(bool videoTab, const std::function<void(AVSPDocument*)>& body = {})
+    QUrl runPlayCommand(bool videoTab, const std::function<void(PreviewPlayer*)>& body = {})
     {
         QUrl played;
         QTimer poll;
         poll.setInterval(20);
         connect(&poll, &QTimer::timeout, this, [&] {
-            auto* doc = qobject_cast<AVSPDocument*>(QApplication::activeModalWidget());
+            auto* doc = qobject_cast<PreviewPlayer*>(QApplication::activeModalWidget());
             if (!doc)
                 return;
             poll.stop();
-            QPointer<AVSPDocument> guard(doc);
-            played = doc->s_File_URL();
+            QPointer<PreviewPlayer> guard(doc);
+            played = doc->fileUrl();
             if (body)
                 body(doc);
             if (guard && guard->isVisible())
@@ -148,7 +148,7 @@ void TestPreviewPlayer::initTestCase()
         return 0;
     });
     d = std::make_unique<AppDelegate>();
-    d->applicationDidFinishLaunching();
+    d->startUp();
 
     if (QMediaDevices::audioOutputs().isEmpty())
         qInfo("This platform has no audio output: the backend plays to its own clock without a "
@@ -222,7 +222,7 @@ void TestPreviewPlayer::playsTheLastSelectedRow()
 
     bool modal = false;
     bool onTheMainWindow = false;
-    const QUrl url = runPlayCommand(videoTab, [&](AVSPDocument* doc) {
+    const QUrl url = runPlayCommand(videoTab, [&](PreviewPlayer* doc) {
         modal = doc->windowModality() == Qt::ApplicationModal;
         onTheMainWindow = doc->parentWidget() == d->window();
     });
@@ -232,7 +232,7 @@ void TestPreviewPlayer::playsTheLastSelectedRow()
     QVERIFY(alerts.isEmpty());
     // The modal run is over and the window gone: the main window has its input back.
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QVERIFY(d->window()->findChildren<AVSPDocument*>().isEmpty());
+    QVERIFY(d->window()->findChildren<PreviewPlayer*>().isEmpty());
 }
 
 void TestPreviewPlayer::opensEveryKindThatIsListed_data()
@@ -514,7 +514,7 @@ void TestPreviewPlayer::closingWhilePlayingStopsThePlayer()
     bool stoppedAtOnce = false;
     bool callbackRemoved = false;
     bool observationsRemoved = false;
-    const QUrl url = runPlayCommand(false, [&](AVSPDocument* doc) {
+    const QUrl url = runPlayCommand(false, [&](PreviewPlayer* doc) {
         QVERIFY(waitReady(*doc));
         doc->playPauseButton->click();
         QTRY_COMPARE(doc->player->playbackState(), QMediaPlayer::PlayingState);
@@ -544,7 +544,7 @@ void TestPreviewPlayer::everyWindowOpensAfterEscapeOnThePlayer()
     list({tone20s}, false);
     d->tableviewAudioFiles()->selectRow(0);
     bool closedByEscape = false;
-    runPlayCommand(false, [&](AVSPDocument* doc) {
+    runPlayCommand(false, [&](PreviewPlayer* doc) {
         QVERIFY(waitReady(*doc));
         doc->playPauseButton->click();
         QTest::keyClick(doc->windowHandle(), Qt::Key_Escape);
@@ -555,7 +555,7 @@ void TestPreviewPlayer::everyWindowOpensAfterEscapeOnThePlayer()
 
     // Each window is opened as the user opens it, with a click on the main window, and closed
     // with Escape.
-    clickThroughWindow(d->toolbar_btn_Audio_New_Disc());
+    clickThroughWindow(d->toolbarBtnAudioNewDisc());
     QVERIFY(isShown(d->windowNewDisc().get()));
     QVERIFY(QTest::qWaitForWindowExposed(d->windowNewDisc().get()));
     QTest::keyClick(d->windowNewDisc()->windowHandle(), Qt::Key_Escape);
@@ -564,7 +564,7 @@ void TestPreviewPlayer::everyWindowOpensAfterEscapeOnThePlayer()
     QTabBar* tabs = d->tabviewMain()->tabBar();
     QTest::mouseClick(d->window()->windowHandle(), Qt::LeftButton, {}, tabs->mapTo(d->window(), tabs->tabRect(4).center()));
     QCOMPARE(d->tabviewMain()->currentIndex(), 4);
-    clickThroughWindow(d->toolbar_btn_Tools_Colors());
+    clickThroughWindow(d->toolbarBtnToolsColors());
     QVERIFY(isShown(d->theme()->colourSheet()));
     QVERIFY(QTest::qWaitForWindowExposed(d->theme()->colourSheet()));
     QTest::keyClick(d->theme()->colourSheet()->windowHandle(), Qt::Key_Escape);
@@ -585,7 +585,7 @@ void TestPreviewPlayer::everyWindowOpensAfterEscapeOnThePlayer()
         QTest::keyClick(box->windowHandle(), Qt::Key_Return);
     });
     poll.start(20);
-    clickThroughWindow(d->toolbar_btn_Tools_Disc_Info());
+    clickThroughWindow(d->toolbarBtnToolsDiscInfo());
     poll.stop();
     setAlertHandler([this](const AlertRequest& r) {
         if (isTabQuestion(r))

@@ -5,7 +5,7 @@
 
 #include "gui/controller/AppDelegate.h"
 #include "gui/controller/ThemeController.h"
-#include "gui/widgets/SpaceOccupiedView.h"
+#include "gui/widgets/CapacityGauge.h"
 
 #include <QImage>
 #include <QMap>
@@ -31,7 +31,7 @@ inline QColor paintedCentre(QWidget* w)
 }
 
 // The colour of the gauge's bar, painted at 50 per cent; the percentage is put back.
-inline QColor paintedGaugeBar(SpaceOccupiedView* gauge)
+inline QColor paintedGaugeBar(CapacityGauge* gauge)
 {
     const qint64 kept = gauge->i_Percentage();
     gauge->setI_Percentage(50);
@@ -47,14 +47,14 @@ struct NamedView {
 
 inline QList<NamedView> backgroundViews(AppDelegate& d)
 {
-    return {{"view_Toolbar_Audio_BG", d.view_Toolbar_Audio_BG()},
-            {"view_Toolbar_Audio_Sub_BG", d.view_Toolbar_Audio_Sub_BG()},
-            {"view_Toolbar_Video_BG", d.view_Toolbar_Video_BG()},
-            {"view_Toolbar_Video_Sub_BG", d.view_Toolbar_Video_Sub_BG()},
-            {"view_Toolbar_Data_BG", d.view_Toolbar_Data_BG()},
-            {"view_Toolbar_Data_Sub_BG", d.view_Toolbar_Data_Sub_BG()},
-            {"view_Toolbar_ISO_BG", d.view_Toolbar_ISO_BG()},
-            {"view_Toolbar_Tools_BG", d.view_Toolbar_Tools_BG()},
+    return {{"view_Toolbar_Audio_BG", d.viewToolbarAudioBG()},
+            {"view_Toolbar_Audio_Sub_BG", d.viewToolbarAudioSubBG()},
+            {"view_Toolbar_Video_BG", d.viewToolbarVideoBG()},
+            {"view_Toolbar_Video_Sub_BG", d.viewToolbarVideoSubBG()},
+            {"view_Toolbar_Data_BG", d.viewToolbarDataBG()},
+            {"view_Toolbar_Data_Sub_BG", d.viewToolbarDataSubBG()},
+            {"view_Toolbar_ISO_BG", d.viewToolbarISOBG()},
+            {"view_Toolbar_Tools_BG", d.viewToolbarToolsBG()},
             {"customviewSpaceOccupied", d.customviewSpaceOccupied()},
             {"customviewButtonBurn", d.customviewButtonBurn()}};
 }
@@ -71,9 +71,9 @@ inline QList<std::pair<const char*, QTableView*>> tables(AppDelegate& d)
 inline QMap<QString, QString> look(AppDelegate& d)
 {
     QMap<QString, QString> out;
-    NodeMediaFile f;
-    f.s_File_Path = "/music/a.wav";
-    f.s_File_Name_With_Extension = "a.wav";
+    MediaFile f;
+    f.filePath = "/music/a.wav";
+    f.fileName = "a.wav";
     d.mediaList().setFiles({f});
     d.dataList().setFolders({{"/photos", 1, "1.00 KB"}});
     for (const auto& [name, table] : tables(d)) {

@@ -29,7 +29,7 @@ int main(int argc, char* argv[])
     });
 
     AppDelegate d;
-    d.applicationDidFinishLaunching();
+    d.startUp();
     // The two follow-up timers of the theme fire once; wait until both have.
     QElapsedTimer waited;
     waited.start();

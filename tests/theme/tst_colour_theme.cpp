@@ -8,7 +8,7 @@
 #include "core/tools/ResourcePaths.h"
 #include "gui/dialogs/Alert.h"
 #include "gui/widgets/ColorWell.h"
-#include "gui/dialogs/Window_Colors.h"
+#include "gui/dialogs/ColorsDialog.h"
 
 #include "support/TestHome.h"
 
@@ -107,16 +107,16 @@ private:
     QList<ColorRGBA> picks;                   // what the colour chooser answers next
     QList<ColorChooserRequest> chooserAsked;  // what it was asked
 
-    Window_Colors* openSheet()
+    ColorsDialog* openSheet()
     {
-        d->toolbar_btn_Tools_Colors()->click();
+        d->toolbarBtnToolsColors()->click();
         return d->theme()->colourSheet();
     }
-    QList<ColorWell*> usedWells(Window_Colors* w)
+    QList<ColorWell*> usedWells(ColorsDialog* w)
     {
         return {w->colorListBackground, w->colorListForeground, w->colorToolbar, w->colorBottomBar, w->colorSpaceOccupied};
     }
-    void pickAll(Window_Colors* w, const ColorRGBA (&colours)[5])
+    void pickAll(ColorsDialog* w, const ColorRGBA (&colours)[5])
     {
         const QList<ColorWell*> wells = usedWells(w);
         for (int i = 0; i < 5; ++i) {
@@ -143,7 +143,7 @@ void TestColourTheme::initTestCase()
     });
     Settings::storeText(SettingsKeys::InterfaceStyle, "Light");
     d = std::make_unique<AppDelegate>();
-    d->applicationDidFinishLaunching();
+    d->startUp();
     QVERIFY(followUpsFired());
 }
 
@@ -156,7 +156,7 @@ void TestColourTheme::init()
     picks.clear();
     chooserAsked.clear();
     Settings::storeText(SettingsKeys::InterfaceStyle, "Light");
-    if (Window_Colors* left = d->theme()->colourSheet())
+    if (ColorsDialog* left = d->theme()->colourSheet())
         left->OnCancel();
     QVERIFY(!d->theme()->colourSheet());
     d->theme()->take(ThemeChoice{});
@@ -218,7 +218,7 @@ void TestColourTheme::sheetHasEveryOutletAndShowsTheTheme()
     odd.tableForeground = oddColours[1];
     odd.alternatingRows = false;
     d->theme()->take(odd);
-    Window_Colors* w = openSheet();
+    ColorsDialog* w = openSheet();
     QVERIFY(w && w->isVisible());
     QCOMPARE(w->parentWidget(), d->window().data());
     QCOMPARE(w->windowModality(), Qt::WindowModal);
@@ -264,7 +264,7 @@ void TestColourTheme::wellChangesOnlyWhenAColourIsPicked()
     ThemeChoice odd;
     odd.toolbar = oddColours[1];
     d->theme()->take(odd);
-    Window_Colors* w = openSheet();
+    ColorsDialog* w = openSheet();
     ColorWell* well = w->colorToolbar;
     QSignalSpy picked(well, &ColorWell::colorPicked);
     QCOMPARE(themelook::paintedCentre(well).rgba(), toQColor(oddColours[1]).rgba());
@@ -311,7 +311,7 @@ void TestColourTheme::desktopChooserGivesTheWellItsColour()
     ThemeChoice odd;
     odd.bottomBar = oddColours[1];
     d->theme()->take(odd);
-    Window_Colors* w = openSheet();
+    ColorsDialog* w = openSheet();
     bool answered = false;
     bool withAlpha = false;
     QColor offered;
@@ -350,7 +350,7 @@ void TestColourTheme::untickingAlternatingRows()
 {
     QFETCH(QString, style);
     Settings::storeText(SettingsKeys::InterfaceStyle, style);
-    Window_Colors* w = openSheet();
+    ColorsDialog* w = openSheet();
     QVERIFY(w->check_Alternating_Rows->isChecked());
     w->check_Alternating_Rows->click();
     w->btnOK->click();
@@ -400,7 +400,7 @@ void TestColourTheme::okWithTheBoxTicked()
     d->theme()->applyToMainWindow();
     QVERIFY(followUpsFired());
 
-    Window_Colors* w = openSheet();
+    ColorsDialog* w = openSheet();
     pickAll(w, oddColours);
     w->check_Alternating_Rows->click();
     QVERIFY(w->check_Alternating_Rows->isChecked());
@@ -441,7 +441,7 @@ void TestColourTheme::cancelDropsTheWells()
 {
     QFETCH(bool, escape);
     const QMap<QString, QString> before = themelook::look(*d);
-    Window_Colors* w = openSheet();
+    ColorsDialog* w = openSheet();
     pickAll(w, oddColours);
     w->check_Alternating_Rows->click();
     if (escape)
@@ -459,7 +459,7 @@ void TestColourTheme::cancelDropsTheWells()
 void TestColourTheme::restoreDefaultsThenCancel()
 {
     // A theme of the user's own, with the lists off; markers as a hand might have left them.
-    Window_Colors* w = openSheet();
+    ColorsDialog* w = openSheet();
     pickAll(w, oddColours);
     w->check_Alternating_Rows->click();
     w->btnOK->click();
@@ -512,7 +512,7 @@ void TestColourTheme::restoreDefaultsThenCancel()
 
 void TestColourTheme::coloursExactAfterARestart()
 {
-    Window_Colors* w = openSheet();
+    ColorsDialog* w = openSheet();
     pickAll(w, oddColours);
     w->check_Alternating_Rows->click();
     w->btnOK->click();
@@ -536,7 +536,7 @@ void TestColourTheme::backgroundViewsAndGaugePaintTheNewColours()
 {
     const QList<themelook::NamedView> views = themelook::backgroundViews(*d);
     QCOMPARE(views.size(), 10);
-    Window_Colors* w = openSheet();
+    ColorsDialog* w = openSheet();
     pickAll(w, oddColours);
     // Until OK nothing on the main window changes.
     for (const themelook::NamedView& v : views)
@@ -571,8 +571,8 @@ void TestColourTheme::backgroundViewsAndGaugePaintTheNewColours()
         QCOMPARE(hex(themelook::paintedCentre(views[i].view)), hex(i < 8 ? toolbar : bottomBar));
     QCOMPARE(hex(themelook::paintedGaugeBar(d->spaceoccupiedviewControl())), hex(toQColor(oddColours[4])));
     // The toolbar colour is light: its texts turn dark to stay readable.
-    QCOMPARE(d->view_Toolbar_Tools_BG()->palette().color(QPalette::WindowText), QColor(Qt::black));
-    QCOMPARE(d->label_BottomBar_SpaceOcuupied()->palette().color(QPalette::WindowText), QColor(Qt::white));
+    QCOMPARE(d->viewToolbarToolsBG()->palette().color(QPalette::WindowText), QColor(Qt::black));
+    QCOMPARE(d->labelBottomBarCapacity()->palette().color(QPalette::WindowText), QColor(Qt::white));
 }
 
 QTEST_MAIN(TestColourTheme)

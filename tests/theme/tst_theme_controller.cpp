@@ -6,7 +6,7 @@
 #include "core/settings/Settings.h"
 #include "gui/theme/Appearance.h"
 #include "gui/widgets/BackgroundViews.h"
-#include "gui/widgets/SpaceOccupiedView.h"
+#include "gui/widgets/CapacityGauge.h"
 
 #include <QFile>
 #include <QLabel>
@@ -27,10 +27,10 @@ const char* const colourKeys[] = {SettingsKeys::ColorTableBackground, SettingsKe
 struct Window {
     QWidget window;
     QTableView video{&window}, audio{&window}, data{&window};
-    View_Toolbar_BG_Color toolbar{&window};
-    View_Bottom_Bar_BG_Color bottomBar{&window};
+    ToolbarBackground toolbar{&window};
+    BottomBarBackground bottomBar{&window};
     QLabel totals{&window};
-    SpaceOccupiedView gauge{&window};
+    CapacityGauge gauge{&window};
 
     ThemedWidgets widgets()
     {

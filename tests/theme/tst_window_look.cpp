@@ -45,18 +45,18 @@ QPalette paletteNamed(const QString& name)
 
 QString hex(const QColor& c) { return c.name(QColor::HexArgb); }
 
-NodeMediaFile track(const QString& name, qint64 seconds)
+MediaFile track(const QString& name, qint64 seconds)
 {
-    NodeMediaFile f;
-    f.s_File_Path = "/music/" + name;
-    f.s_File_URL = QUrl::fromLocalFile(f.s_File_Path);
-    f.s_Folder_Path = "/music";
-    f.s_File_Name_With_Extension = name;
-    f.s_File_Extension = QFileInfo(name).suffix();
-    f.s_File_Size = "3.25 MB";
-    f.i_Duration_in_Seconds = seconds;
-    f.i_Duration_in_Milliseconds = seconds * 1000;
-    f.s_Duration = QString::asprintf(" %02lld:%02lld:%02lld.0", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    MediaFile f;
+    f.filePath = "/music/" + name;
+    f.fileUrl = QUrl::fromLocalFile(f.filePath);
+    f.folderPath = "/music";
+    f.fileName = name;
+    f.fileExtension = QFileInfo(name).suffix();
+    f.shownSize = "3.25 MB";
+    f.durationSeconds = seconds;
+    f.durationMilliseconds = seconds * 1000;
+    f.shownDuration = QString::asprintf(" %02lld:%02lld:%02lld.0", seconds / 3600, seconds / 60 % 60, seconds % 60);
     return f;
 }
 
@@ -123,7 +123,7 @@ void TestWindowLook::initTestCase()
     // No stored appearance: the desktop's palette decides.
     QVERIFY(!Settings::readText(SettingsKeys::InterfaceStyle));
     d = std::make_unique<AppDelegate>();
-    d->applicationDidFinishLaunching();
+    d->startUp();
     QVERIFY(QTest::qWaitFor([this] { return !d->theme()->followUpsPending(); }, 10000));
 }
 
@@ -225,7 +225,7 @@ void TestWindowLook::defaultsFollowThePalette()
 
     // One family, one size: every toolbar icon fills the toolbar's 32 pixels (so every label
     // sits on one baseline) and is drawn in the colour of the labels, which reads on the band.
-    const QColor labels = d->view_Toolbar_Tools_BG()->palette().color(QPalette::ButtonText);
+    const QColor labels = d->viewToolbarToolsBG()->palette().color(QPalette::ButtonText);
     QVERIFY(contrastRatio(labels, band) >= 4.5);
     const QList<QToolButton*> buttons = d->window()->findChildren<QToolButton*>(QRegularExpression("^toolbar_btn_"));
     QCOMPARE(buttons.size(), 28);
@@ -245,7 +245,7 @@ void TestWindowLook::defaultsFollowThePalette()
         d->tabviewMain()->setCurrentIndex(tab);
         if (tab == 0) {
             d->mediaList().setFiles({track("a.wav", 200), track("b.flac", 1500), track("c.mp3", 3200)});
-            QVERIFY(d->label_BottomBar_SpaceOcuupied()->text().contains("font-weight:bold"));
+            QVERIFY(d->labelBottomBarCapacity()->text().contains("font-weight:bold"));
         }
         QTest::qWait(50);
         const QImage shot = d->window()->grab().toImage();
@@ -287,7 +287,7 @@ void TestWindowLook::chosenColoursAreKeptOnADarkPalette()
         QCOMPARE(look[QString::fromLatin1(v.name) + ".painted"], hex(toQColor(toolbar)));
     QCOMPARE(look["gauge.bar"], hex(toQColor(gauge)));
     // The light band takes dark labels and dark icons.
-    QCOMPARE(inkOf(d->toolbar_btn_Tools_Colors()->icon()), QSet<QRgb>{0x000000});
+    QCOMPARE(inkOf(d->toolbarBtnToolsColors()->icon()), QSet<QRgb>{0x000000});
 }
 
 void TestWindowLook::gaugeAndOverCapacityRedRead_data()
@@ -301,7 +301,7 @@ void TestWindowLook::gaugeAndOverCapacityRedRead()
 {
     QFETCH(bool, dark);
     // 3:1, the least contrast for parts of a display that must be seen.
-    const SpaceOccupiedView::Surroundings around = SpaceOccupiedView::surroundingsFor(dark);
+    const CapacityGauge::Surroundings around = CapacityGauge::surroundingsFor(dark);
     const QColor bar = shownGaugeBarColour(ThemeDefaults::spaceOccupiedBar, dark);
     for (const QColor& trough : {around.troughTop, around.troughBottom}) {
         QVERIFY2(contrastRatio(bar, trough) >= 3, qPrintable(trough.name()));

@@ -4,7 +4,7 @@
 #include "gui/controller/AppDelegate.h"
 #include "core/compilation/DiscKinds.h"
 #include "core/compilation/SizeText.h"
-#include "gui/widgets/SpaceOccupiedView.h"
+#include "gui/widgets/CapacityGauge.h"
 #include "core/tools/ResourcePaths.h"
 #include "gui/dialogs/Alert.h"
 
@@ -21,18 +21,18 @@
 using namespace testsupport;
 
 namespace {
-NodeMediaFile media(const QString& name, qint64 seconds)
+MediaFile media(const QString& name, qint64 seconds)
 {
-    NodeMediaFile f;
-    f.s_Folder_Path = "/music";
-    f.s_File_Path = f.s_Folder_Path + "/" + name;
-    f.s_File_URL = QUrl::fromLocalFile(f.s_File_Path);
-    f.s_File_Name_With_Extension = name;
-    f.s_File_Extension = QFileInfo(name).suffix();
-    f.s_File_Size = "1.00 MB";
-    f.i_Duration_in_Seconds = seconds;
-    f.i_Duration_in_Milliseconds = seconds * 1000;
-    f.s_Duration = QString::asprintf(" %02lld:%02lld:%02lld.0", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    MediaFile f;
+    f.folderPath = "/music";
+    f.filePath = f.folderPath + "/" + name;
+    f.fileUrl = QUrl::fromLocalFile(f.filePath);
+    f.fileName = name;
+    f.fileExtension = QFileInfo(name).suffix();
+    f.shownSize = "1.00 MB";
+    f.durationSeconds = seconds;
+    f.durationMilliseconds = seconds * 1000;
+    f.shownDuration = QString::asprintf(" %02lld:%02lld:%02lld.0", seconds / 3600, seconds / 60 % 60, seconds % 60);
     return f;
 }
 
@@ -101,11 +101,11 @@ void TestLists::initTestCase()
     qputenv("TARNOVIX_VIRTUAL_DRIVES", drive_.toUtf8());
     setAlertHandler([](const AlertRequest& r) { return isTabQuestion(r) ? 1 : 0; });
     d = std::make_unique<AppDelegate>();
-    d->applicationDidFinishLaunching();
+    d->startUp();
     d->window()->resize(980, 640);
     // From the start the bar shows the empty Audio CD's figures.
     // The drive holds no disc: the usual CD's, said as such.
-    QCOMPARE(plainText(d->label_BottomBar_SpaceOcuupied()), QString("0:00 of 80:00 (usual size)"));
+    QCOMPARE(plainText(d->labelBottomBarCapacity()), QString("0:00 of 80:00 (usual size)"));
     QCOMPARE(d->spaceoccupiedviewControl()->accessibleName(), QString("0:00 of 80:00 (usual size)"));
 }
 
@@ -130,7 +130,7 @@ void TestLists::trackNumbersFollowTheList()
     // A move is the list in a new order: the numbers stay 1..n down the rows.
     d->mediaList().moveRows({2}, 0);
     QCOMPARE(shownTracks(), (QStringList{"1 d.wav", "2 c.wav", "3 a.wav", "4 b.wav"}));
-    d->setM_b_Col1_Ascenging(true);
+    d->setCol1Ascending(true);
     emit header->sectionClicked(0);
     QCOMPARE(shownTracks(), (QStringList{"1 a.wav", "2 b.wav", "3 c.wav", "4 d.wav"}));
     // The track column's header sorts nothing: the list's order is the track order.
@@ -191,13 +191,13 @@ void TestLists::totalsBesideTheGauge()
     }
     QTest::mouseClick(kind, Qt::LeftButton);
 
-    QLabel* label = d->label_BottomBar_SpaceOcuupied();
+    QLabel* label = d->labelBottomBarCapacity();
     QCOMPARE(plainText(label), text);
     const bool over = description.startsWith("The list");
     label->resize(label->sizeHint());
     QCOMPARE(drawsRed(label), over);
 
-    SpaceOccupiedView* gauge = d->spaceoccupiedviewControl();
+    CapacityGauge* gauge = d->spaceoccupiedviewControl();
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(gauge);
     QVERIFY(accessible);
     QCOMPARE(accessible->role(), QAccessible::ProgressBar);
@@ -272,7 +272,7 @@ void TestLists::gaugeMeasuresTheDiscInTheDrive()
     };
     const std::optional<DataSize> onDisc = measure();
     QVERIFY(onDisc && onDisc->freeBlocks);
-    QLabel* label = d->label_BottomBar_SpaceOcuupied();
+    QLabel* label = d->labelBottomBarCapacity();
     QTRY_COMPARE(plainText(label), sizeText(onDisc->blocks * 2048) + " of " + sizeText(*onDisc->freeBlocks * 2048));
 
     writeFile(drive_ + "/medium", "none\n");

@@ -3,14 +3,14 @@
 
 #include "gui/controller/AppDelegate.h"
 #include "gui/dialogs/OperationWindows.h"
-#include "gui/dialogs/Window_Burn_Options.h"
-#include "gui/dialogs/Window_New_Disc.h"
+#include "gui/dialogs/BurnOptionsDialog.h"
+#include "gui/dialogs/NewDiscDialog.h"
 #include "gui/controller/ThemeController.h"
 #include "core/settings/Settings.h"
-#include "gui/widgets/SpaceOccupiedView.h"
+#include "gui/widgets/CapacityGauge.h"
 #include "core/compilation/TableSorting.h"
 #include "core/tools/ResourcePaths.h"
-#include "gui/player/AVSPDocument.h"
+#include "gui/player/PreviewPlayer.h"
 #include "gui/dialogs/Alert.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
@@ -44,23 +44,23 @@ void clickRow(QTableView* table, int row, Qt::KeyboardModifiers modifiers = {})
     QTest::mouseClick(table->viewport(), Qt::LeftButton, modifiers, cell.center());
 }
 
-NodeMediaFile media(const QString& name, qint64 seconds, const QString& size, const QString& folder = "/music")
+MediaFile media(const QString& name, qint64 seconds, const QString& size, const QString& folder = "/music")
 {
-    NodeMediaFile f;
-    f.s_File_Path = folder + "/" + name;
-    f.s_File_URL = QUrl::fromLocalFile(f.s_File_Path);
-    f.s_Folder_Path = folder;
-    f.s_File_Name_With_Extension = name;
-    f.s_File_Extension = QFileInfo(name).suffix();
-    f.s_File_Size = size;
+    MediaFile f;
+    f.filePath = folder + "/" + name;
+    f.fileUrl = QUrl::fromLocalFile(f.filePath);
+    f.folderPath = folder;
+    f.fileName = name;
+    f.fileExtension = QFileInfo(name).suffix();
+    f.shownSize = size;
     // The bytes the text stands for ("3.25 MB"), the size column's sort key.
     static const QStringList units{"bytes", "KB", "MB", "GB"};
     const QStringList figure = size.split(' ');
     if (figure.size() == 2 && units.contains(figure[1]))
-        f.i_Size_in_Bytes = quint64(figure[0].toDouble() * std::pow(1000.0, double(units.indexOf(figure[1]))) + 0.5);
-    f.i_Duration_in_Seconds = seconds;
-    f.i_Duration_in_Milliseconds = seconds * 1000;
-    f.s_Duration = QString::asprintf(" %02lld:%02lld:%02lld.0", seconds / 3600, seconds / 60 % 60, seconds % 60);
+        f.sizeInBytes = quint64(figure[0].toDouble() * std::pow(1000.0, double(units.indexOf(figure[1]))) + 0.5);
+    f.durationSeconds = seconds;
+    f.durationMilliseconds = seconds * 1000;
+    f.shownDuration = QString::asprintf(" %02lld:%02lld:%02lld.0", seconds / 3600, seconds / 60 % 60, seconds % 60);
     return f;
 }
 }  // namespace
@@ -119,9 +119,9 @@ private:
         QTimer poll;
         poll.setInterval(20);
         connect(&poll, &QTimer::timeout, this, [&] {
-            if (auto* doc = qobject_cast<AVSPDocument*>(QApplication::activeModalWidget())) {
+            if (auto* doc = qobject_cast<PreviewPlayer*>(QApplication::activeModalWidget())) {
                 poll.stop();
-                played = doc->s_File_URL();
+                played = doc->fileUrl();
                 doc->close();
             }
         });
@@ -150,7 +150,7 @@ void TestMainWindow::initTestCase()
         return 0;
     });
     d = std::make_unique<AppDelegate>();
-    d->applicationDidFinishLaunching();
+    d->startUp();
 }
 
 void TestMainWindow::cleanupTestCase() { d.reset(); }
@@ -206,7 +206,7 @@ void TestMainWindow::tabQuestionAnsweredBothWays()
     QFETCH(int, answer);
     QFETCH(bool, byMenu);
     d->OnMenuTabData();
-    QList<NodeDataFolder> folders;
+    QList<DataItem> folders;
     for (int i = 1; i <= 17; ++i)
         folders.append({QString("/photos/%1").arg(i), 100, "100.00 KB"});
     d->dataList().setFolders(folders);
@@ -255,14 +255,14 @@ void TestMainWindow::tabQuestionNamesWhatIsLost()
     QFETCH(int, dataFiles);
     QFETCH(int, mediaFiles);
     QFETCH(QString, question);
-    QList<NodeDataFolder> listed;
+    QList<DataItem> listed;
     for (int i = 0; i < folders; ++i)
         listed.append({QString("/photos/%1").arg(i), 100, "100.00 KB"});
     for (int i = 0; i < dataFiles; ++i)
         listed.append({QString("/photos/%1.jpg").arg(i), 100, "100.00 KB", true});
     d->dataList().setFolders(listed);
     fillAudio();
-    QList<NodeMediaFile> files = d->mediaList().files();
+    QList<MediaFile> files = d->mediaList().files();
     files.resize(mediaFiles);
     d->mediaList().setFiles(files);
     d->tabviewMain()->setCurrentIndex(1);
@@ -294,7 +294,7 @@ void TestMainWindow::discKindButtonKeepsTheRecords()
     QCOMPARE(d->spaceoccupiedviewControl()->i_Percentage(), qint64(90));
     d->btnMP3DVD()->click();
     QCOMPARE(d->mediaList().files().size(), 1);
-    QCOMPARE(d->i_Audio_Type(), qint64(2));
+    QCOMPARE(d->audioKindCode(), qint64(2));
     QCOMPARE(d->spaceoccupiedviewControl()->i_Percentage(), qint64(3));
     QCOMPARE(d->btnBurn()->text(), QString("Burn MP3 DVD"));
 }
@@ -350,14 +350,14 @@ void TestMainWindow::burnButtonStartsTheBurnOfTheChosenKind()
 void TestMainWindow::sortingByColumnHeaders()
 {
     // Flags as start-up leaves them.
-    d->setM_b_Col1_Ascenging(true);
-    d->setM_b_Col2_Ascenging(false);
-    d->setM_b_Col3_Ascenging(false);
-    d->setM_b_Col4_Ascenging(false);
+    d->setCol1Ascending(true);
+    d->setCol2Ascending(false);
+    d->setCol3Ascending(false);
+    d->setCol4Ascending(false);
     auto names = [this] {
         QStringList n;
-        for (const NodeMediaFile& f : d->mediaList().files())
-            n << f.s_File_Name_With_Extension;
+        for (const MediaFile& f : d->mediaList().files())
+            n << f.fileName;
         return n;
     };
     QHeaderView* header = d->tableviewAudioFiles()->horizontalHeader();
@@ -376,11 +376,11 @@ void TestMainWindow::sortingByColumnHeaders()
     QCOMPARE(names(), (QStringList{"a.wav", "c.m4a", "b.mp3"}));
     // The path column sorts on the full path although it shows the folder.
     d->mediaList().setFiles({media("z.mp3", 1, "1", "/b"), media("y.mp3", 1, "1", "/a"), media("x.mp3", 1, "1", "/b")});
-    d->setM_b_Col4_Ascenging(true);
+    d->setCol4Ascending(true);
     emit header->sectionClicked(3);
     QCOMPARE(names(), (QStringList{"y.mp3", "x.mp3", "z.mp3"}));
-    QVERIFY(!d->m_b_Col4_Ascenging());
-    QVERIFY(!d->m_b_Col1_Ascenging());
+    QVERIFY(!d->col4Ascending());
+    QVERIFY(!d->col1Ascending());
     // Sorting another column in between resets the file column's flag: descending again.
     emit header->sectionClicked(0);
     QCOMPARE(names(), (QStringList{"z.mp3", "y.mp3", "x.mp3"}));
@@ -388,11 +388,11 @@ void TestMainWindow::sortingByColumnHeaders()
     // The data table sorts on the path and the size text and leaves the media flags 3 and 4.
     d->OnMenuTabData();
     d->dataList().setFolders({{"/photos/Track10", 1, "1.00 KB"}, {"/photos/track2", 3, "3.00 KB"}});
-    d->setM_b_Col1_Ascenging(true);
-    d->setM_b_Col3_Ascenging(true);
+    d->setCol1Ascending(true);
+    d->setCol3Ascending(true);
     emit d->tableviewDataFolders()->horizontalHeader()->sectionClicked(0);
-    QCOMPARE(d->dataList().folders().first().s_Path, QString("/photos/track2"));
-    QVERIFY(d->m_b_Col3_Ascenging());
+    QCOMPARE(d->dataList().folders().first().path, QString("/photos/track2"));
+    QVERIFY(d->col3Ascending());
     QCOMPARE(d->tableviewDataFolders()->model()->index(0, 0).data().toString(), QString("/photos/track2"));
 }
 
@@ -422,8 +422,8 @@ void TestMainWindow::deletingSelectedRowsInOneStep()
     t->selectionModel()->select(t->model()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     d->OnActionAudioDelete();
     QCOMPARE(d->mediaList().files().size(), 2);
-    QCOMPARE(d->mediaList().files()[0].s_File_Name_With_Extension, QString("1.mp3"));
-    QCOMPARE(d->mediaList().files()[1].s_File_Name_With_Extension, QString("3.mp3"));
+    QCOMPARE(d->mediaList().files()[0].fileName, QString("1.mp3"));
+    QCOMPARE(d->mediaList().files()[1].fileName, QString("3.mp3"));
     QCOMPARE(d->mediaList().totalSeconds(), quint64(6));
     // Nothing selected: nothing removed, the total as it was.
     t->clearSelection();
@@ -473,10 +473,10 @@ void TestMainWindow::selectionSurvivesTheKindButtons()
     QTest::mouseClick(d->window()->findChild<QToolButton*>(deleteButton), Qt::LeftButton);
     if (tab == 2) {
         QCOMPARE(d->dataList().folders().size(), 1);
-        QCOMPARE(d->dataList().folders()[0].s_Path, QString("/music"));
+        QCOMPARE(d->dataList().folders()[0].path, QString("/music"));
     } else {
         QCOMPARE(d->mediaList().files().size(), 1);
-        QCOMPARE(d->mediaList().files()[0].s_File_Name_With_Extension, QString("a.wav"));
+        QCOMPARE(d->mediaList().files()[0].fileName, QString("a.wav"));
     }
     QCOMPARE(table->model()->rowCount(), 1);
     QVERIFY(selectedRowsOf(table).isEmpty());
@@ -500,10 +500,10 @@ void TestMainWindow::selectionFollowsTheRecords()
     QCOMPARE(table->currentIndex().row(), 1);
 
     // Sorting by a header click: the rows show other records, so nothing stays selected.
-    d->setM_b_Col1_Ascenging(true);
+    d->setCol1Ascending(true);
     QHeaderView* header = table->horizontalHeader();
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(0) + 5, 5));
-    QCOMPARE(d->mediaList().files()[0].s_File_Name_With_Extension, QString("a.wav"));
+    QCOMPARE(d->mediaList().files()[0].fileName, QString("a.wav"));
     QVERIFY(selectedRowsOf(table).isEmpty());
 
     // The list replaced by as many other records: nothing stays selected either.
@@ -561,7 +561,7 @@ void TestMainWindow::newDiscWindow()
     fillAudio();
     d->dataList().setFolders({{"/photos", 100, "100.00 KB"}});
     d->OnMenuDiscNew();
-    Window_New_Disc* w = d->windowNewDisc().get();
+    NewDiscDialog* w = d->windowNewDisc().get();
     QVERIFY(w && w->isVisible());
     QVERIFY(w->radio1->isChecked());
     w->radio7->click();
@@ -575,11 +575,11 @@ void TestMainWindow::newDiscWindow()
     QVERIFY(!d->btnDataDVD()->isFlat());
     QVERIFY(d->btnDataCD()->isFlat());
     QCOMPARE(d->btnBurn()->text(), QString("Burn Data DVD"));
-    QCOMPARE(d->i_Type_of_New_Disc(), qint64(7));
-    QCOMPARE(d->i_Data_Type(), qint64(1));
+    QCOMPARE(d->typeOfNewDisc(), qint64(7));
+    QCOMPARE(d->dataKindCode(), qint64(1));
     // The next opening offers the kind last confirmed; the kind buttons do not change it.
     d->OnActionDataCD();
-    d->toolbar_btn_Data_New_Disc()->click();
+    d->toolbarBtnDataNewDisc()->click();
     QVERIFY(d->windowNewDisc()->radio7->isChecked());
     // Confirming the kind in force still empties the lists.
     d->dataList().setFolders({{"/photos", 100, "100.00 KB"}});
@@ -594,7 +594,7 @@ void TestMainWindow::newDiscCancelKeepsEverything()
     d->windowNewDisc()->OnOK();  // leave a kind other than Audio CD confirmed
     d->OnMenuTabAudio();
     fillAudio();
-    d->setI_Type_of_New_Disc(3);
+    d->setTypeOfNewDisc(3);
     d->OnActionAudioNewDisc();
     QVERIFY(d->windowNewDisc()->radio3->isChecked());
     d->windowNewDisc()->radio5->click();
@@ -603,7 +603,7 @@ void TestMainWindow::newDiscCancelKeepsEverything()
     QCOMPARE(d->mediaList().files().size(), 3);
     QCOMPARE(d->btnBurn()->text(), QString("Burn Audio CD"));
     QCOMPARE(d->tabviewMain()->currentIndex(), 0);
-    QCOMPARE(d->i_Type_of_New_Disc(), qint64(1));
+    QCOMPARE(d->typeOfNewDisc(), qint64(1));
     d->ShowNewDiscWindow();
     QVERIFY(d->windowNewDisc()->radio1->isChecked());
     d->windowNewDisc()->reject();  // Escape cancels
@@ -613,9 +613,9 @@ void TestMainWindow::newDiscCancelKeepsEverything()
 
 void TestMainWindow::newDiscRadiosAreOneGroup()
 {
-    d->setI_Type_of_New_Disc(1);
-    QTest::mouseClick(d->toolbar_btn_Audio_New_Disc(), Qt::LeftButton);
-    Window_New_Disc* w = d->windowNewDisc().get();
+    d->setTypeOfNewDisc(1);
+    QTest::mouseClick(d->toolbarBtnAudioNewDisc(), Qt::LeftButton);
+    NewDiscDialog* w = d->windowNewDisc().get();
     QVERIFY(w);
     QVERIFY(QTest::qWaitForWindowActive(w));
     const QList<QRadioButton*> radios{w->radio1, w->radio2, w->radio3, w->radio4,
@@ -658,21 +658,21 @@ void TestMainWindow::newDiscRadiosAreOneGroup()
     d->mediaList().setFiles({media("kept.mp3", 1, "1")});
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY(!d->windowNewDisc());
-    QCOMPARE(d->i_Type_of_New_Disc(), qint64(7));
+    QCOMPARE(d->typeOfNewDisc(), qint64(7));
     QCOMPARE(d->tabviewMain()->currentIndex(), 2);
     QVERIFY(d->mediaList().files().isEmpty());
-    d->setI_Type_of_New_Disc(1);
+    d->setTypeOfNewDisc(1);
     d->OnActionDataCD();
 }
 
 void TestMainWindow::busyIndicatorTurnsFromTheFirstDrawing()
 {
-    Window_Performing_Operation w(d->window());
+    BusyDialog w(d->window());
     QCOMPARE(w.pgAnimation->minimum(), 0);
     QCOMPARE(w.pgAnimation->maximum(), 0);  // a bar with no end turns by itself
-    Window_Progress p(d->window());
+    ConvertingDialog p(d->window());
     QVERIFY(p.progressBar && p.progressOverall && p.labelDescription);
-    Window_Unique_Progress u(d->window());
+    ProgressDialog u(d->window());
     QVERIFY(u.progressBar);
     QCOMPARE(w.windowModality(), Qt::WindowModal);
 }

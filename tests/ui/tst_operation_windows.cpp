@@ -4,7 +4,7 @@
 
 #include "core/settings/Settings.h"
 #include "gui/dialogs/OperationWindows.h"
-#include "gui/dialogs/Window_Burn_Options.h"
+#include "gui/dialogs/BurnOptionsDialog.h"
 #include "core/jobs/BurnChoices.h"
 #include "core/jobs/ProgressText.h"
 
@@ -133,7 +133,7 @@ void TestOperationWindows::optionsSheetOpensWithStartFocusedAndTheChoicesShown()
     r.initial.speedX = 8;
     r.initial.verify = false;
     r.initial.copies = 3;
-    Window_Burn_Options sheet(mainWindow.get(), r);
+    BurnOptionsDialog sheet(mainWindow.get(), r);
     openSheet(&sheet);
     QCOMPARE(sheet.windowModality(), Qt::WindowModal);
     QCOMPARE(QApplication::focusWidget(), sheet.btnStart.data());
@@ -164,9 +164,9 @@ void TestOperationWindows::optionsSheetAnswersOnce()
     QFETCH(Answer, answer);
     BurnOptionsRequest r = fullRequest();
     r.initial = {16.0, true, false, true, {}, 2};
-    Window_Burn_Options sheet(mainWindow.get(), r);
-    QSignalSpy started(&sheet, &Window_Burn_Options::started);
-    QSignalSpy cancelled(&sheet, &Window_Burn_Options::cancelled);
+    BurnOptionsDialog sheet(mainWindow.get(), r);
+    QSignalSpy started(&sheet, &BurnOptionsDialog::started);
+    QSignalSpy cancelled(&sheet, &BurnOptionsDialog::cancelled);
     openSheet(&sheet);
 
     switch (answer) {
@@ -219,8 +219,8 @@ void TestOperationWindows::optionsSheetDiscName()
     QFETCH(QString, typed);
     QFETCH(bool, cleared);
     QFETCH(QString, discName);
-    Window_Burn_Options sheet(mainWindow.get(), fullRequest());
-    QSignalSpy started(&sheet, &Window_Burn_Options::started);
+    BurnOptionsDialog sheet(mainWindow.get(), fullRequest());
+    QSignalSpy started(&sheet, &BurnOptionsDialog::started);
     openSheet(&sheet);
     sheet.editDiscName->setFocus();
     if (cleared) {
@@ -239,8 +239,8 @@ void TestOperationWindows::optionsSheetHidesWhatTheDiscCannotDo()
     BurnOptionsRequest r = fullRequest();
     r.canSimulate = r.canLeaveOpen = r.hasDiscName = false;
     r.initial = {std::nullopt, true, true, true, "STORED", 1};
-    Window_Burn_Options sheet(mainWindow.get(), r);
-    QSignalSpy started(&sheet, &Window_Burn_Options::started);
+    BurnOptionsDialog sheet(mainWindow.get(), r);
+    QSignalSpy started(&sheet, &BurnOptionsDialog::started);
     openSheet(&sheet);
     QVERIFY(!sheet.checkSimulate->isVisible());
     QVERIFY(!sheet.checkLeaveOpen->isVisible());
@@ -256,8 +256,8 @@ void TestOperationWindows::unlistedSpeedReadsAsFastest()
 {
     BurnOptionsRequest r = fullRequest();
     r.initial.speedX = 12;
-    Window_Burn_Options sheet(mainWindow.get(), r);
-    QSignalSpy started(&sheet, &Window_Burn_Options::started);
+    BurnOptionsDialog sheet(mainWindow.get(), r);
+    QSignalSpy started(&sheet, &BurnOptionsDialog::started);
     openSheet(&sheet);
     QCOMPARE(sheet.comboSpeed->currentText(), "Fastest");
     QTest::keyClick(sheet.windowHandle(), Qt::Key_Return);
@@ -266,7 +266,7 @@ void TestOperationWindows::unlistedSpeedReadsAsFastest()
 
     // A drive that lists no speeds offers Fastest alone.
     r.speeds.clear();
-    Window_Burn_Options bare(mainWindow.get(), r);
+    BurnOptionsDialog bare(mainWindow.get(), r);
     QCOMPARE(itemsOf(bare.comboSpeed), QStringList{"Fastest"});
 }
 
@@ -356,8 +356,8 @@ void TestOperationWindows::badStoredChoicesReadAsDefaults()
 
 void TestOperationWindows::busyWindowShowsMeasuredAndUnmeasuredReports()
 {
-    Window_Performing_Operation w(mainWindow.get());
-    QSignalSpy cancel(&w, &Window_Performing_Operation::cancelRequested);
+    BusyDialog w(mainWindow.get());
+    QSignalSpy cancel(&w, &BusyDialog::cancelRequested);
     openSheet(&w);
     QCOMPARE(w.pgAnimation->minimum(), 0);
     QCOMPARE(w.pgAnimation->maximum(), 0);
@@ -410,8 +410,8 @@ void TestOperationWindows::busyWindowShowsMeasuredAndUnmeasuredReports()
 
 void TestOperationWindows::convertingSheetShowsTheWholeJob()
 {
-    Window_Progress p(mainWindow.get());
-    QSignalSpy cancel(&p, &Window_Progress::cancelRequested);
+    ConvertingDialog p(mainWindow.get());
+    QSignalSpy cancel(&p, &ConvertingDialog::cancelRequested);
     openSheet(&p);
     JobProgress whole;
     whole.phase = "Converting 2 of 5";
@@ -440,8 +440,8 @@ void TestOperationWindows::convertingSheetShowsTheWholeJob()
 
 void TestOperationWindows::completionWindowSaysWhatWasDone()
 {
-    Window_Operation_Terminated t(mainWindow.get());
-    QSignalSpy eject(&t, &Window_Operation_Terminated::ejectRequested);
+    JobEndDialog t(mainWindow.get());
+    QSignalSpy eject(&t, &JobEndDialog::ejectRequested);
     QCOMPARE(t.labelDescription->text(), "The operation is complete.");
     t.setSummary({});
     QCOMPARE(t.labelDescription->text(), "The operation is complete.");

@@ -5,8 +5,8 @@
 
 #include "gui/controller/AppDelegate.h"
 #include "gui/dialogs/OperationWindows.h"
-#include "gui/dialogs/Window_Burn_Options.h"
-#include "gui/dialogs/Window_Data_Copy_Folders.h"
+#include "gui/dialogs/BurnOptionsDialog.h"
+#include "gui/dialogs/FolderCheckDialog.h"
 #include "gui/controller/DiscToolsController.h"
 #include "core/compilation/FolderSize.h"
 #include "core/compilation/MediaFiles.h"
@@ -115,7 +115,7 @@ void TestSheets::initTestCase()
     for (int i = 1; i <= 6; ++i)
         tones << makeTone(QString("media/tone%1.wav").arg(i), 1.0 + i / 2.0);
     d = std::make_unique<AppDelegate>();
-    d->applicationDidFinishLaunching();
+    d->startUp();
     d->window()->resize(980, 640);
     QVERIFY(QTest::qWaitForWindowActive(d->window()));
 }
@@ -161,11 +161,11 @@ void TestSheets::escapeLeavesTheSheetAndItsWork_data()
     QTest::addColumn<Work>("work");
     // Escape on the converting sheet, then a click on another tab: had the sheet gone, the tab
     // change would empty the list and the disc would be burnt with a track missing.
-    QTest::newRow("converting") << "Window_Progress" << Work::AudioCD;
-    QTest::newRow("busy window of the burn") << "Window_Performing_Operation" << Work::AudioCD;
+    QTest::newRow("converting") << "ConvertingDialog" << Work::AudioCD;
+    QTest::newRow("busy window of the burn") << "BusyDialog" << Work::AudioCD;
     // Had the sheet gone, the files still to come would land in the list under another tab.
-    QTest::newRow("adding") << "Window_Unique_Progress" << Work::Adding;
-    QTest::newRow("data disc sheet") << "Window_Data_Copy_Folders" << Work::DataDisc;
+    QTest::newRow("adding") << "ProgressDialog" << Work::Adding;
+    QTest::newRow("data disc sheet") << "FolderCheckDialog" << Work::DataDisc;
 }
 
 void TestSheets::escapeLeavesTheSheetAndItsWork()
@@ -191,7 +191,7 @@ void TestSheets::escapeLeavesTheSheetAndItsWork()
     case Work::AudioCD:
         d->OnActionAudioCD();
         {
-            QList<NodeMediaFile> files;
+            QList<MediaFile> files;
             for (const QString& t : tones.mid(0, 3))
                 files << *examineMediaFile(QUrl::fromLocalFile(t), buildResources() + "/ffmpeg");
             d->mediaList().setFiles(files);
@@ -231,7 +231,7 @@ void TestSheets::escapeLeavesTheSheetAndItsWork()
     case Work::Adding: {
         QCOMPARE(d->mediaList().files().size(), tones.size());
         for (qsizetype i = 0; i < tones.size(); ++i)
-            QCOMPARE(d->mediaList().files()[i].s_File_Path, tones[i]);
+            QCOMPARE(d->mediaList().files()[i].filePath, tones[i]);
         QCOMPARE(d->tableviewAudioFiles()->model()->rowCount(), int(tones.size()));
         break;
     }
@@ -248,7 +248,7 @@ void TestSheets::cancelStopsTheLookAtTheFolders()
 {
     d->OnActionDataCD();
     d->OnMenuDriveSlot1();
-    QList<NodeDataFolder> listed;
+    QList<DataItem> listed;
     for (int i = 0; i < 40; ++i) {
         const QString folder = makeDir(QString("scanned/Folder %1").arg(i));
         writeFile(folder + "/note.txt", QByteArray(1000 + i, 'n'));
@@ -259,8 +259,8 @@ void TestSheets::cancelStopsTheLookAtTheFolders()
 
     qsizetype checkedAtCancel = -1;
     bool sheetWentAtOnce = false;
-    SheetWatch watch("Window_Data_Copy_Folders", [&](QWidget* shown) {
-        auto* sheet = qobject_cast<Window_Data_Copy_Folders*>(shown);
+    SheetWatch watch("FolderCheckDialog", [&](QWidget* shown) {
+        auto* sheet = qobject_cast<FolderCheckDialog*>(shown);
         QVERIFY(sheet);
         connect(sheet->progressCopied, &QProgressBar::valueChanged, this, [&, sheet = QPointer(sheet)](int value) {
             if (value != 3 || checkedAtCancel >= 0)
@@ -286,7 +286,7 @@ void TestSheets::cancelStopsTheLookAtTheFolders()
     QVERIFY2(alerts.isEmpty(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message));
     QCOMPARE(d->dataList().folders().size(), listed.size());
     for (qsizetype i = 0; i < listed.size(); ++i)
-        QCOMPARE(d->dataList().folders()[i].s_Path, listed[i].s_Path);
+        QCOMPARE(d->dataList().folders()[i].path, listed[i].path);
     QCOMPARE(d->tableviewDataFolders()->model()->rowCount(), int(listed.size()));
     QVERIFY(!QFileInfo::exists(cd + "/disc.iso"));
     QCOMPARE(QString::fromUtf8(readFile(cd + "/medium")).trimmed(), QString("CD-R blank"));
@@ -306,8 +306,8 @@ void TestSheets::cancelWhileAddingAFolderLeavesTheList()
         writeFile(QString("%1/sub%2/file.bin").arg(added).arg(i), QByteArray(100, 'x'));
 
     bool cancelShown = false, sheetWentAtOnce = false;
-    SheetWatch watch("Window_Unique_Progress", [&](QWidget* shown) {
-        auto* sheet = qobject_cast<Window_Unique_Progress*>(shown);
+    SheetWatch watch("ProgressDialog", [&](QWidget* shown) {
+        auto* sheet = qobject_cast<ProgressDialog*>(shown);
         QVERIFY(sheet);
         cancelShown = sheet->btnCancel->isVisible();
         QTest::mouseClick(sheet->btnCancel, Qt::LeftButton);
@@ -320,7 +320,7 @@ void TestSheets::cancelWhileAddingAFolderLeavesTheList()
     QVERIFY(sheetWentAtOnce);
     QTest::qWait(500);
     QCOMPARE(d->dataList().folders().size(), 1);
-    QCOMPARE(d->dataList().folders()[0].s_Path, kept);
+    QCOMPARE(d->dataList().folders()[0].path, kept);
     QCOMPARE(d->tableviewDataFolders()->model()->rowCount(), 1);
     d->dataList().clear();
 }

@@ -52,12 +52,12 @@ JobResult runToEnd(DiscJob& job, Watch& w)
     return none;
 }
 
-NodeMediaFile mediaFile(const QString& path)
+MediaFile mediaFile(const QString& path)
 {
-    NodeMediaFile f;
-    f.s_File_Path = path;
-    f.s_File_Name_With_Extension = QFileInfo(path).fileName();
-    f.i_Duration_in_Seconds = qint64(Return_Seconds_From_Duration_Str(durationTextFromProbe(probeMediaFile(ffmpegResourcePath(), path), path)));
+    MediaFile f;
+    f.filePath = path;
+    f.fileName = QFileInfo(path).fileName();
+    f.durationSeconds = qint64(Return_Seconds_From_Duration_Str(durationTextFromProbe(probeMediaFile(ffmpegResourcePath(), path), path)));
     return f;
 }
 
@@ -115,8 +115,8 @@ QList<int> titlesAsPlayed(const QString& folder, qsizetype limit, QString& error
 
 class DvdVideoTest : public QObject {
     Q_OBJECT
-    QList<NodeMediaFile> m_files;
-    NodeMediaFile m_noise;  // a picture that compresses badly: a stream large enough for genisoimage to count
+    QList<MediaFile> m_files;
+    MediaFile m_noise;  // a picture that compresses badly: a stream large enough for genisoimage to count
 
 private slots:
     void initTestCase()
@@ -247,13 +247,13 @@ private slots:
         // Told apart by their lengths: 3, 4, 5 and 6 s.
         const QList<std::pair<QString, QString>> clips{
             {"1280x720", "16/9"}, {"640x480", "4/3"}, {"1920x804", "16/9"}, {"1280x720", "16/9"}};
-        QList<NodeMediaFile> files;
+        QList<MediaFile> files;
         for (qsizetype i = 0; i < clips.size(); ++i) {
             const QString path = testsupport::makeMedia(
                 QStringLiteral("%1/clip%2.mp4").arg(media).arg(i + 1),
                 {"-f", "lavfi", "-i", QStringLiteral("testsrc=d=%1:s=%2:r=25").arg(i + 3).arg(clips[i].first), "-f",
                  "lavfi", "-i", QStringLiteral("sine=d=%1").arg(i + 3), "-shortest", "-c:v", "mpeg4", "-c:a", "aac"});
-            const std::optional<NodeMediaFile> f = examineMediaFile(QUrl::fromLocalFile(path), ffmpegResourcePath());
+            const std::optional<MediaFile> f = examineMediaFile(QUrl::fromLocalFile(path), ffmpegResourcePath());
             QVERIFY(f);
             files << *f;
         }

@@ -140,13 +140,13 @@ QString folderOfFiles(const QString& name, int files, qint64 bytesEach)
     return folder;
 }
 
-NodeMediaFile mediaFile(const QString& path)
+MediaFile mediaFile(const QString& path)
 {
-    NodeMediaFile f;
-    f.s_File_Path = path;
-    f.s_File_Name_With_Extension = QFileInfo(path).fileName();
+    MediaFile f;
+    f.filePath = path;
+    f.fileName = QFileInfo(path).fileName();
     const QString text = durationTextFromProbe(probeMediaFile(ffmpegResourcePath(), path), path);
-    f.i_Duration_in_Seconds = qint64(Return_Seconds_From_Duration_Str(text));
+    f.durationSeconds = qint64(Return_Seconds_From_Duration_Str(text));
     return f;
 }
 
@@ -299,7 +299,7 @@ private slots:
     void audioCdConvertsWritesAndVerifies()
     {
         const QString media = testsupport::makeDir("tones");
-        QList<NodeMediaFile> files;
+        QList<MediaFile> files;
         // The first is the longest, so it is still converting when the others are done.
         const QList<int> seconds{9, 4, 6};
         for (int i = 0; i < 3; ++i)
@@ -371,14 +371,14 @@ private slots:
             tone(media + "/c.mp3", {"-metadata", "title=Last \"Call\"", "-metadata", "artist=Ærøskøbing Trio",
                                     "-metadata", "album=Other Album"}),
             tone(media + "/Untagged Tune.wav", {})};
-        QList<NodeMediaFile> files;
+        QList<MediaFile> files;
         for (const QString& p : paths) {
             const auto f = examineMediaFile(QUrl::fromLocalFile(p), ffmpegResourcePath());
             QVERIFY2(f, qPrintable(p));
             files << *f;
         }
-        QCOMPARE(files[1].s_Title, QStringLiteral("Night Ferry"));
-        QCOMPARE(files[0].s_Title, QString::fromUtf8("Intro = Part 1 Reprise"));
+        QCOMPARE(files[1].title, QStringLiteral("Night Ferry"));
+        QCOMPARE(files[0].title, QString::fromUtf8("Intro = Part 1 Reprise"));
         const QString folder = makeVirtualDrive("cd-tags", "CD-R blank");
         useDrives({folder});
         AudioCdJob job("Audio CD", virtualDrive("1", "CD-R", true), choices(false), files,
@@ -419,12 +419,12 @@ private slots:
     void aFileThatFailsInTheMiddleStopsEveryConversion()
     {
         const QString media = testsupport::makeDir("failing");
-        QList<NodeMediaFile> files;
+        QList<MediaFile> files;
         for (int i = 0; i < 5; ++i)
             files << mediaFile(testsupport::makeTone(QStringLiteral("%1/tone%2.ogg").arg(media).arg(i), i == 0 ? 60 : 2,
                                                      44100, 2, {"-c:a", "libvorbis"}));
-        NodeMediaFile broken = mediaFile(testsupport::writeFile(media + "/broken.wav", "this is text, not sound"));
-        broken.i_Duration_in_Seconds = 3;
+        MediaFile broken = mediaFile(testsupport::writeFile(media + "/broken.wav", "this is text, not sound"));
+        broken.durationSeconds = 3;
         files.insert(2, broken);
         const QString work = testsupport::makeDir("work-failing");
         const QString folder = makeVirtualDrive("cd-failing", "CD-R blank");

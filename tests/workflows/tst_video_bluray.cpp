@@ -39,19 +39,19 @@ class VideoBlurayTest : public QObject {
     Q_OBJECT
     QString m_media;
     QString m_disc;  // the disc's files, extracted
-    QList<NodeMediaFile> m_files;
+    QList<MediaFile> m_files;
 
 private slots:
     void initTestCase()
     {
         setResourceFolder(testsupport::buildResources());
         m_media = testsupport::makeDir("media");
-        QList<NodeMediaFile> files;
+        QList<MediaFile> files;
         for (const Source& s : sources) {
             const QString path = testsupport::makeMedia(
                 m_media + "/" + s.name, QStringList{"-f", "lavfi", "-i", QStringLiteral("testsrc=d=2:%1").arg(s.picture),
                                                     "-f", "lavfi", "-i", "sine=d=2", "-shortest"} + s.codec);
-            const std::optional<NodeMediaFile> f = examineMediaFile(QUrl::fromLocalFile(path), ffmpegResourcePath());
+            const std::optional<MediaFile> f = examineMediaFile(QUrl::fromLocalFile(path), ffmpegResourcePath());
             QVERIFY2(f, s.name);
             files << *f;
         }
@@ -120,13 +120,13 @@ private slots:
     // for, which a test picture, easy to encode, stays under.
     void theGaugeCountsWhatTheDiscHolds()
     {
-        for (const NodeMediaFile& f : std::as_const(m_files)) {
-            const QString name = f.s_File_Name_With_Extension;
+        for (const MediaFile& f : std::as_const(m_files)) {
+            const QString name = f.fileName;
             const bool copied = VideoFormats::blurayTakesAsItIs(f.picture);
             const QString onDisc = copied ? name : name.left(name.lastIndexOf('.')) + ".mpg";
             const quint64 held = quint64(QFileInfo(m_disc + "/" + onDisc).size());
             const quint64 counted =
-                VideoFormats::blurayFileBytes(f.picture, f.i_Size_in_Bytes, f.i_Duration_in_Milliseconds, false, true);
+                VideoFormats::blurayFileBytes(f.picture, f.sizeInBytes, f.durationMilliseconds, false, true);
             qInfo("%s: counted %llu, on the disc %llu", qPrintable(name), counted, held);
             if (copied)
                 QCOMPARE(counted, held);

@@ -1,6 +1,6 @@
 #include "UserScript.h"
 #include "gui/dialogs/OperationWindows.h"
-#include "gui/dialogs/Window_Burn_Options.h"
+#include "gui/dialogs/BurnOptionsDialog.h"
 
 #include "gui/controller/AppDelegate.h"
 

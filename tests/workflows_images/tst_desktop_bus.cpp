@@ -92,7 +92,7 @@ void TestDesktopBus::initTestCase()
     setResourceFolder(buildResources());
     user = std::make_unique<UserScript>();
     d = std::make_unique<AppDelegate>();
-    d->applicationDidFinishLaunching();
+    d->startUp();
     elsewhere.resize(200, 100);
 }
 

@@ -57,10 +57,10 @@ void TestDiscTools::initTestCase()
     setResourceFolder(buildResources());
     user = std::make_unique<UserScript>();
     d = std::make_unique<AppDelegate>();
-    d->applicationDidFinishLaunching();
-    QCOMPARE(d->array_Optical_Media_Drives().size(), 2);
+    d->startUp();
+    QCOMPARE(d->arrayOpticalMediaDrives().size(), 2);
     d->OnMenuDriveSlot2();
-    QCOMPARE(d->s_Current_Drive_Number(), QString("2"));
+    QCOMPARE(d->selectedDrive(), QString("2"));
 }
 
 void TestDiscTools::init() { user->clear(); }
@@ -72,7 +72,7 @@ void TestDiscTools::cleanup()
     // The window reads the disc's room again once the end window goes; the next case
     // runs the drive utility itself, which a running query would find busy.
     QTRY_VERIFY_WITH_TIMEOUT(!d->isQueryingDrives(), 30000);
-    if (d->m_b_Debug_Mode())
+    if (d->debugModeOn())
         d->OnMenuDebugMode();
     // Drive 1 is never the one asked.
     QCOMPARE(platformtest::readMedium(other), QString("CD-RW closed"));
@@ -237,7 +237,7 @@ void TestDiscTools::eraseRefusedBeforeAnythingRuns()
     writeFile(drive + "/disc.iso", "kept");
     if (debug)
         d->OnMenuDebugMode();
-    QVERIFY(d->m_b_Debug_Mode() == debug);
+    QVERIFY(d->debugModeOn() == debug);
 
     const auto checkRefused = [&] {
         QVERIFY(!d->isJobRunning());
@@ -251,7 +251,7 @@ void TestDiscTools::eraseRefusedBeforeAnythingRuns()
         QCOMPARE(user->alerts.last().informative, informative);
         QCOMPARE(user->alerts.last().buttons, QStringList{"Close"});
     };
-    QToolButton* erase = d->toolbar_btn_Tools_Erase_Disc();
+    QToolButton* erase = d->toolbarBtnToolsEraseDisc();
     QVERIFY(erase);
     d->OnMenuTabTools();
     QTRY_VERIFY(erase->isVisible());

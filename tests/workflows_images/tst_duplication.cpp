@@ -51,7 +51,7 @@ private slots:
 private:
     void setDisc(const QString& medium, const QString& tray = {}) { workflowtest::putDisc(copier, medium, tray); }
     QString tray() const { return QString::fromUtf8(readFile(copier + "/tray")).trimmed(); }
-    QString dataFolder() const { return d->s_Data_Folder(); }
+    QString dataFolder() const { return d->dataWorkingFolder(); }
 
     std::unique_ptr<UserScript> user;
     std::unique_ptr<AppDelegate> d;
@@ -67,10 +67,10 @@ void TestDuplication::initTestCase()
     setResourceFolder(buildResources());
     user = std::make_unique<UserScript>();
     d = std::make_unique<AppDelegate>();
-    d->applicationDidFinishLaunching();
-    QCOMPARE(d->array_Optical_Media_Drives().size(), 2);
+    d->startUp();
+    QCOMPARE(d->arrayOpticalMediaDrives().size(), 2);
     d->OnMenuDriveSlot2();
-    QCOMPARE(d->s_Current_Drive_Number(), QString("2"));
+    QCOMPARE(d->selectedDrive(), QString("2"));
     QVERIFY(QFileInfo(dataFolder()).isDir());
 }
 

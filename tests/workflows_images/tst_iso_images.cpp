@@ -68,8 +68,8 @@ void TestIsoImages::initTestCase()
     setResourceFolder(buildResources());
     user = std::make_unique<UserScript>();
     d = std::make_unique<AppDelegate>();
-    d->applicationDidFinishLaunching();
-    QVERIFY2(d->array_Optical_Media_Drives().isEmpty(), "this machine lists a drive of its own");
+    d->startUp();
+    QVERIFY2(d->arrayOpticalMediaDrives().isEmpty(), "this machine lists a drive of its own");
 
     const QString tree = makeDir("reference/tree");
     makeTree(tree, 99);
@@ -110,14 +110,14 @@ void TestIsoImages::listTwoDrives(const QString& tag)
     secondDrive = platformtest::makeVirtualDrive("second-" + tag, "DVD+R blank");
     qputenv("TARNOVIX_VIRTUAL_DRIVES", (firstDrive + ":" + secondDrive).toUtf8());
     d->Load_List_Of_Optical_Drives();
-    QCOMPARE(d->array_Optical_Media_Drives().size(), 2);
+    QCOMPARE(d->arrayOpticalMediaDrives().size(), 2);
     d->OnMenuDriveSlot2();
-    QCOMPARE(d->s_Current_Drive_Number(), QString("2"));
+    QCOMPARE(d->selectedDrive(), QString("2"));
 }
 
 void TestIsoImages::imageOfAGeneratedTreeWithNoDrive()
 {
-    QVERIFY(d->array_Optical_Media_Drives().isEmpty());
+    QVERIFY(d->arrayOpticalMediaDrives().isEmpty());
     const QString source = makeDir("first/tree");
     makeTree(source, 1);
     const QString destination = makeDir("first/Images");

@@ -8,16 +8,16 @@
 #include <QTimer>
 
 namespace Ui {
-class Window_Data_Copy_Folders;
+class FolderCheckDialog;
 }
 
 // The sheet of a data disc before its burn. Loading it arms its timer, whose routine looks at
 // every listed folder (the burner reads them as they are, nothing is copied).
-class Window_Data_Copy_Folders : public QDialog {
+class FolderCheckDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit Window_Data_Copy_Folders(QWidget* parent);
-    ~Window_Data_Copy_Folders() override;
+    explicit FolderCheckDialog(QWidget* parent);
+    ~FolderCheckDialog() override;
 
     QPointer<QTimer> timerCloseWindow;
     QPointer<QProgressBar> pgAnimation;
@@ -40,6 +40,6 @@ signals:
     void checkRequested();
 
 private:
-    void windowDidLoad();
-    Ui::Window_Data_Copy_Folders* ui;
+    void setUpContents();
+    Ui::FolderCheckDialog* ui;
 };

@@ -1,25 +1,25 @@
-#include "gui/dialogs/Window_Colors.h"
+#include "gui/dialogs/ColorsDialog.h"
 
 #include "gui/widgets/ColorWell.h"
-#include "ui_Window_Colors.h"
+#include "ui_ColorsDialog.h"
 
 namespace {
 // Each theme colour and its well, in the order the colours are stored.
 struct WellOfColour {
-    QPointer<ColorWell> Window_Colors::*well;
+    QPointer<ColorWell> ColorsDialog::*well;
     ColorRGBA ThemeChoice::*field;
 };
 const WellOfColour wells[] = {
-    {&Window_Colors::colorListBackground, &ThemeChoice::tableBackground},
-    {&Window_Colors::colorListForeground, &ThemeChoice::tableForeground},
-    {&Window_Colors::colorToolbar, &ThemeChoice::toolbar},
-    {&Window_Colors::colorBottomBar, &ThemeChoice::bottomBar},
-    {&Window_Colors::colorSpaceOccupied, &ThemeChoice::spaceOccupiedBar},
+    {&ColorsDialog::colorListBackground, &ThemeChoice::tableBackground},
+    {&ColorsDialog::colorListForeground, &ThemeChoice::tableForeground},
+    {&ColorsDialog::colorToolbar, &ThemeChoice::toolbar},
+    {&ColorsDialog::colorBottomBar, &ThemeChoice::bottomBar},
+    {&ColorsDialog::colorSpaceOccupied, &ThemeChoice::spaceOccupiedBar},
 };
 }  // namespace
 
-Window_Colors::Window_Colors(QWidget* parent, const ThemeChoice& shown)
-    : QDialog(parent), ui(new Ui::Window_Colors)
+ColorsDialog::ColorsDialog(QWidget* parent, const ThemeChoice& shown)
+    : QDialog(parent), ui(new Ui::ColorsDialog)
 {
     ui->setupUi(this);
     setWindowModality(Qt::WindowModal);
@@ -34,22 +34,22 @@ Window_Colors::Window_Colors(QWidget* parent, const ThemeChoice& shown)
     colorToolbar = ui->colorToolbar;
     colorBottomBar = ui->colorBottomBar;
     colorSpaceOccupied = ui->colorSpaceOccupied;
-    connect(ui->btnOK, &QPushButton::clicked, this, &Window_Colors::OnOK);
-    connect(ui->btnCancel, &QPushButton::clicked, this, &Window_Colors::OnCancel);
-    connect(ui->btnOriginal, &QPushButton::clicked, this, &Window_Colors::OnOriginal);
+    connect(ui->btnOK, &QPushButton::clicked, this, &ColorsDialog::OnOK);
+    connect(ui->btnCancel, &QPushButton::clicked, this, &ColorsDialog::OnCancel);
+    connect(ui->btnOriginal, &QPushButton::clicked, this, &ColorsDialog::OnOriginal);
     showChoice(shown);
 }
 
-Window_Colors::~Window_Colors() { delete ui; }
+ColorsDialog::~ColorsDialog() { delete ui; }
 
-void Window_Colors::showChoice(const ThemeChoice& choice)
+void ColorsDialog::showChoice(const ThemeChoice& choice)
 {
     check_Alternating_Rows->setChecked(choice.alternatingRows);
     for (const WellOfColour& w : wells)
         (this->*w.well)->setColor(choice.*w.field);
 }
 
-void Window_Colors::OnOK()
+void ColorsDialog::OnOK()
 {
     ThemeChoice choice;
     choice.alternatingRows = check_Alternating_Rows->isChecked();
@@ -58,6 +58,6 @@ void Window_Colors::OnOK()
     emit chosen(choice);
 }
 
-void Window_Colors::OnCancel() { emit cancelled(); }
+void ColorsDialog::OnCancel() { emit cancelled(); }
 
-void Window_Colors::OnOriginal() { emit originalRequested(); }
+void ColorsDialog::OnOriginal() { emit originalRequested(); }

@@ -25,19 +25,19 @@ class QVideoWidget;
 class QVideoFrame;
 
 namespace Ui {
-class AVSPDocument;
+class PreviewPlayer;
 }
 
-class AVSPDocument : public QDialog {
+class PreviewPlayer : public QDialog {
     Q_OBJECT
 public:
-    explicit AVSPDocument(QWidget* parent = nullptr);
-    ~AVSPDocument() override;
+    explicit PreviewPlayer(QWidget* parent = nullptr);
+    ~PreviewPlayer() override;
 
-    const QUrl& s_File_URL() const { return m_s_File_URL; }
+    const QUrl& fileUrl() const { return m_s_File_URL; }
     void setS_File_URL(const QUrl& url) { m_s_File_URL = url; }
 
-    // Builds the player for s_File_URL and starts opening the file (once; set the URL first).
+    // Builds the player for fileUrl and starts opening the file (once; set the URL first).
     void loadWindow();
 
     std::unique_ptr<QMediaPlayer> player;
@@ -72,15 +72,15 @@ public:
     void rewind();
 
     // What the window observes; each connection it makes to the player belongs to one of these.
-    enum class Observation { AVSPPlayerRateContext, AVSPPlayerItemStatusContext, AVSPPlayerLayerReadyForDisplay };
-    void observeValueForKeyPath(Observation context, const QVariant& newValue);
+    enum class Observation { PlayerRate, PlayerItemStatus, PlayerSurfaceReady };
+    void playerStateChanged(Observation context, const QVariant& newValue);
 
     // Every way of closing comes through here: the player is torn down first, and the modal run
     // (if any) ends with 1.
     void done(int result) override;
 
 private:
-    void windowDidLoad();
+    void setUpContents();
     void setUpPlaybackOfAsset();
     // Stops and hides the busy indicator; with an error, shows the failure box (once per window).
     void stopLoadingAnimationAndHandleError(QMediaPlayer::Error error = QMediaPlayer::NoError);
@@ -92,7 +92,7 @@ private:
     void followBackendState(QMediaPlayer::PlaybackState state);
     void frameArrived(const QVideoFrame& frame);
 
-    Ui::AVSPDocument* ui;
+    Ui::PreviewPlayer* ui;
     QUrl m_s_File_URL;
     std::unique_ptr<QAudioOutput> m_audioOutput;
     PlaybackRate m_rate;

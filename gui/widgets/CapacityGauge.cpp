@@ -1,6 +1,6 @@
-#include "gui/widgets/SpaceOccupiedView.h"
+#include "gui/widgets/CapacityGauge.h"
 
-#include "gui/widgets/SpaceOccupiedAccessible.h"
+#include "gui/widgets/CapacityGaugeAccessible.h"
 
 #include <QAccessible>
 #include <QLinearGradient>
@@ -8,13 +8,13 @@
 
 #include <cmath>
 
-SpaceOccupiedView::SpaceOccupiedView(QWidget* parent) : QWidget(parent)
+CapacityGauge::CapacityGauge(QWidget* parent) : QWidget(parent)
 {
-    SpaceOccupiedAccessible::install();
+    CapacityGaugeAccessible::install();
     setAccessibleName(QStringLiteral("Disc space"));
 }
 
-void SpaceOccupiedView::setI_Percentage(qint64 percentage)
+void CapacityGauge::setI_Percentage(qint64 percentage)
 {
     const bool changed = percentage != m_i_Percentage;
     m_i_Percentage = percentage;
@@ -25,26 +25,26 @@ void SpaceOccupiedView::setI_Percentage(qint64 percentage)
     }
 }
 
-void SpaceOccupiedView::setBarColorSource(std::function<QColor()> source)
+void CapacityGauge::setBarColorSource(std::function<QColor()> source)
 {
     m_barColorSource = std::move(source);
     update();
 }
 
-SpaceOccupiedView::Surroundings SpaceOccupiedView::surroundingsFor(bool dark)
+CapacityGauge::Surroundings CapacityGauge::surroundingsFor(bool dark)
 {
     if (!dark)
         return {QColor(160, 160, 160), QColor(235, 235, 235), QColor(160, 0, 0)};
     return {QColor(24, 24, 24), QColor(72, 72, 72), QColor(255, 96, 96)};
 }
 
-void SpaceOccupiedView::setSurroundingsSource(std::function<Surroundings()> source)
+void CapacityGauge::setSurroundingsSource(std::function<Surroundings()> source)
 {
     m_surroundingsSource = std::move(source);
     update();
 }
 
-SpaceOccupiedView::BarWidths SpaceOccupiedView::barWidths(qint64 percentage, int width)
+CapacityGauge::BarWidths CapacityGauge::barWidths(qint64 percentage, int width)
 {
     // Truncated towards zero, then held within the gauge: what lies beyond the edge would be
     // clipped anyway, and a huge percentage must not overflow the conversion to int.
@@ -64,7 +64,7 @@ SpaceOccupiedView::BarWidths SpaceOccupiedView::barWidths(qint64 percentage, int
     return widths;
 }
 
-void SpaceOccupiedView::paintEvent(QPaintEvent* event)
+void CapacityGauge::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
     QPainter painter(this);

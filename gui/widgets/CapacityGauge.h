@@ -9,10 +9,10 @@
 
 #include <functional>
 
-class SpaceOccupiedView : public QWidget {
+class CapacityGauge : public QWidget {
     Q_OBJECT
 public:
-    explicit SpaceOccupiedView(QWidget* parent = nullptr);
+    explicit CapacityGauge(QWidget* parent = nullptr);
 
     qint64 i_Percentage() const { return m_i_Percentage; }
     // Stores the percentage, schedules a repaint and tells assistive technology of the value.

@@ -21,17 +21,17 @@ struct ThemeChoice {
 };
 
 namespace Ui {
-class Window_Colors;
+class ColorsDialog;
 }
 
 // The colour settings sheet: the lists' background and text, alternating rows, the toolbars,
 // the bottom bar and the gauge. Created anew for every showing, window-modal on the main
 // window; it shows the choice it is given and answers by its signals.
-class Window_Colors : public QDialog {
+class ColorsDialog : public QDialog {
     Q_OBJECT
 public:
-    Window_Colors(QWidget* parent, const ThemeChoice& shown);
-    ~Window_Colors() override;
+    ColorsDialog(QWidget* parent, const ThemeChoice& shown);
+    ~ColorsDialog() override;
 
     QPointer<ColorWell> colorListBackground;
     QPointer<ColorWell> colorListForeground;
@@ -60,5 +60,5 @@ signals:
     void originalRequested();
 
 private:
-    Ui::Window_Colors* ui;
+    Ui::ColorsDialog* ui;
 };

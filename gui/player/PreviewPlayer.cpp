@@ -1,7 +1,7 @@
-#include "gui/player/AVSPDocument.h"
+#include "gui/player/PreviewPlayer.h"
 
 #include "gui/dialogs/Alert.h"
-#include "ui_AVSPDocument.h"
+#include "ui_PreviewPlayer.h"
 
 #include <QAudioOutput>
 #include <QPalette>
@@ -19,7 +19,7 @@ namespace {
 constexpr int kTimeObserverIntervalMs = 100;
 }  // namespace
 
-AVSPDocument::AVSPDocument(QWidget* parent) : QDialog(parent), ui(new Ui::AVSPDocument)
+PreviewPlayer::PreviewPlayer(QWidget* parent) : QDialog(parent), ui(new Ui::PreviewPlayer)
 {
     ui->setupUi(this);
     setWindowModality(Qt::ApplicationModal);
@@ -39,18 +39,18 @@ AVSPDocument::AVSPDocument(QWidget* parent) : QDialog(parent), ui(new Ui::AVSPDo
     noVideoLabel->hide();
     timeSlider->setRange(0, 0);
 
-    connect(playPauseButton, &QPushButton::clicked, this, &AVSPDocument::playPauseToggle);
-    connect(fastForwardButton, &QPushButton::clicked, this, &AVSPDocument::fastForward);
-    connect(rewindButton, &QPushButton::clicked, this, &AVSPDocument::rewind);
+    connect(playPauseButton, &QPushButton::clicked, this, &PreviewPlayer::playPauseToggle);
+    connect(fastForwardButton, &QPushButton::clicked, this, &PreviewPlayer::fastForward);
+    connect(rewindButton, &QPushButton::clicked, this, &PreviewPlayer::rewind);
     // The periodic update moves the slider with its signals blocked, so only the user seeks.
     connect(timeSlider, &QSlider::valueChanged, this, [this](int ms) { setCurrentTime(ms / 1000.0); });
     connect(volumeSlider, &QSlider::valueChanged, this, [this](int percent) { setVolume(float(percent) / 100.0f); });
 
     m_stepBackTimer.setInterval(PlaybackRate::stepIntervalMs);
-    connect(&m_stepBackTimer, &QTimer::timeout, this, &AVSPDocument::stepBackOnce);
+    connect(&m_stepBackTimer, &QTimer::timeout, this, &PreviewPlayer::stepBackOnce);
 }
 
-AVSPDocument::~AVSPDocument()
+PreviewPlayer::~PreviewPlayer()
 {
     windowWillClose();
     // The player goes before its audio output and before the picture it draws into.
@@ -59,15 +59,15 @@ AVSPDocument::~AVSPDocument()
     delete ui;
 }
 
-void AVSPDocument::loadWindow()
+void PreviewPlayer::loadWindow()
 {
     if (m_loaded)
         return;
     m_loaded = true;
-    windowDidLoad();
+    setUpContents();
 }
 
-void AVSPDocument::windowDidLoad()
+void PreviewPlayer::setUpContents()
 {
     QPalette palette = playerView->palette();
     palette.setColor(QPalette::Window, Qt::black);
@@ -84,23 +84,23 @@ void AVSPDocument::windowDidLoad()
     setVolume(m_audioOutput->volume());
 
     QMediaPlayer* p = player.get();
-    m_rateObservations << connect(p, &QMediaPlayer::playbackStateChanged, this, &AVSPDocument::followBackendState);
+    m_rateObservations << connect(p, &QMediaPlayer::playbackStateChanged, this, &PreviewPlayer::followBackendState);
     auto itemStatusChanged = [this] {
-        observeValueForKeyPath(Observation::AVSPPlayerItemStatusContext, QVariant::fromValue(player->mediaStatus()));
+        playerStateChanged(Observation::PlayerItemStatus, QVariant::fromValue(player->mediaStatus()));
     };
     m_itemStatusObservations << connect(p, &QMediaPlayer::mediaStatusChanged, this, itemStatusChanged);
     m_itemStatusObservations << connect(p, &QMediaPlayer::errorOccurred, this, itemStatusChanged);
-    m_itemStatusObservations << connect(p, &QMediaPlayer::durationChanged, this, &AVSPDocument::updateTimeSlider);
+    m_itemStatusObservations << connect(p, &QMediaPlayer::durationChanged, this, &PreviewPlayer::updateTimeSlider);
 
     if (m_s_File_URL.isEmpty() || !m_s_File_URL.isValid()) {
         // Nothing to open: the same answer as a file that fails, once the window is up.
-        QMetaObject::invokeMethod(this, &AVSPDocument::setUpPlaybackOfAsset, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &PreviewPlayer::setUpPlaybackOfAsset, Qt::QueuedConnection);
         return;
     }
     player->setSource(m_s_File_URL);
 }
 
-void AVSPDocument::setUpPlaybackOfAsset()
+void PreviewPlayer::setUpPlaybackOfAsset()
 {
     if (m_setUpDone || m_closed)
         return;
@@ -126,8 +126,8 @@ void AVSPDocument::setUpPlaybackOfAsset()
         playerLayer->hide();
         player->setVideoOutput(playerLayer.data());
         m_surfaceObservation = connect(playerLayer->videoSink(), &QVideoSink::videoFrameChanged, this,
-                                       &AVSPDocument::frameArrived);
-        observeValueForKeyPath(Observation::AVSPPlayerLayerReadyForDisplay, m_surfaceReady);
+                                       &PreviewPlayer::frameArrived);
+        playerStateChanged(Observation::PlayerSurfaceReady, m_surfaceReady);
         // A loaded backend hands over its first picture only once it is asked to pause.
         player->pause();
         break;
@@ -140,11 +140,11 @@ void AVSPDocument::setUpPlaybackOfAsset()
 
     // From here on the item's status counts: the state the file is already in, then every change.
     m_itemCurrent = true;
-    observeValueForKeyPath(Observation::AVSPPlayerItemStatusContext, QVariant::fromValue(player->mediaStatus()));
+    playerStateChanged(Observation::PlayerItemStatus, QVariant::fromValue(player->mediaStatus()));
 
     timeObserverToken = std::make_unique<QTimer>();
     timeObserverToken->setInterval(kTimeObserverIntervalMs);
-    QPointer<AVSPDocument> weakSelf(this);
+    QPointer<PreviewPlayer> weakSelf(this);
     connect(timeObserverToken.get(), &QTimer::timeout, timeObserverToken.get(), [weakSelf] {
         if (weakSelf)
             weakSelf->updateTimeSlider();
@@ -153,7 +153,7 @@ void AVSPDocument::setUpPlaybackOfAsset()
     updateTimeSlider();
 }
 
-void AVSPDocument::stopLoadingAnimationAndHandleError(QMediaPlayer::Error error)
+void PreviewPlayer::stopLoadingAnimationAndHandleError(QMediaPlayer::Error error)
 {
     loadingSpinner->setRange(0, 1);
     loadingSpinner->hide();
@@ -165,17 +165,17 @@ void AVSPDocument::stopLoadingAnimationAndHandleError(QMediaPlayer::Error error)
               {QStringLiteral("Close")}, AlertStyle::Critical);
 }
 
-void AVSPDocument::observeValueForKeyPath(Observation context, const QVariant& newValue)
+void PreviewPlayer::playerStateChanged(Observation context, const QVariant& newValue)
 {
     switch (context) {
-    case Observation::AVSPPlayerItemStatusContext: {
+    case Observation::PlayerItemStatus: {
         const auto status = newValue.value<QMediaPlayer::MediaStatus>();
         if (!m_setUpDone) {
             // The opening has been answered: set up on the next turn, as a loader's completion
             // would be delivered.
             if (isOpeningOver(status, player->error()) && !m_setUpQueued) {
                 m_setUpQueued = true;
-                QMetaObject::invokeMethod(this, &AVSPDocument::setUpPlaybackOfAsset, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(this, &PreviewPlayer::setUpPlaybackOfAsset, Qt::QueuedConnection);
             }
             return;
         }
@@ -193,10 +193,10 @@ void AVSPDocument::observeValueForKeyPath(Observation context, const QVariant& n
             setRate(0.0);
         break;
     }
-    case Observation::AVSPPlayerRateContext:
+    case Observation::PlayerRate:
         playPauseButton->setText(PlaybackRate::playPauseTitle(newValue.toDouble()));
         break;
-    case Observation::AVSPPlayerLayerReadyForDisplay:
+    case Observation::PlayerSurfaceReady:
         if (newValue.toBool() && playerLayer) {
             stopLoadingAnimationAndHandleError();
             playerLayer->show();
@@ -205,19 +205,19 @@ void AVSPDocument::observeValueForKeyPath(Observation context, const QVariant& n
     }
 }
 
-void AVSPDocument::frameArrived(const QVideoFrame& frame)
+void PreviewPlayer::frameArrived(const QVideoFrame& frame)
 {
     // Readiness is told when it changes, not at every frame.
     const bool ready = frame.isValid();
     if (ready == m_surfaceReady)
         return;
     m_surfaceReady = ready;
-    observeValueForKeyPath(Observation::AVSPPlayerLayerReadyForDisplay, ready);
+    playerStateChanged(Observation::PlayerSurfaceReady, ready);
 }
 
-double AVSPDocument::currentTime() const { return player ? double(player->position()) / 1000.0 : 0.0; }
+double PreviewPlayer::currentTime() const { return player ? double(player->position()) / 1000.0 : 0.0; }
 
-void AVSPDocument::setCurrentTime(double seconds)
+void PreviewPlayer::setCurrentTime(double seconds)
 {
     if (!player)
         return;
@@ -226,16 +226,16 @@ void AVSPDocument::setCurrentTime(double seconds)
     updateTimeSlider();
 }
 
-double AVSPDocument::duration() const
+double PreviewPlayer::duration() const
 {
     if (!player || itemStatus(player->mediaStatus(), player->error()) != ItemStatus::ReadyToPlay)
         return 0.0;
     return double(player->duration()) / 1000.0;
 }
 
-float AVSPDocument::volume() const { return m_audioOutput ? m_audioOutput->volume() : 0.0f; }
+float PreviewPlayer::volume() const { return m_audioOutput ? m_audioOutput->volume() : 0.0f; }
 
-void AVSPDocument::setVolume(float volume)
+void PreviewPlayer::setVolume(float volume)
 {
     if (m_audioOutput)
         m_audioOutput->setVolume(std::clamp(volume, 0.0f, 1.0f));
@@ -243,7 +243,7 @@ void AVSPDocument::setVolume(float volume)
     volumeSlider->setValue(int(std::lround(this->volume() * 100.0f)));
 }
 
-void AVSPDocument::playPauseToggle()
+void PreviewPlayer::playPauseToggle()
 {
     if (!player)
         return;
@@ -255,21 +255,21 @@ void AVSPDocument::playPauseToggle()
     setRate(next.value());
 }
 
-void AVSPDocument::fastForward()
+void PreviewPlayer::fastForward()
 {
     PlaybackRate next = m_rate;
     next.fastForward();
     setRate(next.value());
 }
 
-void AVSPDocument::rewind()
+void PreviewPlayer::rewind()
 {
     PlaybackRate next = m_rate;
     next.rewind();
     setRate(next.value());
 }
 
-void AVSPDocument::setRate(double rate)
+void PreviewPlayer::setRate(double rate)
 {
     if (!player)
         return;
@@ -296,10 +296,10 @@ void AVSPDocument::setRate(double rate)
         break;
     }
     }
-    observeValueForKeyPath(Observation::AVSPPlayerRateContext, rate);
+    playerStateChanged(Observation::PlayerRate, rate);
 }
 
-void AVSPDocument::stepBackOnce()
+void PreviewPlayer::stepBackOnce()
 {
     if (!player || m_rate.drive() != PlaybackRate::Drive::SteppingBack) {
         m_stepBackTimer.stop();
@@ -312,11 +312,11 @@ void AVSPDocument::stepBackOnce()
         // At the start rewinding ends by itself, paused.
         m_stepBackTimer.stop();
         m_rate.set(0.0);
-        observeValueForKeyPath(Observation::AVSPPlayerRateContext, 0.0);
+        playerStateChanged(Observation::PlayerRate, 0.0);
     }
 }
 
-void AVSPDocument::followBackendState(QMediaPlayer::PlaybackState state)
+void PreviewPlayer::followBackendState(QMediaPlayer::PlaybackState state)
 {
     // The backend stops by itself at the end of the file: the rate falls to 0 without a seek
     // (pausing it would go back to the start, and play must know that the end was reached).
@@ -325,10 +325,10 @@ void AVSPDocument::followBackendState(QMediaPlayer::PlaybackState state)
         return;
     m_stepBackTimer.stop();
     m_rate.set(playing ? player->playbackRate() : 0.0);
-    observeValueForKeyPath(Observation::AVSPPlayerRateContext, m_rate.value());
+    playerStateChanged(Observation::PlayerRate, m_rate.value());
 }
 
-void AVSPDocument::updateTimeSlider()
+void PreviewPlayer::updateTimeSlider()
 {
     if (!player || !timeSlider)
         return;
@@ -340,7 +340,7 @@ void AVSPDocument::updateTimeSlider()
         timeSlider->setValue(int(std::clamp<qint64>(player->position(), 0, maximum)));
 }
 
-void AVSPDocument::windowWillClose()
+void PreviewPlayer::windowWillClose()
 {
     if (m_closed)
         return;
@@ -359,7 +359,7 @@ void AVSPDocument::windowWillClose()
         disconnect(m_surfaceObservation);
 }
 
-void AVSPDocument::done(int)
+void PreviewPlayer::done(int)
 {
     windowWillClose();
     QDialog::done(1);

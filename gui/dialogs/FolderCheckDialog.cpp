@@ -1,8 +1,8 @@
-#include "gui/dialogs/Window_Data_Copy_Folders.h"
+#include "gui/dialogs/FolderCheckDialog.h"
 
-#include "ui_Window_Data_Copy_Folders.h"
+#include "ui_FolderCheckDialog.h"
 
-Window_Data_Copy_Folders::Window_Data_Copy_Folders(QWidget* parent) : QDialog(parent), ui(new Ui::Window_Data_Copy_Folders)
+FolderCheckDialog::FolderCheckDialog(QWidget* parent) : QDialog(parent), ui(new Ui::FolderCheckDialog)
 {
     ui->setupUi(this);
     setWindowModality(Qt::WindowModal);
@@ -11,13 +11,13 @@ Window_Data_Copy_Folders::Window_Data_Copy_Folders(QWidget* parent) : QDialog(pa
     progressCopied = ui->progressCopied;
     labelFolder = ui->labelFolder;
     btnCancel = ui->btnCancel;
-    connect(btnCancel, &QPushButton::clicked, this, &Window_Data_Copy_Folders::cancelRequested);
-    windowDidLoad();
+    connect(btnCancel, &QPushButton::clicked, this, &FolderCheckDialog::cancelRequested);
+    setUpContents();
 }
 
-Window_Data_Copy_Folders::~Window_Data_Copy_Folders() { delete ui; }
+FolderCheckDialog::~FolderCheckDialog() { delete ui; }
 
-void Window_Data_Copy_Folders::windowDidLoad()
+void FolderCheckDialog::setUpContents()
 {
     pgAnimation->setRange(0, 0);
     if (timerCloseWindow)
@@ -33,4 +33,4 @@ void Window_Data_Copy_Folders::windowDidLoad()
     timer->start();
 }
 
-void Window_Data_Copy_Folders::TimerCloseWindow() { emit checkRequested(); }
+void FolderCheckDialog::TimerCloseWindow() { emit checkRequested(); }

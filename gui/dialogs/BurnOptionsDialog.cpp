@@ -1,7 +1,7 @@
-#include "gui/dialogs/Window_Burn_Options.h"
+#include "gui/dialogs/BurnOptionsDialog.h"
 
 #include "gui/dialogs/Sheet.h"
-#include "ui_Window_Burn_Options.h"
+#include "ui_BurnOptionsDialog.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,8 +16,8 @@ constexpr int discNameLength = 32;
 
 }  // namespace
 
-Window_Burn_Options::Window_Burn_Options(QWidget* parent, const BurnOptionsRequest& request)
-    : QDialog(parent), ui(new Ui::Window_Burn_Options)
+BurnOptionsDialog::BurnOptionsDialog(QWidget* parent, const BurnOptionsRequest& request)
+    : QDialog(parent), ui(new Ui::BurnOptionsDialog)
 {
     ui->setupUi(this);
     makeSheet(this);
@@ -31,14 +31,14 @@ Window_Burn_Options::Window_Burn_Options(QWidget* parent, const BurnOptionsReque
     spinCopies = ui->spinCopies;
     btnStart = ui->btnStart;
     btnCancel = ui->btnCancel;
-    connect(btnStart, &QPushButton::clicked, this, &Window_Burn_Options::accept);
-    connect(btnCancel, &QPushButton::clicked, this, &Window_Burn_Options::reject);
-    windowDidLoad(request);
+    connect(btnStart, &QPushButton::clicked, this, &BurnOptionsDialog::accept);
+    connect(btnCancel, &QPushButton::clicked, this, &BurnOptionsDialog::reject);
+    setUpContents(request);
 }
 
-Window_Burn_Options::~Window_Burn_Options() { delete ui; }
+BurnOptionsDialog::~BurnOptionsDialog() { delete ui; }
 
-void Window_Burn_Options::windowDidLoad(const BurnOptionsRequest& request)
+void BurnOptionsDialog::setUpContents(const BurnOptionsRequest& request)
 {
     labelSummary->setText(request.summary);
 
@@ -80,7 +80,7 @@ void Window_Burn_Options::windowDidLoad(const BurnOptionsRequest& request)
     adjustSize();
 }
 
-BurnChoices Window_Burn_Options::choices() const
+BurnChoices BurnOptionsDialog::choices() const
 {
     BurnChoices c;
     const QVariant speed = comboSpeed->currentData();
@@ -96,7 +96,7 @@ BurnChoices Window_Burn_Options::choices() const
     return c;
 }
 
-void Window_Burn_Options::accept()
+void BurnOptionsDialog::accept()
 {
     if (m_answered)
         return;
@@ -107,7 +107,7 @@ void Window_Burn_Options::accept()
     emit started(chosen);
 }
 
-void Window_Burn_Options::reject()
+void BurnOptionsDialog::reject()
 {
     if (m_answered)
         return;

@@ -5,11 +5,11 @@
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 
-class SpaceOccupiedView;
+class CapacityGauge;
 
-class SpaceOccupiedAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+class CapacityGaugeAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-    explicit SpaceOccupiedAccessible(SpaceOccupiedView* gauge);
+    explicit CapacityGaugeAccessible(CapacityGauge* gauge);
 
     // Makes Qt hand out this interface for every gauge; installing it again changes nothing.
     static void install();
@@ -25,5 +25,5 @@ public:
     QVariant minimumStepSize() const override;
 
 private:
-    const SpaceOccupiedView* gauge() const;
+    const CapacityGauge* gauge() const;
 };

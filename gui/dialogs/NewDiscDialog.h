@@ -7,16 +7,16 @@
 #include <array>
 
 namespace Ui {
-class Window_New_Disc;
+class NewDiscDialog;
 }
 
 // The New Disc window: the eight disc kinds as radios, radio N for kind code N. It opens on
 // the kind it is given and answers by its signals.
-class Window_New_Disc : public QDialog {
+class NewDiscDialog : public QDialog {
     Q_OBJECT
 public:
-    Window_New_Disc(QWidget* parent, qint64 initialKind);
-    ~Window_New_Disc() override;
+    NewDiscDialog(QWidget* parent, qint64 initialKind);
+    ~NewDiscDialog() override;
 
     QPointer<QRadioButton> radio1, radio2, radio3, radio4, radio5, radio6, radio7, radio8;
 
@@ -42,5 +42,5 @@ private:
     void showKind(qint64 kind);
     void onRadio(int n);
     std::array<QRadioButton*, 8> radios() const;
-    Ui::Window_New_Disc* ui;
+    Ui::NewDiscDialog* ui;
 };

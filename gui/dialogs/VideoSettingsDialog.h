@@ -5,16 +5,16 @@
 #include <QRadioButton>
 
 namespace Ui {
-class Window_Video_Settings;
+class VideoSettingsDialog;
 }
 
 // The video standard and the sound format of video discs, as two groups of radios. It
 // opens on the choice it is given and answers by its signals.
-class Window_Video_Settings : public QDialog {
+class VideoSettingsDialog : public QDialog {
     Q_OBJECT
 public:
-    Window_Video_Settings(QWidget* parent, bool ntsc, bool dolbyDigital);
-    ~Window_Video_Settings() override;
+    VideoSettingsDialog(QWidget* parent, bool ntsc, bool dolbyDigital);
+    ~VideoSettingsDialog() override;
 
     QPointer<QRadioButton> radioVideoNTSC, radioVideoPal, radioAudioDolbyDigital, radioAudioMPEG2;
 
@@ -31,5 +31,5 @@ signals:
     void cancelled();
 
 private:
-    Ui::Window_Video_Settings* ui;
+    Ui::VideoSettingsDialog* ui;
 };

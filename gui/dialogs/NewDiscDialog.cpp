@@ -1,9 +1,9 @@
-#include "gui/dialogs/Window_New_Disc.h"
+#include "gui/dialogs/NewDiscDialog.h"
 
-#include "ui_Window_New_Disc.h"
+#include "ui_NewDiscDialog.h"
 
-Window_New_Disc::Window_New_Disc(QWidget* parent, qint64 initialKind)
-    : QDialog(parent), ui(new Ui::Window_New_Disc)
+NewDiscDialog::NewDiscDialog(QWidget* parent, qint64 initialKind)
+    : QDialog(parent), ui(new Ui::NewDiscDialog)
 {
     ui->setupUi(this);
     setWindowModality(Qt::WindowModal);
@@ -15,27 +15,27 @@ Window_New_Disc::Window_New_Disc(QWidget* parent, qint64 initialKind)
     radio6 = ui->radio6;
     radio7 = ui->radio7;
     radio8 = ui->radio8;
-    void (Window_New_Disc::*actions[8])() = {&Window_New_Disc::OnRadio1, &Window_New_Disc::OnRadio2,
-                                             &Window_New_Disc::OnRadio3, &Window_New_Disc::OnRadio4,
-                                             &Window_New_Disc::OnRadio5, &Window_New_Disc::OnRadio6,
-                                             &Window_New_Disc::OnRadio7, &Window_New_Disc::OnRadio8};
+    void (NewDiscDialog::*actions[8])() = {&NewDiscDialog::OnRadio1, &NewDiscDialog::OnRadio2,
+                                             &NewDiscDialog::OnRadio3, &NewDiscDialog::OnRadio4,
+                                             &NewDiscDialog::OnRadio5, &NewDiscDialog::OnRadio6,
+                                             &NewDiscDialog::OnRadio7, &NewDiscDialog::OnRadio8};
     // The layout puts the eight radios in one exclusive group, groupKinds: one stays on, a
     // click on it keeps it on, and the arrow keys move across the three boxes.
     for (int i = 0; i < 8; ++i)
         connect(radios()[size_t(i)], &QRadioButton::clicked, this, actions[i]);
-    connect(ui->btnOK, &QPushButton::clicked, this, &Window_New_Disc::OnOK);
-    connect(ui->btnCancel, &QPushButton::clicked, this, &Window_New_Disc::OnCancel);
+    connect(ui->btnOK, &QPushButton::clicked, this, &NewDiscDialog::OnOK);
+    connect(ui->btnCancel, &QPushButton::clicked, this, &NewDiscDialog::OnCancel);
     showKind(initialKind);
 }
 
-Window_New_Disc::~Window_New_Disc() { delete ui; }
+NewDiscDialog::~NewDiscDialog() { delete ui; }
 
-std::array<QRadioButton*, 8> Window_New_Disc::radios() const
+std::array<QRadioButton*, 8> NewDiscDialog::radios() const
 {
     return {radio1, radio2, radio3, radio4, radio5, radio6, radio7, radio8};
 }
 
-void Window_New_Disc::showKind(qint64 code)
+void NewDiscDialog::showKind(qint64 code)
 {
     // The group refuses to turn its last radio off; it lets go while all are set off.
     ui->groupKinds->setExclusive(false);
@@ -46,7 +46,7 @@ void Window_New_Disc::showKind(qint64 code)
         radios()[size_t(code - 1)]->setChecked(true);
 }
 
-void Window_New_Disc::onRadio(int n)
+void NewDiscDialog::onRadio(int n)
 {
     const auto all = radios();
     if (!all[size_t(n - 1)]->isChecked())
@@ -56,7 +56,7 @@ void Window_New_Disc::onRadio(int n)
             all[size_t(i)]->setChecked(false);
 }
 
-void Window_New_Disc::OnOK()
+void NewDiscDialog::OnOK()
 {
     int kind = 0;
     const auto all = radios();
@@ -66,4 +66,4 @@ void Window_New_Disc::OnOK()
     emit chosen(kind);
 }
 
-void Window_New_Disc::OnCancel() { emit cancelled(); }
+void NewDiscDialog::OnCancel() { emit cancelled(); }

@@ -16,7 +16,7 @@
 #include <QSpinBox>
 
 namespace Ui {
-class Window_Burn_Options;
+class BurnOptionsDialog;
 }
 
 struct BurnOptionsRequest {
@@ -29,11 +29,11 @@ struct BurnOptionsRequest {
     BurnChoices initial;
 };
 
-class Window_Burn_Options : public QDialog {
+class BurnOptionsDialog : public QDialog {
     Q_OBJECT
 public:
-    Window_Burn_Options(QWidget* parent, const BurnOptionsRequest& request);
-    ~Window_Burn_Options() override;
+    BurnOptionsDialog(QWidget* parent, const BurnOptionsRequest& request);
+    ~BurnOptionsDialog() override;
 
     // The choices as the sheet shows them now.
     BurnChoices choices() const;
@@ -57,8 +57,8 @@ signals:
     void cancelled();
 
 private:
-    void windowDidLoad(const BurnOptionsRequest& request);
-    Ui::Window_Burn_Options* ui;
+    void setUpContents(const BurnOptionsRequest& request);
+    Ui::BurnOptionsDialog* ui;
     QString m_defaultDiscName;
     bool m_answered = false;
 };
