@@ -36,7 +36,13 @@ status=0
 # The sanitized programs run two to three times slower: each test has three times its time
 # (TARNOVIX_TEST_TIMEOUT_FACTOR above), and so has each test function (QTest's own limit).
 export QTEST_FUNCTION_TIMEOUT=900000
-ctest --output-on-failure --parallel "$jobs" -LE hardware || status=$?
+ctest --output-on-failure --parallel "$jobs" -LE 'hardware|multimedia' || status=$?
+# The preview player's test runs Qt Multimedia's GStreamer backend, whose threads are still
+# being made and ended when the program ends; LeakSanitizer's tracer, which stops every thread
+# to look for leaks, was seen to crash on them ("Tracer caught signal 11"). That test is checked
+# for everything else, without the leak check.
+ASAN_OPTIONS="${ASAN_OPTIONS/detect_leaks=1/detect_leaks=0}" \
+  ctest --output-on-failure --parallel "$jobs" -L multimedia || status=$?
 
 shopt -s nullglob
 found=("$reports"/*)
