@@ -1,4 +1,4 @@
-#include "gui/controller/AppDelegate.h"
+#include "app/Application.h"
 #include "core/compilation/OpenedItems.h"
 #include "gui/widgets/SymbolicIcons.h"
 
@@ -17,16 +17,17 @@ int main(int argc, char* argv[])
     // Closing the main window ends the program; so does closing the last window.
     QApplication::setQuitOnLastWindowClosed(true);
 
-    AppDelegate delegate;
-    delegate.startUp();
+    Application application;
+    application.startUp();
     // What the desktop asks to open ("tarnovix %U"); Qt has taken its own options out. It goes
     // onto a list once the window is up, from the event loop.
     // Names that are not UTF-8 keep their bytes.
     const QStringList given = argumentsOf(argc, argv);
     const QString workingFolder = QDir::currentPath();
     if (!given.isEmpty())
-        QTimer::singleShot(0, &delegate, [&delegate, given, workingFolder] { delegate.openItems(given, workingFolder); });
+        QTimer::singleShot(0, &application,
+                           [&application, given, workingFolder] { application.openItems(given, workingFolder); });
     const int status = app.exec();
-    delegate.aboutToQuit();
+    application.aboutToQuit();
     return status;
 }

@@ -11,7 +11,7 @@
 // Each figure names the machine's core count, which decides how many run at once.
 // Run: cmake --build build --target bench_app && build/bench/app/bench_app [adding size data audio]
 
-#include "gui/controller/AppDelegate.h"
+#include "support/WholeApplication.h"
 #include "gui/dialogs/OperationWindows.h"
 #include "gui/dialogs/BurnOptionsDialog.h"
 #include "core/compilation/FolderSize.h"
@@ -49,7 +49,7 @@ QString makeTone(const QString& path, double seconds)
     return path;
 }
 
-void benchAdding(AppDelegate& d, const QString& root)
+void benchAdding(Application& d, const QString& root)
 {
     const QString folder = root + "/adding";
     QDir().mkpath(folder);
@@ -67,11 +67,11 @@ void benchAdding(AppDelegate& d, const QString& root)
     const double bareSeconds = bare.nsecsElapsed() / 1e9;
 
     setPanelHandler([&](const PanelRequest&) { return PanelResult{true, urls}; });
-    d.OnActionAudioClear();
+    d.lists()->clear(MainTab::Audio);
     QElapsedTimer job;
     job.start();
-    d.OnActionAudioAddFiles();
-    (void)QTest::qWaitFor([&] { return !d.windowUniqueProgress(); }, 600000);
+    d.adding()->addFiles(MainTab::Audio);
+    (void)QTest::qWaitFor([&] { return !d.adding()->progressWindow(); }, 600000);
     const double jobSeconds = job.nsecsElapsed() / 1e9;
     std::printf("adding: %d cores, %d probes at once: 200 files in %.2f s (%.1f ms a file); 200 sequential bare "
                 "ffmpeg -i %.2f s (%.1f ms a file); ratio %.2f (goal below 0.3 on 8 cores)\n",
@@ -109,15 +109,15 @@ void benchFolderSize(const QString& root)
 }
 
 // From pressing the burn button until the burner is launched (its busy window comes up).
-double pressToBurner(AppDelegate& d)
+double pressToBurner(Application& d)
 {
     QElapsedTimer t;
     t.start();
-    d.btnBurn()->click();
-    (void)QTest::qWaitFor([&] { return d.windowPerformingOperation() != nullptr; }, 900000);
+    d.mainWindow()->burnButton()->click();
+    (void)QTest::qWaitFor([&] { return d.jobs()->busyWindow() != nullptr; }, 900000);
     const double s = t.nsecsElapsed() / 1e9;
-    (void)QTest::qWaitFor([&] { return d.windowOperationCompleted() != nullptr; }, 900000);
-    d.Close_Window_Operation_Complete();
+    (void)QTest::qWaitFor([&] { return d.jobs()->endWindow() != nullptr; }, 900000);
+    d.jobs()->closeEndWindow();
     return s;
 }
 
@@ -127,26 +127,26 @@ struct BurnTimes {
 };
 
 // From pressing the burn button until the burner's first block has landed in the drive folder.
-BurnTimes pressToFirstBlock(AppDelegate& d, const QString& drive)
+BurnTimes pressToFirstBlock(Application& d, const QString& drive)
 {
     const QString image = drive + "/.disc.iso.part";
     QElapsedTimer t;
     t.start();
     BurnTimes times;
-    d.btnBurn()->click();
-    while (QFileInfo(image).size() <= 0 && !d.windowOperationCompleted() && t.elapsed() < 900000) {
-        if (times.toBurner == 0 && d.windowPerformingOperation())
+    d.mainWindow()->burnButton()->click();
+    while (QFileInfo(image).size() <= 0 && !d.jobs()->endWindow() && t.elapsed() < 900000) {
+        if (times.toBurner == 0 && d.jobs()->busyWindow())
             times.toBurner = t.nsecsElapsed() / 1e9;
         QCoreApplication::processEvents();
         QThread::usleep(200);
     }
     times.toFirstBlock = t.nsecsElapsed() / 1e9;
-    (void)QTest::qWaitFor([&] { return d.windowOperationCompleted() != nullptr; }, 900000);
-    d.Close_Window_Operation_Complete();
+    (void)QTest::qWaitFor([&] { return d.jobs()->endWindow() != nullptr; }, 900000);
+    d.jobs()->closeEndWindow();
     return times;
 }
 
-void benchData(AppDelegate& d, const QString& root, const QString& drive, int gigabytes)
+void benchData(Application& d, const QString& root, const QString& drive, int gigabytes)
 {
     QList<DataItem> folders;
     QStringList grafts;
@@ -180,8 +180,8 @@ void benchData(AppDelegate& d, const QString& root, const QString& drive, int gi
         m.open(QIODevice::WriteOnly);
         m.write("BD-R blank");
         m.close();
-        d.OnMenuTabData();
-        d.OnActionDataBluray();
+        d.mainWindow()->tabAction(MainTab::Data)->trigger();
+        d.mainWindow()->kindButton(DiscKindId::DataBluray)->click();
         d.dataList().setFolders(folders);
         const BurnTimes t = pressToFirstBlock(d, drive);
         toBurner.push_back(t.toBurner);
@@ -196,7 +196,7 @@ void benchData(AppDelegate& d, const QString& root, const QString& drive, int gi
     QFile::remove(drive + "/disc.iso");
 }
 
-void benchAudio(AppDelegate& d, const QString& root, const QString& drive)
+void benchAudio(Application& d, const QString& root, const QString& drive)
 {
     QList<MediaFile> files;
     QDir().mkpath(root + "/audio");
@@ -215,8 +215,8 @@ void benchAudio(AppDelegate& d, const QString& root, const QString& drive)
     m.open(QIODevice::WriteOnly);
     m.write("CD-R blank");
     m.close();
-    d.OnMenuTabAudio();
-    d.OnActionAudioCD();
+    d.mainWindow()->tabAction(MainTab::Audio)->trigger();
+    d.mainWindow()->kindButton(DiscKindId::AudioCD)->click();
     d.mediaList().setFiles(files);
     const double ours = pressToBurner(d);
 
@@ -261,7 +261,7 @@ int main(int argc, char* argv[])
     g_resources = QString(TARNOVIX_BUILD_RESOURCES);
     setResourceFolder(g_resources);
     // Every burn starts with the options its sheet would offer as they stand.
-    AppDelegate::setBurnOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
+    BurnController::setOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     setAlertHandler([](const AlertRequest& r) {
         std::printf("box: %s %s\n", qPrintable(r.message), qPrintable(r.informative));
         return 0;
@@ -269,7 +269,7 @@ int main(int argc, char* argv[])
     QStringList which = app.arguments().mid(1);
     if (which.isEmpty())
         which = {"adding", "size", "data", "audio"};
-    AppDelegate d;
+    Application d;
     d.startUp();
     const QString root = home.path() + "/bench";
     if (which.contains("adding"))

@@ -6,7 +6,7 @@
 // went on meanwhile (the longest gap between two turns of a 10 ms timer).
 // Run: cmake --build build --target bench_click && build/bench/app/bench_click [runs]
 
-#include "gui/controller/AppDelegate.h"
+#include "support/WholeApplication.h"
 #include "gui/dialogs/BurnOptionsDialog.h"
 #include "core/tools/ResourcePaths.h"
 #include "gui/dialogs/Alert.h"
@@ -60,13 +60,13 @@ void printFigures(const char* what, std::vector<double> s, std::vector<int> quer
                 *std::max_element(queries.begin(), queries.end()), gaps.back());
 }
 
-void benchClicks(AppDelegate& d, const char* what, const QString& resources, int runs)
+void benchClicks(Application& d, const char* what, const QString& resources, int runs)
 {
     setResourceFolder(resources);
     std::vector<double> seconds, gaps;
     std::vector<int> queries;
     for (int i = 0; i < runs; ++i) {
-        (void)QTest::qWaitFor([&] { return !d.isQueryingDrives() && !d.isBurnInProgress(); }, 120000);
+        (void)QTest::qWaitFor([&] { return !d.drives()->isQuerying() && !d.burning()->isBusy(); }, 120000);
         QFile::remove(resources + "/asked");
         // The longest wait between two turns of the window's event loop while the press is answered.
         QElapsedTimer sinceTurn;
@@ -80,9 +80,9 @@ void benchClicks(AppDelegate& d, const char* what, const QString& resources, int
         QElapsedTimer t;
         t.start();
         sinceTurn.start();
-        d.btnBurn()->click();
+        d.mainWindow()->burnButton()->click();
         longestGap = std::max(longestGap, sinceTurn.nsecsElapsed() / 1e9);
-        (void)QTest::qWaitFor([&] { return d.burnOptionsSheet() && d.burnOptionsSheet()->isVisible(); }, 120000);
+        (void)QTest::qWaitFor([&] { return d.burning()->optionsSheet() && d.burning()->optionsSheet()->isVisible(); }, 120000);
         seconds.push_back(t.nsecsElapsed() / 1e9);
         turns.stop();
         gaps.push_back(longestGap);
@@ -94,8 +94,8 @@ void benchClicks(AppDelegate& d, const char* what, const QString& resources, int
             }()).split('\n', Qt::SkipEmptyParts);
         queries.push_back(int(std::count_if(asked.begin(), asked.end(),
                                             [](const QString& l) { return l.startsWith("status"); })));
-        if (d.burnOptionsSheet())
-            d.burnOptionsSheet()->reject();
+        if (d.burning()->optionsSheet())
+            d.burning()->optionsSheet()->reject();
     }
     printFigures(what, seconds, queries, gaps);
 }
@@ -122,15 +122,14 @@ int main(int argc, char* argv[])
         return 0;
     });
 
-    AppDelegate d;
+    Application d;
     d.startUp();
-    d.OnMenuTabData();
-    d.OnActionDataDVD();
+    d.mainWindow()->tabAction(MainTab::Data)->trigger();
+    d.mainWindow()->kindButton(DiscKindId::DataDVD)->click();
     const QString listed = home.path() + "/Photos";
     QDir().mkpath(listed);
     writeText(listed + "/one.jpg", QByteArray(100000, 'a'));
-    d.st.arrayDataFolders = {{listed, 98, "97.66 KB"}};
-    d.refreshTableDataFolders();
+    d.dataList().setFolders({{listed, 98, "97.66 KB"}});
 
     benchClicks(d, "folder drive", counted, runs);
     benchClicks(d, "drutil answering status after 2 s", slow, runs);

@@ -4,7 +4,7 @@
 // session, beside one `xorriso -indev <target> -toc` of the same target. Medians of the rounds.
 // Run: cmake --build build --target bench_checks && build/bench/drives/bench_checks [rounds]
 
-#include "gui/controller/AppDelegate.h"
+#include "support/WholeApplication.h"
 #include "gui/dialogs/BurnOptionsDialog.h"
 #include "core/compilation/FolderSize.h"
 #include "core/compilation/SizeText.h"
@@ -48,12 +48,12 @@ void writeText(const QString& path, const QByteArray& text)
 struct Target {
     QString name;      // what the figures line calls it
     QString image;     // the file that holds what was written, for xorriso
-    void (AppDelegate::*slot)();
+    int slot;  // the Drive menu item that chooses it, from 1
 };
 
-void benchTarget(AppDelegate& d, const Target& target, int rounds)
+void benchTarget(Application& d, const Target& target, int rounds)
 {
-    (d.*target.slot)();
+    d.drives()->chooseDriveSlot(target.slot);
     // The tests the Data DVD checks evaluate (the disc, writable, the kind) read one status.
     const int queries = 1;
     std::vector<double> checks, toc;
@@ -61,7 +61,7 @@ void benchTarget(AppDelegate& d, const Target& target, int rounds)
     for (int i = 0; i < rounds; ++i) {
         QElapsedTimer t;
         t.start();
-        passed = d.passesMediumChecks(Caller::Burn_Data_DVD) && passed;
+        passed = d.drives()->passesMediumChecks(Caller::Burn_Data_DVD) && passed;
         checks.push_back(t.nsecsElapsed() / 1e9);
         const Run x = run("xorriso", {"-indev", target.image, "-toc"});
         if (x.exitCode != 0)
@@ -91,7 +91,7 @@ int main(int argc, char* argv[])
     const int rounds = std::max(1, argc > 1 ? QString(argv[1]).toInt() : 11);
     setResourceFolder(QString(TARNOVIX_BUILD_RESOURCES));
     // Every burn starts with the options its sheet would offer as they stand.
-    AppDelegate::setBurnOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
+    BurnController::setOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     setAlertHandler([](const AlertRequest& r) {
         std::printf("box: %s %s\n", qPrintable(r.message), qPrintable(r.informative));
         return 0;
@@ -111,13 +111,13 @@ int main(int argc, char* argv[])
         }
     }
 
-    AppDelegate d;
+    Application d;
     d.startUp();
     const quint64 bytes = folderSize(source);
     d.dataList().setFolders({{source, bytes >> 10, sizeText(bytes)}});
-    benchTarget(d, {"folder drive (DVD+R, appendable)", folderDrive + "/disc.iso", &AppDelegate::OnMenuDriveSlot1},
+    benchTarget(d, {"folder drive (DVD+R, appendable)", folderDrive + "/disc.iso", 1},
                 rounds);
-    benchTarget(d, {"stdio: pseudo-drive (DVD-RAM, one session)", pseudoFile, &AppDelegate::OnMenuDriveSlot2},
+    benchTarget(d, {"stdio: pseudo-drive (DVD-RAM, one session)", pseudoFile, 2},
                 rounds);
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include "gui/controller/CommandHost.h"
 
+#include <QMenu>
 #include <QObject>
 #include <QPointer>
 

@@ -1,26 +1,108 @@
 #pragma once
+// The one main window, loaded from MainWindow.ui. It owns its widgets and holds no logic: it
+// says what the user asked for by its signals, and the controllers show their state through
+// its small setters and the views it lends them.
 
+#include "core/compilation/DiscKinds.h"
+
+#include <QList>
 #include <QMainWindow>
 
-#include <functional>
+class BottomBarBackground;
+class CapacityGauge;
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+class ToolbarBackground;
 
 namespace Ui {
 class MainWindow;
 }
 
-// The one main window, loaded from MainWindow.ui. It holds no logic: the controller owns the
-// state and runs every command; closing the window is reported to it.
+// The Help menu's web pages.
+enum class HelpPage { Application, Company, SubmitTicket, PrivacyPolicy };
+
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
-    Ui::MainWindow* ui() const { return m_ui; }
-    std::function<void()> onClose;
-    std::function<void()> onPaletteChange;
+
+    // The views the controllers fill.
+    QTabWidget* tabs() const;
+    QPushButton* burnButton() const;
+    QPushButton* kindButton(DiscKindId kind) const;
+    QTableView* audioTable() const;
+    QTableView* videoTable() const;
+    QTableView* dataTable() const;
+    // The table of a compilation tab (Audio, Video, Data); nullptr for another.
+    QTableView* table(MainTab tab) const;
+    CapacityGauge* gauge() const;
+    QLabel* capacityLabel() const;
+    QMenu* driveMenu() const;
+    // The Drive menu's items of the layout, slot 0 for the first drive; nullptr past them.
+    QAction* driveSlot(int index) const;
+    static constexpr int driveSlotCount = 6;
+    QAction* tabAction(MainTab tab) const;
+    QAction* debugModeAction() const;
+    QList<ToolbarBackground*> toolbarBands() const;
+    QList<BottomBarBackground*> bottomBands() const;
+
+    // What the controllers set.
+    void setBurnTitle(const QString& title);
+    // The chosen kind's button is drawn with its frame, the others of its tab flat.
+    void showChosenKind(DiscKindId kind);
+    // The View menu's tab items: the shown tab's checked.
+    void setTabCheckMarks(int index);
+    // Shows the tab at index without saying so again (a refused change going back).
+    void showTabQuietly(int index);
+    // The bottom bar with the gauge and the Burn button belongs to the compilation tabs.
+    void setCompilationBarVisible(bool visible);
+    void setDebugModeChecked(bool on);
+    // The toolbar's and the Burn button's icons, drawn in the colour of their labels.
+    void applyToolbarIcons();
+
+signals:
+    void kindChosen(DiscKindId kind);
+    void burnRequested();
+    // A tab item of the View menu (the tab bar's own changes come as tabChanged).
+    void tabRequested(MainTab tab);
+    void tabChanged(int index);
+    void addFilesRequested(MainTab tab);
+    void addFolderRequested(MainTab tab);
+    void deleteRequested(MainTab tab);
+    void clearRequested(MainTab tab);
+    void playRequested(MainTab tab);
+    void newDiscRequested();
+    void copyDiscRequested();
+    void videoSettingsRequested();
+    void createImageRequested();
+    void burnImageRequested();
+    void eraseRequested();
+    void ejectRequested();
+    void closeTrayRequested();
+    void discInformationRequested();
+    void coloursRequested();
+    // slotNumber counts from 1, as the menu shows the drives.
+    void driveSlotChosen(int slotNumber);
+    void debugModeToggled();
+    void helpPageRequested(HelpPage page);
+    void aboutRequested();
+    void quitRequested();
+    // The title bar's close; the window stays until the program ends.
+    void closeRequested();
+    // The desktop's palette changed (a switch to a dark one).
+    void paletteChanged();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+
 private:
+    void connectControls();
     Ui::MainWindow* m_ui;
+    CapacityGauge* m_gauge = nullptr;
 };

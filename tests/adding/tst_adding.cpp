@@ -1,7 +1,7 @@
 // Filling the lists through the real window: the panels answered by the test, the files
 // examined by the real ffmpeg on the worker, the sheet counting them.
 
-#include "gui/controller/AppDelegate.h"
+#include "support/WholeApplication.h"
 #include "gui/dialogs/OperationWindows.h"
 #include "core/compilation/FolderSize.h"
 #include "core/compilation/LeftOutFiles.h"
@@ -53,8 +53,9 @@ private slots:
     void cleanupTestCase();
 private:
     // Answers the next panel and runs the command; returns the bar values the sheet showed.
-    QList<int> runAdding(void (AppDelegate::*command)(), const PanelResult& answer);
-    std::unique_ptr<AppDelegate> d;
+    // Presses the toolbar button of that name with the panel answered so.
+    QList<int> runAdding(const char* button, const PanelResult& answer);
+    std::unique_ptr<Application> d;
     QList<PanelRequest> panels;
     PanelResult nextAnswer;
     QString media;
@@ -75,11 +76,11 @@ void TestAdding::initTestCase()
     setAlertHandler([this](const AlertRequest& r) {
         if (isTabQuestion(r))
             return 1;
-        alerts << ShownAlert{r, d->windowUniqueProgress() != nullptr, listedNames()};
+        alerts << ShownAlert{r, d->adding()->progressWindow() != nullptr, listedNames()};
         return 0;
     });
     setPanelHandler([this](const PanelRequest& r) { panels << r; return nextAnswer; });
-    d = std::make_unique<AppDelegate>();
+    d = std::make_unique<Application>();
     d->startUp();
     media = makeDir("media");
     makeTone(media + "/three.mp3", 3.0);
@@ -101,20 +102,20 @@ void TestAdding::init()
 {
     panels.clear();
     alerts.clear();
-    d->OnMenuTabAudio();
+    d->mainWindow()->tabAction(MainTab::Audio)->trigger();
 }
 
-QList<int> TestAdding::runAdding(void (AppDelegate::*command)(), const PanelResult& answer)
+QList<int> TestAdding::runAdding(const char* button, const PanelResult& answer)
 {
     nextAnswer = answer;
-    (d.get()->*command)();
+    d->mainWindow()->findChild<QToolButton*>(QLatin1String(button))->click();
     QList<int> values;
-    if (!d->windowUniqueProgress())
+    if (!d->adding()->progressWindow())
         return values;
-    QProgressBar* bar = d->windowUniqueProgress()->progressBar;
+    QProgressBar* bar = d->adding()->progressWindow()->progressBar;
     values << bar->maximum();
     connect(bar, &QProgressBar::valueChanged, this, [&values](int v) { values << v; });
-    if (!QTest::qWaitFor([this] { return !d->windowUniqueProgress(); }, 120000))
+    if (!QTest::qWaitFor([this] { return !d->adding()->progressWindow(); }, 120000))
         qWarning("the sheet did not close");
     return values;
 }
@@ -134,7 +135,7 @@ void TestAdding::threeChosenFiles()
     earlier.durationSeconds = 10;
     earlier.durationMilliseconds = 10000;
     d->mediaList().setFiles({earlier});
-    const QList<int> bar = runAdding(&AppDelegate::OnActionAudioAddFiles,
+    const QList<int> bar = runAdding("toolbar_btn_Audio_Add_Files",
                                      files({media + "/three.mp3", media + "/five.wav", media + "/two.m4a"}));
     QCOMPARE(bar, (QList<int>{3, 1, 2, 3}));  // upper bound 3, then one step per file
     QCOMPARE(panels.size(), 1);
@@ -158,16 +159,16 @@ void TestAdding::threeChosenFiles()
     QCOMPARE(list[2].shownSize, sizeText(quint64(QFileInfo(media + "/five.wav").size())));
     QVERIFY(list[2].shownSize.endsWith(" KB"));
     QCOMPARE(d->mediaList().totalSeconds(), quint64(10 + 3 + 5 + 2));
-    QCOMPARE(d->spaceoccupiedviewControl()->i_Percentage(), qint64(20 * 100 / 4440));
-    QCOMPARE(d->tableviewAudioFiles()->model()->rowCount(), 4);
+    QCOMPARE(d->mainWindow()->gauge()->i_Percentage(), qint64(20 * 100 / 4440));
+    QCOMPARE(d->mainWindow()->audioTable()->model()->rowCount(), 4);
     QVERIFY(alerts.isEmpty());
 }
 
 void TestAdding::theSameFileTwiceIsListedTwice()
 {
-    d->OnActionAudioClear();
-    runAdding(&AppDelegate::OnActionAudioAddFiles, files({media + "/five.wav"}));
-    runAdding(&AppDelegate::OnActionAudioAddFiles, files({media + "/five.wav"}));
+    d->lists()->clear(MainTab::Audio);
+    runAdding("toolbar_btn_Audio_Add_Files", files({media + "/five.wav"}));
+    runAdding("toolbar_btn_Audio_Add_Files", files({media + "/five.wav"}));
     QCOMPARE(d->mediaList().files().size(), 2);
     QCOMPARE(d->mediaList().files()[0], d->mediaList().files()[1]);
     QCOMPARE(d->mediaList().totalSeconds(), quint64(10));
@@ -192,8 +193,8 @@ void TestAdding::folderScanTakesTheListedExtensionsInBothCases()
     // A folder named like a media file is not one.
     QCOMPARE(scanned, (QStringList{"._a.mp3", "a.mp3", "b.MP3", "fake.mp3", "x.tar.mp3"}));
 
-    d->OnActionAudioClear();
-    const QList<int> bar = runAdding(&AppDelegate::OnActionAudioAddFolder, files({f}));
+    d->lists()->clear(MainTab::Audio);
+    const QList<int> bar = runAdding("toolbar_btn_Audio_Add_Folder", files({f}));
     QVERIFY(panels.last().canChooseDirectories && !panels.last().canChooseFiles && !panels.last().allowsMultipleSelection);
     QVERIFY(panels.last().allowedFileTypes.isEmpty());
     // Every name that was taken is counted, also those the transcoder cannot read.
@@ -218,8 +219,8 @@ void TestAdding::folderIsListedInNaturalNameOrder()
     for (const char* name : {"04_track.wav", "05_track.wav", "01_track.wav", "03_track.wav", "02_track.wav",
                              "10_track.WAV", "track2.wav", "Track10.wav"})
         QVERIFY(QFile::copy(tone, f + "/" + name));
-    d->OnActionAudioClear();
-    const QList<int> bar = runAdding(&AppDelegate::OnActionAudioAddFolder, files({f}));
+    d->lists()->clear(MainTab::Audio);
+    const QList<int> bar = runAdding("toolbar_btn_Audio_Add_Folder", files({f}));
     QCOMPARE(bar, (QList<int>{8, 1, 2, 3, 4, 5, 6, 7, 8}));
     QCOMPARE(listedNames(), (QStringList{"01_track.wav", "02_track.wav", "03_track.wav", "04_track.wav",
                                          "05_track.wav", "10_track.WAV", "track2.wav", "Track10.wav"}));
@@ -245,15 +246,15 @@ void TestAdding::videoTabUsesTheVideoExtensions()
     const QString f = makeDir("videos");
     makeMedia(f + "/clip.mp4", {"-f", "lavfi", "-i", "testsrc=d=2:s=160x120:r=10", "-c:v", "mpeg4"});
     QFile::copy(media + "/three.mp3", f + "/song.mp3");
-    d->OnMenuTabVideo();
-    runAdding(&AppDelegate::OnActionVideoAddFolder, files({f}));
+    d->mainWindow()->tabAction(MainTab::Video)->trigger();
+    runAdding("toolbar_btn_Video_Add_Folder", files({f}));
     QCOMPARE(d->mediaList().files().size(), 1);
     QCOMPARE(d->mediaList().files()[0].fileName, QString("clip.mp4"));
     QCOMPARE(d->mediaList().totalSeconds(), quint64(2));
-    QCOMPARE(d->tableviewVideoFiles()->model()->rowCount(), 1);
+    QCOMPARE(d->mainWindow()->videoTable()->model()->rowCount(), 1);
     // Both tabs show the one list.
-    QCOMPARE(d->tableviewAudioFiles()->model()->rowCount(), 1);
-    runAdding(&AppDelegate::OnActionVideoAddFiles, files({f + "/clip.mp4"}));
+    QCOMPARE(d->mainWindow()->audioTable()->model()->rowCount(), 1);
+    runAdding("toolbar_btn_Video_Add_Files", files({f + "/clip.mp4"}));
     QCOMPARE(panels.last().allowedFileTypes, videoExtensions);
     QCOMPARE(videoExtensions, (QStringList{"wmv", "mov", "mpg", "mpeg", "mpe", "avi", "asf", "asx", "qt", "mp4",
                                            "mpeg-4", "flv", "ts", "3gp", "fli", "m1v", "m2v", "mjpg", "m4v", "mkv",
@@ -276,9 +277,9 @@ void TestAdding::panelsStartInTheUsersFolders()
 {
     QFETCH(int, command);
     QFETCH(QString, folder);
-    void (AppDelegate::*commands[])() = {&AppDelegate::OnActionAudioAddFiles, &AppDelegate::OnActionAudioAddFolder,
-                                         &AppDelegate::OnActionVideoAddFiles, &AppDelegate::OnActionVideoAddFolder,
-                                         &AppDelegate::OnActionDataAddFolder, &AppDelegate::OnActionDataAddFiles};
+    const char* const commands[] = {"toolbar_btn_Audio_Add_Files", "toolbar_btn_Audio_Add_Folder",
+                                    "toolbar_btn_Video_Add_Files", "toolbar_btn_Video_Add_Folder",
+                                    "toolbar_btn_Data_Add_Folder", "toolbar_btn_Data_Add_Files"};
     makeDir("Music");
     makeDir("Videos");
     // The working folder is somewhere else entirely, and never where a panel opens.
@@ -298,29 +299,29 @@ void TestAdding::panelOpensWhereItWasLeft()
     // A folder with nothing to add: the panel still remembers where the user was.
     const QString albums = makeDir("albums");
     makeDir("albums/empty");
-    runAdding(&AppDelegate::OnActionAudioAddFolder, files({albums + "/empty"}));
+    runAdding("toolbar_btn_Audio_Add_Folder", files({albums + "/empty"}));
     QVERIFY(d->mediaList().files().isEmpty());
-    runAdding(&AppDelegate::OnActionAudioAddFolder, PanelResult{false, {}});
+    runAdding("toolbar_btn_Audio_Add_Folder", PanelResult{false, {}});
     QCOMPARE(panels.last().directory, albums);
     // Each panel keeps its own folder: Add Files still opens in Music.
-    runAdding(&AppDelegate::OnActionAudioAddFiles, PanelResult{false, {}});
+    runAdding("toolbar_btn_Audio_Add_Files", PanelResult{false, {}});
     QCOMPARE(panels.last().directory, home() + "/Music");
     // A folder that is gone sends the panel back to where it first opened.
     QVERIFY(QDir(albums).removeRecursively());
-    runAdding(&AppDelegate::OnActionAudioAddFolder, PanelResult{false, {}});
+    runAdding("toolbar_btn_Audio_Add_Folder", PanelResult{false, {}});
     QCOMPARE(panels.last().directory, home() + "/Music");
 }
 
 void TestAdding::cancelledPanelOrNoMatchChangesNothing()
 {
-    d->OnActionAudioClear();
-    runAdding(&AppDelegate::OnActionAudioAddFiles, files({media + "/five.wav"}));
+    d->lists()->clear(MainTab::Audio);
+    runAdding("toolbar_btn_Audio_Add_Files", files({media + "/five.wav"}));
     const quint64 total = d->mediaList().totalSeconds();
-    QCOMPARE(runAdding(&AppDelegate::OnActionAudioAddFiles, PanelResult{false, {}}), QList<int>{});
-    QCOMPARE(runAdding(&AppDelegate::OnActionAudioAddFolder, PanelResult{false, {}}), QList<int>{});
-    QCOMPARE(runAdding(&AppDelegate::OnActionAudioAddFiles, PanelResult{true, {}}), QList<int>{});
-    QCOMPARE(runAdding(&AppDelegate::OnActionAudioAddFolder, files({makeDir("nothing-here")})), QList<int>{});
-    QCOMPARE(runAdding(&AppDelegate::OnActionDataAddFolder, PanelResult{false, {}}), QList<int>{});
+    QCOMPARE(runAdding("toolbar_btn_Audio_Add_Files", PanelResult{false, {}}), QList<int>{});
+    QCOMPARE(runAdding("toolbar_btn_Audio_Add_Folder", PanelResult{false, {}}), QList<int>{});
+    QCOMPARE(runAdding("toolbar_btn_Audio_Add_Files", PanelResult{true, {}}), QList<int>{});
+    QCOMPARE(runAdding("toolbar_btn_Audio_Add_Folder", files({makeDir("nothing-here")})), QList<int>{});
+    QCOMPARE(runAdding("toolbar_btn_Data_Add_Folder", PanelResult{false, {}}), QList<int>{});
     QCOMPARE(d->mediaList().files().size(), 1);
     QCOMPARE(d->mediaList().totalSeconds(), total);
     QVERIFY(d->dataList().folders().isEmpty());
@@ -346,12 +347,12 @@ void TestAdding::jobOfTwoHundredFilesShowsEachStep()
         if (i != 100)
             expectedNames << name;
     }
-    d->OnActionAudioClear();
+    d->lists()->clear(MainTab::Audio);
     int ticks = 0;
     QTimer ticker;
     connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
     ticker.start(10);
-    const QList<int> bar = runAdding(&AppDelegate::OnActionAudioAddFiles, files(paths));
+    const QList<int> bar = runAdding("toolbar_btn_Audio_Add_Files", files(paths));
     QList<int> expected{200};
     for (int i = 1; i <= 200; ++i)
         expected << i;
@@ -370,8 +371,8 @@ void TestAdding::lengthIsTheInputsOwn()
     const QString named = makeTone(media + "/Duration: 09:59:59.9.mp3", 1.0, 44100, 2, title);
     const QString lined =
         makeTone(media + "/a\n  Duration: 09:59:59.90, start: 0.000000, bitrate: 64 kb/s\nb.mp3", 1.0, 44100, 2, title);
-    d->OnActionAudioClear();
-    runAdding(&AppDelegate::OnActionAudioAddFiles, files({named, lined}));
+    d->lists()->clear(MainTab::Audio);
+    runAdding("toolbar_btn_Audio_Add_Files", files({named, lined}));
     QVERIFY(alerts.isEmpty());
     QCOMPARE(d->mediaList().files().size(), 2);
     for (const MediaFile& f : d->mediaList().files()) {
@@ -379,7 +380,7 @@ void TestAdding::lengthIsTheInputsOwn()
         QCOMPARE(f.durationSeconds, qint64(1));
     }
     QCOMPARE(d->mediaList().totalSeconds(), quint64(2));
-    QCOMPARE(d->tableviewAudioFiles()->model()->index(0, 1).data().toString(), QString(" 00:00:01.0"));
+    QCOMPARE(d->mainWindow()->audioTable()->model()->index(0, 1).data().toString(), QString(" 00:00:01.0"));
 }
 
 // Four tracks of 3.1, 4.2, 3.5 and 5.3 seconds play 16.1 s: the list says 0:16, not the 0:15
@@ -391,8 +392,8 @@ void TestAdding::lengthsAddUpBeforeTheyAreRounded()
     QList<qint64> lengths{3100, 4200, 3500, 5300};
     for (qint64 ms : lengths)
         paths << makeTone(QString("%1/%2ms.wav").arg(f).arg(ms), double(ms) / 1000.0);
-    d->OnActionAudioClear();
-    runAdding(&AppDelegate::OnActionAudioAddFiles, files(paths));
+    d->lists()->clear(MainTab::Audio);
+    runAdding("toolbar_btn_Audio_Add_Files", files(paths));
     QCOMPARE(d->mediaList().files().size(), 4);
     for (qsizetype k = 0; k < lengths.size(); ++k) {
         QCOMPARE(d->mediaList().files()[k].durationMilliseconds, lengths[k]);
@@ -400,9 +401,9 @@ void TestAdding::lengthsAddUpBeforeTheyAreRounded()
     }
     QCOMPARE(d->mediaList().totalMilliseconds(), quint64(16100));
     QCOMPARE(d->mediaList().totalSeconds(), quint64(16));
-    QVERIFY2(d->labelBottomBarCapacity()->text().startsWith("0:16 of "),
-             qPrintable(d->labelBottomBarCapacity()->text()));
-    d->OnActionAudioClear();
+    QVERIFY2(d->mainWindow()->capacityLabel()->text().startsWith("0:16 of "),
+             qPrintable(d->mainWindow()->capacityLabel()->text()));
+    d->lists()->clear(MainTab::Audio);
     QCOMPARE(d->mediaList().totalMilliseconds(), quint64(0));
 }
 
@@ -459,8 +460,8 @@ void TestAdding::filesLeftOutAreNamedInOneBox()
     QFETCH(QString, why);
     QFETCH(bool, othersAdded);
     if (video)
-        d->OnMenuTabVideo();
-    runAdding(video ? &AppDelegate::OnActionVideoAddFiles : &AppDelegate::OnActionAudioAddFiles, files(chosen));
+        d->mainWindow()->tabAction(MainTab::Video)->trigger();
+    runAdding(video ? "toolbar_btn_Video_Add_Files" : "toolbar_btn_Audio_Add_Files", files(chosen));
     QCOMPARE(listedNames(), listed);
     QCOMPARE(alerts.size(), 1);
     const ShownAlert& box = alerts.first();
@@ -473,7 +474,7 @@ void TestAdding::filesLeftOutAreNamedInOneBox()
     for (const QString& name : named)
         QVERIFY2(box.request.informative.contains("\n" + name), qPrintable(name));
     QCOMPARE(box.request.informative.contains(QRegularExpression("The other files? (was|were) added.")), othersAdded);
-    QCOMPARE((video ? d->tableviewVideoFiles() : d->tableviewAudioFiles())->model()->rowCount(), listed.size());
+    QCOMPARE((video ? d->mainWindow()->videoTable() : d->mainWindow()->audioTable())->model()->rowCount(), listed.size());
 }
 
 void TestAdding::missingConverterIsNamed_data()
@@ -488,7 +489,7 @@ void TestAdding::missingConverterIsNamed()
     QFETCH(bool, goneSinceStartUp);
     const auto restore = qScopeGuard([this] {
         setResourceFolder(buildResources());
-        d->setSffmpegPath(ffmpegResourcePath());
+        d->setFfmpegPath(ffmpegResourcePath());
     });
     // The resource folder as an installation without ffmpeg leaves it: the link is there, its
     // target is not (or no longer).
@@ -499,13 +500,13 @@ void TestAdding::missingConverterIsNamed()
     if (!goneSinceStartUp)
         QVERIFY(QFile::remove(target));
     setResourceFolder(resources);
-    d->setSffmpegPath(ffmpegResourcePath());  // what start-up reads
+    d->setFfmpegPath(ffmpegResourcePath());  // what start-up reads
     if (goneSinceStartUp)
         QVERIFY(QFile::remove(target));
-    QCOMPARE(d->sffmpegPath().isEmpty(), !goneSinceStartUp);
+    QCOMPARE(d->session().ffmpegPath.isEmpty(), !goneSinceStartUp);
 
-    d->OnActionAudioClear();
-    runAdding(&AppDelegate::OnActionAudioAddFiles, files({media + "/three.mp3", media + "/five.wav"}));
+    d->lists()->clear(MainTab::Audio);
+    runAdding("toolbar_btn_Audio_Add_Files", files({media + "/three.mp3", media + "/five.wav"}));
     QVERIFY(d->mediaList().files().isEmpty());
     QCOMPARE(alerts.size(), 1);
     const ShownAlert& box = alerts.first();
@@ -585,7 +586,7 @@ void TestAdding::extensionOfName()
 
 void TestAdding::dataFolders()
 {
-    d->OnMenuTabData();
+    d->mainWindow()->tabAction(MainTab::Data)->trigger();
     const QString small = makeDir("data/small");
     writeFile(small + "/a", QByteArray(1000, 'a'));
     writeFile(small + "/b", QByteArray(536, 'b'));
@@ -593,13 +594,13 @@ void TestAdding::dataFolders()
     writeFile(tiny + "/c", QByteArray(1023, 'c'));
     // Each folder is measured off the main thread, the adding sheet up with its bar turning
     // (no known end) until the record is appended.
-    QCOMPARE(runAdding(&AppDelegate::OnActionDataAddFolder, files({small})), QList<int>{0});
+    QCOMPARE(runAdding("toolbar_btn_Data_Add_Folder", files({small})), QList<int>{0});
     nextAnswer = files({tiny});
-    d->OnActionDataAddFolder();
-    QVERIFY(d->windowUniqueProgress());
+    d->adding()->addFolder(MainTab::Data);
+    QVERIFY(d->adding()->progressWindow());
     QCOMPARE(d->dataList().folders().size(), 1);
-    QVERIFY(QTest::qWaitFor([this] { return !d->windowUniqueProgress(); }, 60000));
-    QCOMPARE(runAdding(&AppDelegate::OnActionDataAddFolder, files({small})), QList<int>{0});
+    QVERIFY(QTest::qWaitFor([this] { return !d->adding()->progressWindow(); }, 60000));
+    QCOMPARE(runAdding("toolbar_btn_Data_Add_Folder", files({small})), QList<int>{0});
     QVERIFY(panels.last().canChooseDirectories && !panels.last().canChooseFiles);
     const QList<DataItem>& list = d->dataList().folders();
     QCOMPARE(list.size(), 3);
@@ -612,8 +613,8 @@ void TestAdding::dataFolders()
     // The same folder twice: the disc holds its files once, under both names.
     QCOMPARE(d->dataList().totalBytes(), quint64(1536 + 1023));
     QCOMPARE(d->dataList().totalKilobytes(), quint64(2));
-    QCOMPARE(d->tableviewDataFolders()->model()->rowCount(), 3);
-    d->OnActionDataClear();
+    QCOMPARE(d->mainWindow()->dataTable()->model()->rowCount(), 3);
+    d->lists()->clear(MainTab::Data);
     QCOMPARE(d->dataList().totalKilobytes(), quint64(0));
 }
 

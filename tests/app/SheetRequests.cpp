@@ -16,7 +16,7 @@
 #include "gui/dialogs/OperationWindows.h"
 #include "gui/dialogs/BurnOptionsDialog.h"
 
-#include "gui/controller/AppDelegate.h"
+#include "support/WholeApplication.h"
 #include "core/compilation/FolderSize.h"
 #include "core/compilation/MediaFiles.h"
 #include "core/compilation/SizeText.h"
@@ -180,29 +180,29 @@ QStringList audioFiles(const QString& folder)
 }
 
 // The Data tab's burn of one folder as a Data CD.
-void burnDataCD(AppDelegate& d, const QString& folder)
+void burnDataCD(Application& d, const QString& folder)
 {
-    d.OnMenuTabData();
-    d.OnActionDataCD();
+    d.mainWindow()->tabAction(MainTab::Data)->trigger();
+    d.mainWindow()->kindButton(DiscKindId::DataCD)->click();
     const quint64 bytes = folderSize(folder);
     d.dataList().setFolders({{folder, kilobytesOf(bytes), sizeText(bytes)}});
-    d.Burn_Data_CD();
+    d.burning()->burnKind(DiscKindId::DataCD);
 }
 
 }  // namespace
 
-int runSheetRequest(AppDelegate& d, const SheetRequest& r)
+int runSheetRequest(Application& d, const SheetRequest& r)
 {
     const QStringList files = audioFiles(r.media);
     std::function<QWidget*()> sheet;
-    std::function<bool()> workDone = [&d] { return d.windowOperationCompleted() != nullptr; };
+    std::function<bool()> workDone = [&d] { return d.jobs()->endWindow() != nullptr; };
     // The work of the adding and the data sheet is held back until the request has been handled,
     // so that the sheet is certainly up when the request arrives: the adding waits for the
     // controller's worker, which is kept busy, the data sheet for its own timer.
     QSemaphore workerFree;
     const bool holdWorker = r.sheet == "adding";
     if (holdWorker)
-        d.workers().start([&workerFree] { workerFree.acquire(); });
+        d.adding()->workers().start([&workerFree] { workerFree.acquire(); });
     std::optional<DataSheetHold> dataSheetHold;
     if (r.sheet == "data")
         dataSheetHold.emplace();
@@ -236,7 +236,7 @@ int runSheetRequest(AppDelegate& d, const SheetRequest& r)
             QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
         } else if (questionsAnswered == 1 && !box) {
             say(QString("keptWriting=%1")
-                    .arg(d.currentJob() && d.currentJob()->isWritingTheDisc() && up && up->isVisible()));
+                    .arg(d.jobs()->currentJob() && d.jobs()->currentJob()->isWritingTheDisc() && up && up->isVisible()));
             questionsAnswered = 2;
             if (up)
                 QTimer::singleShot(0, [&makeRequest, up] { makeRequest(up); });
@@ -252,7 +252,7 @@ int runSheetRequest(AppDelegate& d, const SheetRequest& r)
         QWidget* up = sheet ? sheet() : nullptr;
         if (requested || !up || !up->isVisible() || !up->windowHandle() || !up->windowHandle()->isExposed())
             return;
-        if (asked && !(d.currentJob() && d.currentJob()->isWritingTheDisc()))
+        if (asked && !(d.jobs()->currentJob() && d.jobs()->currentJob()->isWritingTheDisc()))
             return;
         requested = true;
         say("SHEET UP");
@@ -292,24 +292,24 @@ int runSheetRequest(AppDelegate& d, const SheetRequest& r)
             if (!turnUntil([&close] { return close.seen; }, 10000))
                 say("the close request never reached the sheet");
         } else if (r.request == "close-main") {
-            sendCloseRequest(d.window()->winId());
+            sendCloseRequest(d.mainWindow()->winId());
         }
     };
     watch.start(20);
 
-    d.OnMenuDriveSlot1();
+    d.mainWindow()->driveSlot(0)->trigger();
     if (r.sheet == "busy") {
         // A data disc of 1.2 MB written at 1x: some eight seconds under the busy window, long
         // enough for a request to arrive on a loaded machine while the write still runs. The
         // question and its two answers get 6 MB, some forty seconds.
-        sheet = [&d] { return d.windowPerformingOperation().get(); };
+        sheet = [&d] { return d.jobs()->busyWindow(); };
         const QString busyFolder = QDir::homePath() + "/busy-data";
         QDir().mkpath(busyFolder);
         QFile big(busyFolder + "/data.bin");
         big.open(QIODevice::WriteOnly);
         big.write(QByteArray((asked ? 6000 : 1200) * 1000, 'x'));
         big.close();
-        AppDelegate::setBurnOptionsHandler([](const BurnOptionsRequest& o) {
+        BurnController::setOptionsHandler([](const BurnOptionsRequest& o) {
             BurnChoices c = o.initial;
             c.speedX = 1;
             c.verify = false;
@@ -317,18 +317,18 @@ int runSheetRequest(AppDelegate& d, const SheetRequest& r)
         });
         burnDataCD(d, busyFolder);
     } else if (r.sheet == "converting") {
-        sheet = [&d] { return d.windowProgress().get(); };
-        d.OnMenuTabAudio();
-        d.OnActionAudioCD();
+        sheet = [&d] { return d.jobs()->convertingWindow(); };
+        d.mainWindow()->tabAction(MainTab::Audio)->trigger();
+        d.mainWindow()->kindButton(DiscKindId::AudioCD)->click();
         QList<MediaFile> records;
         for (const QString& f : files)
-            records << *examineMediaFile(QUrl::fromLocalFile(f), d.sffmpegPath());
+            records << *examineMediaFile(QUrl::fromLocalFile(f), d.session().ffmpegPath);
         d.mediaList().setFiles(records);
-        d.Burn_Audio_CD();
+        d.burning()->burnKind(DiscKindId::AudioCD);
     } else if (r.sheet == "adding") {
-        sheet = [&d] { return d.windowUniqueProgress().get(); };
+        sheet = [&d] { return d.adding()->progressWindow(); };
         workDone = [&d, &files, &requested] {
-            return requested && !d.windowUniqueProgress() && d.mediaList().files().size() == files.size();
+            return requested && !d.adding()->progressWindow() && d.mediaList().files().size() == files.size();
         };
         setPanelHandler([&files](const PanelRequest&) {
             PanelResult chosen{true, {}};
@@ -336,10 +336,10 @@ int runSheetRequest(AppDelegate& d, const SheetRequest& r)
                 chosen.urls << QUrl::fromLocalFile(f);
             return chosen;
         });
-        d.OnMenuTabAudio();
-        d.OnActionAudioAddFiles();
+        d.mainWindow()->tabAction(MainTab::Audio)->trigger();
+        d.adding()->addFiles(MainTab::Audio);
     } else if (r.sheet == "data") {
-        sheet = [&d] { return d.windowDataCopyFolders().get(); };
+        sheet = [&d] { return d.burning()->folderCheckWindow(); };
         burnDataCD(d, r.folder);
     } else {
         say("no such sheet: " + r.sheet);

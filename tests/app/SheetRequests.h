@@ -5,7 +5,7 @@
 
 #include <QString>
 
-class AppDelegate;
+class Application;
 
 struct SheetRequest {
     QString sheet;    // "converting", "adding", "busy" or "data"
@@ -15,4 +15,4 @@ struct SheetRequest {
 };
 
 // Returns the probe's exit status when the program is still running at the end.
-int runSheetRequest(AppDelegate& d, const SheetRequest& r);
+int runSheetRequest(Application& d, const SheetRequest& r);

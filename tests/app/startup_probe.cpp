@@ -10,7 +10,7 @@
 #include "gui/dialogs/OperationWindows.h"
 #include "gui/dialogs/BurnOptionsDialog.h"
 
-#include "gui/controller/AppDelegate.h"
+#include "support/WholeApplication.h"
 #include "gui/controller/ThemeController.h"
 #include "gui/theme/Appearance.h"
 #include "core/compilation/OpenedItems.h"
@@ -45,14 +45,14 @@ int main(int argc, char* argv[])
     const QStringList args = argumentsOf(argc, argv);  // as the program reads them
     setResourceFolder(qEnvironmentVariable("TARNOVIX_BUILD_RESOURCES"));
     // Every burn starts with the options its sheet would offer as they stand.
-    AppDelegate::setBurnOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
+    BurnController::setOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     setAlertHandler([](const AlertRequest& r) {
         // One line a box: its new lines are printed as "\n".
         print(QString("ALERT\t" + r.message + "\t" + r.informative + "\t" + r.buttons.join('|')).replace('\n', "\\n"));
         return 0;
     });
 
-    AppDelegate d;
+    Application d;
     d.startUp();
     // Let the follow-up timers of the theme fire, however busy the machine is.
     QEventLoop wait;
@@ -66,51 +66,51 @@ int main(int argc, char* argv[])
     wait.exec();
 
     print("STARTED");
-    print("s_Output_Folder=" + d.outputWorkingFolder());
-    print("s_Audio_Folder=" + d.audioWorkingFolder());
-    print("s_Video_Folder=" + d.videoWorkingFolder());
-    print("s_Data_Folder=" + d.dataWorkingFolder());
-    print("s_Video_Output_Format=" + orNone(d.videoOutputFormat()));
-    print("s_Audio_Output_Format=" + orNone(d.audioOutputFormat()));
-    print("s_Current_Drive_Number=" + d.selectedDrive());
-    print("sffmpegPath=" + orNone(d.sffmpegPath()));
-    print(QString("m_b_Debug_Mode=%1").arg(d.debugModeOn()));
-    print(QString("debugChecked=%1").arg(d.menuitemDebugMode()->isChecked()));
+    print("s_Output_Folder=" + d.session().outputFolder);
+    print("s_Audio_Folder=" + d.session().audioFolder);
+    print("s_Video_Folder=" + d.session().videoFolder);
+    print("s_Data_Folder=" + d.session().dataFolder);
+    print(QString("videoStandard=%1").arg(d.session().video.ntsc() ? "NTSC" : "PAL"));
+    print(QString("videoSound=%1").arg(d.session().video.ac3() ? "AC-3" : "MPEG-2"));
+    print("s_Current_Drive_Number=" + d.drives()->currentDrive());
+    print("sffmpegPath=" + orNone(d.session().ffmpegPath));
+    print(QString("m_b_Debug_Mode=%1").arg(d.session().debugMode));
+    print(QString("debugChecked=%1").arg(d.mainWindow()->debugModeAction()->isChecked()));
     print(QString("b_List_Alternating_Rows=%1").arg(d.theme()->alternatingRows()));
-    print(QString("i_Type_of_New_Disc=%1").arg(d.typeOfNewDisc()));
-    print(QString("kinds=%1 %2 %3").arg(d.audioKindCode()).arg(d.videoKindCode()).arg(d.dataKindCode()));
+    print(QString("i_Type_of_New_Disc=%1").arg(d.tabs()->newDiscKindCode()));
+    print(QString("kinds=%1 %2 %3").arg(d.tabs()->kindOf(DiscTypeField::Audio).typeValue).arg(d.tabs()->kindOf(DiscTypeField::Video).typeValue).arg(d.tabs()->kindOf(DiscTypeField::Data).typeValue));
     print(QString("bordered=%1%2%3%4%5%6%7%8")
-              .arg(!d.btnAudioCD()->isFlat()).arg(!d.btnMP3CD()->isFlat()).arg(!d.btnMP3DVD()->isFlat())
-              .arg(!d.btnVideoDVD()->isFlat()).arg(!d.btnVideoBluray()->isFlat())
-              .arg(!d.btnDataCD()->isFlat()).arg(!d.btnDataDVD()->isFlat()).arg(!d.btnDataBluray()->isFlat()));
-    print(QString("sortFlags=%1%2%3%4").arg(d.col1Ascending()).arg(d.col2Ascending())
-              .arg(d.col3Ascending()).arg(d.col4Ascending()));
-    print(QString("tab=%1").arg(d.tabviewMain()->currentIndex()));
-    print("tabIdentifier=" + d.tabviewMain()->currentWidget()->property("identifier").toString());
-    print("burnTitle=" + d.btnBurn()->text());
-    print("windowTitle=" + d.window()->windowTitle());
-    print(QString("windowVisible=%1").arg(d.window()->isVisible()));
-    print(QString("tableAlternating=%1").arg(d.tableviewAudioFiles()->alternatingRowColors()));
-    print("tableBackground=" + d.tableviewAudioFiles()->palette().color(QPalette::Base).name());
+              .arg(!d.mainWindow()->kindButton(DiscKindId::AudioCD)->isFlat()).arg(!d.mainWindow()->kindButton(DiscKindId::MP3CD)->isFlat()).arg(!d.mainWindow()->kindButton(DiscKindId::MP3DVD)->isFlat())
+              .arg(!d.mainWindow()->kindButton(DiscKindId::VideoDVD)->isFlat()).arg(!d.mainWindow()->kindButton(DiscKindId::VideoBluray)->isFlat())
+              .arg(!d.mainWindow()->kindButton(DiscKindId::DataCD)->isFlat()).arg(!d.mainWindow()->kindButton(DiscKindId::DataDVD)->isFlat()).arg(!d.mainWindow()->kindButton(DiscKindId::DataBluray)->isFlat()));
+    print(QString("sortFlags=%1%2%3%4").arg(d.lists()->sortDirections()[0]).arg(d.lists()->sortDirections()[1])
+              .arg(d.lists()->sortDirections()[2]).arg(d.lists()->sortDirections()[3]));
+    print(QString("tab=%1").arg(d.mainWindow()->tabs()->currentIndex()));
+    print("tabIdentifier=" + d.mainWindow()->tabs()->currentWidget()->property("identifier").toString());
+    print("burnTitle=" + d.mainWindow()->burnButton()->text());
+    print("windowTitle=" + d.mainWindow()->windowTitle());
+    print(QString("windowVisible=%1").arg(d.mainWindow()->isVisible()));
+    print(QString("tableAlternating=%1").arg(d.mainWindow()->audioTable()->alternatingRowColors()));
+    print("tableBackground=" + d.mainWindow()->audioTable()->palette().color(QPalette::Base).name());
     print("colorTableBackground=" + colour(d.theme()->tableBackground()));
     print("colorTableForeground=" + colour(d.theme()->tableForeground()));
     print("colorToolbar=" + colour(d.theme()->toolbar()));
     print("colorBottomBar=" + colour(d.theme()->bottomBar()));
     print("colorSpaceOccupiedBar=" + colour(d.theme()->spaceOccupiedBar()));
-    print(QString("drives=%1").arg(d.arrayOpticalMediaDrives().size()));
+    print(QString("drives=%1").arg(d.drives()->drives().size()));
 
     if (const qsizetype at = args.indexOf("--open"); at >= 0) {
         d.openItems(args.mid(at + 1), QDir::currentPath());
         QEventLoop adding;
         QTimer done;
         QObject::connect(&done, &QTimer::timeout, &adding, [&] {
-            if (!d.windowUniqueProgress())
+            if (!d.adding()->progressWindow())
                 adding.quit();
         });
         done.start(20);
         QTimer::singleShot(120000, &adding, &QEventLoop::quit);
         adding.exec();
-        print("openedTab=" + d.tabviewMain()->currentWidget()->property("identifier").toString());
+        print("openedTab=" + d.mainWindow()->tabs()->currentWidget()->property("identifier").toString());
         QStringList media, data;
         for (const MediaFile& f : d.mediaList().files())
             media << f.filePath;
@@ -127,10 +127,10 @@ int main(int argc, char* argv[])
         };
         print("mediaBytes=" + hexes(media));
         // The rows the table of the tab on view shows.
-        const QString tab = d.tabviewMain()->currentWidget()->property("identifier").toString();
-        const QTableView* table = tab == "1"   ? d.tableviewAudioFiles()
-                                  : tab == "2" ? d.tableviewVideoFiles()
-                                               : d.tableviewDataFolders();
+        const QString tab = d.mainWindow()->tabs()->currentWidget()->property("identifier").toString();
+        const QTableView* table = tab == "1"   ? d.mainWindow()->audioTable()
+                                  : tab == "2" ? d.mainWindow()->videoTable()
+                                               : d.mainWindow()->dataTable();
         print(QString("shownRows=%1").arg(table->model()->rowCount()));
         return 0;
     }

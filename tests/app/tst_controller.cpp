@@ -1,6 +1,7 @@
 // The controller in the process of a real, offscreen main window.
 
-#include "gui/controller/AppDelegate.h"
+#include "support/WholeApplication.h"
+#include "gui/controller/OneShot.h"
 #include "gui/dialogs/OperationWindows.h"
 #include "gui/dialogs/BurnOptionsDialog.h"
 #include "gui/controller/ThemeController.h"
@@ -34,7 +35,7 @@ private slots:
     void darkAppearanceFromTheStoreWhenItHasTheKey();
     void cleanupTestCase();
 private:
-    std::unique_ptr<AppDelegate> d;
+    std::unique_ptr<Application> d;
 };
 
 namespace {
@@ -46,9 +47,9 @@ void TestController::initTestCase()
 {
     setResourceFolder(testsupport::buildResources());
     // Every burn starts with the options its sheet would offer as they stand.
-    AppDelegate::setBurnOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
+    BurnController::setOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     setAlertHandler([](const AlertRequest&) { return 0; });
-    d = std::make_unique<AppDelegate>();
+    d = std::make_unique<Application>();
     d->startUp();
 }
 
@@ -56,13 +57,13 @@ void TestController::cleanupTestCase() { d.reset(); }
 
 void TestController::debugModeToggles()
 {
-    QVERIFY(!d->debugModeOn());
-    d->OnMenuDebugMode();
-    QVERIFY(d->debugModeOn());
-    QVERIFY(d->menuitemDebugMode()->isChecked());
-    d->menuitemDebugMode()->trigger();  // the menu item runs the same command
-    QVERIFY(!d->debugModeOn());
-    QVERIFY(!d->menuitemDebugMode()->isChecked());
+    QVERIFY(!d->session().debugMode);
+    d->mainWindow()->debugModeAction()->trigger();
+    QVERIFY(d->session().debugMode);
+    QVERIFY(d->mainWindow()->debugModeAction()->isChecked());
+    d->mainWindow()->debugModeAction()->trigger();  // the menu item runs the same command
+    QVERIFY(!d->session().debugMode);
+    QVERIFY(!d->mainWindow()->debugModeAction()->isChecked());
 }
 
 void TestController::windowNeverSmallerThanTheMinimum_data()
@@ -79,8 +80,8 @@ void TestController::windowNeverSmallerThanTheMinimum()
 {
     QFETCH(QSize, proposed);
     QFETCH(QSize, result);
-    d->window()->resize(proposed);
-    QCOMPARE(d->window()->size(), result);
+    d->mainWindow()->resize(proposed);
+    QCOMPARE(d->mainWindow()->size(), result);
 }
 
 void TestController::timersFireWhileAModalBoxIsUp()
@@ -88,12 +89,12 @@ void TestController::timersFireWhileAModalBoxIsUp()
     ThemeChoice off;
     off.alternatingRows = false;
     d->theme()->take(off);
-    d->tableviewAudioFiles()->setAlternatingRowColors(true);
+    d->mainWindow()->audioTable()->setAlternatingRowColors(true);
     bool changedDuringTheBox = false;
     d->theme()->applyToMainWindow();
-    QMessageBox box(QMessageBox::Information, "modal", "modal", QMessageBox::Close, d->window());
+    QMessageBox box(QMessageBox::Information, "modal", "modal", QMessageBox::Close, d->mainWindow());
     QTimer::singleShot(800, &box, [&] {
-        changedDuringTheBox = !d->tableviewAudioFiles()->alternatingRowColors();
+        changedDuringTheBox = !d->mainWindow()->audioTable()->alternatingRowColors();
         box.done(0);
     });
     box.exec();
@@ -104,10 +105,11 @@ void TestController::timersFireWhileAModalBoxIsUp()
 void TestController::rearmingCancelsThePendingTimer()
 {
     QPointer<QTimer> field;
-    d->armTimer(field, &AppDelegate::PaintSpaceOccupiedControl);
+    const auto paint = [this] { d->capacity()->paint(); };
+    armOneShot(d.get(), field, paint);
     QPointer<QTimer> first = field;
     QVERIFY(first && first->isActive());
-    d->armTimer(field, &AppDelegate::PaintSpaceOccupiedControl);
+    armOneShot(d.get(), field, paint);
     QVERIFY(field != first);
     QVERIFY(!first || !first->isActive());
     QTRY_VERIFY(!field);  // gone once it has fired
@@ -123,21 +125,21 @@ void TestController::jobOutputReachesTheLog()
     const QString image = testsupport::home() + "/log.iso";
     logLines.clear();
     const QtMessageHandler previous = qInstallMessageHandler(captureLog);
-    d->runDiscJob(new ImageCreationJob(image, folder), Caller::OnActionISOBurn);
-    QVERIFY(d->isJobRunning());
-    QVERIFY(d->windowPerformingOperation());
-    QVERIFY(d->windowPerformingOperation()->isVisible());
-    QTRY_VERIFY(d->windowOperationCompleted());
+    d->jobs()->run(new ImageCreationJob(image, folder), Caller::OnActionISOBurn);
+    QVERIFY(d->jobs()->isRunning());
+    QVERIFY(d->jobs()->busyWindow());
+    QVERIFY(d->jobs()->busyWindow()->isVisible());
+    QTRY_VERIFY(d->jobs()->endWindow());
     qInstallMessageHandler(previous);
-    QVERIFY(!d->windowPerformingOperation());
-    QVERIFY(!d->isJobRunning());
+    QVERIFY(!d->jobs()->busyWindow());
+    QVERIFY(!d->jobs()->isRunning());
     QVERIFY2(logLines.filter("Running " + testsupport::buildResources() + "/hdiutil makehybrid").size() == 1,
              qPrintable(logLines.join(" | ")));
     QVERIFY2(!logLines.filter("Created " + image).isEmpty(), qPrintable(logLines.join(" | ")));
-    QVERIFY(d->windowOperationCompleted()->labelDescription->text().startsWith("Image " + image + " made of "));
-    d->Close_Window_Operation_Complete();
-    QVERIFY(!d->windowOperationCompleted());
-    d->Close_Window_Operation_Complete();  // closing an empty field does nothing
+    QVERIFY(d->jobs()->endWindow()->labelDescription->text().startsWith("Image " + image + " made of "));
+    d->jobs()->closeEndWindow();
+    QVERIFY(!d->jobs()->endWindow());
+    d->jobs()->closeEndWindow();  // closing an empty field does nothing
 }
 
 // A tool that fails, or cannot be started at all, ends its job with a box that says what was
@@ -150,10 +152,10 @@ void TestController::failedToolShowsWhyInsteadOfTheCompletionWindow()
     for (const QString& resources : {testsupport::buildResources(), testsupport::home() + "/no-resources"}) {
         seen.clear();
         setResourceFolder(resources);
-        d->runDiscJob(new ImageCreationJob(image, testsupport::home() + "/no such folder"), Caller::OnActionISOBurn);
+        d->jobs()->run(new ImageCreationJob(image, testsupport::home() + "/no such folder"), Caller::OnActionISOBurn);
         QTRY_COMPARE(seen.size(), 1);
-        QVERIFY(!d->windowPerformingOperation());
-        QVERIFY(!d->windowOperationCompleted());
+        QVERIFY(!d->jobs()->busyWindow());
+        QVERIFY(!d->jobs()->endWindow());
         QCOMPARE(seen[0].message, QString("The image was not made."));
         QCOMPARE(seen[0].buttons, QStringList{"Close"});
         QCOMPARE(seen[0].style, AlertStyle::Critical);
@@ -167,25 +169,27 @@ void TestController::failedToolShowsWhyInsteadOfTheCompletionWindow()
 void TestController::busyWindowOfAnEndedJobIsNeverShown()
 {
     const QString folder = testsupport::makeDir("fast/Tree");
-    d->runDiscJob(new ImageCreationJob(testsupport::home() + "/fast.iso", folder), Caller::OnActionISOBurn);
-    QTRY_VERIFY(d->windowOperationCompleted());
-    // A busy window asked for after the job has ended does not come up.
-    d->Show_Window_Performing_Operation();
-    QVERIFY(!d->windowPerformingOperation());
-    d->Close_Window_Operation_Complete();
+    d->jobs()->run(new ImageCreationJob(testsupport::home() + "/fast.iso", folder), Caller::OnActionISOBurn);
+    QTRY_VERIFY(d->jobs()->endWindow());
+    // The job's last reports do not leave a busy window behind its end.
+    QTest::qWait(50);
+    QVERIFY(!d->jobs()->busyWindow());
+    d->jobs()->closeEndWindow();
 }
 
 void TestController::completionWindowClosesOnlyThroughItsButton()
 {
-    d->Show_Window_Operation_Complete();
-    QPointer<JobEndDialog> w = d->windowOperationCompleted().get();
+    d->jobs()->run(new ImageCreationJob(testsupport::home() + "/closing.iso", testsupport::makeDir("closing/Tree")),
+                   Caller::OnActionISOBurn);
+    QTRY_VERIFY(d->jobs()->endWindow());
+    QPointer<JobEndDialog> w = d->jobs()->endWindow();
     QVERIFY(w && w->isVisible());
     QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
     QTest::qWait(50);
     QVERIFY(w->isVisible());
-    QVERIFY(d->windowOperationCompleted());
+    QVERIFY(d->jobs()->endWindow());
     w->OnOK();
-    QVERIFY(!d->windowOperationCompleted());
+    QVERIFY(!d->jobs()->endWindow());
     QTRY_VERIFY(!w);
 }
 

@@ -3,7 +3,7 @@
 
 #include "core/settings/AboutText.h"
 #include "gui/dialogs/BurnOptionsDialog.h"
-#include "gui/controller/AppDelegate.h"
+#include "support/WholeApplication.h"
 #include "core/settings/Settings.h"
 #include "gui/widgets/CapacityGauge.h"
 #include "core/drives/Refusals.h"
@@ -40,7 +40,7 @@ private slots:
     void cleanupTestCase();
 private:
     void setMedium(const QString& drive, const QString& medium) { writeFile(drives[drive] + "/medium", medium.toUtf8()); }
-    std::unique_ptr<AppDelegate> d;
+    std::unique_ptr<Application> d;
     QMap<QString, QString> drives;
     QList<AlertRequest> alerts;
 };
@@ -55,9 +55,9 @@ void TestDrivesController::initTestCase()
     qputenv("TARNOVIX_VIRTUAL_DRIVES", QStringList{drives["DVDplus"], drives["ClosedCD"], drives["Empty"]}.join(':').toUtf8());
     setResourceFolder(buildResources());
     // Every burn starts with the options its sheet would offer as they stand.
-    AppDelegate::setBurnOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
+    BurnController::setOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     setAlertHandler([this](const AlertRequest& r) { alerts << r; return 0; });
-    d = std::make_unique<AppDelegate>();
+    d = std::make_unique<Application>();
     d->startUp();
 }
 
@@ -65,19 +65,19 @@ void TestDrivesController::cleanupTestCase() { d.reset(); }
 
 void TestDrivesController::startUpListsTheDrives()
 {
-    QCOMPARE(d->arrayOpticalMediaDrives().size(), 3);
-    const DriveInfo& first = d->arrayOpticalMediaDrives().first();
+    QCOMPARE(d->drives()->drives().size(), 3);
+    const DriveInfo& first = d->drives()->drives().first();
     QCOMPARE(first.number, QString("1"));
-    QCOMPARE(d->selectedDrive(), QString("1"));
+    QCOMPARE(d->drives()->currentDrive(), QString("1"));
     // The first start remembers the first drive.
     QCOMPARE(Settings::readText(SettingsKeys::LastSelectedDrive), std::optional<QString>(first.displayText()));
-    QCOMPARE(d->submenuItemDriveSlot1()->text(), first.displayText());
-    QCOMPARE(d->submenuItemDriveSlot3()->text(), d->arrayOpticalMediaDrives()[2].displayText());
-    QVERIFY(d->submenuItemDriveSlot1()->isChecked());
-    QVERIFY(!d->submenuItemDriveSlot2()->isChecked());
-    QVERIFY(d->submenuItemDriveSlot3()->isVisible());
-    QVERIFY(!d->submenuItemDriveSlot4()->isVisible());
-    QVERIFY(!d->submenuItemDriveSlot6()->isVisible());
+    QCOMPARE(d->mainWindow()->driveSlot(0)->text(), first.displayText());
+    QCOMPARE(d->mainWindow()->driveSlot(2)->text(), d->drives()->drives()[2].displayText());
+    QVERIFY(d->mainWindow()->driveSlot(0)->isChecked());
+    QVERIFY(!d->mainWindow()->driveSlot(1)->isChecked());
+    QVERIFY(d->mainWindow()->driveSlot(2)->isVisible());
+    QVERIFY(!d->mainWindow()->driveSlot(3)->isVisible());
+    QVERIFY(!d->mainWindow()->driveSlot(5)->isVisible());
 }
 
 void TestDrivesController::mediumTests_data()
@@ -105,34 +105,34 @@ void TestDrivesController::mediumTests()
     QFETCH(bool, oneTime);
     QFETCH(bool, reWritable);
     QFETCH(QString, kind);
-    QAction* items[] = {d->submenuItemDriveSlot1(), d->submenuItemDriveSlot2(), d->submenuItemDriveSlot3()};
+    QAction* items[] = {d->mainWindow()->driveSlot(0), d->mainWindow()->driveSlot(1), d->mainWindow()->driveSlot(2)};
     items[slot - 1]->trigger();
-    QCOMPARE(d->selectedDrive(), QString::number(slot));
+    QCOMPARE(d->drives()->currentDrive(), QString::number(slot));
     QVERIFY(items[slot - 1]->isChecked());
     // The slot's drive is the one whose medium file we change.
     const QString folder = slot == 1 ? drives["DVDplus"] : slot == 2 ? drives["ClosedCD"] : drives["Empty"];
     writeFile(folder + "/medium", medium.toUtf8());
-    QCOMPARE(d->IsDriveEmpty(), empty);
-    QCOMPARE(d->IsMediaOneTimeWritable(), oneTime);
-    QCOMPARE(d->IsMediaReWritable(), reWritable);
-    QCOMPARE(d->TypeOfMediaInTheDrive(), kind);
+    QCOMPARE(d->drives()->driveIsEmpty(), empty);
+    QCOMPARE(d->drives()->mediumIsWritable(), oneTime);
+    QCOMPARE(d->drives()->mediumIsRewritable(), reWritable);
+    QCOMPARE(d->drives()->mediumKind(), kind);
     QCOMPARE(Settings::readText(SettingsKeys::LastSelectedDrive),
-             std::optional<QString>(d->arrayOpticalMediaDrives()[slot - 1].displayText()));
+             std::optional<QString>(d->drives()->drives()[slot - 1].displayText()));
     // No answer is kept: a changed medium is seen by the next test.
     writeFile(folder + "/tray", "open");
-    QVERIFY(d->IsDriveEmpty());
+    QVERIFY(d->drives()->driveIsEmpty());
     QFile::remove(folder + "/tray");
 }
 
 void TestDrivesController::debugBoxesShowTheStatusText()
 {
-    d->submenuItemDriveSlot2()->trigger();
+    d->mainWindow()->driveSlot(1)->trigger();
     writeFile(drives["ClosedCD"] + "/medium", "CD-R closed");
-    d->OnMenuDebugMode();
+    d->mainWindow()->debugModeAction()->trigger();
     alerts.clear();
-    QVERIFY(!d->IsMediaOneTimeWritable());
-    QVERIFY(!d->IsMediaReWritable());
-    d->OnMenuDebugMode();
+    QVERIFY(!d->drives()->mediumIsWritable());
+    QVERIFY(!d->drives()->mediumIsRewritable());
+    d->mainWindow()->debugModeAction()->trigger();
     QCOMPARE(alerts.size(), 2);
     QVERIFY(alerts[0].message.contains("CD-R"));
     QCOMPARE(alerts[0].informative, QString("Warning 0030."));
@@ -142,26 +142,26 @@ void TestDrivesController::debugBoxesShowTheStatusText()
 
 void TestDrivesController::refusalsThroughTheRealUtility()
 {
-    d->submenuItemDriveSlot2()->trigger();
+    d->mainWindow()->driveSlot(1)->trigger();
     writeFile(drives["ClosedCD"] + "/medium", "CD-R closed");
     d->dataList().clear();
     alerts.clear();
-    QVERIFY(!d->passesMediumChecks(Caller::Burn_Data_DVD));
+    QVERIFY(!d->drives()->passesMediumChecks(Caller::Burn_Data_DVD));
     QCOMPARE(alerts.size(), 1);
     QCOMPARE(alerts[0].message, QString("No folders on the list"));
 
     d->dataList().append({DataItem{"/x", 1, "1.00 KB"}});
     alerts.clear();
-    QVERIFY(!d->passesMediumChecks(Caller::Burn_Data_DVD));
+    QVERIFY(!d->drives()->passesMediumChecks(Caller::Burn_Data_DVD));
     QCOMPARE(alerts.size(), 1);
     QCOMPARE(alerts[0].message, QString("Media not writable"));
     QCOMPARE(alerts[0].style, AlertStyle::Warning);
 
     writeFile(drives["ClosedCD"] + "/medium", "CD-R blank");
-    d->OnMenuDebugMode();
+    d->mainWindow()->debugModeAction()->trigger();
     alerts.clear();
-    QVERIFY(!d->passesMediumChecks(Caller::Burn_Data_DVD));
-    d->OnMenuDebugMode();
+    QVERIFY(!d->drives()->passesMediumChecks(Caller::Burn_Data_DVD));
+    d->mainWindow()->debugModeAction()->trigger();
     QCOMPARE(alerts.size(), 2);
     QCOMPARE(alerts[0].message, QString("Media not DVD"));
     QCOMPARE(alerts[1].message, QString("CD"));
@@ -171,7 +171,7 @@ void TestDrivesController::refusalsThroughTheRealUtility()
     QCOMPARE(alerts[1].style, AlertStyle::Informational);
 
     alerts.clear();
-    QVERIFY(d->passesMediumChecks(Caller::Burn_Data_CD));
+    QVERIFY(d->drives()->passesMediumChecks(Caller::Burn_Data_CD));
     QVERIFY(alerts.isEmpty());
     d->dataList().clear();
 }
@@ -215,7 +215,7 @@ void TestDrivesController::refusalsNameTheDriveAndItsMedium()
     QFETCH(Caller, caller);
     QFETCH(QString, message);
     QFETCH(QString, informative);
-    QAction* items[] = {d->submenuItemDriveSlot1(), d->submenuItemDriveSlot2(), d->submenuItemDriveSlot3()};
+    QAction* items[] = {d->mainWindow()->driveSlot(0), d->mainWindow()->driveSlot(1), d->mainWindow()->driveSlot(2)};
     items[slot - 1]->trigger();
     const QString drive = slot == 1 ? "DVDplus" : slot == 2 ? "ClosedCD" : "Empty";
     const QString before = QString::fromUtf8(readFile(drives[drive] + "/medium"));
@@ -223,7 +223,7 @@ void TestDrivesController::refusalsNameTheDriveAndItsMedium()
     d->dataList().setFolders({{"/x", 1, "1.00 KB"}});
     d->mediaList().setFiles({MediaFile{}});
     alerts.clear();
-    QVERIFY(!d->passesMediumChecks(caller));
+    QVERIFY(!d->drives()->passesMediumChecks(caller));
     QCOMPARE(alerts.size(), 1);
     QCOMPARE(alerts[0].message, message);
     QCOMPARE(alerts[0].informative, informative);
@@ -234,25 +234,25 @@ void TestDrivesController::refusalsNameTheDriveAndItsMedium()
 
 void TestDrivesController::slotWithoutADriveDoesNothing()
 {
-    d->submenuItemDriveSlot2()->trigger();
+    d->mainWindow()->driveSlot(1)->trigger();
     const QString remembered = Settings::readText(SettingsKeys::LastSelectedDrive).value_or(QString());
-    d->OnMenuDriveSlot5();
-    QCOMPARE(d->selectedDrive(), QString("2"));
+    d->mainWindow()->driveSlot(4)->trigger();
+    QCOMPARE(d->drives()->currentDrive(), QString("2"));
     QCOMPARE(Settings::readText(SettingsKeys::LastSelectedDrive).value_or(QString()), remembered);
-    QVERIFY(d->submenuItemDriveSlot2()->isChecked());
-    QVERIFY(!d->submenuItemDriveSlot5()->isChecked());
+    QVERIFY(d->mainWindow()->driveSlot(1)->isChecked());
+    QVERIFY(!d->mainWindow()->driveSlot(4)->isChecked());
 }
 
 void TestDrivesController::driveMenuShowsTheMedia()
 {
-    Ui::MainWindow* ui = d->mainWindow()->ui();
-    QAction* items[] = {d->submenuItemDriveSlot1(), d->submenuItemDriveSlot2(), d->submenuItemDriveSlot3()};
+    MainWindow* ui = d->mainWindow();
+    QAction* items[] = {d->mainWindow()->driveSlot(0), d->mainWindow()->driveSlot(1), d->mainWindow()->driveSlot(2)};
     // One exclusive group: the menu draws radio items, and choosing one turns the others off.
     QActionGroup* group = items[0]->actionGroup();
     QVERIFY(group);
     QCOMPARE(group->exclusionPolicy(), QActionGroup::ExclusionPolicy::Exclusive);
     QCOMPARE(group->actions().size(), 6);
-    QVERIFY(ui->menuDrive->actions().contains(items[0]));
+    QVERIFY(ui->driveMenu()->actions().contains(items[0]));
     items[2]->trigger();
     QCOMPARE(group->checkedAction(), items[2]);
     items[0]->trigger();
@@ -263,14 +263,14 @@ void TestDrivesController::driveMenuShowsTheMedia()
     setMedium("ClosedCD", "CD-RW appendable");
     setMedium("Empty", "none");
     const QString dash = QStringLiteral(" \u2014 ");
-    const auto& listed = d->arrayOpticalMediaDrives();
-    emit ui->menuDrive->aboutToShow();
+    const auto& listed = d->drives()->drives();
+    emit ui->driveMenu()->aboutToShow();
     QTRY_COMPARE(items[0]->text(), listed[0].displayText() + dash + "blank DVD+R");
     QTRY_COMPARE(items[1]->text(), listed[1].displayText() + dash + "appendable CD-RW");
     QTRY_COMPARE(items[2]->text(), listed[2].displayText() + dash + "no disc");
     // Asked again at every opening: a changed medium shows the next time.
     setMedium("Empty", "BD-R blank");
-    emit ui->menuDrive->aboutToShow();
+    emit ui->driveMenu()->aboutToShow();
     QTRY_COMPARE(items[2]->text(), listed[2].displayText() + dash + "blank BD-R");
     QVERIFY(items[0]->isChecked());
     setMedium("ClosedCD", "CD-R closed");
@@ -279,25 +279,25 @@ void TestDrivesController::driveMenuShowsTheMedia()
 
 void TestDrivesController::debugModeIsInTheHelpMenu()
 {
-    Ui::MainWindow* ui = d->mainWindow()->ui();
-    QVERIFY(ui->menuHelp->actions().contains(d->menuitemDebugMode()));
-    QVERIFY(!ui->menuDrive->actions().contains(d->menuitemDebugMode()));
-    QVERIFY(d->menuitemDebugMode()->isCheckable());
-    const bool before = d->debugModeOn();
-    d->menuitemDebugMode()->trigger();
-    QCOMPARE(d->debugModeOn(), !before);
-    QCOMPARE(d->menuitemDebugMode()->isChecked(), !before);
-    d->menuitemDebugMode()->trigger();
-    QCOMPARE(d->debugModeOn(), before);
+    MainWindow* ui = d->mainWindow();
+    QVERIFY(ui->findChild<QMenu*>("menuHelp")->actions().contains(d->mainWindow()->debugModeAction()));
+    QVERIFY(!ui->driveMenu()->actions().contains(d->mainWindow()->debugModeAction()));
+    QVERIFY(d->mainWindow()->debugModeAction()->isCheckable());
+    const bool before = d->session().debugMode;
+    d->mainWindow()->debugModeAction()->trigger();
+    QCOMPARE(d->session().debugMode, !before);
+    QCOMPARE(d->mainWindow()->debugModeAction()->isChecked(), !before);
+    d->mainWindow()->debugModeAction()->trigger();
+    QCOMPARE(d->session().debugMode, before);
 }
 
 void TestDrivesController::aboutBoxNamesTheVersions()
 {
-    Ui::MainWindow* ui = d->mainWindow()->ui();
-    QVERIFY(ui->menuHelp->actions().contains(ui->menuItemHelpAbout));
-    QCOMPARE(ui->menuItemHelpAbout->text(), QString("About Tarnovix"));
+    MainWindow* ui = d->mainWindow();
+    QVERIFY(ui->findChild<QMenu*>("menuHelp")->actions().contains(ui->findChild<QAction*>("menuItemHelpAbout")));
+    QCOMPARE(ui->findChild<QAction*>("menuItemHelpAbout")->text(), QString("About Tarnovix"));
     alerts.clear();
-    ui->menuItemHelpAbout->trigger();
+    ui->findChild<QAction*>("menuItemHelpAbout")->trigger();
     QCOMPARE(alerts.size(), 1);
     QCOMPARE(alerts[0].message, QString("Tarnovix " TARNOVIX_VERSION));
     const QStringList lines = alerts[0].informative.split('\n');
@@ -342,21 +342,21 @@ void TestDrivesController::gauge()
     QFETCH(int, type);
     QFETCH(quint64, total);
     QFETCH(qint64, percent);
-    d->tabviewMain()->setCurrentIndex(tab);
-    d->setAudioKindCode(type);
-    d->setDataKindCode(type);
+    d->mainWindow()->tabs()->setCurrentIndex(tab);
+    d->tabs()->chooseKind(discKindByTab(MainTab::Audio, type)->id);
+    d->tabs()->chooseKind(discKindByTab(MainTab::Data, type)->id);
     MediaFile track;
     track.durationSeconds = qint64(total);
     track.durationMilliseconds = qint64(total) * 1000;
     d->mediaList().setFiles({track});
     d->dataList().setFolders({{"/x", total, "-", false, total * 1024}});
-    d->PaintSpaceOccupiedControl();
-    QCOMPARE(d->spaceoccupiedviewControl()->i_Percentage(), percent);
+    d->capacity()->paint();
+    QCOMPARE(d->mainWindow()->gauge()->i_Percentage(), percent);
     d->mediaList().clear();
     d->dataList().clear();
-    d->setAudioKindCode(0);
-    d->setDataKindCode(0);
-    d->tabviewMain()->setCurrentIndex(0);
+    d->tabs()->chooseKind(DiscKindId::AudioCD);
+    d->tabs()->chooseKind(DiscKindId::DataCD);
+    d->mainWindow()->tabs()->setCurrentIndex(0);
 }
 
 QTEST_MAIN(TestDrivesController)

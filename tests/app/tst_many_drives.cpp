@@ -2,7 +2,7 @@
 // twelve are listed by their numbers, the Drive menu offers each, and the eleventh chosen in
 // the window is the one its medium tests and a burn reach, also after a restart.
 
-#include "gui/controller/AppDelegate.h"
+#include "support/WholeApplication.h"
 #include "gui/dialogs/OperationWindows.h"
 #include "gui/dialogs/BurnOptionsDialog.h"
 #include "core/compilation/FolderSize.h"
@@ -37,13 +37,13 @@ private:
     // The Drive menu's item whose title begins with the drive's display text.
     QAction* itemOf(int number) const
     {
-        const QString title = d->arrayOpticalMediaDrives()[number - 1].displayText();
-        for (QAction* a : d->mainWindow()->ui()->menuDrive->actions())
+        const QString title = d->drives()->drives()[number - 1].displayText();
+        for (QAction* a : d->mainWindow()->driveMenu()->actions())
             if (a->text() == title || a->text().startsWith(title + QStringLiteral(" \u2014 ")))
                 return a;
         return nullptr;
     }
-    std::unique_ptr<AppDelegate> d;
+    std::unique_ptr<Application> d;
     QStringList folders;
     QList<AlertRequest> alerts;
 };
@@ -57,14 +57,14 @@ void TestManyDrives::initTestCase()
     }
     qputenv("TARNOVIX_VIRTUAL_DRIVES", folders.join(':').toUtf8());
     setResourceFolder(buildResources());
-    AppDelegate::setBurnOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
+    BurnController::setOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     setAlertHandler([this](const AlertRequest& r) {
         if (isTabQuestion(r))
             return 1;
         alerts << r;
         return 0;
     });
-    d = std::make_unique<AppDelegate>();
+    d = std::make_unique<Application>();
     d->startUp();
 }
 
@@ -72,16 +72,16 @@ void TestManyDrives::cleanupTestCase() { d.reset(); }
 
 void TestManyDrives::allTwelveAreListed()
 {
-    const QList<DriveInfo>& listed = d->arrayOpticalMediaDrives();
+    const QList<DriveInfo>& listed = d->drives()->drives();
     QCOMPARE(listed.size(), 12);
     for (int i = 1; i <= 12; ++i) {
         QCOMPARE(listed[i - 1].number, QString::number(i));
         QCOMPARE(listed[i - 1].displayText(), QString("Virtual - drive%1").arg(i, 2, 10, QChar('0')));
     }
     // The layout's six, then one item for each drive past them, in the same one choice.
-    QMenu* menu = d->mainWindow()->ui()->menuDrive;
+    QMenu* menu = d->mainWindow()->driveMenu();
     QCOMPARE(menu->actions().size(), 12);
-    QActionGroup* group = d->submenuItemDriveSlot1()->actionGroup();
+    QActionGroup* group = d->mainWindow()->driveSlot(0)->actionGroup();
     QVERIFY(group);
     QCOMPARE(group->actions().size(), 12);
     for (int i = 1; i <= 12; ++i) {
@@ -91,7 +91,7 @@ void TestManyDrives::allTwelveAreListed()
         QCOMPARE(item->actionGroup(), group);
         QCOMPARE(item->isChecked(), i == 1);
     }
-    QCOMPARE(d->selectedDrive(), QString("1"));
+    QCOMPARE(d->drives()->currentDrive(), QString("1"));
 }
 
 void TestManyDrives::theEleventhIsChosenInTheMenu()
@@ -99,36 +99,36 @@ void TestManyDrives::theEleventhIsChosenInTheMenu()
     QAction* eleventh = itemOf(11);
     QVERIFY(eleventh);
     eleventh->trigger();
-    QCOMPARE(d->selectedDrive(), QString("11"));
+    QCOMPARE(d->drives()->currentDrive(), QString("11"));
     QVERIFY(eleventh->isChecked());
-    QVERIFY(!d->submenuItemDriveSlot1()->isChecked());
+    QVERIFY(!d->mainWindow()->driveSlot(0)->isChecked());
     QCOMPARE(Settings::readText(SettingsKeys::LastSelectedDrive), std::optional<QString>("Virtual - drive11"));
     // The medium tests ask the eleventh drive: a blank DVD+R, where drive 1 holds a closed CD-R.
-    QVERIFY(!d->IsDriveEmpty());
-    QVERIFY(d->IsMediaOneTimeWritable());
-    QCOMPARE(d->TypeOfMediaInTheDrive(), QString("DVD"));
+    QVERIFY(!d->drives()->driveIsEmpty());
+    QVERIFY(d->drives()->mediumIsWritable());
+    QCOMPARE(d->drives()->mediumKind(), QString("DVD"));
     // Its menu item says what it holds once the menu has opened, as the first six do.
-    emit d->mainWindow()->ui()->menuDrive->aboutToShow();
+    emit d->mainWindow()->driveMenu()->aboutToShow();
     QTRY_COMPARE(eleventh->text(), QString("Virtual - drive11 \u2014 blank DVD+R"));
-    QTRY_COMPARE(d->submenuItemDriveSlot1()->text(), QString("Virtual - drive01 \u2014 closed CD-R"));
-    QTRY_VERIFY(!d->isQueryingDrives());
+    QTRY_COMPARE(d->mainWindow()->driveSlot(0)->text(), QString("Virtual - drive01 \u2014 closed CD-R"));
+    QTRY_VERIFY(!d->drives()->isQuerying());
 }
 
 void TestManyDrives::aBurnReachesTheEleventh()
 {
-    QCOMPARE(d->selectedDrive(), QString("11"));
+    QCOMPARE(d->drives()->currentDrive(), QString("11"));
     const QString photos = makeDir("sources/Photos");
     writeFile(photos + "/one.jpg", QByteArray(70000, 'a'));
-    d->OnMenuTabData();
-    d->OnActionDataDVD();
+    d->mainWindow()->tabAction(MainTab::Data)->trigger();
+    d->mainWindow()->kindButton(DiscKindId::DataDVD)->click();
     const quint64 bytes = folderSize(photos);
     d->dataList().setFolders({{photos, kilobytesOf(bytes), sizeText(bytes)}});
     alerts.clear();
-    d->btnBurn()->click();
-    QVERIFY(QTest::qWaitFor([&] { return d->windowOperationCompleted() || !alerts.isEmpty(); }, 300000));
-    QVERIFY2(d->windowOperationCompleted(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + alerts[0].informative));
-    d->Close_Window_Operation_Complete();
-    QTRY_VERIFY(!d->isBurnInProgress());
+    d->mainWindow()->burnButton()->click();
+    QVERIFY(QTest::qWaitFor([&] { return d->jobs()->endWindow() || !alerts.isEmpty(); }, 300000));
+    QVERIFY2(d->jobs()->endWindow(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + alerts[0].informative));
+    d->jobs()->closeEndWindow();
+    QTRY_VERIFY(!d->burning()->isBusy());
     for (int i = 1; i <= 12; ++i)
         QCOMPARE(QFileInfo::exists(folders[i - 1] + "/disc.iso"), i == 11);
     // What xorriso finds on the eleventh drive's disc.
@@ -142,14 +142,14 @@ void TestManyDrives::aBurnReachesTheEleventh()
 void TestManyDrives::theEleventhIsRememberedAcrossARestart()
 {
     d.reset();
-    d = std::make_unique<AppDelegate>();
+    d = std::make_unique<Application>();
     d->startUp();
-    QCOMPARE(d->selectedDrive(), QString("11"));
+    QCOMPARE(d->drives()->currentDrive(), QString("11"));
     QAction* eleventh = itemOf(11);
     QVERIFY(eleventh);
     QVERIFY(eleventh->isChecked());
-    QVERIFY(!d->submenuItemDriveSlot1()->isChecked());
-    QCOMPARE(d->mainWindow()->ui()->menuDrive->actions().size(), 12);
+    QVERIFY(!d->mainWindow()->driveSlot(0)->isChecked());
+    QCOMPARE(d->mainWindow()->driveMenu()->actions().size(), 12);
 }
 
 QTEST_MAIN(TestManyDrives)

@@ -158,8 +158,8 @@ void TestStartup::firstRun()
         QCOMPARE(s.values[colourFields[i]], colourText(colourDefaults[i]));
     }
 
-    QCOMPARE(s.values["s_Video_Output_Format"], QString("0"));
-    QCOMPARE(s.values["s_Audio_Output_Format"], QString("0"));
+    QCOMPARE(s.values["videoStandard"], QString("NTSC"));
+    QCOMPARE(s.values["videoSound"], QString("AC-3"));
     QCOMPARE(s.values["tab"], QString("0"));
     QCOMPARE(s.values["tabIdentifier"], QString("1"));
     QCOMPARE(s.values["burnTitle"], QString("Burn Audio CD"));
@@ -191,8 +191,8 @@ void TestStartup::secondRunRecreatesAFolderAndSeedsNothing()
     QVERIFY(!stored(h, SettingsKeys::VideoFormat).isValid());
     QVERIFY(!stored(h, SettingsKeys::AudioFormat).isValid());
     // No value: video discs are then made in PAL with MPEG-2 audio.
-    QCOMPARE(s.values["s_Video_Output_Format"], QString("<none>"));
-    QCOMPARE(s.values["s_Audio_Output_Format"], QString("<none>"));
+    QCOMPARE(s.values["videoStandard"], QString("PAL"));
+    QCOMPARE(s.values["videoSound"], QString("MPEG-2"));
 }
 
 void TestStartup::leftoversAtAnyDepthAreRemoved()
@@ -227,7 +227,7 @@ void TestStartup::plainFileInPlaceOfTheGeneralFolder()
     QCOMPARE(readFile(h + "/Documents/Tarnovix"), QByteArray("a file, not a folder"));
     QVERIFY(QFileInfo(h + "/Documents/TarnovixAudio").isDir());
     QVERIFY(!stored(h, SettingsKeys::VideoFormat).isValid());
-    QCOMPARE(s.values["s_Video_Output_Format"], QString("<none>"));
+    QCOMPARE(s.values["videoStandard"], QString("PAL"));
 }
 
 void TestStartup::folderThatCannotBeCreated_data()
@@ -334,8 +334,9 @@ void TestStartup::formatSettingsAreReadAsTheyStand()
         store(h, SettingsKeys::VideoFormat, text);
         store(h, SettingsKeys::AudioFormat, text);
         const Start s = start(h);
-        QCOMPARE(s.values["s_Video_Output_Format"], text);
-        QCOMPARE(s.values["s_Audio_Output_Format"], text);
+        // Anything but "0" is PAL with MPEG-2 audio.
+        QCOMPARE(s.values["videoStandard"], QString("PAL"));
+        QCOMPARE(s.values["videoSound"], QString("MPEG-2"));
         // A later start never rewrites them.
         QCOMPARE(stored(h, SettingsKeys::VideoFormat).toString(), text);
     }

@@ -2,7 +2,7 @@
 // drive utility on virtual drives; what lands on the "disc" is read back with xorriso and
 // ffprobe.
 
-#include "gui/controller/AppDelegate.h"
+#include "support/WholeApplication.h"
 #include "gui/dialogs/OperationWindows.h"
 #include "gui/dialogs/BurnOptionsDialog.h"
 #include "gui/dialogs/FolderCheckDialog.h"
@@ -62,7 +62,7 @@ private:
     MediaFile record(const QString& path);
     QJsonObject probe(const QString& file);
     QString extractDisc(int slot);
-    std::unique_ptr<AppDelegate> d;
+    std::unique_ptr<Application> d;
     QStringList drives;
     QString pseudoImage;
     QList<AlertRequest> alerts;
@@ -79,14 +79,14 @@ void TestBurning::initTestCase()
     qputenv("TARNOVIX_VIRTUAL_DRIVES", (drives.join(':') + ":stdio:" + pseudoImage).toUtf8());
     setResourceFolder(buildResources());
     // Every burn starts with the options its sheet would offer as they stand.
-    AppDelegate::setBurnOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
+    BurnController::setOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     setAlertHandler([this](const AlertRequest& r) {
         if (isTabQuestion(r))
             return 1;
         alerts << r;
         return 0;
     });
-    d = std::make_unique<AppDelegate>();
+    d = std::make_unique<Application>();
     d->startUp();
     media = makeDir("media");
     makeTone(media + "/three.mp3", 3.0);
@@ -105,12 +105,12 @@ void TestBurning::cleanupTestCase() { d.reset(); }
 void TestBurning::init()
 {
     // Whatever an earlier case left up goes first.
-    QVERIFY(QTest::qWaitFor([this] { return !d->isBurnInProgress() || d->windowOperationCompleted(); }, 300000));
-    d->Close_Window_Operation_Complete();
+    QVERIFY(QTest::qWaitFor([this] { return !d->burning()->isBusy() || d->jobs()->endWindow(); }, 300000));
+    d->jobs()->closeEndWindow();
     alerts.clear();
     overallMax = overallValue = -1;
-    if (d->debugModeOn())
-        d->OnMenuDebugMode();
+    if (d->session().debugMode)
+        d->mainWindow()->debugModeAction()->trigger();
     for (const QString& f : drives)
         for (const QString& written : QStringList{"disc.iso", "disc.bin", "disc.cue", "tray"})
             QFile::remove(f + "/" + written);
@@ -119,32 +119,32 @@ void TestBurning::init()
 void TestBurning::insert(int slot, const QString& medium)
 {
     writeFile(drives[slot - 1] + "/medium", medium.toUtf8());
-    QAction* items[] = {d->submenuItemDriveSlot1(), d->submenuItemDriveSlot2(), d->submenuItemDriveSlot3()};
+    QAction* items[] = {d->mainWindow()->driveSlot(0), d->mainWindow()->driveSlot(1), d->mainWindow()->driveSlot(2)};
     items[slot - 1]->trigger();
 }
 
 void TestBurning::burn(const QString& title)
 {
-    QCOMPARE(d->btnBurn()->text(), title);
+    QCOMPARE(d->mainWindow()->burnButton()->text(), title);
     // Watch the overall bar while the files are converted.
     QTimer watch;
     QPointer<ConvertingDialog> watched;
     connect(&watch, &QTimer::timeout, [&] {
-        if (d->windowProgress() && d->windowProgress().get() != watched) {
-            watched = d->windowProgress().get();
+        if (d->jobs()->convertingWindow() && d->jobs()->convertingWindow() != watched) {
+            watched = d->jobs()->convertingWindow();
             QProgressBar* overall = watched->progressOverall;
             overallMax = overall->maximum();
             connect(overall, &QProgressBar::valueChanged, this, [this](int v) { overallValue = v; });
             // The window still takes commands from the event loop meanwhile; a second press
             // of the burn button must not start a second job.
-            d->OnBtnBurn();
-            secondJobStarted = d->windowProgress().get() != watched;
+            d->mainWindow()->burnButton()->click();
+            secondJobStarted = d->jobs()->convertingWindow() != watched;
         }
     });
     watch.start(1);
     const qsizetype before = alerts.size();
-    d->btnBurn()->click();
-    QVERIFY(QTest::qWaitFor([&] { return d->windowOperationCompleted() || alerts.size() > before; }, 300000));
+    d->mainWindow()->burnButton()->click();
+    QVERIFY(QTest::qWaitFor([&] { return d->jobs()->endWindow() || alerts.size() > before; }, 300000));
 }
 
 MediaFile TestBurning::record(const QString& path)
@@ -187,20 +187,20 @@ static QList<qint64> cueStarts(const QString& cue)
 void TestBurning::audioCD()
 {
     insert(1, "CD-R blank");
-    d->OnMenuTabAudio();
-    d->OnActionAudioCD();
+    d->mainWindow()->tabAction(MainTab::Audio)->trigger();
+    d->mainWindow()->kindButton(DiscKindId::AudioCD)->click();
     d->mediaList().setFiles({record(media + "/three.mp3"), record(media + "/five.wav"), record(media + "/two.m4a")});
     burn("Burn Audio CD");
     QVERIFY2(alerts.isEmpty(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + " " + alerts[0].informative));
-    QVERIFY(d->windowOperationCompleted());
+    QVERIFY(d->jobs()->endWindow());
     // The watcher is a timer: it ran while the files were converted. The overall bar is the
     // whole job's share, in tenths of a percent, and it came to its end.
     QCOMPARE(overallMax, 1000);
     QCOMPARE(overallValue, 1000);
     QVERIFY(!secondJobStarted);
     // The audio folder is empty once the completion window is up.
-    QVERIFY(QDir(d->audioWorkingFolder()).isEmpty());
-    d->Close_Window_Operation_Complete();
+    QVERIFY(QDir(d->session().audioFolder).isEmpty());
+    d->jobs()->closeEndWindow();
 
     const QString cue = QString::fromUtf8(readFile(drives[0] + "/disc.cue"));
     const QList<qint64> starts = cueStarts(cue);
@@ -223,9 +223,9 @@ void TestBurning::audioCD()
 
 void TestBurning::refusalsComeInTheirOrderAndChangeNothing()
 {
-    d->OnMenuTabAudio();
-    d->OnActionAudioCD();
-    const QString marker = writeFile(d->audioWorkingFolder() + "/left-by-someone", "x");
+    d->mainWindow()->tabAction(MainTab::Audio)->trigger();
+    d->mainWindow()->kindButton(DiscKindId::AudioCD)->click();
+    const QString marker = writeFile(d->session().audioFolder + "/left-by-someone", "x");
     struct Case {
         QString medium;
         bool emptyList;
@@ -243,36 +243,36 @@ void TestBurning::refusalsComeInTheirOrderAndChangeNothing()
         if (!c.emptyList)
             d->mediaList().setFiles({record(media + "/two.m4a")});
         alerts.clear();
-        d->btnBurn()->click();
+        d->mainWindow()->burnButton()->click();
         // The drive is asked off the window's thread; the refusal follows its answer.
         QTRY_COMPARE(alerts.size(), 1);
         QCOMPARE(alerts[0].message, c.refusal);
         QCOMPARE(alerts[0].buttons, QStringList{"Close"});
-        QVERIFY(!d->windowProgress());
+        QVERIFY(!d->jobs()->convertingWindow());
         QVERIFY(QFileInfo::exists(marker));
         QVERIFY(!QFileInfo::exists(drives[0] + "/disc.bin"));
     }
     // In debug mode a wrong kind is followed by the kind found and the job's warning code.
-    d->OnMenuDebugMode();
+    d->mainWindow()->debugModeAction()->trigger();
     alerts.clear();
-    d->btnBurn()->click();
+    d->mainWindow()->burnButton()->click();
     QTRY_COMPARE(alerts.size(), 2);
     QCOMPARE(alerts[1].message, QString("DVD"));
     QCOMPARE(alerts[1].informative, QString("Warning 0060."));
-    d->OnMenuDebugMode();
+    d->mainWindow()->debugModeAction()->trigger();
     QFile::remove(marker);
 }
 
 void TestBurning::aFileThatCannotBeConvertedStopsTheJob()
 {
     insert(1, "CD-R blank");
-    d->OnMenuTabAudio();
+    d->mainWindow()->tabAction(MainTab::Audio)->trigger();
     const QString doomed = media + "/doomed.wav";
     QFile::copy(media + "/five.wav", doomed);
     d->mediaList().setFiles({record(media + "/two.m4a"), record(doomed)});
     QFile::remove(doomed);
     burn("Burn Audio CD");
-    QVERIFY(!d->windowOperationCompleted());
+    QVERIFY(!d->jobs()->endWindow());
     QCOMPARE(alerts.size(), 1);
     QVERIFY(alerts[0].message.contains("doomed.wav"));
     QVERIFY(alerts[0].informative.contains(doomed));
@@ -280,10 +280,10 @@ void TestBurning::aFileThatCannotBeConvertedStopsTheJob()
     QVERIFY2(alerts[0].informative.contains(doomed + ": No such file or directory"), qPrintable(alerts[0].informative));
     for (const char* banner : {"ffmpeg version", "configuration:", "libavutil"})
         QVERIFY2(!alerts[0].informative.contains(banner), qPrintable(alerts[0].informative));
-    QVERIFY(!d->windowProgress());
-    QVERIFY(QDir(d->audioWorkingFolder()).isEmpty());
+    QVERIFY(!d->jobs()->convertingWindow());
+    QVERIFY(QDir(d->session().audioFolder).isEmpty());
     QVERIFY(!QFileInfo::exists(drives[0] + "/disc.bin"));
-    QVERIFY(!d->isBurnInProgress());
+    QVERIFY(!d->burning()->isBusy());
 }
 
 void TestBurning::audioFormatsBurnAsFfmpegDecodesThem_data()
@@ -316,15 +316,15 @@ void TestBurning::audioFormatsBurnAsFfmpegDecodesThem()
             makeMedia(folder + "/" + formats[i].name, QStringList{"-f", "lavfi", "-i", source, "-ac", "2"} + formats[i].encoding));
     }
     insert(1, "CD-R blank");
-    d->OnMenuTabAudio();
-    d->OnActionAudioCD();
-    d->OnActionAudioClear();
+    d->mainWindow()->tabAction(MainTab::Audio)->trigger();
+    d->mainWindow()->kindButton(DiscKindId::AudioCD)->click();
+    d->lists()->clear(MainTab::Audio);
     setPanelHandler([&](const PanelRequest&) {
         return PanelResult{true, throughFolder ? QList<QUrl>{QUrl::fromLocalFile(folder)} : urls};
     });
     const auto noMorePanels = qScopeGuard([] { setPanelHandler([](const PanelRequest&) { return PanelResult{}; }); });
-    throughFolder ? d->OnActionAudioAddFolder() : d->OnActionAudioAddFiles();
-    QVERIFY(QTest::qWaitFor([this] { return !d->windowUniqueProgress(); }, 120000));
+    throughFolder ? d->adding()->addFolder(MainTab::Audio) : d->adding()->addFiles(MainTab::Audio);
+    QVERIFY(QTest::qWaitFor([this] { return !d->adding()->progressWindow(); }, 120000));
     QStringList listed;
     for (const MediaFile& f : d->mediaList().files())
         listed << f.fileName;
@@ -335,8 +335,8 @@ void TestBurning::audioFormatsBurnAsFfmpegDecodesThem()
     QVERIFY(alerts.isEmpty());
 
     burn("Burn Audio CD");
-    QVERIFY2(d->windowOperationCompleted(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + alerts[0].informative));
-    d->Close_Window_Operation_Complete();
+    QVERIFY2(d->jobs()->endWindow(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + alerts[0].informative));
+    d->jobs()->closeEndWindow();
     const QByteArray bin = readFile(drives[0] + "/disc.bin");
     const QList<qint64> starts = cueStarts(QString::fromUtf8(readFile(drives[0] + "/disc.cue")));
     QCOMPARE(starts.size(), formats.size());
@@ -358,18 +358,18 @@ void TestBurning::audioFormatsBurnAsFfmpegDecodesThem()
         QVERIFY2(track.mid(expected.size()) == QByteArray(track.size() - expected.size(), '\0'),
                  qPrintable(formats[i].name));
     }
-    QVERIFY(QDir(d->audioWorkingFolder()).isEmpty());
+    QVERIFY(QDir(d->session().audioFolder).isEmpty());
 }
 
 void TestBurning::mp3CD()
 {
     insert(1, "CD-RW blank");
-    d->OnMenuTabAudio();
-    d->OnActionMP3CD();
+    d->mainWindow()->tabAction(MainTab::Audio)->trigger();
+    d->mainWindow()->kindButton(DiscKindId::MP3CD)->click();
     d->mediaList().setFiles({record(media + "/song.wav"), record(media + "/song.mp3"), record(media + "/clip.mp4")});
     burn("Burn MP3 CD");
-    QVERIFY(d->windowOperationCompleted());
-    d->Close_Window_Operation_Complete();
+    QVERIFY(d->jobs()->endWindow());
+    d->jobs()->closeEndWindow();
     const QString disc = extractDisc(1);
     QStringList names = QDir(disc).entryList(QDir::Files);
     names.sort();
@@ -385,16 +385,15 @@ void TestBurning::mp3CD()
         QCOMPARE(a["channels"].toInt(), 2);
         QCOMPARE(a["bit_rate"].toString(), QString("192000"));
     }
-    QVERIFY(QDir(d->audioWorkingFolder()).isEmpty());
+    QVERIFY(QDir(d->session().audioFolder).isEmpty());
 }
 
 void TestBurning::videoSettingsWindow()
 {
-    d->OnMenuTabVideo();
-    d->setVideoOutputFormat("0");
-    d->setAudioOutputFormat("0");
-    d->OnActionVideoSettings();
-    VideoSettingsDialog* w = d->windowVideoSettings().get();
+    d->mainWindow()->tabAction(MainTab::Video)->trigger();
+    d->setVideoSettings({VideoStandard::Ntsc, VideoSound::Ac3});
+    d->burning()->showVideoSettings();
+    VideoSettingsDialog* w = d->burning()->videoSettingsWindow();
     QVERIFY(w && w->isVisible());
     QVERIFY(w->radioVideoNTSC->isChecked() && !w->radioVideoPal->isChecked());
     QVERIFY(w->radioAudioDolbyDigital->isChecked() && !w->radioAudioMPEG2->isChecked());
@@ -402,20 +401,20 @@ void TestBurning::videoSettingsWindow()
     w->radioAudioMPEG2->click();
     QVERIFY(!w->radioVideoNTSC->isChecked());
     w->OnCancel();
-    QVERIFY(!d->windowVideoSettings());
-    QCOMPARE(d->videoOutputFormat(), QString("0"));
+    QVERIFY(!d->burning()->videoSettingsWindow());
+    QCOMPARE(d->session().video.standard, VideoStandard::Ntsc);
     QCOMPARE(Settings::readText(SettingsKeys::VideoFormat), std::optional<QString>("0"));
 
-    d->setVideoOutputFormat("");  // any value but "0" opens with PAL and MP2
-    d->setAudioOutputFormat("abc");
-    d->OnActionVideoSettings();
-    w = d->windowVideoSettings().get();
+    // Any stored value but "0" opens with PAL and MP2.
+    d->setVideoSettings({videoStandardOf(QString()), videoSoundOf(QString("abc"))});
+    d->burning()->showVideoSettings();
+    w = d->burning()->videoSettingsWindow();
     QVERIFY(w->radioVideoPal->isChecked() && w->radioAudioMPEG2->isChecked());
     w->radioVideoNTSC->click();
     w->OnOK();
-    QVERIFY(!d->windowVideoSettings());
-    QCOMPARE(d->videoOutputFormat(), QString("0"));
-    QCOMPARE(d->audioOutputFormat(), QString("1"));
+    QVERIFY(!d->burning()->videoSettingsWindow());
+    QCOMPARE(d->session().video.standard, VideoStandard::Ntsc);
+    QCOMPARE(d->session().video.sound, VideoSound::Mpeg2Audio);
     QCOMPARE(Settings::readText(SettingsKeys::VideoFormat), std::optional<QString>("0"));
     QCOMPARE(Settings::readText(SettingsKeys::AudioFormat), std::optional<QString>("1"));
 }
@@ -447,23 +446,22 @@ void TestBurning::videoDVD()
     QFETCH(QString, rate);
     QFETCH(QString, audio);
     insert(slot, medium);
-    d->OnMenuTabVideo();
-    bluray ? d->OnActionVideoBluray() : d->OnActionVideoDVD();
-    d->setVideoOutputFormat(format);
-    d->setAudioOutputFormat(format);
+    d->mainWindow()->tabAction(MainTab::Video)->trigger();
+    bluray ? d->mainWindow()->kindButton(DiscKindId::VideoBluray)->click() : d->mainWindow()->kindButton(DiscKindId::VideoDVD)->click();
+    d->setVideoSettings({videoStandardOf(format), videoSoundOf(format)});
     d->mediaList().setFiles({record(media + "/clip.mp4"), record(media + "/clip.mov")});
     QStringList shown;
     QTimer watch;
     connect(&watch, &QTimer::timeout, [&] {
-        const BusyDialog* w = d->windowPerformingOperation().get();
+        const BusyDialog* w = d->jobs()->busyWindow();
         if (w && (shown.isEmpty() || shown.last() != w->labelPhase->text()))
             shown << w->labelPhase->text();
     });
     watch.start(1);
     burn(bluray ? "Burn Video Blu-ray" : "Burn Video DVD");
     watch.stop();
-    QVERIFY2(d->windowOperationCompleted(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + alerts[0].informative));
-    d->Close_Window_Operation_Complete();
+    QVERIFY2(d->jobs()->endWindow(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + alerts[0].informative));
+    d->jobs()->closeEndWindow();
     const QString disc = extractDisc(slot);
     QString stream = disc + "/clip.mpg";
     if (bluray) {
@@ -502,17 +500,17 @@ void TestBurning::videoDVD()
         }
     }
     QVERIFY(sawVideo && sawAudio);
-    QVERIFY(QDir(d->videoWorkingFolder()).isEmpty());
+    QVERIFY(QDir(d->session().videoFolder).isEmpty());
 }
 
 void TestBurning::videoBlurayRefusesADVD()
 {
     insert(2, "DVD-R blank");
-    d->OnMenuTabVideo();
-    d->OnActionVideoBluray();
+    d->mainWindow()->tabAction(MainTab::Video)->trigger();
+    d->mainWindow()->kindButton(DiscKindId::VideoBluray)->click();
     d->mediaList().setFiles({record(media + "/clip.mov")});
-    d->OnMenuDebugMode();
-    d->btnBurn()->click();
+    d->mainWindow()->debugModeAction()->trigger();
+    d->mainWindow()->burnButton()->click();
     QTRY_COMPARE(alerts.size(), 2);
     QCOMPARE(alerts[0].message, QString("Media not Blu-ray"));
     QCOMPARE(alerts[1].message, QString("DVD"));
@@ -533,13 +531,13 @@ void TestBurning::dataDVD()
     writeFile(b + "/three.jpg", QByteArray(5000, 'c'));
     writeFile(other + "/notes ünïcode.txt", "notes");
     insert(2, "DVD+R blank");
-    d->OnMenuTabData();
-    d->OnActionDataDVD();
+    d->mainWindow()->tabAction(MainTab::Data)->trigger();
+    d->mainWindow()->kindButton(DiscKindId::DataDVD)->click();
     d->dataList().setFolders({folderRecord(a), folderRecord(b), folderRecord(other)});
     burn("Burn Data DVD");
-    QVERIFY2(d->windowOperationCompleted(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + alerts[0].informative));
-    d->Close_Window_Operation_Complete();
-    QVERIFY(QDir(d->dataWorkingFolder()).isEmpty());
+    QVERIFY2(d->jobs()->endWindow(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + alerts[0].informative));
+    d->jobs()->closeEndWindow();
+    QVERIFY(QDir(d->session().dataFolder).isEmpty());
     const QString disc = extractDisc(2);
     QCOMPARE(readFile(disc + "/Photos/one.jpg"), readFile(a + "/one.jpg"));
     QCOMPARE(readFile(disc + "/Photos/deeper/two.jpg"), readFile(a + "/deeper/two.jpg"));
@@ -555,19 +553,19 @@ void TestBurning::aListedFolderThatIsGoneStopsTheJob()
     writeFile(kept + "/k", "k");
     writeFile(gone + "/g", "g");
     insert(2, "DVD+R blank");
-    d->OnMenuTabData();
-    d->OnActionDataDVD();
+    d->mainWindow()->tabAction(MainTab::Data)->trigger();
+    d->mainWindow()->kindButton(DiscKindId::DataDVD)->click();
     d->dataList().setFolders({folderRecord(kept), folderRecord(gone)});
     QDir(gone).removeRecursively();
     burn("Burn Data DVD");
-    QVERIFY(!d->windowOperationCompleted());
+    QVERIFY(!d->jobs()->endWindow());
     QCOMPARE(alerts.size(), 1);
     QVERIFY(alerts[0].message.contains("gone"));
-    QVERIFY(!d->windowDataCopyFolders());
-    QVERIFY(QDir(d->dataWorkingFolder()).isEmpty());
+    QVERIFY(!d->burning()->folderCheckWindow());
+    QVERIFY(QDir(d->session().dataFolder).isEmpty());
     QTest::qWait(300);  // no burn follows
     QVERIFY(!QFileInfo::exists(drives[1] + "/disc.iso"));
-    QVERIFY(!d->windowPerformingOperation());
+    QVERIFY(!d->jobs()->busyWindow());
 }
 
 void TestBurning::aBurnThatFailsShowsTheFailureBox()
@@ -580,21 +578,21 @@ void TestBurning::aBurnThatFailsShowsTheFailureBox()
     QVERIFY(f.resize(500LL * 1000 * 1000));
     f.close();
     insert(1, "CD-R blank");
-    d->OnMenuTabData();
-    d->OnActionDataCD();
+    d->mainWindow()->tabAction(MainTab::Data)->trigger();
+    d->mainWindow()->kindButton(DiscKindId::DataCD)->click();
     d->dataList().setFolders({folderRecord(big)});
-    AppDelegate::setBurnOptionsHandler([&f](const BurnOptionsRequest& r) {
+    BurnController::setOptionsHandler([&f](const BurnOptionsRequest& r) {
         f.resize(750LL * 1000 * 1000);
         return std::optional<BurnChoices>(r.initial);
     });
     burn("Burn Data CD");
-    AppDelegate::setBurnOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
-    QVERIFY(!d->windowOperationCompleted());
+    BurnController::setOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
+    QVERIFY(!d->jobs()->endWindow());
     QCOMPARE(alerts.size(), 1);
     QCOMPARE(alerts[0].message, QString("The disc was not written."));
     QVERIFY(!alerts[0].informative.isEmpty());
-    QVERIFY(!d->windowPerformingOperation());
-    QVERIFY(QDir(d->dataWorkingFolder()).isEmpty());
+    QVERIFY(!d->jobs()->busyWindow());
+    QVERIFY(QDir(d->session().dataFolder).isEmpty());
     QVERIFY(readFile(drives[0] + "/medium").startsWith("CD-R blank"));
 }
 
@@ -611,23 +609,23 @@ void TestBurning::dataDiscsTakeTheListedFoldersAsTheyAre()
             f.write(chunk);
     }
     insert(2, "DVD+R blank");
-    d->OnMenuTabData();
-    d->OnActionDataDVD();
+    d->mainWindow()->tabAction(MainTab::Data)->trigger();
+    d->mainWindow()->kindButton(DiscKindId::DataDVD)->click();
     d->dataList().setFolders({folderRecord(large)});
     qint64 mostInWorkingFolder = 0;
     int ticksWhileBurning = 0;
     QTimer ticker;
     connect(&ticker, &QTimer::timeout, [&] {
-        if (d->windowPerformingOperation() || d->windowDataCopyFolders()) {
+        if (d->jobs()->busyWindow() || d->burning()->folderCheckWindow()) {
             ++ticksWhileBurning;
-            mostInWorkingFolder = std::max<qint64>(mostInWorkingFolder, QDir(d->dataWorkingFolder()).entryList(
+            mostInWorkingFolder = std::max<qint64>(mostInWorkingFolder, QDir(d->session().dataFolder).entryList(
                                                        QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size());
         }
     });
     ticker.start(10);
     burn("Burn Data DVD");
-    QVERIFY2(d->windowOperationCompleted(), alerts.isEmpty() ? "" : qPrintable(alerts[0].informative));
-    d->Close_Window_Operation_Complete();
+    QVERIFY2(d->jobs()->endWindow(), alerts.isEmpty() ? "" : qPrintable(alerts[0].informative));
+    d->jobs()->closeEndWindow();
     QCOMPARE(mostInWorkingFolder, qint64(0));
     QVERIFY2(ticksWhileBurning > 3, "the event loop must go on while the disc is written");
     QCOMPARE(QFileInfo(extractDisc(2) + "/Large/data.bin").size(), 300LL << 20);
@@ -648,19 +646,19 @@ void TestBurning::dataDVDOntoADiscThatHoldsASession()
     const QString beta = makeDir("sessions/second/Beta"), alpha = makeDir("sessions/second/Alpha");
     writeFile(beta + "/b.txt", "from the second session");
     writeFile(alpha + "/a.txt", "another Alpha");
-    d->OnMenuTabData();
-    d->OnActionDataDVD();
+    d->mainWindow()->tabAction(MainTab::Data)->trigger();
+    d->mainWindow()->kindButton(DiscKindId::DataDVD)->click();
     d->dataList().setFolders({folderRecord(beta), folderRecord(alpha)});
     // The sheet's proposed name, left as it is.
     QString shownName;
-    AppDelegate::setBurnOptionsHandler([&shownName](const BurnOptionsRequest& r) {
+    BurnController::setOptionsHandler([&shownName](const BurnOptionsRequest& r) {
         shownName = r.defaultDiscName;
         return std::optional<BurnChoices>(r.initial);
     });
     burn("Burn Data DVD");
-    AppDelegate::setBurnOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
-    QVERIFY2(d->windowOperationCompleted(), alerts.isEmpty() ? "" : qPrintable(alerts[0].informative));
-    d->Close_Window_Operation_Complete();
+    BurnController::setOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
+    QVERIFY2(d->jobs()->endWindow(), alerts.isEmpty() ? "" : qPrintable(alerts[0].informative));
+    d->jobs()->closeEndWindow();
     // The new session carries the name shown, not the first session's.
     QCOMPARE(shownName, QString("BETA"));
     const ToolResult pvd = run(qEnvironmentVariable("TARNOVIX_XORRISO"), {"-indev", drives[1] + "/disc.iso", "-pvd_info"});
@@ -687,12 +685,12 @@ void TestBurning::linksAndSpecialFilesInAListedFolder()
     const DataItem record = folderRecord(listed);
     QCOMPARE(record.sizeInKilobytes, quint64(1));
     insert(2, "DVD+R blank");
-    d->OnMenuTabData();
-    d->OnActionDataDVD();
+    d->mainWindow()->tabAction(MainTab::Data)->trigger();
+    d->mainWindow()->kindButton(DiscKindId::DataDVD)->click();
     d->dataList().setFolders({record});
     burn("Burn Data DVD");
-    QVERIFY2(d->windowOperationCompleted(), alerts.isEmpty() ? "" : qPrintable(alerts[0].informative));
-    d->Close_Window_Operation_Complete();
+    QVERIFY2(d->jobs()->endWindow(), alerts.isEmpty() ? "" : qPrintable(alerts[0].informative));
+    d->jobs()->closeEndWindow();
     const QString disc = extractDisc(2);
     QCOMPARE(QDir(disc + "/Odd").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({"real.txt"}));
@@ -703,21 +701,21 @@ void TestBurning::dataDVDsOntoAPseudoDrive()
 {
     // The pseudo-drive shows as a DVD-RAM: the medium tests take it for a writable DVD, and two
     // Data DVDs in a row make two sessions of one image.
-    d->submenuItemDriveSlot4()->trigger();
-    QCOMPARE(d->selectedDrive(), QString("4"));
-    QVERIFY(!d->IsDriveEmpty());
-    QVERIFY(d->IsMediaOneTimeWritable() && d->IsMediaReWritable());
-    QCOMPARE(d->TypeOfMediaInTheDrive(), QString("DVD"));
+    d->mainWindow()->driveSlot(3)->trigger();
+    QCOMPARE(d->drives()->currentDrive(), QString("4"));
+    QVERIFY(!d->drives()->driveIsEmpty());
+    QVERIFY(d->drives()->mediumIsWritable() && d->drives()->mediumIsRewritable());
+    QCOMPARE(d->drives()->mediumKind(), QString("DVD"));
     const QString first = makeDir("pseudo/first/Letters"), second = makeDir("pseudo/second/Songs");
     writeFile(first + "/letter.txt", "dear");
     writeFile(second + "/song.txt", "la");
     for (const QString& folder : {first, second}) {
-        d->OnMenuTabData();
-        d->OnActionDataDVD();
+        d->mainWindow()->tabAction(MainTab::Data)->trigger();
+        d->mainWindow()->kindButton(DiscKindId::DataDVD)->click();
         d->dataList().setFolders({folderRecord(folder)});
         burn("Burn Data DVD");
-        QVERIFY2(d->windowOperationCompleted(), alerts.isEmpty() ? "" : qPrintable(alerts[0].informative));
-        d->Close_Window_Operation_Complete();
+        QVERIFY2(d->jobs()->endWindow(), alerts.isEmpty() ? "" : qPrintable(alerts[0].informative));
+        d->jobs()->closeEndWindow();
     }
     const ToolResult toc = run(qEnvironmentVariable("TARNOVIX_XORRISO"), {"-indev", pseudoImage, "-toc"});
     QCOMPARE(toc.output.count(QRegularExpression("ISO session\\s*:")), 2);
@@ -727,7 +725,7 @@ void TestBurning::dataDVDsOntoAPseudoDrive()
     QCOMPARE(x.exitCode, 0);
     QCOMPARE(readFile(out + "/Letters/letter.txt"), QByteArray("dear"));
     QCOMPARE(readFile(out + "/Songs/song.txt"), QByteArray("la"));
-    d->submenuItemDriveSlot2()->trigger();
+    d->mainWindow()->driveSlot(1)->trigger();
 }
 
 void TestBurning::theSheetCountsFoldersAndFiles_data()
@@ -748,8 +746,8 @@ void TestBurning::theSheetCountsFoldersAndFiles()
     QFETCH(int, files);
     QFETCH(QString, counted);
     insert(2, "DVD+R blank");
-    d->OnMenuTabData();
-    d->OnActionDataDVD();
+    d->mainWindow()->tabAction(MainTab::Data)->trigger();
+    d->mainWindow()->kindButton(DiscKindId::DataDVD)->click();
     const QString root = makeDir(QString("counted/") + QTest::currentDataTag());
     QList<DataItem> list;
     for (int i = 0; i < folders; ++i) {
@@ -763,16 +761,16 @@ void TestBurning::theSheetCountsFoldersAndFiles()
     }
     d->dataList().setFolders(list);
     QString summary;
-    AppDelegate::setBurnOptionsHandler([&summary](const BurnOptionsRequest& r) {
+    BurnController::setOptionsHandler([&summary](const BurnOptionsRequest& r) {
         summary = r.summary;
         return std::optional<BurnChoices>();
     });
-    d->Burn_Data_DVD();
+    d->burning()->burnKind(DiscKindId::DataDVD);
     // The list is measured on a worker before the sheet comes.
     QTRY_VERIFY_WITH_TIMEOUT(!summary.isEmpty(), 20000);
-    AppDelegate::setBurnOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
+    BurnController::setOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     QVERIFY2(summary.startsWith("Data DVD, " + counted + ", "), qPrintable(summary));
-    QTRY_VERIFY(!d->isBurnInProgress());
+    QTRY_VERIFY(!d->burning()->isBusy());
 }
 
 QTEST_MAIN(TestBurning)

@@ -2,7 +2,8 @@
 // sends them go to the list views' viewports; rows are moved by the view's own drop; what is
 // burnt afterwards is read back from the virtual drives (the cue sheet, xorriso).
 
-#include "gui/controller/AppDelegate.h"
+#include "support/WholeApplication.h"
+#include "gui/widgets/ListDropFilter.h"
 #include "gui/models/CompilationTableModels.h"
 #include "core/compilation/MediaFiles.h"
 #include "core/compilation/PathBytes.h"
@@ -49,7 +50,7 @@ private:
     void insert(int slot, const QString& medium);
     void burn(const QString& title);
     QStringList listedPaths() const;
-    std::unique_ptr<AppDelegate> d;
+    std::unique_ptr<Application> d;
     QStringList drives;
     QString media;
     QList<AlertRequest> alerts;
@@ -60,14 +61,14 @@ void TestDrops::initTestCase()
     drives = {makeDir("drives/cd"), makeDir("drives/dvd")};
     qputenv("TARNOVIX_VIRTUAL_DRIVES", drives.join(':').toUtf8());
     setResourceFolder(buildResources());
-    AppDelegate::setBurnOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
+    BurnController::setOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     setAlertHandler([this](const AlertRequest& r) {
         if (isTabQuestion(r))
             return 1;
         alerts << r;
         return 0;
     });
-    d = std::make_unique<AppDelegate>();
+    d = std::make_unique<Application>();
     d->startUp();
     media = makeDir("media");
     makeTone(media + "/five.wav", 5.0);
@@ -82,8 +83,8 @@ void TestDrops::initTestCase()
 
 void TestDrops::init()
 {
-    QVERIFY(QTest::qWaitFor([this] { return !d->isBurnInProgress() || d->windowOperationCompleted(); }, 300000));
-    d->Close_Window_Operation_Complete();
+    QVERIFY(QTest::qWaitFor([this] { return !d->burning()->isBusy() || d->jobs()->endWindow(); }, 300000));
+    d->jobs()->closeEndWindow();
     alerts.clear();
     for (const QString& f : drives)
         for (const QString& written : QStringList{"disc.iso", "disc.bin", "disc.cue"})
@@ -119,16 +120,16 @@ QMimeData* TestDrops::urlsOf(const QStringList& paths)
 void TestDrops::insert(int slot, const QString& medium)
 {
     writeFile(drives[slot - 1] + "/medium", medium.toUtf8());
-    QAction* items[] = {d->submenuItemDriveSlot1(), d->submenuItemDriveSlot2()};
+    QAction* items[] = {d->mainWindow()->driveSlot(0), d->mainWindow()->driveSlot(1)};
     items[slot - 1]->trigger();
 }
 
 void TestDrops::burn(const QString& title)
 {
-    QCOMPARE(d->btnBurn()->text(), title);
+    QCOMPARE(d->mainWindow()->burnButton()->text(), title);
     const qsizetype before = alerts.size();
-    d->btnBurn()->click();
-    QVERIFY(QTest::qWaitFor([&] { return d->windowOperationCompleted() || alerts.size() > before; }, 300000));
+    d->mainWindow()->burnButton()->click();
+    QVERIFY(QTest::qWaitFor([&] { return d->jobs()->endWindow() || alerts.size() > before; }, 300000));
 }
 
 QStringList TestDrops::listedPaths() const
@@ -141,18 +142,18 @@ QStringList TestDrops::listedPaths() const
 
 void TestDrops::filesAndAFolderDroppedOnTheAudioList()
 {
-    d->OnMenuTabAudio();
+    d->mainWindow()->tabAction(MainTab::Audio)->trigger();
     // Three files, a folder, and a file the list does not take: one adding job for what it
     // takes, in the drop's order, the folder's files as Add Folder lists them; one box for the rest.
     const std::unique_ptr<QMimeData> data(urlsOf({media + "/seven.wav", media + "/five.wav", media + "/six.mp3",
                                                   media + "/album", media + "/notes.txt"}));
-    QVERIFY(dropOn(d->tableviewAudioFiles(), *data));
-    QTRY_VERIFY_WITH_TIMEOUT(d->mediaList().files().size() == 5 && !d->windowUniqueProgress(), 120000);
+    QVERIFY(dropOn(d->mainWindow()->audioTable(), *data));
+    QTRY_VERIFY_WITH_TIMEOUT(d->mediaList().files().size() == 5 && !d->adding()->progressWindow(), 120000);
     QStringList expected{media + "/seven.wav", media + "/five.wav", media + "/six.mp3"};
     for (const QString& name : scanFolderForExtensions(media + "/album", audioExtensions))
         expected << media + "/album/" + name;
     QCOMPARE(listedPaths(), expected);
-    QCOMPARE(d->tableviewAudioFiles()->model()->rowCount(), 5);
+    QCOMPARE(d->mainWindow()->audioTable()->model()->rowCount(), 5);
     QCOMPARE(alerts.size(), 1);
     QCOMPARE(alerts[0].message, QString("Not everything dropped was added to the list."));
     QVERIFY2(alerts[0].informative.startsWith("notes.txt is not one of the audio files"), qPrintable(alerts[0].informative));
@@ -181,17 +182,22 @@ void TestDrops::refusedDrops()
     QFETCH(QString, reason);
     if (!QFileInfo::exists(media + "/fifo"))
         QCOMPARE(::mkfifo(QFile::encodeName(media + "/fifo").constData(), 0600), 0);
-    list == "audio" ? d->OnMenuTabAudio() : list == "video" ? d->OnMenuTabVideo() : d->OnMenuTabData();
-    QTableView* view = list == "audio"   ? d->tableviewAudioFiles()
-                       : list == "video" ? d->tableviewVideoFiles()
-                                         : d->tableviewDataFolders();
+    list == "audio" ? d->mainWindow()->tabAction(MainTab::Audio)->trigger() : list == "video" ? d->mainWindow()->tabAction(MainTab::Video)->trigger() : d->mainWindow()->tabAction(MainTab::Data)->trigger();
+    QTableView* view = list == "audio"   ? d->mainWindow()->audioTable()
+                       : list == "video" ? d->mainWindow()->videoTable()
+                                         : d->mainWindow()->dataTable();
     std::unique_ptr<QMimeData> data;
     if (dropped == "text") {
         data.reset(new QMimeData);
         data->setText("some words");
     } else if (dropped == "busy") {
         data.reset(urlsOf({media + "/texts"}));
-        d->st.windowUniqueProgress.reset(new ProgressDialog(d->window()));
+        // A folder being measured for the Data list: its sheet stays up until the measurement
+        // comes back through the event loop.
+        DropContents first;
+        first.urls = {QUrl::fromLocalFile(media + "/texts")};
+        d->adding()->dropOn(MainTab::Data, first);
+        QVERIFY(d->adding()->progressWindow());
     } else {
         QStringList paths;
         for (const QString& p : dropped.split('|'))
@@ -207,7 +213,8 @@ void TestDrops::refusedDrops()
     QTest::qWait(50);
     QCOMPARE(alerts.size(), 1);
     if (dropped == "busy") {
-        d->st.windowUniqueProgress.reset();
+        QTRY_VERIFY(!d->adding()->progressWindow());
+        d->dataList().clear();
     }
     QVERIFY(d->mediaList().files().isEmpty() && d->dataList().folders().isEmpty());
 }
@@ -227,15 +234,15 @@ static QList<qint64> cueStarts(const QString& cue)
 void TestDrops::aRowMovedFrom3To1IsTheDiscsOrder()
 {
     insert(1, "CD-R blank");
-    d->OnMenuTabAudio();
-    d->OnActionAudioCD();
+    d->mainWindow()->tabAction(MainTab::Audio)->trigger();
+    d->mainWindow()->kindButton(DiscKindId::AudioCD)->click();
     const std::unique_ptr<QMimeData> files(urlsOf({media + "/five.wav", media + "/six.mp3", media + "/seven.wav"}));
-    QVERIFY(dropOn(d->tableviewAudioFiles(), *files));
-    QTRY_VERIFY_WITH_TIMEOUT(d->mediaList().files().size() == 3 && !d->windowUniqueProgress(), 120000);
+    QVERIFY(dropOn(d->mainWindow()->audioTable(), *files));
+    QTRY_VERIFY_WITH_TIMEOUT(d->mediaList().files().size() == 3 && !d->adding()->progressWindow(), 120000);
 
     // The third row dragged above the first: the drag carries the model's own data for the
     // selected row, dropped at the first row's upper edge, as the view's drag would.
-    QTableView* view = d->tableviewAudioFiles();
+    QTableView* view = d->mainWindow()->audioTable();
     view->selectRow(2);
     QAbstractItemModel* model = view->model();
     const std::unique_ptr<QMimeData> rows(model->mimeData(view->selectionModel()->selectedIndexes()));
@@ -249,8 +256,8 @@ void TestDrops::aRowMovedFrom3To1IsTheDiscsOrder()
     QVERIFY(alerts.isEmpty());  // a move is no drop from outside
 
     burn("Burn Audio CD");
-    QVERIFY2(d->windowOperationCompleted(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + alerts[0].informative));
-    d->Close_Window_Operation_Complete();
+    QVERIFY2(d->jobs()->endWindow(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + alerts[0].informative));
+    d->jobs()->closeEndWindow();
     const QList<qint64> starts = cueStarts(QString::fromUtf8(readFile(drives[0] + "/disc.cue")));
     QCOMPARE(starts.size(), 3);
     const qint64 binFrames = QFileInfo(drives[0] + "/disc.bin").size() / 2352;
@@ -258,7 +265,7 @@ void TestDrops::aRowMovedFrom3To1IsTheDiscsOrder()
     const QList<qint64> seconds{7, 5, 6};
     for (int i = 0; i < 3; ++i)
         QVERIFY2(std::abs(lengths[i] - seconds[i] * 75) <= 1, qPrintable(QString("track %1: %2 frames").arg(i + 1).arg(lengths[i])));
-    d->OnActionAudioClear();
+    d->lists()->clear(MainTab::Audio);
 }
 
 void TestDrops::filesOnTheDataListLieAtTheDiscsRoot()
@@ -268,18 +275,18 @@ void TestDrops::filesOnTheDataListLieAtTheDiscsRoot()
     const QString notes = writeFile(home() + "/data/notes.txt", QByteArray(3000, 'n'));
     const QString otherNotes = writeFile(home() + "/data/other/notes.txt", "the second notes");
     insert(2, "DVD+R blank");
-    d->OnMenuTabData();
-    d->OnActionDataDVD();
+    d->mainWindow()->tabAction(MainTab::Data)->trigger();
+    d->mainWindow()->kindButton(DiscKindId::DataDVD)->click();
     const std::unique_ptr<QMimeData> data(urlsOf({docs, notes}));
-    QVERIFY(dropOn(d->tableviewDataFolders(), *data));
-    QTRY_VERIFY_WITH_TIMEOUT(d->dataList().folders().size() == 2 && !d->windowUniqueProgress(), 60000);
+    QVERIFY(dropOn(d->mainWindow()->dataTable(), *data));
+    QTRY_VERIFY_WITH_TIMEOUT(d->dataList().folders().size() == 2 && !d->adding()->progressWindow(), 60000);
     // Add Files on the Data tab: a second file of the same name.
     setPanelHandler([&](const PanelRequest& r) {
         return r.canChooseFiles && !r.canChooseDirectories ? PanelResult{true, {QUrl::fromLocalFile(otherNotes)}} : PanelResult{};
     });
-    d->toolbarBtnDataAddFiles()->click();
+    d->mainWindow()->findChild<QToolButton*>("toolbar_btn_Data_Add_Files")->click();
     setPanelHandler(nullptr);
-    QTRY_VERIFY_WITH_TIMEOUT(d->dataList().folders().size() == 3 && !d->windowUniqueProgress(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(d->dataList().folders().size() == 3 && !d->adding()->progressWindow(), 60000);
     const QList<DataItem> listed = d->dataList().folders();
     QCOMPARE(listed[0].path, docs);
     QVERIFY(!listed[0].isFile);
@@ -291,8 +298,8 @@ void TestDrops::filesOnTheDataListLieAtTheDiscsRoot()
     QVERIFY(alerts.isEmpty());
 
     burn("Burn Data DVD");
-    QVERIFY2(d->windowOperationCompleted(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + alerts[0].informative));
-    d->Close_Window_Operation_Complete();
+    QVERIFY2(d->jobs()->endWindow(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + alerts[0].informative));
+    d->jobs()->closeEndWindow();
     const QString out = makeDir("data/extracted");
     const ToolResult x = run(qEnvironmentVariable("TARNOVIX_XORRISO"),
                              {"-osirrox", "on", "-indev", drives[1] + "/disc.iso", "-extract", "/", out});
@@ -302,27 +309,27 @@ void TestDrops::filesOnTheDataListLieAtTheDiscsRoot()
     QCOMPARE(readFile(out + "/Docs/inside.txt"), QByteArray("inside"));
     QCOMPARE(readFile(out + "/notes.txt"), readFile(notes));
     QCOMPARE(readFile(out + "/notes.txt 1/notes.txt"), QByteArray("the second notes"));
-    d->OnActionDataClear();
+    d->lists()->clear(MainTab::Data);
 }
 
 void TestDrops::aListedFileThatIsGoneStopsTheJob()
 {
     const QString doomed = writeFile(home() + "/data/doomed.txt", "soon gone");
     insert(2, "DVD+R blank");
-    d->OnMenuTabData();
-    d->OnActionDataDVD();
+    d->mainWindow()->tabAction(MainTab::Data)->trigger();
+    d->mainWindow()->kindButton(DiscKindId::DataDVD)->click();
     const std::unique_ptr<QMimeData> data(urlsOf({doomed}));
-    QVERIFY(dropOn(d->tableviewDataFolders(), *data));
-    QTRY_VERIFY_WITH_TIMEOUT(d->dataList().folders().size() == 1 && !d->windowUniqueProgress(), 60000);
+    QVERIFY(dropOn(d->mainWindow()->dataTable(), *data));
+    QTRY_VERIFY_WITH_TIMEOUT(d->dataList().folders().size() == 1 && !d->adding()->progressWindow(), 60000);
     QFile::remove(doomed);
     burn("Burn Data DVD");
-    QVERIFY(!d->windowOperationCompleted());
+    QVERIFY(!d->jobs()->endWindow());
     QCOMPARE(alerts.size(), 1);
     QCOMPARE(alerts[0].message, QString("The file doomed.txt could not be read for the disc."));
     QVERIFY(alerts[0].informative.startsWith("The file " + doomed + " no longer exists."));
     QTest::qWait(300);  // no burn follows
     QVERIFY(!QFileInfo::exists(drives[1] + "/disc.iso"));
-    d->OnActionDataClear();
+    d->lists()->clear(MainTab::Data);
 }
 
 // A WAV whose name holds the byte 0xff, in a folder beside a folder named like a media file:
@@ -338,46 +345,46 @@ void TestDrops::namesThatAreNotUtf8AreListedAndBurnt()
     const QString path = pathFromBytes(name);
 
     insert(1, "CD-R blank");
-    d->OnMenuTabAudio();
-    d->OnActionAudioCD();
+    d->mainWindow()->tabAction(MainTab::Audio)->trigger();
+    d->mainWindow()->kindButton(DiscKindId::AudioCD)->click();
     const std::unique_ptr<QMimeData> songs(urlsOf({folder}));
-    QVERIFY(dropOn(d->tableviewAudioFiles(), *songs));
-    QTRY_VERIFY_WITH_TIMEOUT(!d->mediaList().files().isEmpty() && !d->windowUniqueProgress(), 60000);
+    QVERIFY(dropOn(d->mainWindow()->audioTable(), *songs));
+    QTRY_VERIFY_WITH_TIMEOUT(!d->mediaList().files().isEmpty() && !d->adding()->progressWindow(), 60000);
     QCOMPARE(d->mediaList().files().size(), 1);
     QCOMPARE(bytesOfPath(d->mediaList().files()[0].filePath), name);
     QCOMPARE(d->mediaList().files()[0].durationMilliseconds, qint64(2000));
     QVERIFY2(alerts.isEmpty(), alerts.isEmpty() ? "" : qPrintable(alerts[0].informative));
     burn("Burn Audio CD");
-    QVERIFY2(d->windowOperationCompleted(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + alerts[0].informative));
-    d->Close_Window_Operation_Complete();
+    QVERIFY2(d->jobs()->endWindow(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + alerts[0].informative));
+    d->jobs()->closeEndWindow();
     QCOMPARE(QString::fromUtf8(readFile(drives[0] + "/disc.cue")).count("TRACK "), 1);
     QVERIFY(QFileInfo(drives[0] + "/disc.bin").size() >= 2 * 176400);  // two seconds of CD audio
 
     // An MP3 CD's files carry their names onto the disc: the converted file keeps the bytes.
     insert(1, "CD-R blank");
-    d->OnActionMP3CD();
+    d->mainWindow()->kindButton(DiscKindId::MP3CD)->click();
     burn("Burn MP3 CD");
-    QVERIFY2(d->windowOperationCompleted(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + alerts[0].informative));
-    d->Close_Window_Operation_Complete();
+    QVERIFY2(d->jobs()->endWindow(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + alerts[0].informative));
+    d->jobs()->closeEndWindow();
     const QString mp3s = makeDir("foreign-mp3");
     QCOMPARE(run(qEnvironmentVariable("TARNOVIX_XORRISO"),
                  {"-osirrox", "on", "-indev", drives[0] + "/disc.iso", "-extract", "/", mp3s})
                  .exitCode,
              0);
     QCOMPARE(::access((QFile::encodeName(mp3s) + "/tone\xff.mp3").constData(), R_OK), 0);
-    d->OnActionAudioClear();
+    d->lists()->clear(MainTab::Audio);
 
     insert(2, "DVD+R blank");
-    d->OnMenuTabData();
-    d->OnActionDataDVD();
+    d->mainWindow()->tabAction(MainTab::Data)->trigger();
+    d->mainWindow()->kindButton(DiscKindId::DataDVD)->click();
     const std::unique_ptr<QMimeData> file(urlsOf({urlOfPath(path).toString(QUrl::FullyEncoded)}));
-    QVERIFY(dropOn(d->tableviewDataFolders(), *file));
-    QTRY_VERIFY_WITH_TIMEOUT(d->dataList().folders().size() == 1 && !d->windowUniqueProgress(), 60000);
+    QVERIFY(dropOn(d->mainWindow()->dataTable(), *file));
+    QTRY_VERIFY_WITH_TIMEOUT(d->dataList().folders().size() == 1 && !d->adding()->progressWindow(), 60000);
     QCOMPARE(bytesOfPath(d->dataList().folders()[0].path), name);
     QVERIFY(d->dataList().folders()[0].isFile);
     burn("Burn Data DVD");
-    QVERIFY2(d->windowOperationCompleted(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + alerts[0].informative));
-    d->Close_Window_Operation_Complete();
+    QVERIFY2(d->jobs()->endWindow(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + alerts[0].informative));
+    d->jobs()->closeEndWindow();
     const QString out = makeDir("foreign-extracted");
     const ToolResult x = run(qEnvironmentVariable("TARNOVIX_XORRISO"),
                              {"-osirrox", "on", "-indev", drives[1] + "/disc.iso", "-extract", "/", out});
@@ -385,7 +392,7 @@ void TestDrops::namesThatAreNotUtf8AreListedAndBurnt()
     struct stat st {};
     QCOMPARE(::stat((QFile::encodeName(out) + "/tone\xff.wav").constData(), &st), 0);
     QCOMPARE(qint64(st.st_size), pathState(path).size);
-    d->OnActionDataClear();
+    d->lists()->clear(MainTab::Data);
 }
 
 // Two folders, the second reaching the first's file three more ways (a link to it, a hard
@@ -402,11 +409,11 @@ void TestDrops::aDataListIsSizedAsTheDiscHoldsIt()
     const quint64 folderEntry = quint64(QFileInfo(a).size());  // "to A" is a folder on the disc
 
     insert(2, "DVD+R blank");
-    d->OnMenuTabData();
-    d->OnActionDataDVD();
+    d->mainWindow()->tabAction(MainTab::Data)->trigger();
+    d->mainWindow()->kindButton(DiscKindId::DataDVD)->click();
     const std::unique_ptr<QMimeData> data(urlsOf({a, b}));
-    QVERIFY(dropOn(d->tableviewDataFolders(), *data));
-    QTRY_VERIFY_WITH_TIMEOUT(d->dataList().folders().size() == 2 && !d->windowUniqueProgress(), 60000);
+    QVERIFY(dropOn(d->mainWindow()->dataTable(), *data));
+    QTRY_VERIFY_WITH_TIMEOUT(d->dataList().folders().size() == 2 && !d->adding()->progressWindow(), 60000);
     const QList<DataItem> listed = d->dataList().folders();
     QCOMPARE(listed[0].shownSize, QString("10.00 MB"));
     QCOMPARE(listed[1].sizeInBytes, 500'000 + 10'000'000 + folderEntry);
@@ -416,13 +423,13 @@ void TestDrops::aDataListIsSizedAsTheDiscHoldsIt()
     QCOMPARE(d->dataList().totalKilobytes(), total / 1024);
 
     QString summary;
-    AppDelegate::setBurnOptionsHandler([&summary](const BurnOptionsRequest& r) {
+    BurnController::setOptionsHandler([&summary](const BurnOptionsRequest& r) {
         summary = r.summary;
         return std::optional<BurnChoices>(r.initial);
     });
     burn("Burn Data DVD");
-    AppDelegate::setBurnOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
-    QVERIFY2(d->windowOperationCompleted(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + alerts[0].informative));
+    BurnController::setOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
+    QVERIFY2(d->jobs()->endWindow(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + alerts[0].informative));
     QVERIFY2(summary.contains("2 folders, " + sizeText(total) + ","), qPrintable(summary));
     QVERIFY2(QRegularExpression("^10\\.\\d\\d MB$").match(sizeText(total)).hasMatch(), qPrintable(sizeText(total)));
     // What the session holds, as xorriso reads it: the list and the file system's own records.
@@ -431,10 +438,10 @@ void TestDrops::aDataListIsSizedAsTheDiscHoldsIt()
     QVERIFY2(session.hasMatch(), qPrintable(toc.output));
     const quint64 held = session.captured(1).toULongLong() * 2048;
     QVERIFY2(held >= total && held - total < 200'000, qPrintable(QString("%1 held, %2 listed").arg(held).arg(total)));
-    const QString done = d->windowOperationCompleted()->labelDescription->text();
+    const QString done = d->jobs()->endWindow()->labelDescription->text();
     QVERIFY2(done.contains(": " + sizeText(held) + " in "), qPrintable(done));
-    d->Close_Window_Operation_Complete();
-    d->OnActionDataClear();
+    d->jobs()->closeEndWindow();
+    d->lists()->clear(MainTab::Data);
 }
 
 QTEST_MAIN(TestDrops)

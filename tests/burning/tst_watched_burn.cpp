@@ -2,7 +2,7 @@
 // button opens, the busy window's bar and figures, Cancel and what it says, and a list past
 // the disc's capacity refused before any work.
 
-#include "gui/controller/AppDelegate.h"
+#include "support/WholeApplication.h"
 #include "gui/dialogs/OperationWindows.h"
 #include "core/compilation/FolderSize.h"
 #include "core/compilation/SizeText.h"
@@ -87,7 +87,7 @@ private slots:
 
 private:
     void insertDvd(const QString& medium);
-    std::unique_ptr<AppDelegate> d;
+    std::unique_ptr<Application> d;
     QString drive;
     QList<AlertRequest> alerts;
     std::function<int(const AlertRequest&)> answer;
@@ -104,17 +104,17 @@ void TestWatchedBurn::initTestCase()
         alerts << r;
         return answer ? answer(r) : 0;
     });
-    d = std::make_unique<AppDelegate>();
+    d = std::make_unique<Application>();
     d->startUp();
-    d->window()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(d->window()));
+    d->mainWindow()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d->mainWindow()));
 }
 
 void TestWatchedBurn::init()
 {
     alerts.clear();
     answer = nullptr;
-    AppDelegate::setBurnOptionsHandler({});
+    BurnController::setOptionsHandler({});
     QFile::remove(drive + "/disc.iso");
     insertDvd("DVD+R blank");
 }
@@ -122,7 +122,7 @@ void TestWatchedBurn::init()
 void TestWatchedBurn::insertDvd(const QString& medium)
 {
     writeFile(drive + "/medium", medium.toUtf8() + "\n");
-    d->submenuItemDriveSlot1()->trigger();
+    d->mainWindow()->driveSlot(0)->trigger();
 }
 
 // The burn button keeps the focus after a click; Enter on it only opens the options sheet,
@@ -131,15 +131,15 @@ void TestWatchedBurn::enterOnTheBurnButtonOnlyOpensTheSheet()
 {
     const QString folder = makeDir("enter/Letters");
     writeFile(folder + "/a.txt", "a");
-    d->OnMenuTabData();
-    d->OnActionDataDVD();
+    d->mainWindow()->tabAction(MainTab::Data)->trigger();
+    d->mainWindow()->kindButton(DiscKindId::DataDVD)->click();
     d->dataList().setFolders({folderRecord(folder)});
-    QPushButton* burn = d->btnBurn();
+    QPushButton* burn = d->mainWindow()->burnButton();
     burn->setFocus();
     QTRY_VERIFY(burn->hasFocus());
     QTest::keyClick(burn, Qt::Key_Return);
-    QTRY_VERIFY(d->burnOptionsSheet() && d->burnOptionsSheet()->isVisible());
-    BurnOptionsDialog* sheet = d->burnOptionsSheet();
+    QTRY_VERIFY(d->burning()->optionsSheet() && d->burning()->optionsSheet()->isVisible());
+    BurnOptionsDialog* sheet = d->burning()->optionsSheet();
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(sheet->btnStart.data()));
     QVERIFY2(sheet->labelSummary->text().startsWith("Data DVD, 1 folder, "), qPrintable(sheet->labelSummary->text()));
     QVERIFY(sheet->labelSummary->text().endsWith("(drive 1)"));
@@ -147,10 +147,10 @@ void TestWatchedBurn::enterOnTheBurnButtonOnlyOpensTheSheet()
     // before the sheet had come up wrote nothing.
     QTest::qWait(500);
     QVERIFY(!QFileInfo::exists(drive + "/disc.iso"));
-    QVERIFY(!d->isJobRunning());
+    QVERIFY(!d->jobs()->isRunning());
     QTest::keyClick(sheet, Qt::Key_Escape);
-    QTRY_VERIFY(!d->burnOptionsSheet());
-    QVERIFY(!d->isBurnInProgress());
+    QTRY_VERIFY(!d->burning()->optionsSheet());
+    QVERIFY(!d->burning()->isBusy());
     QVERIFY(!QFileInfo::exists(drive + "/disc.iso"));
     QCOMPARE(QFileInfo(drive + "/medium").exists(), true);
     QCOMPARE(QString::fromUtf8(readFile(drive + "/medium")).trimmed(), QStringLiteral("DVD+R blank"));
@@ -161,18 +161,18 @@ void TestWatchedBurn::enterOnTheBurnButtonOnlyOpensTheSheet()
 void TestWatchedBurn::theBusyWindowShowsTheWrite()
 {
     const QString folder = bigFolder("watch/Films", 6, 256 << 20);
-    d->OnMenuTabData();
-    d->OnActionDataDVD();
+    d->mainWindow()->tabAction(MainTab::Data)->trigger();
+    d->mainWindow()->kindButton(DiscKindId::DataDVD)->click();
     d->dataList().setFolders({folderRecord(folder)});
-    d->btnBurn()->click();
-    QTRY_VERIFY(d->burnOptionsSheet());
-    QTest::keyClick(d->burnOptionsSheet(), Qt::Key_Return);
+    d->mainWindow()->burnButton()->click();
+    QTRY_VERIFY(d->burning()->optionsSheet());
+    QTest::keyClick(d->burning()->optionsSheet(), Qt::Key_Return);
 
     int highestBar = -1;
     QString labelAtHalf, amountAtHalf;
     QTimer watch;
     connect(&watch, &QTimer::timeout, [&] {
-        BusyDialog* w = d->windowPerformingOperation().get();
+        BusyDialog* w = d->jobs()->busyWindow();
         if (!w || !w->labelPhase->text().startsWith("Writing"))
             return;
         const int v = w->pgAnimation->value();
@@ -184,13 +184,13 @@ void TestWatchedBurn::theBusyWindowShowsTheWrite()
         }
     });
     watch.start(5);
-    QVERIFY(QTest::qWaitFor([&] { return d->windowOperationCompleted() || !alerts.isEmpty(); }, 300000));
+    QVERIFY(QTest::qWaitFor([&] { return d->jobs()->endWindow() || !alerts.isEmpty(); }, 300000));
     watch.stop();
     QVERIFY2(alerts.isEmpty(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + "\n" + alerts[0].informative));
     QVERIFY2(highestBar >= 500, qPrintable(QString::number(highestBar)));
     QVERIFY2(QRegularExpression("^Writing: ([5-9]\\d|100)%$").match(labelAtHalf).hasMatch(), qPrintable(labelAtHalf));
     QVERIFY2(QRegularExpression("^\\d+\\.\\d\\d GB of 1\\.\\d\\d GB$").match(amountAtHalf).hasMatch(), qPrintable(amountAtHalf));
-    JobEndDialog* end = d->windowOperationCompleted().get();
+    JobEndDialog* end = d->jobs()->endWindow();
     const QString summary = end->labelDescription->text();
     QVERIFY2(QRegularExpression("^Data DVD written to .* \\(drive 1\\): 1\\.\\d\\d GB in \\d+:\\d\\d, verified\\.$")
                  .match(summary)
@@ -199,7 +199,7 @@ void TestWatchedBurn::theBusyWindowShowsTheWrite()
     // Eject beside OK opens the tray.
     end->btnEject->click();
     QTRY_COMPARE(QString::fromUtf8(readFile(drive + "/tray")).trimmed(), QStringLiteral("open"));
-    d->Close_Window_Operation_Complete();
+    d->jobs()->closeEndWindow();
     writeFile(drive + "/tray", "closed\n");
 }
 
@@ -208,30 +208,30 @@ void TestWatchedBurn::theBusyWindowShowsTheWrite()
 void TestWatchedBurn::cancelAnsweredYesEndsWithTheCancelledBox()
 {
     const QString folder = bigFolder("cancel/Films", 6, 256 << 20);
-    d->OnMenuTabData();
-    d->OnActionDataDVD();
+    d->mainWindow()->tabAction(MainTab::Data)->trigger();
+    d->mainWindow()->kindButton(DiscKindId::DataDVD)->click();
     d->dataList().setFolders({folderRecord(folder)});
     answer = [](const AlertRequest& r) { return r.message == "Stop writing the disc?" ? 1 : 0; };
-    d->btnBurn()->click();
-    QTRY_VERIFY(d->burnOptionsSheet());
+    d->mainWindow()->burnButton()->click();
+    QTRY_VERIFY(d->burning()->optionsSheet());
     // 16x, the next after Fastest, chosen by key; the choice reaches the settings file.
-    BurnOptionsDialog* sheet = d->burnOptionsSheet();
+    BurnOptionsDialog* sheet = d->burning()->optionsSheet();
     QCOMPARE(sheet->comboSpeed->currentText(), QStringLiteral("Fastest"));
     QTest::keyClick(sheet->comboSpeed, Qt::Key_Down);
     QCOMPARE(sheet->comboSpeed->currentText(), QStringLiteral("16x"));
     QTest::keyClick(sheet, Qt::Key_Return);
-    QTRY_VERIFY(!d->burnOptionsSheet());
+    QTRY_VERIFY(!d->burning()->optionsSheet());
     QCOMPARE(QSettings(QDir::homePath() + "/.config/Quillanbrook/Tarnovix.conf", QSettings::IniFormat)
                  .value("Quillanbrook_Tarnovix_Burn_Speed")
                  .toString(),
              QStringLiteral("16"));
-    QTRY_VERIFY_WITH_TIMEOUT(d->windowPerformingOperation() &&
-                                 d->windowPerformingOperation()->labelPhase->text().startsWith("Writing: "),
+    QTRY_VERIFY_WITH_TIMEOUT(d->jobs()->busyWindow() &&
+                                 d->jobs()->busyWindow()->labelPhase->text().startsWith("Writing: "),
                              120000);
-    QPointer<BusyDialog> busy = d->windowPerformingOperation().get();
+    QPointer<BusyDialog> busy = d->jobs()->busyWindow();
     QTest::mouseClick(busy->btnCancel, Qt::LeftButton);
-    QVERIFY(QTest::qWaitFor([&] { return !d->isJobRunning(); }, 120000));
-    QVERIFY(!d->windowOperationCompleted());
+    QVERIFY(QTest::qWaitFor([&] { return !d->jobs()->isRunning(); }, 120000));
+    QVERIFY(!d->jobs()->endWindow());
     QCOMPARE(alerts.size(), 2);
     QCOMPARE(alerts[0].message, QStringLiteral("Stop writing the disc?"));
     QCOMPARE(alerts[0].informative, QStringLiteral("A DVD+R that is cancelled while it is written cannot be used again."));
@@ -252,29 +252,29 @@ void TestWatchedBurn::cancelBeforeTheFirstBlockLeavesTheDiscBlank()
         for (int j = 0; j < 100; ++j)
             QFile(QStringLiteral("%1/%2.txt").arg(sub).arg(j)).open(QIODevice::WriteOnly);
     }
-    d->OnMenuTabData();
-    d->OnActionDataDVD();
+    d->mainWindow()->tabAction(MainTab::Data)->trigger();
+    d->mainWindow()->kindButton(DiscKindId::DataDVD)->click();
     d->dataList().setFolders({folderRecord(folder)});
-    AppDelegate::setBurnOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
+    BurnController::setOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     answer = [](const AlertRequest& r) { return r.message == "Stop writing the disc?" ? 1 : 0; };
     pid_t held = 0;
     QTimer watch;
     connect(&watch, &QTimer::timeout, [&] {
-        BusyDialog* w = d->windowPerformingOperation().get();
+        BusyDialog* w = d->jobs()->busyWindow();
         if (held || !w || w->labelPhase->text() != phaseTitle("starting"))
             return;
         if ((held = childUtility()))
             ::kill(held, SIGSTOP);
     });
     watch.start(2);
-    d->btnBurn()->click();
-    QVERIFY(QTest::qWaitFor([&] { return held != 0 || !d->isBurnInProgress(); }, 120000));
+    d->mainWindow()->burnButton()->click();
+    QVERIFY(QTest::qWaitFor([&] { return held != 0 || !d->burning()->isBusy(); }, 120000));
     watch.stop();
     QVERIFY2(held, "the utility was not seen preparing");
-    QPointer<BusyDialog> busy = d->windowPerformingOperation().get();
+    QPointer<BusyDialog> busy = d->jobs()->busyWindow();
     QTest::mouseClick(busy->btnCancel, Qt::LeftButton);
     ::kill(held, SIGCONT);
-    QVERIFY(QTest::qWaitFor([&] { return !d->isBurnInProgress(); }, 120000));
+    QVERIFY(QTest::qWaitFor([&] { return !d->burning()->isBusy(); }, 120000));
     QCOMPARE(alerts.size(), 2);
     QCOMPARE(alerts[0].message, QStringLiteral("Stop writing the disc?"));
     QCOMPARE(alerts[0].informative, QStringLiteral("Cancel now and the DVD+R stays blank."));
@@ -290,24 +290,24 @@ void TestWatchedBurn::aListPastTheDiscIsRefusedAtTheChecks()
 {
     insertDvd("CD-R blank");
     const QString tone = makeTone(makeDir("long") + "/long.wav", 1.0);
-    d->OnMenuTabAudio();
-    d->OnActionAudioCD();
+    d->mainWindow()->tabAction(MainTab::Audio)->trigger();
+    d->mainWindow()->kindButton(DiscKindId::AudioCD)->click();
     MediaFile f;
     f.filePath = tone;
     f.fileName = "long.wav";
     f.durationSeconds = 45 * 60;
     f.durationMilliseconds = 45 * 60 * 1000;
     d->mediaList().setFiles({f, f});
-    d->btnBurn()->click();
+    d->mainWindow()->burnButton()->click();
     QTRY_COMPARE(alerts.size(), 1);
     QCOMPARE(alerts[0].message, QStringLiteral("The list does not fit on the disc."));
     // The CD-R's own room; the list takes its two tracks and the pregap before the first.
     QVERIFY2(alerts[0].informative.startsWith("The list takes 90:02; the CD-R holds 80:00."),
              qPrintable(alerts[0].informative));
-    QVERIFY(!d->burnOptionsSheet());
-    QVERIFY(!d->windowProgress());
-    QVERIFY(!d->isBurnInProgress());
-    QVERIFY(QDir(d->audioWorkingFolder()).isEmpty());
+    QVERIFY(!d->burning()->optionsSheet());
+    QVERIFY(!d->jobs()->convertingWindow());
+    QVERIFY(!d->burning()->isBusy());
+    QVERIFY(QDir(d->session().audioFolder).isEmpty());
 }
 
 QTEST_MAIN(TestWatchedBurn)

@@ -3,7 +3,7 @@
 // folder of the test's own that notes each command line and hands it to the real one; with
 // a "hang" file beside it, a status query sleeps instead of answering.
 
-#include "gui/controller/AppDelegate.h"
+#include "support/WholeApplication.h"
 #include "gui/dialogs/BurnOptionsDialog.h"
 #include "core/tools/ResourcePaths.h"
 #include "core/tools/ToolRunner.h"
@@ -41,9 +41,9 @@ private:
         return QString::fromUtf8(readFile(m_resources + "/asked")).split('\n', Qt::SkipEmptyParts);
     }
     qsizetype statusQueries() const { return asked().count(QStringLiteral("status -drive 1 -format keys")); }
-    void waitForTheWindowsQueries() { QTRY_VERIFY_WITH_TIMEOUT(!d->isQueryingDrives(), 60000); }
+    void waitForTheWindowsQueries() { QTRY_VERIFY_WITH_TIMEOUT(!d->drives()->isQuerying(), 60000); }
     QString m_resources;
-    std::unique_ptr<AppDelegate> d;
+    std::unique_ptr<Application> d;
     QList<AlertRequest> alerts;
     QList<BurnOptionsRequest> sheets;
 };
@@ -66,7 +66,7 @@ void TestBurnClickQueries::initTestCase()
     qputenv("TARNOVIX_VIRTUAL_DRIVES", QFileInfo(drive).absolutePath().toUtf8());
     setResourceFolder(m_resources);
     // Each sheet is noted and cancelled: nothing is burnt.
-    AppDelegate::setBurnOptionsHandler([this](const BurnOptionsRequest& r) {
+    BurnController::setOptionsHandler([this](const BurnOptionsRequest& r) {
         sheets << r;
         return std::optional<BurnChoices>();
     });
@@ -74,7 +74,7 @@ void TestBurnClickQueries::initTestCase()
         alerts << r;
         return 0;
     });
-    d = std::make_unique<AppDelegate>();
+    d = std::make_unique<Application>();
     d->startUp();
     waitForTheWindowsQueries();
 }
@@ -99,18 +99,18 @@ void TestBurnClickQueries::oneStatusQueryPerBurnClick()
 {
     QFETCH(DiscKindId, kind);
     const DiscKind& row = discKind(kind);
-    d->tabviewMain()->setCurrentIndex(int(row.tab));
+    d->mainWindow()->tabs()->setCurrentIndex(int(row.tab));
     // The kind's button on its tab.
     switch (kind) {
-    case DiscKindId::DataDVD: d->OnActionDataDVD(); break;
-    case DiscKindId::MP3DVD: d->OnActionMP3DVD(); break;
-    default: d->OnActionVideoDVD(); break;
+    case DiscKindId::DataDVD: d->mainWindow()->kindButton(DiscKindId::DataDVD)->click(); break;
+    case DiscKindId::MP3DVD: d->mainWindow()->kindButton(DiscKindId::MP3DVD)->click(); break;
+    default: d->mainWindow()->kindButton(DiscKindId::VideoDVD)->click(); break;
     }
     if (row.typeField == DiscTypeField::Data) {
         const QString folder = makeDir("listed/Photos");
         writeFile(folder + "/one.jpg", QByteArray(5000, 'a'));
         d->dataList().setFolders({{folder, 5, "5.00 KB"}});
-        d->refreshTableDataFolders();
+        d->lists()->reload(MainTab::Data);
     } else {
         MediaFile f;
         f.filePath = "/nowhere/tone.wav";
@@ -122,10 +122,10 @@ void TestBurnClickQueries::oneStatusQueryPerBurnClick()
     waitForTheWindowsQueries();
     QFile::remove(m_resources + "/asked");
 
-    d->btnBurn()->click();
+    d->mainWindow()->burnButton()->click();
     QTRY_COMPARE_WITH_TIMEOUT(sheets.size(), 1, 60000);
     QVERIFY2(alerts.isEmpty(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message));
-    QTRY_VERIFY(!d->isBurnInProgress());
+    QTRY_VERIFY(!d->burning()->isBusy());
     // One status for the tests, the fit, the summary and the sheet; the sheet's speeds are
     // that status's.
     QCOMPARE(statusQueries(), 1);
@@ -137,8 +137,8 @@ void TestBurnClickQueries::oneStatusQueryPerBurnClick()
 
 void TestBurnClickQueries::aHangingQueryLeavesTheWindowAnswering()
 {
-    d->tabviewMain()->setCurrentIndex(int(MainTab::Data));
-    d->OnActionDataDVD();
+    d->mainWindow()->tabs()->setCurrentIndex(int(MainTab::Data));
+    d->mainWindow()->kindButton(DiscKindId::DataDVD)->click();
     const QString folder = makeDir("hanging/Photos");
     writeFile(folder + "/one.jpg", QByteArray(5000, 'a'));
     d->dataList().setFolders({{folder, 5, "5.00 KB"}});
@@ -146,30 +146,30 @@ void TestBurnClickQueries::aHangingQueryLeavesTheWindowAnswering()
     QFile::remove(m_resources + "/asked");
     writeFile(m_resources + "/hang", "");
     ToolRunner::setQueryTimeLimit(5s);
-    d->window()->show();
+    d->mainWindow()->show();
 
-    d->btnBurn()->click();
+    d->mainWindow()->burnButton()->click();
     QTRY_COMPARE(statusQueries(), 1);
     // While the drive says nothing, a click on the Tools tab goes through the event loop and
     // is answered; a second press of the burn button asks nothing more.
-    QTabBar* bar = d->tabviewMain()->tabBar();
+    QTabBar* bar = d->mainWindow()->tabs()->tabBar();
     const QPoint at = bar->tabRect(int(MainTab::Tools)).center();
     for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
         QCoreApplication::postEvent(bar, new QMouseEvent(type, at, bar->mapToGlobal(at), Qt::LeftButton,
                                                          type == QEvent::MouseButtonPress ? Qt::LeftButton
                                                                                           : Qt::NoButton,
                                                          Qt::NoModifier));
-    QTRY_COMPARE(d->tabviewMain()->currentIndex(), int(MainTab::Tools));
-    QVERIFY(d->isBurnInProgress());
+    QTRY_COMPARE(d->mainWindow()->tabs()->currentIndex(), int(MainTab::Tools));
+    QVERIFY(d->burning()->isBusy());
     QVERIFY(alerts.isEmpty());
-    d->burnKind(DiscKindId::DataDVD);
+    d->burning()->burnKind(DiscKindId::DataDVD);
 
     // The time limit passes: the box says the drive did not answer, not what it holds.
     QTRY_COMPARE_WITH_TIMEOUT(alerts.size(), 1, 30000);
     QCOMPARE(alerts[0].message, QString("The drive did not answer."));
     QCOMPARE(alerts[0].informative, QString("The drive did not answer in 5 seconds."));
     QVERIFY(sheets.isEmpty());
-    QVERIFY(!d->isBurnInProgress());
+    QVERIFY(!d->burning()->isBusy());
     QCOMPARE(statusQueries(), 1);
     QFile::remove(m_resources + "/hang");
     ToolRunner::setQueryTimeLimit(ToolRunner::defaultQueryTimeLimit);
@@ -181,20 +181,20 @@ void TestBurnClickQueries::aFailedQueryIsSaidInTheUtilitysWords()
     // A tray file the drive cannot read: the utility fails the status with its own line.
     const QString tray = QFileInfo(QString::fromUtf8(qgetenv("TARNOVIX_VIRTUAL_DRIVES"))).absoluteFilePath() + "/tray";
     QVERIFY(QDir().mkpath(tray));
-    d->tabviewMain()->setCurrentIndex(int(MainTab::Data));
-    d->OnActionDataDVD();
+    d->mainWindow()->tabs()->setCurrentIndex(int(MainTab::Data));
+    d->mainWindow()->kindButton(DiscKindId::DataDVD)->click();
     const QString folder = makeDir("failing/Photos");
     writeFile(folder + "/one.jpg", QByteArray(5000, 'a'));
     d->dataList().setFolders({{folder, 5, "5.00 KB"}});
     waitForTheWindowsQueries();
     QFile::remove(m_resources + "/asked");
 
-    d->btnBurn()->click();
+    d->mainWindow()->burnButton()->click();
     QTRY_COMPARE_WITH_TIMEOUT(alerts.size(), 1, 60000);
     QCOMPARE(alerts[0].message, QString("The drive could not be read."));
     QCOMPARE(alerts[0].informative, "drutil: " + tray + " is a folder, not a file; it was not read");
     QVERIFY(sheets.isEmpty());
-    QTRY_VERIFY(!d->isBurnInProgress());
+    QTRY_VERIFY(!d->burning()->isBusy());
     QCOMPARE(statusQueries(), 1);
     QVERIFY(QDir(tray).removeRecursively());
     d->dataList().clear();

@@ -2,7 +2,7 @@
 // test's own): every query of the controller ends after the time limit; the medium checks say
 // the drive did not answer, the other callers go on as with an empty answer.
 
-#include "gui/controller/AppDelegate.h"
+#include "support/WholeApplication.h"
 #include "gui/dialogs/BurnOptionsDialog.h"
 #include "gui/controller/DiscToolsController.h"
 #include "core/settings/Settings.h"
@@ -40,7 +40,7 @@ private:
         return QString::fromUtf8(readFile(m_resources + "/asked")).split('\n', Qt::SkipEmptyParts);
     }
     QString m_resources;
-    std::unique_ptr<AppDelegate> d;
+    std::unique_ptr<Application> d;
     QList<AlertRequest> alerts;
 };
 
@@ -56,12 +56,12 @@ void TestUnansweredQueries::initTestCase()
     setResourceFolder(m_resources);
     ToolRunner::setQueryTimeLimit(500ms);
     // Every burn starts with the options its sheet would offer as they stand.
-    AppDelegate::setBurnOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
+    BurnController::setOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     setAlertHandler([this](const AlertRequest& r) {
         alerts << r;
         return 0;
     });
-    d = std::make_unique<AppDelegate>();
+    d = std::make_unique<Application>();
     d->startUp();
 }
 
@@ -76,13 +76,13 @@ void TestUnansweredQueries::cleanupTestCase() { d.reset(); }
 void TestUnansweredQueries::startUpListsNoDrive()
 {
     // Checked against what start-up did in initTestCase: no drive, as with a header only.
-    QVERIFY(d->arrayOpticalMediaDrives().isEmpty());
-    QCOMPARE(d->selectedDrive(), QString("1"));
+    QVERIFY(d->drives()->drives().isEmpty());
+    QCOMPARE(d->drives()->currentDrive(), QString("1"));
     QVERIFY(!Settings::readText(SettingsKeys::LastSelectedDrive));
-    QVERIFY(!d->submenuItemDriveSlot1()->isChecked());
-    QVERIFY(!d->submenuItemDriveSlot1()->isEnabled());
-    QVERIFY(!d->submenuItemDriveSlot2()->isVisible());
-    QVERIFY(!d->submenuItemDriveSlot6()->isVisible());
+    QVERIFY(!d->mainWindow()->driveSlot(0)->isChecked());
+    QVERIFY(!d->mainWindow()->driveSlot(0)->isEnabled());
+    QVERIFY(!d->mainWindow()->driveSlot(1)->isVisible());
+    QVERIFY(!d->mainWindow()->driveSlot(5)->isVisible());
 }
 
 void TestUnansweredQueries::mediumTestsRefuse_data()
@@ -101,7 +101,7 @@ void TestUnansweredQueries::mediumTestsRefuse()
     d->dataList().setFolders({{"/x", 1, "1.00 KB"}});
     d->mediaList().setFiles({MediaFile{}});
 
-    QVERIFY(!d->passesMediumChecks(caller));
+    QVERIFY(!d->drives()->passesMediumChecks(caller));
 
     // The silence is said as what it is, not taken for a disc that cannot be written.
     QCOMPARE(alerts.size(), 1);
@@ -118,7 +118,7 @@ void TestUnansweredQueries::discInformationSaysTheDriveDidNotAnswer()
     d->discTools()->showDiscInformation();
     QTRY_COMPARE(alerts.size(), 1);
     QCOMPARE(alerts[0].message, QString("The drive did not answer."));
-    QTRY_VERIFY(!d->isQueryingDrives());
+    QTRY_VERIFY(!d->drives()->isQuerying());
     QCOMPARE(asked(), QStringList(1, "status -drive 1 -format keys"));
 }
 

@@ -3,7 +3,7 @@
 // timer while its modal run goes on. The window's own behaviour is tested on a window shown
 // without blocking (show()), which is all the modal run adds to it.
 
-#include "gui/controller/AppDelegate.h"
+#include "support/WholeApplication.h"
 #include "gui/dialogs/NewDiscDialog.h"
 #include "gui/controller/ThemeController.h"
 #include "core/tools/ResourcePaths.h"
@@ -80,7 +80,7 @@ private slots:
     void everyWindowOpensAfterEscapeOnThePlayer();
 
 private:
-    std::unique_ptr<AppDelegate> d;
+    std::unique_ptr<Application> d;
     QList<AlertRequest> alerts;
     QString tone20s;
     QString video2s;
@@ -101,9 +101,9 @@ private:
     void list(const QStringList& paths, bool videoTab)
     {
         if (videoTab)
-            d->OnMenuTabVideo();
+            d->mainWindow()->tabAction(MainTab::Video)->trigger();
         else
-            d->OnMenuTabAudio();
+            d->mainWindow()->tabAction(MainTab::Audio)->trigger();
         QList<MediaFile> files;
         for (const QString& p : paths)
             files << record(p);
@@ -130,9 +130,9 @@ private:
         });
         poll.start();
         if (videoTab)
-            d->OnActionVideoPlay();
+            d->lists()->playSelected(MainTab::Video);
         else
-            d->OnActionAudioPlay();
+            d->lists()->playSelected(MainTab::Audio);
         return played;
     }
 };
@@ -147,7 +147,7 @@ void TestPreviewPlayer::initTestCase()
         alerts << r;
         return 0;
     });
-    d = std::make_unique<AppDelegate>();
+    d = std::make_unique<Application>();
     d->startUp();
 
     if (QMediaDevices::audioOutputs().isEmpty())
@@ -181,7 +181,7 @@ void TestPreviewPlayer::noFileSelectedGivesTheBox()
     for (int i = 0; i < files; ++i)
         paths << tone20s;
     list(paths, videoTab);
-    QTableView* table = videoTab ? d->tableviewVideoFiles() : d->tableviewAudioFiles();
+    QTableView* table = videoTab ? d->mainWindow()->videoTable() : d->mainWindow()->audioTable();
     table->clearSelection();
 
     QVERIFY(runPlayCommand(videoTab).isEmpty());
@@ -212,7 +212,7 @@ void TestPreviewPlayer::playsTheLastSelectedRow()
     QFETCH(int, played);
     const QStringList files{makeTone("rows/zero.wav", 1), makeTone("rows/one.wav", 1), makeTone("rows/two.wav", 1)};
     list(files, videoTab);
-    QTableView* table = videoTab ? d->tableviewVideoFiles() : d->tableviewAudioFiles();
+    QTableView* table = videoTab ? d->mainWindow()->videoTable() : d->mainWindow()->audioTable();
     QItemSelectionModel* selection = table->selectionModel();
     selection->clearSelection();
     for (int row : selectedInOrder)
@@ -224,7 +224,7 @@ void TestPreviewPlayer::playsTheLastSelectedRow()
     bool onTheMainWindow = false;
     const QUrl url = runPlayCommand(videoTab, [&](PreviewPlayer* doc) {
         modal = doc->windowModality() == Qt::ApplicationModal;
-        onTheMainWindow = doc->parentWidget() == d->window();
+        onTheMainWindow = doc->parentWidget() == d->mainWindow();
     });
     QCOMPARE(url, QUrl::fromLocalFile(files[played]));
     QVERIFY(modal);
@@ -232,7 +232,7 @@ void TestPreviewPlayer::playsTheLastSelectedRow()
     QVERIFY(alerts.isEmpty());
     // The modal run is over and the window gone: the main window has its input back.
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QVERIFY(d->window()->findChildren<PreviewPlayer*>().isEmpty());
+    QVERIFY(d->mainWindow()->findChildren<PreviewPlayer*>().isEmpty());
 }
 
 void TestPreviewPlayer::opensEveryKindThatIsListed_data()
@@ -508,7 +508,7 @@ void TestPreviewPlayer::volumeControl()
 void TestPreviewPlayer::closingWhilePlayingStopsThePlayer()
 {
     list({tone20s}, false);
-    d->tableviewAudioFiles()->selectRow(0);
+    d->mainWindow()->audioTable()->selectRow(0);
 
     QPointer<QMediaPlayer> player;
     bool stoppedAtOnce = false;
@@ -535,14 +535,14 @@ void TestPreviewPlayer::closingWhilePlayingStopsThePlayer()
     // The window and its player are gone, and the main window has its input back.
     QVERIFY(player.isNull());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QVERIFY(d->window()->isEnabled());
+    QVERIFY(d->mainWindow()->isEnabled());
     QVERIFY(alerts.isEmpty());
 }
 
 void TestPreviewPlayer::everyWindowOpensAfterEscapeOnThePlayer()
 {
     list({tone20s}, false);
-    d->tableviewAudioFiles()->selectRow(0);
+    d->mainWindow()->audioTable()->selectRow(0);
     bool closedByEscape = false;
     runPlayCommand(false, [&](PreviewPlayer* doc) {
         QVERIFY(waitReady(*doc));
@@ -555,16 +555,16 @@ void TestPreviewPlayer::everyWindowOpensAfterEscapeOnThePlayer()
 
     // Each window is opened as the user opens it, with a click on the main window, and closed
     // with Escape.
-    clickThroughWindow(d->toolbarBtnAudioNewDisc());
-    QVERIFY(isShown(d->windowNewDisc().get()));
-    QVERIFY(QTest::qWaitForWindowExposed(d->windowNewDisc().get()));
-    QTest::keyClick(d->windowNewDisc()->windowHandle(), Qt::Key_Escape);
-    QVERIFY(!d->windowNewDisc());
+    clickThroughWindow(d->mainWindow()->findChild<QToolButton*>("toolbar_btn_Audio_New_Disc"));
+    QVERIFY(isShown(d->tabs()->newDiscWindow()));
+    QVERIFY(QTest::qWaitForWindowExposed(d->tabs()->newDiscWindow()));
+    QTest::keyClick(d->tabs()->newDiscWindow()->windowHandle(), Qt::Key_Escape);
+    QVERIFY(!d->tabs()->newDiscWindow());
 
-    QTabBar* tabs = d->tabviewMain()->tabBar();
-    QTest::mouseClick(d->window()->windowHandle(), Qt::LeftButton, {}, tabs->mapTo(d->window(), tabs->tabRect(4).center()));
-    QCOMPARE(d->tabviewMain()->currentIndex(), 4);
-    clickThroughWindow(d->toolbarBtnToolsColors());
+    QTabBar* tabs = d->mainWindow()->tabs()->tabBar();
+    QTest::mouseClick(d->mainWindow()->windowHandle(), Qt::LeftButton, {}, tabs->mapTo(d->mainWindow(), tabs->tabRect(4).center()));
+    QCOMPARE(d->mainWindow()->tabs()->currentIndex(), 4);
+    clickThroughWindow(d->mainWindow()->findChild<QToolButton*>("toolbar_btn_Tools_Colors"));
     QVERIFY(isShown(d->theme()->colourSheet()));
     QVERIFY(QTest::qWaitForWindowExposed(d->theme()->colourSheet()));
     QTest::keyClick(d->theme()->colourSheet()->windowHandle(), Qt::Key_Escape);
@@ -585,7 +585,7 @@ void TestPreviewPlayer::everyWindowOpensAfterEscapeOnThePlayer()
         QTest::keyClick(box->windowHandle(), Qt::Key_Return);
     });
     poll.start(20);
-    clickThroughWindow(d->toolbarBtnToolsDiscInfo());
+    clickThroughWindow(d->mainWindow()->findChild<QToolButton*>("toolbar_btn_Tools_Disc_Info"));
     poll.stop();
     setAlertHandler([this](const AlertRequest& r) {
         if (isTabQuestion(r))
@@ -595,7 +595,7 @@ void TestPreviewPlayer::everyWindowOpensAfterEscapeOnThePlayer()
     });
     QFile::remove(drive + "/medium");
     QCOMPARE(boxText, QString("Disc Information"));
-    d->OnMenuTabAudio();
+    d->mainWindow()->tabAction(MainTab::Audio)->trigger();
 }
 
 QTEST_MAIN(TestPreviewPlayer)

@@ -3,7 +3,7 @@
 // cell text, and the painted pixels of the ten background views and the gauge's bar. A test
 // compares the look of one run with the look of the next start.
 
-#include "gui/controller/AppDelegate.h"
+#include "support/WholeApplication.h"
 #include "gui/controller/ThemeController.h"
 #include "gui/widgets/CapacityGauge.h"
 
@@ -45,30 +45,30 @@ struct NamedView {
     QWidget* view;
 };
 
-inline QList<NamedView> backgroundViews(AppDelegate& d)
+inline QList<NamedView> backgroundViews(Application& d)
 {
-    return {{"view_Toolbar_Audio_BG", d.viewToolbarAudioBG()},
-            {"view_Toolbar_Audio_Sub_BG", d.viewToolbarAudioSubBG()},
-            {"view_Toolbar_Video_BG", d.viewToolbarVideoBG()},
-            {"view_Toolbar_Video_Sub_BG", d.viewToolbarVideoSubBG()},
-            {"view_Toolbar_Data_BG", d.viewToolbarDataBG()},
-            {"view_Toolbar_Data_Sub_BG", d.viewToolbarDataSubBG()},
-            {"view_Toolbar_ISO_BG", d.viewToolbarISOBG()},
-            {"view_Toolbar_Tools_BG", d.viewToolbarToolsBG()},
-            {"customviewSpaceOccupied", d.customviewSpaceOccupied()},
-            {"customviewButtonBurn", d.customviewButtonBurn()}};
+    return {{"view_Toolbar_Audio_BG", d.mainWindow()->findChild<ToolbarBackground*>("view_Toolbar_Audio_BG")},
+            {"view_Toolbar_Audio_Sub_BG", d.mainWindow()->findChild<ToolbarBackground*>("view_Toolbar_Audio_Sub_BG")},
+            {"view_Toolbar_Video_BG", d.mainWindow()->findChild<ToolbarBackground*>("view_Toolbar_Video_BG")},
+            {"view_Toolbar_Video_Sub_BG", d.mainWindow()->findChild<ToolbarBackground*>("view_Toolbar_Video_Sub_BG")},
+            {"view_Toolbar_Data_BG", d.mainWindow()->findChild<ToolbarBackground*>("view_Toolbar_Data_BG")},
+            {"view_Toolbar_Data_Sub_BG", d.mainWindow()->findChild<ToolbarBackground*>("view_Toolbar_Data_Sub_BG")},
+            {"view_Toolbar_ISO_BG", d.mainWindow()->findChild<ToolbarBackground*>("view_Toolbar_ISO_BG")},
+            {"view_Toolbar_Tools_BG", d.mainWindow()->findChild<ToolbarBackground*>("view_Toolbar_Tools_BG")},
+            {"customviewSpaceOccupied", d.mainWindow()->bottomBands()[0]},
+            {"customviewButtonBurn", d.mainWindow()->bottomBands()[1]}};
 }
 
-inline QList<std::pair<const char*, QTableView*>> tables(AppDelegate& d)
+inline QList<std::pair<const char*, QTableView*>> tables(Application& d)
 {
-    return {{"tableviewAudioFiles", d.tableviewAudioFiles()},
-            {"tableviewVideoFiles", d.tableviewVideoFiles()},
-            {"tableviewDataFolders", d.tableviewDataFolders()}};
+    return {{"tableviewAudioFiles", d.mainWindow()->audioTable()},
+            {"tableviewVideoFiles", d.mainWindow()->videoTable()},
+            {"tableviewDataFolders", d.mainWindow()->dataTable()}};
 }
 
 // The look, key by key. The cell text is read from a row put into each list for the purpose
 // (the lists are emptied again).
-inline QMap<QString, QString> look(AppDelegate& d)
+inline QMap<QString, QString> look(Application& d)
 {
     QMap<QString, QString> out;
     MediaFile f;
@@ -91,7 +91,7 @@ inline QMap<QString, QString> look(AppDelegate& d)
     d.dataList().clear();
     for (const NamedView& v : backgroundViews(d))
         out[QString::fromLatin1(v.name) + ".painted"] = paintedCentre(v.view).name(QColor::HexArgb);
-    out["gauge.bar"] = paintedGaugeBar(d.spaceoccupiedviewControl()).name(QColor::HexArgb);
+    out["gauge.bar"] = paintedGaugeBar(d.mainWindow()->gauge()).name(QColor::HexArgb);
     out["b_List_Alternating_Rows"] = QString::number(d.theme()->alternatingRows());
     out["colorTableBackground"] = colourText(d.theme()->tableBackground());
     out["colorTableForeground"] = colourText(d.theme()->tableForeground());

@@ -28,7 +28,7 @@ int main(int argc, char* argv[])
         return 0;
     });
 
-    AppDelegate d;
+    Application d;
     d.startUp();
     // The two follow-up timers of the theme fire once; wait until both have.
     QElapsedTimer waited;

@@ -102,14 +102,14 @@ private slots:
     void backgroundViewsAndGaugePaintTheNewColours();
 
 private:
-    std::unique_ptr<AppDelegate> d;
+    std::unique_ptr<Application> d;
     QList<AlertRequest> alerts;
     QList<ColorRGBA> picks;                   // what the colour chooser answers next
     QList<ColorChooserRequest> chooserAsked;  // what it was asked
 
     ColorsDialog* openSheet()
     {
-        d->toolbarBtnToolsColors()->click();
+        d->mainWindow()->findChild<QToolButton*>("toolbar_btn_Tools_Colors")->click();
         return d->theme()->colourSheet();
     }
     QList<ColorWell*> usedWells(ColorsDialog* w)
@@ -142,7 +142,7 @@ void TestColourTheme::initTestCase()
         return picks.takeFirst();
     });
     Settings::storeText(SettingsKeys::InterfaceStyle, "Light");
-    d = std::make_unique<AppDelegate>();
+    d = std::make_unique<Application>();
     d->startUp();
     QVERIFY(followUpsFired());
 }
@@ -220,7 +220,7 @@ void TestColourTheme::sheetHasEveryOutletAndShowsTheTheme()
     d->theme()->take(odd);
     ColorsDialog* w = openSheet();
     QVERIFY(w && w->isVisible());
-    QCOMPARE(w->parentWidget(), d->window().data());
+    QCOMPARE(w->parentWidget(), d->mainWindow());
     QCOMPARE(w->windowModality(), Qt::WindowModal);
 
     const std::tuple<const char*, QObject*, const char*> outlets[] = {
@@ -569,10 +569,10 @@ void TestColourTheme::backgroundViewsAndGaugePaintTheNewColours()
     const QColor bottomBar = toQColor(oddColours[3]);
     for (int i = 0; i < 10; ++i)
         QCOMPARE(hex(themelook::paintedCentre(views[i].view)), hex(i < 8 ? toolbar : bottomBar));
-    QCOMPARE(hex(themelook::paintedGaugeBar(d->spaceoccupiedviewControl())), hex(toQColor(oddColours[4])));
+    QCOMPARE(hex(themelook::paintedGaugeBar(d->mainWindow()->gauge())), hex(toQColor(oddColours[4])));
     // The toolbar colour is light: its texts turn dark to stay readable.
-    QCOMPARE(d->viewToolbarToolsBG()->palette().color(QPalette::WindowText), QColor(Qt::black));
-    QCOMPARE(d->labelBottomBarCapacity()->palette().color(QPalette::WindowText), QColor(Qt::white));
+    QCOMPARE(d->mainWindow()->findChild<ToolbarBackground*>("view_Toolbar_Tools_BG")->palette().color(QPalette::WindowText), QColor(Qt::black));
+    QCOMPARE(d->mainWindow()->capacityLabel()->palette().color(QPalette::WindowText), QColor(Qt::white));
 }
 
 QTEST_MAIN(TestColourTheme)

@@ -110,7 +110,7 @@ private slots:
     void gaugeAndOverCapacityRedRead();
 
 private:
-    std::unique_ptr<AppDelegate> d;
+    std::unique_ptr<Application> d;
 };
 
 void TestWindowLook::initTestCase()
@@ -122,7 +122,7 @@ void TestWindowLook::initTestCase()
     setAlertHandler([](const AlertRequest&) { return 0; });
     // No stored appearance: the desktop's palette decides.
     QVERIFY(!Settings::readText(SettingsKeys::InterfaceStyle));
-    d = std::make_unique<AppDelegate>();
+    d = std::make_unique<Application>();
     d->startUp();
     QVERIFY(QTest::qWaitFor([this] { return !d->theme()->followUpsPending(); }, 10000));
 }
@@ -135,7 +135,7 @@ void TestWindowLook::cleanupTestCase()
 
 void TestWindowLook::applicationIconLoadsAtEverySize()
 {
-    for (const QIcon& icon : {applicationIcon(), d->window()->windowIcon()}) {
+    for (const QIcon& icon : {applicationIcon(), d->mainWindow()->windowIcon()}) {
         QVERIFY(!icon.isNull());
         QVERIFY(icon.availableSizes().contains(QSize(256, 256)));
         QCOMPARE(icon.pixmap(QSize(256, 256), 1.0).size(), QSize(256, 256));
@@ -206,7 +206,7 @@ void TestWindowLook::defaultsFollowThePalette()
     // The desktop changes its palette while the program runs; the window follows it (the
     // change reaches the window through the event loop).
     QApplication::setPalette(desktop);
-    QTRY_COMPARE(d->tableviewAudioFiles()->palette().color(QPalette::Base), desktop.color(QPalette::Base));
+    QTRY_COMPARE(d->mainWindow()->audioTable()->palette().color(QPalette::Base), desktop.color(QPalette::Base));
     QTRY_VERIFY(!d->theme()->followUpsPending());
 
     const QMap<QString, QString> look = themelook::look(*d);
@@ -225,9 +225,9 @@ void TestWindowLook::defaultsFollowThePalette()
 
     // One family, one size: every toolbar icon fills the toolbar's 32 pixels (so every label
     // sits on one baseline) and is drawn in the colour of the labels, which reads on the band.
-    const QColor labels = d->viewToolbarToolsBG()->palette().color(QPalette::ButtonText);
+    const QColor labels = d->mainWindow()->findChild<ToolbarBackground*>("view_Toolbar_Tools_BG")->palette().color(QPalette::ButtonText);
     QVERIFY(contrastRatio(labels, band) >= 4.5);
-    const QList<QToolButton*> buttons = d->window()->findChildren<QToolButton*>(QRegularExpression("^toolbar_btn_"));
+    const QList<QToolButton*> buttons = d->mainWindow()->findChildren<QToolButton*>(QRegularExpression("^toolbar_btn_"));
     QCOMPARE(buttons.size(), 28);
     for (QToolButton* b : buttons) {
         QVERIFY2(!b->icon().isNull(), qPrintable(b->objectName()));
@@ -235,24 +235,24 @@ void TestWindowLook::defaultsFollowThePalette()
         QCOMPARE(b->icon().actualSize(QSize(32, 32)), QSize(32, 32));
         QCOMPARE(inkOf(b->icon()), QSet<QRgb>{labels.rgb() & 0xffffff});
     }
-    QPushButton* burn = d->btnBurn();
+    QPushButton* burn = d->mainWindow()->burnButton();
     QCOMPARE(inkOf(burn->icon()), QSet<QRgb>{burn->palette().color(QPalette::ButtonText).rgb() & 0xffffff});
 
     // For looking at: every tab, the Audio list past the CD's capacity (the red totals).
     QDir().mkpath(SCREENSHOT_DIR);
-    d->window()->resize(980, 640);
+    d->mainWindow()->resize(980, 640);
     for (int tab = 0; tab < 5; ++tab) {
-        d->tabviewMain()->setCurrentIndex(tab);
+        d->mainWindow()->tabs()->setCurrentIndex(tab);
         if (tab == 0) {
             d->mediaList().setFiles({track("a.wav", 200), track("b.flac", 1500), track("c.mp3", 3200)});
-            QVERIFY(d->labelBottomBarCapacity()->text().contains("font-weight:bold"));
+            QVERIFY(d->mainWindow()->capacityLabel()->text().contains("font-weight:bold"));
         }
         QTest::qWait(50);
-        const QImage shot = d->window()->grab().toImage();
+        const QImage shot = d->mainWindow()->grab().toImage();
         QVERIFY(!shot.isNull());
         QVERIFY(shot.save(QString(SCREENSHOT_DIR "/look-%1-tab-%2.png").arg(palette).arg(tab + 1)));
     }
-    d->tabviewMain()->setCurrentIndex(0);
+    d->mainWindow()->tabs()->setCurrentIndex(0);
     d->mediaList().clear();
 }
 
@@ -287,7 +287,7 @@ void TestWindowLook::chosenColoursAreKeptOnADarkPalette()
         QCOMPARE(look[QString::fromLatin1(v.name) + ".painted"], hex(toQColor(toolbar)));
     QCOMPARE(look["gauge.bar"], hex(toQColor(gauge)));
     // The light band takes dark labels and dark icons.
-    QCOMPARE(inkOf(d->toolbarBtnToolsColors()->icon()), QSet<QRgb>{0x000000});
+    QCOMPARE(inkOf(d->mainWindow()->findChild<QToolButton*>("toolbar_btn_Tools_Colors")->icon()), QSet<QRgb>{0x000000});
 }
 
 void TestWindowLook::gaugeAndOverCapacityRedRead_data()

@@ -1,7 +1,7 @@
 // What the compilation lists show: the Audio list's track numbers, the totals beside the
 // gauge and what assistive technology reads of the gauge, names kept to one line.
 
-#include "gui/controller/AppDelegate.h"
+#include "support/WholeApplication.h"
 #include "core/compilation/DiscKinds.h"
 #include "core/compilation/SizeText.h"
 #include "gui/widgets/CapacityGauge.h"
@@ -80,14 +80,14 @@ private slots:
     void cleanupTestCase() { d.reset(); }
 
 private:
-    std::unique_ptr<AppDelegate> d;
+    std::unique_ptr<Application> d;
     QString drive_;
     // The track numbers and the names of the Audio list, row by row, as its model gives them.
     QStringList shownTracks() const
     {
         QStringList rows;
-        QAbstractItemModel* m = d->tableviewAudioFiles()->model();
-        const int track = d->tableviewAudioFiles()->horizontalHeader()->logicalIndex(0);
+        QAbstractItemModel* m = d->mainWindow()->audioTable()->model();
+        const int track = d->mainWindow()->audioTable()->horizontalHeader()->logicalIndex(0);
         for (int r = 0; r < m->rowCount(); ++r)
             rows << m->index(r, track).data().toString() + " " + m->index(r, 0).data().toString();
         return rows;
@@ -100,44 +100,44 @@ void TestLists::initTestCase()
     drive_ = makeDir("drives/none");
     qputenv("TARNOVIX_VIRTUAL_DRIVES", drive_.toUtf8());
     setAlertHandler([](const AlertRequest& r) { return isTabQuestion(r) ? 1 : 0; });
-    d = std::make_unique<AppDelegate>();
+    d = std::make_unique<Application>();
     d->startUp();
-    d->window()->resize(980, 640);
+    d->mainWindow()->resize(980, 640);
     // From the start the bar shows the empty Audio CD's figures.
     // The drive holds no disc: the usual CD's, said as such.
-    QCOMPARE(plainText(d->labelBottomBarCapacity()), QString("0:00 of 80:00 (usual size)"));
-    QCOMPARE(d->spaceoccupiedviewControl()->accessibleName(), QString("0:00 of 80:00 (usual size)"));
+    QCOMPARE(plainText(d->mainWindow()->capacityLabel()), QString("0:00 of 80:00 (usual size)"));
+    QCOMPARE(d->mainWindow()->gauge()->accessibleName(), QString("0:00 of 80:00 (usual size)"));
 }
 
 void TestLists::init()
 {
-    d->OnMenuTabAudio();
-    d->OnActionAudioCD();
+    d->mainWindow()->tabAction(MainTab::Audio)->trigger();
+    d->mainWindow()->kindButton(DiscKindId::AudioCD)->click();
 }
 
 void TestLists::trackNumbersFollowTheList()
 {
-    QTableView* table = d->tableviewAudioFiles();
+    QTableView* table = d->mainWindow()->audioTable();
     QHeaderView* header = table->horizontalHeader();
     // Shown first; every other column keeps its place in the model and its sort.
     QCOMPARE(header->model()->headerData(header->logicalIndex(0), Qt::Horizontal).toString(), QString("Track"));
     QCOMPARE(table->model()->headerData(0, Qt::Horizontal).toString(), QString("File"));
     QCOMPARE(table->model()->headerData(3, Qt::Horizontal).toString(), QString("Path"));
-    QCOMPARE(d->tableviewVideoFiles()->model()->columnCount(), 4);
+    QCOMPARE(d->mainWindow()->videoTable()->model()->columnCount(), 4);
 
     d->mediaList().setFiles({media("c.wav", 1), media("a.wav", 2), media("d.wav", 3), media("b.wav", 4)});
     QCOMPARE(shownTracks(), (QStringList{"1 c.wav", "2 a.wav", "3 d.wav", "4 b.wav"}));
     // A move is the list in a new order: the numbers stay 1..n down the rows.
     d->mediaList().moveRows({2}, 0);
     QCOMPARE(shownTracks(), (QStringList{"1 d.wav", "2 c.wav", "3 a.wav", "4 b.wav"}));
-    d->setCol1Ascending(true);
+    d->lists()->setSortDirection(1 - 1, true);
     emit header->sectionClicked(0);
     QCOMPARE(shownTracks(), (QStringList{"1 a.wav", "2 b.wav", "3 c.wav", "4 d.wav"}));
     // The track column's header sorts nothing: the list's order is the track order.
     emit header->sectionClicked(header->logicalIndex(0));
     QCOMPARE(shownTracks(), (QStringList{"1 a.wav", "2 b.wav", "3 c.wav", "4 d.wav"}));
     table->selectionModel()->select(table->model()->index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    d->OnActionAudioDelete();
+    d->lists()->deleteSelected(MainTab::Audio);
     QCOMPARE(shownTracks(), (QStringList{"1 a.wav", "2 c.wav", "3 d.wav"}));
     QCOMPARE(table->model()->index(2, header->logicalIndex(0)).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
              Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
@@ -178,26 +178,26 @@ void TestLists::totalsBesideTheGauge()
     QFETCH(QString, description);
     text = withSizes(text);
     description = withSizes(description);
-    QPushButton* kind = d->window()->findChild<QPushButton*>(kindButton);
+    QPushButton* kind = d->mainWindow()->findChild<QPushButton*>(kindButton);
     const bool data = kindButton.startsWith("btnData");
     const bool video = kindButton.startsWith("btnVideo");
     if (data) {
-        d->OnMenuTabData();
+        d->mainWindow()->tabAction(MainTab::Data)->trigger();
         d->dataList().setFolders({{"/photos", total, "-"}});
     } else {
         if (video)
-            d->OnMenuTabVideo();
+            d->mainWindow()->tabAction(MainTab::Video)->trigger();
         d->mediaList().setFiles({media("a.wav", qint64(total))});
     }
     QTest::mouseClick(kind, Qt::LeftButton);
 
-    QLabel* label = d->labelBottomBarCapacity();
+    QLabel* label = d->mainWindow()->capacityLabel();
     QCOMPARE(plainText(label), text);
     const bool over = description.startsWith("The list");
     label->resize(label->sizeHint());
     QCOMPARE(drawsRed(label), over);
 
-    CapacityGauge* gauge = d->spaceoccupiedviewControl();
+    CapacityGauge* gauge = d->mainWindow()->gauge();
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(gauge);
     QVERIFY(accessible);
     QCOMPARE(accessible->role(), QAccessible::ProgressBar);
@@ -212,9 +212,9 @@ void TestLists::totalsBesideTheGauge()
 
 void TestLists::namesStayOnOneLine()
 {
-    d->window()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(d->window()));
-    for (QTableView* table : {d->tableviewAudioFiles(), d->tableviewVideoFiles(), d->tableviewDataFolders()}) {
+    d->mainWindow()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d->mainWindow()));
+    for (QTableView* table : {d->mainWindow()->audioTable(), d->mainWindow()->videoTable(), d->mainWindow()->dataTable()}) {
         QCOMPARE(table->textElideMode(), Qt::ElideMiddle);
         QVERIFY(!table->wordWrap());
         QHeaderView* header = table->horizontalHeader();
@@ -222,7 +222,7 @@ void TestLists::namesStayOnOneLine()
         QVERIFY(!header->stretchLastSection());
     }
     // The name column is the wide one, not the path.
-    QTableView* table = d->tableviewAudioFiles();
+    QTableView* table = d->mainWindow()->audioTable();
     QVERIFY(table->columnWidth(0) > table->columnWidth(3));
 
     // A name of many words, far wider than its column: its drawing is one line high.
@@ -262,9 +262,9 @@ void TestLists::gaugeMeasuresTheDiscInTheDrive()
     writeFile(photos + "/a.jpg", QByteArray(300000, 'a'));
     writeFile(photos + "/b.jpg", QByteArray(5000, 'b'));
     writeFile(drive_ + "/medium", "DVD+R blank\n");
-    d->OnMenuDriveSlot1();
-    d->OnMenuTabData();
-    d->OnActionDataDVD();
+    d->mainWindow()->driveSlot(0)->trigger();
+    d->mainWindow()->tabAction(MainTab::Data)->trigger();
+    d->mainWindow()->kindButton(DiscKindId::DataDVD)->click();
     d->dataList().setFolders({{photos, 300, "-"}});
     const auto measure = [&] {
         const ToolResult r = run(buildResources() + "/drutil", {"size", "-folders", photos, "-drive", "1"});
@@ -272,11 +272,11 @@ void TestLists::gaugeMeasuresTheDiscInTheDrive()
     };
     const std::optional<DataSize> onDisc = measure();
     QVERIFY(onDisc && onDisc->freeBlocks);
-    QLabel* label = d->labelBottomBarCapacity();
+    QLabel* label = d->mainWindow()->capacityLabel();
     QTRY_COMPARE(plainText(label), sizeText(onDisc->blocks * 2048) + " of " + sizeText(*onDisc->freeBlocks * 2048));
 
     writeFile(drive_ + "/medium", "none\n");
-    d->OnMenuDriveSlot1();
+    d->mainWindow()->driveSlot(0)->trigger();
     const std::optional<DataSize> newDisc = measure();
     QVERIFY(newDisc && !newDisc->freeBlocks);
     QTRY_COMPARE(plainText(label), sizeText(newDisc->blocks * 2048) + " of " + sizeText(2295104ull * 2048) +

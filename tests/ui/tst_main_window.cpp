@@ -1,7 +1,7 @@
 // The main window through its real widgets, offscreen: tabs, menu items, disc kinds, the burn
 // button, the tables and the New Disc window.
 
-#include "gui/controller/AppDelegate.h"
+#include "support/WholeApplication.h"
 #include "gui/dialogs/OperationWindows.h"
 #include "gui/dialogs/BurnOptionsDialog.h"
 #include "gui/dialogs/NewDiscDialog.h"
@@ -107,7 +107,7 @@ private slots:
     void screenshotsOfEveryTab();
     void cleanupTestCase();
 private:
-    std::unique_ptr<AppDelegate> d;
+    std::unique_ptr<Application> d;
     QList<AlertRequest> alerts;
     QList<AlertRequest> tabQuestions;  // answered with tabAnswer
     int tabAnswer = 1;
@@ -140,7 +140,7 @@ void TestMainWindow::initTestCase()
     setResourceFolder(buildResources());
     qputenv("TARNOVIX_VIRTUAL_DRIVES", makeDir("drives/none").toUtf8());
     // Every burn starts with the options its sheet would offer as they stand.
-    AppDelegate::setBurnOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
+    BurnController::setOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     setAlertHandler([this](const AlertRequest& r) {
         if (isTabQuestion(r)) {
             tabQuestions << r;
@@ -149,7 +149,7 @@ void TestMainWindow::initTestCase()
         alerts << r;
         return 0;
     });
-    d = std::make_unique<AppDelegate>();
+    d = std::make_unique<Application>();
     d->startUp();
 }
 
@@ -159,8 +159,8 @@ void TestMainWindow::init()
 {
     tabAnswer = 1;
     alerts.clear();
-    d->OnMenuTabAudio();
-    d->OnActionAudioCD();
+    d->mainWindow()->tabAction(MainTab::Audio)->trigger();
+    d->mainWindow()->kindButton(DiscKindId::AudioCD)->click();
     tabQuestions.clear();
 }
 
@@ -170,24 +170,24 @@ void TestMainWindow::changingToACompilationTabEmptiesTheLists()
     d->dataList().setFolders({{"/photos", 100, "100.00 KB"}});
     QCOMPARE(d->mediaList().totalSeconds(), quint64(330));
     // 24900 sectors of the usual CD's 360000: the tracks and the pregap.
-    QCOMPARE(d->spaceoccupiedviewControl()->i_Percentage(), qint64(6));
-    d->tabviewMain()->setCurrentIndex(1);
+    QCOMPARE(d->mainWindow()->gauge()->i_Percentage(), qint64(6));
+    d->mainWindow()->tabs()->setCurrentIndex(1);
     QVERIFY(d->mediaList().files().isEmpty());
     QVERIFY(d->dataList().folders().isEmpty());
-    QCOMPARE(d->tableviewVideoFiles()->model()->rowCount(), 0);
-    QCOMPARE(d->spaceoccupiedviewControl()->i_Percentage(), qint64(0));
-    QCOMPARE(d->btnBurn()->text(), QString("Burn Video DVD"));
-    d->tabviewMain()->setCurrentIndex(0);
+    QCOMPARE(d->mainWindow()->videoTable()->model()->rowCount(), 0);
+    QCOMPARE(d->mainWindow()->gauge()->i_Percentage(), qint64(0));
+    QCOMPARE(d->mainWindow()->burnButton()->text(), QString("Burn Video DVD"));
+    d->mainWindow()->tabs()->setCurrentIndex(0);
     QVERIFY(d->mediaList().files().isEmpty());
 }
 
 void TestMainWindow::listsAreEmptiedOnTheWayBackFromISO()
 {
     fillAudio();
-    d->tabviewMain()->setCurrentIndex(3);
+    d->mainWindow()->tabs()->setCurrentIndex(3);
     QCOMPARE(d->mediaList().files().size(), 3);
-    QCOMPARE(d->btnBurn()->text(), QString("Burn Audio CD"));
-    d->tabviewMain()->setCurrentIndex(0);
+    QCOMPARE(d->mainWindow()->burnButton()->text(), QString("Burn Audio CD"));
+    d->mainWindow()->tabs()->setCurrentIndex(0);
     QVERIFY(d->mediaList().files().isEmpty());
 }
 
@@ -205,7 +205,7 @@ void TestMainWindow::tabQuestionAnsweredBothWays()
 {
     QFETCH(int, answer);
     QFETCH(bool, byMenu);
-    d->OnMenuTabData();
+    d->mainWindow()->tabAction(MainTab::Data)->trigger();
     QList<DataItem> folders;
     for (int i = 1; i <= 17; ++i)
         folders.append({QString("/photos/%1").arg(i), 100, "100.00 KB"});
@@ -213,9 +213,9 @@ void TestMainWindow::tabQuestionAnsweredBothWays()
     tabAnswer = answer;
 
     if (byMenu) {
-        d->submenuItemTabAudio()->trigger();
+        d->mainWindow()->tabAction(MainTab::Audio)->trigger();
     } else {
-        QTabBar* bar = d->tabviewMain()->tabBar();
+        QTabBar* bar = d->mainWindow()->tabs()->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
     }
     QCOMPARE(tabQuestions.size(), 1);
@@ -223,13 +223,13 @@ void TestMainWindow::tabQuestionAnsweredBothWays()
     QCOMPARE(tabQuestions[0].buttons.first(), QString("Cancel"));
     QVERIFY(alerts.isEmpty());
     const int tab = answer == 0 ? 2 : 0;
-    QCOMPARE(d->tabviewMain()->currentIndex(), tab);
-    QCOMPARE(d->tabviewMain()->tabBar()->currentIndex(), tab);
-    QCOMPARE(d->submenuItemTabData()->isChecked(), answer == 0);
-    QCOMPARE(d->submenuItemTabAudio()->isChecked(), answer == 1);
+    QCOMPARE(d->mainWindow()->tabs()->currentIndex(), tab);
+    QCOMPARE(d->mainWindow()->tabs()->tabBar()->currentIndex(), tab);
+    QCOMPARE(d->mainWindow()->tabAction(MainTab::Data)->isChecked(), answer == 0);
+    QCOMPARE(d->mainWindow()->tabAction(MainTab::Audio)->isChecked(), answer == 1);
     QCOMPARE(d->dataList().folders().size(), answer == 0 ? 17 : 0);
-    QCOMPARE(d->tableviewDataFolders()->model()->rowCount(), answer == 0 ? 17 : 0);
-    QCOMPARE(d->btnBurn()->text(), QString(answer == 0 ? "Burn Data CD" : "Burn Audio CD"));
+    QCOMPARE(d->mainWindow()->dataTable()->model()->rowCount(), answer == 0 ? 17 : 0);
+    QCOMPARE(d->mainWindow()->burnButton()->text(), QString(answer == 0 ? "Burn Data CD" : "Burn Audio CD"));
     // Asked once only, and the list is as the answer left it.
     QCOMPARE(tabQuestions.size(), 1);
     d->dataList().clear();
@@ -265,102 +265,102 @@ void TestMainWindow::tabQuestionNamesWhatIsLost()
     QList<MediaFile> files = d->mediaList().files();
     files.resize(mediaFiles);
     d->mediaList().setFiles(files);
-    d->tabviewMain()->setCurrentIndex(1);
+    d->mainWindow()->tabs()->setCurrentIndex(1);
     QCOMPARE(tabQuestions.size(), question.isEmpty() ? 0 : 1);
     if (!question.isEmpty())
         QCOMPARE(tabQuestions[0].message, question);
-    QCOMPARE(d->tabviewMain()->currentIndex(), 1);
+    QCOMPARE(d->mainWindow()->tabs()->currentIndex(), 1);
     QVERIFY(d->dataList().folders().isEmpty());
     QVERIFY(d->mediaList().files().isEmpty());
 }
 
 void TestMainWindow::discKindSurvivesATripToAnotherTab()
 {
-    d->OnActionMP3DVD();
-    QCOMPARE(d->btnBurn()->text(), QString("Burn MP3 DVD"));
-    d->OnMenuTabData();
-    QCOMPARE(d->btnBurn()->text(), QString("Burn Data CD"));
-    d->OnMenuTabAudio();
-    QCOMPARE(d->btnBurn()->text(), QString("Burn MP3 DVD"));
-    QVERIFY(!d->btnMP3DVD()->isFlat());
-    QVERIFY(d->btnAudioCD()->isFlat());
-    QVERIFY(d->btnMP3CD()->isFlat());
+    d->mainWindow()->kindButton(DiscKindId::MP3DVD)->click();
+    QCOMPARE(d->mainWindow()->burnButton()->text(), QString("Burn MP3 DVD"));
+    d->mainWindow()->tabAction(MainTab::Data)->trigger();
+    QCOMPARE(d->mainWindow()->burnButton()->text(), QString("Burn Data CD"));
+    d->mainWindow()->tabAction(MainTab::Audio)->trigger();
+    QCOMPARE(d->mainWindow()->burnButton()->text(), QString("Burn MP3 DVD"));
+    QVERIFY(!d->mainWindow()->kindButton(DiscKindId::MP3DVD)->isFlat());
+    QVERIFY(d->mainWindow()->kindButton(DiscKindId::AudioCD)->isFlat());
+    QVERIFY(d->mainWindow()->kindButton(DiscKindId::MP3CD)->isFlat());
 }
 
 void TestMainWindow::discKindButtonKeepsTheRecords()
 {
     // 4318 s and the pregap: 324000 sectors, 90 % of the usual CD.
     d->mediaList().setFiles({media("long.wav", 4318, "1 MB")});
-    QCOMPARE(d->spaceoccupiedviewControl()->i_Percentage(), qint64(90));
-    d->btnMP3DVD()->click();
+    QCOMPARE(d->mainWindow()->gauge()->i_Percentage(), qint64(90));
+    d->mainWindow()->kindButton(DiscKindId::MP3DVD)->click();
     QCOMPARE(d->mediaList().files().size(), 1);
-    QCOMPARE(d->audioKindCode(), qint64(2));
-    QCOMPARE(d->spaceoccupiedviewControl()->i_Percentage(), qint64(3));
-    QCOMPARE(d->btnBurn()->text(), QString("Burn MP3 DVD"));
+    QCOMPARE(d->tabs()->kindOf(DiscTypeField::Audio).typeValue, qint64(2));
+    QCOMPARE(d->mainWindow()->gauge()->i_Percentage(), qint64(3));
+    QCOMPARE(d->mainWindow()->burnButton()->text(), QString("Burn MP3 DVD"));
 }
 
 void TestMainWindow::menuTabItemOfTheShownTabStillEmptiesTheLists()
 {
     fillAudio();
-    d->submenuItemTabAudio()->trigger();
+    d->mainWindow()->tabAction(MainTab::Audio)->trigger();
     QVERIFY(d->mediaList().files().isEmpty());
-    QVERIFY(d->submenuItemTabAudio()->isChecked());
+    QVERIFY(d->mainWindow()->tabAction(MainTab::Audio)->isChecked());
 }
 
 void TestMainWindow::containersAndCheckMarksFollowTheTab()
 {
-    const QList<QAction*> items{d->submenuItemTabAudio(), d->submenuItemTabVideo(), d->submenuItemTabData(),
-                                d->submenuItemTabISO(), d->submenuItemTabTools()};
+    const QList<QAction*> items{d->mainWindow()->tabAction(MainTab::Audio), d->mainWindow()->tabAction(MainTab::Video), d->mainWindow()->tabAction(MainTab::Data),
+                                d->mainWindow()->tabAction(MainTab::Image), d->mainWindow()->tabAction(MainTab::Tools)};
     for (int tab = 0; tab < 5; ++tab) {
         items[tab]->trigger();
-        QCOMPARE(d->tabviewMain()->currentIndex(), tab);
+        QCOMPARE(d->mainWindow()->tabs()->currentIndex(), tab);
         for (int i = 0; i < 5; ++i)
             QCOMPARE(items[i]->isChecked(), i == tab);
-        QCOMPARE(d->customviewSpaceOccupied()->isVisible(), tab < 3);
-        QCOMPARE(d->customviewButtonBurn()->isVisible(), tab < 3);
+        QCOMPARE(d->mainWindow()->bottomBands()[0]->isVisible(), tab < 3);
+        QCOMPARE(d->mainWindow()->bottomBands()[1]->isVisible(), tab < 3);
     }
 }
 
 void TestMainWindow::burnButtonStartsTheBurnOfTheChosenKind()
 {
-    d->OnMenuTabData();
-    d->btnDataBluray()->click();
-    QCOMPARE(d->btnBurn()->text(), QString("Burn Data Blu-ray"));
-    d->btnBurn()->click();
+    d->mainWindow()->tabAction(MainTab::Data)->trigger();
+    d->mainWindow()->kindButton(DiscKindId::DataBluray)->click();
+    QCOMPARE(d->mainWindow()->burnButton()->text(), QString("Burn Data Blu-ray"));
+    d->mainWindow()->burnButton()->click();
     QCOMPARE(alerts.size(), 1);
     QCOMPARE(alerts[0].message, QString("No folders on the list"));
     alerts.clear();
-    d->OnMenuTabVideo();
-    d->btnBurn()->click();
+    d->mainWindow()->tabAction(MainTab::Video)->trigger();
+    d->mainWindow()->burnButton()->click();
     QCOMPARE(alerts.size(), 1);
     QCOMPARE(alerts[0].message, QString("No video files on the list"));
     alerts.clear();
     // The title only shows the kind: another one changes nothing of what is burnt.
-    d->btnBurn()->setText("Burn Something Else");
-    d->btnBurn()->click();
+    d->mainWindow()->burnButton()->setText("Burn Something Else");
+    d->mainWindow()->burnButton()->click();
     QCOMPARE(alerts.size(), 1);
     QCOMPARE(alerts[0].message, QString("No video files on the list"));
     alerts.clear();
     // A tab without a compilation burns nothing.
-    d->OnMenuTabTools();
-    d->OnBtnBurn();
+    d->mainWindow()->tabAction(MainTab::Tools)->trigger();
+    d->mainWindow()->burnButton()->click();
     QVERIFY(alerts.isEmpty());
 }
 
 void TestMainWindow::sortingByColumnHeaders()
 {
     // Flags as start-up leaves them.
-    d->setCol1Ascending(true);
-    d->setCol2Ascending(false);
-    d->setCol3Ascending(false);
-    d->setCol4Ascending(false);
+    d->lists()->setSortDirection(1 - 1, true);
+    d->lists()->setSortDirection(2 - 1, false);
+    d->lists()->setSortDirection(3 - 1, false);
+    d->lists()->setSortDirection(4 - 1, false);
     auto names = [this] {
         QStringList n;
         for (const MediaFile& f : d->mediaList().files())
             n << f.fileName;
         return n;
     };
-    QHeaderView* header = d->tableviewAudioFiles()->horizontalHeader();
+    QHeaderView* header = d->mainWindow()->audioTable()->horizontalHeader();
     fillAudio();
     emit header->sectionClicked(0);
     QCOMPARE(names(), (QStringList{"a.wav", "b.mp3", "c.m4a"}));
@@ -376,24 +376,24 @@ void TestMainWindow::sortingByColumnHeaders()
     QCOMPARE(names(), (QStringList{"a.wav", "c.m4a", "b.mp3"}));
     // The path column sorts on the full path although it shows the folder.
     d->mediaList().setFiles({media("z.mp3", 1, "1", "/b"), media("y.mp3", 1, "1", "/a"), media("x.mp3", 1, "1", "/b")});
-    d->setCol4Ascending(true);
+    d->lists()->setSortDirection(4 - 1, true);
     emit header->sectionClicked(3);
     QCOMPARE(names(), (QStringList{"y.mp3", "x.mp3", "z.mp3"}));
-    QVERIFY(!d->col4Ascending());
-    QVERIFY(!d->col1Ascending());
+    QVERIFY(!d->lists()->sortDirections()[3]);
+    QVERIFY(!d->lists()->sortDirections()[0]);
     // Sorting another column in between resets the file column's flag: descending again.
     emit header->sectionClicked(0);
     QCOMPARE(names(), (QStringList{"z.mp3", "y.mp3", "x.mp3"}));
 
     // The data table sorts on the path and the size text and leaves the media flags 3 and 4.
-    d->OnMenuTabData();
+    d->mainWindow()->tabAction(MainTab::Data)->trigger();
     d->dataList().setFolders({{"/photos/Track10", 1, "1.00 KB"}, {"/photos/track2", 3, "3.00 KB"}});
-    d->setCol1Ascending(true);
-    d->setCol3Ascending(true);
-    emit d->tableviewDataFolders()->horizontalHeader()->sectionClicked(0);
+    d->lists()->setSortDirection(1 - 1, true);
+    d->lists()->setSortDirection(3 - 1, true);
+    emit d->mainWindow()->dataTable()->horizontalHeader()->sectionClicked(0);
     QCOMPARE(d->dataList().folders().first().path, QString("/photos/track2"));
-    QVERIFY(d->col3Ascending());
-    QCOMPARE(d->tableviewDataFolders()->model()->index(0, 0).data().toString(), QString("/photos/track2"));
+    QVERIFY(d->lists()->sortDirections()[2]);
+    QCOMPARE(d->mainWindow()->dataTable()->model()->index(0, 0).data().toString(), QString("/photos/track2"));
 }
 
 void TestMainWindow::naturalComparison_data()
@@ -417,17 +417,17 @@ void TestMainWindow::naturalComparison()
 void TestMainWindow::deletingSelectedRowsInOneStep()
 {
     d->mediaList().setFiles({media("0.mp3", 1, "1"), media("1.mp3", 2, "1"), media("2.mp3", 3, "1"), media("3.mp3", 4, "1")});
-    QTableView* t = d->tableviewAudioFiles();
+    QTableView* t = d->mainWindow()->audioTable();
     t->selectionModel()->select(t->model()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     t->selectionModel()->select(t->model()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    d->OnActionAudioDelete();
+    d->lists()->deleteSelected(MainTab::Audio);
     QCOMPARE(d->mediaList().files().size(), 2);
     QCOMPARE(d->mediaList().files()[0].fileName, QString("1.mp3"));
     QCOMPARE(d->mediaList().files()[1].fileName, QString("3.mp3"));
     QCOMPARE(d->mediaList().totalSeconds(), quint64(6));
     // Nothing selected: nothing removed, the total as it was.
     t->clearSelection();
-    d->OnActionAudioDelete();
+    d->lists()->deleteSelected(MainTab::Audio);
     QCOMPARE(d->mediaList().files().size(), 2);
     QCOMPARE(d->mediaList().totalSeconds(), quint64(6));
 }
@@ -450,8 +450,8 @@ void TestMainWindow::selectionSurvivesTheKindButtons()
     QFETCH(QString, kindButton);
     QFETCH(QString, playButton);
     QFETCH(QString, deleteButton);
-    d->tabviewMain()->setCurrentIndex(tab);
-    QTableView* table = tab == 0 ? d->tableviewAudioFiles() : tab == 1 ? d->tableviewVideoFiles() : d->tableviewDataFolders();
+    d->mainWindow()->tabs()->setCurrentIndex(tab);
+    QTableView* table = tab == 0 ? d->mainWindow()->audioTable() : tab == 1 ? d->mainWindow()->videoTable() : d->mainWindow()->dataTable();
     if (tab == 2) {
         d->dataList().setFolders({{"/photos", 1, "1.00 KB"}, {"/music", 2, "2.00 KB"}, {"/films", 3, "3.00 KB"}});
     } else {
@@ -461,16 +461,16 @@ void TestMainWindow::selectionSurvivesTheKindButtons()
     clickRow(table, 2, Qt::ControlModifier);
     QCOMPARE(selectedRowsOf(table), (QList<int>{0, 2}));
 
-    QTest::mouseClick(d->window()->findChild<QPushButton*>(kindButton), Qt::LeftButton);
-    QVERIFY(!d->window()->findChild<QPushButton*>(kindButton)->isFlat());
+    QTest::mouseClick(d->mainWindow()->findChild<QPushButton*>(kindButton), Qt::LeftButton);
+    QVERIFY(!d->mainWindow()->findChild<QPushButton*>(kindButton)->isFlat());
     QCOMPARE(selectedRowsOf(table), (QList<int>{0, 2}));
 
     if (!playButton.isEmpty()) {
         // The row clicked last is the one played.
-        QCOMPARE(pressPlay(d->window()->findChild<QToolButton*>(playButton)), QUrl::fromLocalFile("/music/c.m4a"));
+        QCOMPARE(pressPlay(d->mainWindow()->findChild<QToolButton*>(playButton)), QUrl::fromLocalFile("/music/c.m4a"));
         alerts.clear();  // the player may say that the made-up file cannot be played
     }
-    QTest::mouseClick(d->window()->findChild<QToolButton*>(deleteButton), Qt::LeftButton);
+    QTest::mouseClick(d->mainWindow()->findChild<QToolButton*>(deleteButton), Qt::LeftButton);
     if (tab == 2) {
         QCOMPARE(d->dataList().folders().size(), 1);
         QCOMPARE(d->dataList().folders()[0].path, QString("/music"));
@@ -481,7 +481,7 @@ void TestMainWindow::selectionSurvivesTheKindButtons()
     QCOMPARE(table->model()->rowCount(), 1);
     QVERIFY(selectedRowsOf(table).isEmpty());
     if (!playButton.isEmpty()) {
-        QCOMPARE(pressPlay(d->window()->findChild<QToolButton*>(playButton)), QUrl());
+        QCOMPARE(pressPlay(d->mainWindow()->findChild<QToolButton*>(playButton)), QUrl());
         QCOMPARE(alerts.size(), 1);
         QCOMPARE(alerts.last().message, QString("There is no file selected."));
     }
@@ -489,7 +489,7 @@ void TestMainWindow::selectionSurvivesTheKindButtons()
 
 void TestMainWindow::selectionFollowsTheRecords()
 {
-    QTableView* table = d->tableviewAudioFiles();
+    QTableView* table = d->mainWindow()->audioTable();
     fillAudio();  // b.mp3, a.wav, c.m4a
     clickRow(table, 1);
 
@@ -500,7 +500,7 @@ void TestMainWindow::selectionFollowsTheRecords()
     QCOMPARE(table->currentIndex().row(), 1);
 
     // Sorting by a header click: the rows show other records, so nothing stays selected.
-    d->setCol1Ascending(true);
+    d->lists()->setSortDirection(1 - 1, true);
     QHeaderView* header = table->horizontalHeader();
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(0) + 5, 5));
     QCOMPARE(d->mediaList().files()[0].fileName, QString("a.wav"));
@@ -514,7 +514,7 @@ void TestMainWindow::selectionFollowsTheRecords()
     // The same file listed twice: deleting the first leaves the second unselected.
     d->mediaList().setFiles({media("twice.mp3", 1, "1"), media("twice.mp3", 1, "1"), media("once.mp3", 1, "1")});
     clickRow(table, 0);
-    QTest::mouseClick(d->window()->findChild<QToolButton*>("toolbar_btn_Audio_Delete"), Qt::LeftButton);
+    QTest::mouseClick(d->mainWindow()->findChild<QToolButton*>("toolbar_btn_Audio_Delete"), Qt::LeftButton);
     QCOMPARE(d->mediaList().files().size(), 2);
     QVERIFY(selectedRowsOf(table).isEmpty());
 }
@@ -523,17 +523,17 @@ void TestMainWindow::clearOnAudioEmptiesWhatVideoShows()
 {
     // The video table follows the one list without being asked.
     fillAudio();
-    QCOMPARE(d->tableviewVideoFiles()->model()->rowCount(), 3);
-    d->OnActionAudioClear();
-    QCOMPARE(d->tableviewVideoFiles()->model()->rowCount(), 0);
+    QCOMPARE(d->mainWindow()->videoTable()->model()->rowCount(), 3);
+    d->lists()->clear(MainTab::Audio);
+    QCOMPARE(d->mainWindow()->videoTable()->model()->rowCount(), 0);
     QCOMPARE(d->mediaList().totalSeconds(), quint64(0));
-    QCOMPARE(d->spaceoccupiedviewControl()->i_Percentage(), qint64(0));
+    QCOMPARE(d->mainWindow()->gauge()->i_Percentage(), qint64(0));
 }
 
 void TestMainWindow::cellsShowTheFieldsAndTheTextColour()
 {
     fillAudio();
-    QAbstractItemModel* m = d->tableviewAudioFiles()->model();
+    QAbstractItemModel* m = d->mainWindow()->audioTable()->model();
     QCOMPARE(m->headerData(0, Qt::Horizontal, Qt::UserRole + 1).toString(), QString("key1"));
     QCOMPARE(m->headerData(3, Qt::Horizontal, Qt::UserRole + 1).toString(), QString("key4"));
     QCOMPARE(m->index(0, 0).data().toString(), QString("b.mp3"));
@@ -551,7 +551,7 @@ void TestMainWindow::cellsShowTheFieldsAndTheTextColour()
     QCOMPARE(m->index(0, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
     d->theme()->take(ThemeChoice{});
     Settings::storeText(SettingsKeys::InterfaceStyle, "Light");
-    QAbstractItemModel* data = d->tableviewDataFolders()->model();
+    QAbstractItemModel* data = d->mainWindow()->dataTable()->model();
     QCOMPARE(data->columnCount(), 2);
     QCOMPARE(data->headerData(1, Qt::Horizontal, Qt::UserRole + 1).toString(), QString("key2"));
 }
@@ -560,62 +560,62 @@ void TestMainWindow::newDiscWindow()
 {
     fillAudio();
     d->dataList().setFolders({{"/photos", 100, "100.00 KB"}});
-    d->OnMenuDiscNew();
-    NewDiscDialog* w = d->windowNewDisc().get();
+    d->tabs()->showNewDiscWindow();
+    NewDiscDialog* w = d->tabs()->newDiscWindow();
     QVERIFY(w && w->isVisible());
     QVERIFY(w->radio1->isChecked());
     w->radio7->click();
     QVERIFY(w->radio7->isChecked());
     QVERIFY(!w->radio1->isChecked());
     w->OnOK();
-    QVERIFY(!d->windowNewDisc());
+    QVERIFY(!d->tabs()->newDiscWindow());
     QVERIFY(d->mediaList().files().isEmpty());
     QVERIFY(d->dataList().folders().isEmpty());
-    QCOMPARE(d->tabviewMain()->currentIndex(), 2);
-    QVERIFY(!d->btnDataDVD()->isFlat());
-    QVERIFY(d->btnDataCD()->isFlat());
-    QCOMPARE(d->btnBurn()->text(), QString("Burn Data DVD"));
-    QCOMPARE(d->typeOfNewDisc(), qint64(7));
-    QCOMPARE(d->dataKindCode(), qint64(1));
+    QCOMPARE(d->mainWindow()->tabs()->currentIndex(), 2);
+    QVERIFY(!d->mainWindow()->kindButton(DiscKindId::DataDVD)->isFlat());
+    QVERIFY(d->mainWindow()->kindButton(DiscKindId::DataCD)->isFlat());
+    QCOMPARE(d->mainWindow()->burnButton()->text(), QString("Burn Data DVD"));
+    QCOMPARE(d->tabs()->newDiscKindCode(), qint64(7));
+    QCOMPARE(d->tabs()->kindOf(DiscTypeField::Data).typeValue, qint64(1));
     // The next opening offers the kind last confirmed; the kind buttons do not change it.
-    d->OnActionDataCD();
-    d->toolbarBtnDataNewDisc()->click();
-    QVERIFY(d->windowNewDisc()->radio7->isChecked());
+    d->mainWindow()->kindButton(DiscKindId::DataCD)->click();
+    d->mainWindow()->findChild<QToolButton*>("toolbar_btn_Data_New_Disc")->click();
+    QVERIFY(d->tabs()->newDiscWindow()->radio7->isChecked());
     // Confirming the kind in force still empties the lists.
     d->dataList().setFolders({{"/photos", 100, "100.00 KB"}});
-    d->windowNewDisc()->OnOK();
+    d->tabs()->newDiscWindow()->OnOK();
     QVERIFY(d->dataList().folders().isEmpty());
-    d->OnActionDataCD();
+    d->mainWindow()->kindButton(DiscKindId::DataCD)->click();
 }
 
 void TestMainWindow::newDiscCancelKeepsEverything()
 {
-    d->OnMenuDiscNew();
-    d->windowNewDisc()->OnOK();  // leave a kind other than Audio CD confirmed
-    d->OnMenuTabAudio();
+    d->tabs()->showNewDiscWindow();
+    d->tabs()->newDiscWindow()->OnOK();  // leave a kind other than Audio CD confirmed
+    d->mainWindow()->tabAction(MainTab::Audio)->trigger();
     fillAudio();
-    d->setTypeOfNewDisc(3);
-    d->OnActionAudioNewDisc();
-    QVERIFY(d->windowNewDisc()->radio3->isChecked());
-    d->windowNewDisc()->radio5->click();
-    d->windowNewDisc()->OnCancel();
-    QVERIFY(!d->windowNewDisc());
+    d->tabs()->setNewDiscKind(DiscKindId(3));
+    d->tabs()->showNewDiscWindow();
+    QVERIFY(d->tabs()->newDiscWindow()->radio3->isChecked());
+    d->tabs()->newDiscWindow()->radio5->click();
+    d->tabs()->newDiscWindow()->OnCancel();
+    QVERIFY(!d->tabs()->newDiscWindow());
     QCOMPARE(d->mediaList().files().size(), 3);
-    QCOMPARE(d->btnBurn()->text(), QString("Burn Audio CD"));
-    QCOMPARE(d->tabviewMain()->currentIndex(), 0);
-    QCOMPARE(d->typeOfNewDisc(), qint64(1));
-    d->ShowNewDiscWindow();
-    QVERIFY(d->windowNewDisc()->radio1->isChecked());
-    d->windowNewDisc()->reject();  // Escape cancels
-    QVERIFY(!d->windowNewDisc());
+    QCOMPARE(d->mainWindow()->burnButton()->text(), QString("Burn Audio CD"));
+    QCOMPARE(d->mainWindow()->tabs()->currentIndex(), 0);
+    QCOMPARE(d->tabs()->newDiscKindCode(), qint64(1));
+    d->tabs()->showNewDiscWindow();
+    QVERIFY(d->tabs()->newDiscWindow()->radio1->isChecked());
+    d->tabs()->newDiscWindow()->reject();  // Escape cancels
+    QVERIFY(!d->tabs()->newDiscWindow());
     QCOMPARE(d->mediaList().files().size(), 3);
 }
 
 void TestMainWindow::newDiscRadiosAreOneGroup()
 {
-    d->setTypeOfNewDisc(1);
-    QTest::mouseClick(d->toolbarBtnAudioNewDisc(), Qt::LeftButton);
-    NewDiscDialog* w = d->windowNewDisc().get();
+    d->tabs()->setNewDiscKind(DiscKindId(1));
+    QTest::mouseClick(d->mainWindow()->findChild<QToolButton*>("toolbar_btn_Audio_New_Disc"), Qt::LeftButton);
+    NewDiscDialog* w = d->tabs()->newDiscWindow();
     QVERIFY(w);
     QVERIFY(QTest::qWaitForWindowActive(w));
     const QList<QRadioButton*> radios{w->radio1, w->radio2, w->radio3, w->radio4,
@@ -657,22 +657,22 @@ void TestMainWindow::newDiscRadiosAreOneGroup()
     // Return presses OK: the kind reached with the keys is the one confirmed.
     d->mediaList().setFiles({media("kept.mp3", 1, "1")});
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QVERIFY(!d->windowNewDisc());
-    QCOMPARE(d->typeOfNewDisc(), qint64(7));
-    QCOMPARE(d->tabviewMain()->currentIndex(), 2);
+    QVERIFY(!d->tabs()->newDiscWindow());
+    QCOMPARE(d->tabs()->newDiscKindCode(), qint64(7));
+    QCOMPARE(d->mainWindow()->tabs()->currentIndex(), 2);
     QVERIFY(d->mediaList().files().isEmpty());
-    d->setTypeOfNewDisc(1);
-    d->OnActionDataCD();
+    d->tabs()->setNewDiscKind(DiscKindId(1));
+    d->mainWindow()->kindButton(DiscKindId::DataCD)->click();
 }
 
 void TestMainWindow::busyIndicatorTurnsFromTheFirstDrawing()
 {
-    BusyDialog w(d->window());
+    BusyDialog w(d->mainWindow());
     QCOMPARE(w.pgAnimation->minimum(), 0);
     QCOMPARE(w.pgAnimation->maximum(), 0);  // a bar with no end turns by itself
-    ConvertingDialog p(d->window());
+    ConvertingDialog p(d->mainWindow());
     QVERIFY(p.progressBar && p.progressOverall && p.labelDescription);
-    ProgressDialog u(d->window());
+    ProgressDialog u(d->mainWindow());
     QVERIFY(u.progressBar);
     QCOMPARE(w.windowModality(), Qt::WindowModal);
 }
@@ -681,12 +681,12 @@ void TestMainWindow::helpPagesOpenUnderTheConfiguredHost()
 {
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler("https", &catcher, "open");
-    d->OnMenuHelpAppHomePage();
+    d->mainWindow()->findChild<QAction*>("menuItemHelpAppHomePage")->trigger();
     Settings::storeText(SettingsKeys::HelpWebHost, "https://help.example.org/");
-    Ui::MainWindow* ui = d->mainWindow()->ui();
-    ui->menuItemHelpCompanyHomePage->trigger();
-    ui->menuItemHelpSubmitTicket->trigger();
-    ui->menuItemHelpPrivacyPolicy->trigger();
+    MainWindow* ui = d->mainWindow();
+    ui->findChild<QAction*>("menuItemHelpCompanyHomePage")->trigger();
+    ui->findChild<QAction*>("menuItemHelpSubmitTicket")->trigger();
+    ui->findChild<QAction*>("menuItemHelpPrivacyPolicy")->trigger();
     QDesktopServices::unsetUrlHandler("https");
     QCOMPARE(catcher.urls, (QList<QUrl>{QUrl("https://www.quillanbrook.com/mac-tarnovix/"), QUrl("https://help.example.org/"),
                                        QUrl("https://help.example.org/support/submit-ticket.asp"),
@@ -697,7 +697,7 @@ void TestMainWindow::isoTabSpeaksOfIsoAndImg()
 {
     // What Linux users burn is named; a plain .dmg is still taken, but not offered by name.
     QStringList texts;
-    for (const QLabel* label : d->mainWindow()->ui()->tabISO->findChildren<QLabel*>())
+    for (const QLabel* label : d->mainWindow()->findChild<QWidget*>("tabISO")->findChildren<QLabel*>())
         texts << label->text();
     const QString all = texts.join('\n');
     QVERIFY2(all.contains(".iso or .img"), qPrintable(all));
@@ -708,13 +708,13 @@ void TestMainWindow::screenshotsOfEveryTab()
 {
     // For looking at the window without a desktop: build/screenshots/tab-N.png.
     QDir().mkpath(SCREENSHOT_DIR);
-    d->window()->resize(980, 640);
+    d->mainWindow()->resize(980, 640);
     for (int tab = 0; tab < 5; ++tab) {
-        d->tabviewMain()->setCurrentIndex(tab);
+        d->mainWindow()->tabs()->setCurrentIndex(tab);
         if (tab == 0)
             fillAudio();
         QTest::qWait(150);
-        const QImage shot = d->window()->grab().toImage();
+        const QImage shot = d->mainWindow()->grab().toImage();
         QVERIFY(!shot.isNull());
         QVERIFY(shot.save(QString(SCREENSHOT_DIR "/tab-%1.png").arg(tab + 1)));
     }

@@ -3,7 +3,8 @@
 // up whatever keys the user presses on it, so the main window takes no input until the work is
 // done; and a message box outlives whatever window was active when it opened.
 
-#include "gui/controller/AppDelegate.h"
+#include "support/WholeApplication.h"
+#include "core/jobs/ImageJobs.h"
 #include "gui/dialogs/OperationWindows.h"
 #include "gui/dialogs/BurnOptionsDialog.h"
 #include "gui/dialogs/FolderCheckDialog.h"
@@ -90,7 +91,7 @@ private:
     // Clicks a tab of the main window as the window system delivers a click: to the window.
     void clickTab(int index);
 
-    std::unique_ptr<AppDelegate> d;
+    std::unique_ptr<Application> d;
     QList<AlertRequest> alerts;
     PanelResult nextPanel;
     QString cd, dvd;
@@ -104,7 +105,7 @@ void TestSheets::initTestCase()
     qputenv("TARNOVIX_VIRTUAL_DRIVES", (cd + ":" + dvd).toUtf8());
     setResourceFolder(buildResources());
     // Every burn starts with the options its sheet would offer as they stand.
-    AppDelegate::setBurnOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
+    BurnController::setOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     setAlertHandler([this](const AlertRequest& r) {
         if (isTabQuestion(r))
             return 1;
@@ -114,10 +115,10 @@ void TestSheets::initTestCase()
     setPanelHandler([this](const PanelRequest&) { return nextPanel; });
     for (int i = 1; i <= 6; ++i)
         tones << makeTone(QString("media/tone%1.wav").arg(i), 1.0 + i / 2.0);
-    d = std::make_unique<AppDelegate>();
+    d = std::make_unique<Application>();
     d->startUp();
-    d->window()->resize(980, 640);
-    QVERIFY(QTest::qWaitForWindowActive(d->window()));
+    d->mainWindow()->resize(980, 640);
+    QVERIFY(QTest::qWaitForWindowActive(d->mainWindow()));
 }
 
 void TestSheets::cleanupTestCase() { d.reset(); }
@@ -134,14 +135,14 @@ void TestSheets::init()
 
 void TestSheets::cleanup()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(!d->isBurnInProgress() && !d->isJobRunning() && !d->windowUniqueProgress(), 120000);
-    d->Close_Window_Operation_Complete();
+    QTRY_VERIFY_WITH_TIMEOUT(!d->burning()->isBusy() && !d->jobs()->isRunning() && !d->adding()->progressWindow(), 120000);
+    d->jobs()->closeEndWindow();
 }
 
 QWidget* TestSheets::heldSheet(const QString& className) const
 {
-    QWidget* held[] = {d->windowProgress().get(), d->windowUniqueProgress().get(), d->windowPerformingOperation().get(),
-                       d->windowDataCopyFolders().get()};
+    QWidget* held[] = {d->jobs()->convertingWindow(), d->adding()->progressWindow(), d->jobs()->busyWindow(),
+                       d->burning()->folderCheckWindow()};
     for (QWidget* w : held)
         if (w && QLatin1String(w->metaObject()->className()) == className)
             return w;
@@ -150,9 +151,9 @@ QWidget* TestSheets::heldSheet(const QString& className) const
 
 void TestSheets::clickTab(int index)
 {
-    QTabBar* bar = d->tabviewMain()->tabBar();
-    const QPoint at = bar->mapTo(d->window(), bar->tabRect(index).center());
-    QTest::mouseClick(d->window()->windowHandle(), Qt::LeftButton, {}, at);
+    QTabBar* bar = d->mainWindow()->tabs()->tabBar();
+    const QPoint at = bar->mapTo(d->mainWindow(), bar->tabRect(index).center());
+    QTest::mouseClick(d->mainWindow()->windowHandle(), Qt::LeftButton, {}, at);
 }
 
 void TestSheets::escapeLeavesTheSheetAndItsWork_data()
@@ -174,8 +175,8 @@ void TestSheets::escapeLeavesTheSheetAndItsWork()
     QFETCH(Work, work);
     const int tab = work == Work::DataDisc ? 2 : 0;
     const int otherTab = work == Work::DataDisc ? 0 : 1;
-    tab == 0 ? d->OnMenuTabAudio() : d->OnMenuTabData();
-    d->OnMenuDriveSlot1();
+    tab == 0 ? d->mainWindow()->tabAction(MainTab::Audio)->trigger() : d->mainWindow()->tabAction(MainTab::Data)->trigger();
+    d->mainWindow()->driveSlot(0)->trigger();
 
     bool stayed = false, heldStill = false;
     SheetWatch watch(sheet, [&](QWidget* shown) {
@@ -189,39 +190,39 @@ void TestSheets::escapeLeavesTheSheetAndItsWork()
     writeFile(folder + "/beach.jpg", QByteArray(300000, 'b'));
     switch (work) {
     case Work::AudioCD:
-        d->OnActionAudioCD();
+        d->mainWindow()->kindButton(DiscKindId::AudioCD)->click();
         {
             QList<MediaFile> files;
             for (const QString& t : tones.mid(0, 3))
                 files << *examineMediaFile(QUrl::fromLocalFile(t), buildResources() + "/ffmpeg");
             d->mediaList().setFiles(files);
         }
-        d->btnBurn()->click();
+        d->mainWindow()->burnButton()->click();
         break;
     case Work::Adding:
-        d->OnActionAudioClear();
+        d->lists()->clear(MainTab::Audio);
         nextPanel = {true, {}};
         for (const QString& t : tones)
             nextPanel.urls << QUrl::fromLocalFile(t);
-        d->OnActionAudioAddFiles();
+        d->adding()->addFiles(MainTab::Audio);
         break;
     case Work::DataDisc: {
-        d->OnActionDataCD();
+        d->mainWindow()->kindButton(DiscKindId::DataCD)->click();
         const quint64 bytes = folderSize(folder);
         d->dataList().setFolders({{folder, kilobytesOf(bytes), sizeText(bytes)}});
-        d->btnBurn()->click();
+        d->mainWindow()->burnButton()->click();
         break;
     }
     }
-    QTRY_VERIFY_WITH_TIMEOUT(d->windowOperationCompleted() || !alerts.isEmpty() ||
-                                 (work == Work::Adding && watch.seen() && !d->windowUniqueProgress()),
+    QTRY_VERIFY_WITH_TIMEOUT(d->jobs()->endWindow() || !alerts.isEmpty() ||
+                                 (work == Work::Adding && watch.seen() && !d->adding()->progressWindow()),
                              120000);
     QVERIFY2(watch.seen(), "the sheet never came up");
     QVERIFY2(alerts.isEmpty(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + " " + alerts[0].informative));
     QVERIFY(stayed);
     QVERIFY(heldStill);
     // The main window took no click while the sheet was up.
-    QCOMPARE(d->tabviewMain()->currentIndex(), tab);
+    QCOMPARE(d->mainWindow()->tabs()->currentIndex(), tab);
 
     switch (work) {
     case Work::AudioCD:
@@ -232,7 +233,7 @@ void TestSheets::escapeLeavesTheSheetAndItsWork()
         QCOMPARE(d->mediaList().files().size(), tones.size());
         for (qsizetype i = 0; i < tones.size(); ++i)
             QCOMPARE(d->mediaList().files()[i].filePath, tones[i]);
-        QCOMPARE(d->tableviewAudioFiles()->model()->rowCount(), int(tones.size()));
+        QCOMPARE(d->mainWindow()->audioTable()->model()->rowCount(), int(tones.size()));
         break;
     }
     case Work::DataDisc:
@@ -246,8 +247,8 @@ void TestSheets::escapeLeavesTheSheetAndItsWork()
 // is half way through them, stops the look there; no burn follows and the list stays as it was.
 void TestSheets::cancelStopsTheLookAtTheFolders()
 {
-    d->OnActionDataCD();
-    d->OnMenuDriveSlot1();
+    d->mainWindow()->kindButton(DiscKindId::DataCD)->click();
+    d->mainWindow()->driveSlot(0)->trigger();
     QList<DataItem> listed;
     for (int i = 0; i < 40; ++i) {
         const QString folder = makeDir(QString("scanned/Folder %1").arg(i));
@@ -271,23 +272,23 @@ void TestSheets::cancelStopsTheLookAtTheFolders()
                 if (!sheet)
                     return;
                 QTest::mouseClick(sheet->btnCancel, Qt::LeftButton);
-                sheetWentAtOnce = !d->windowDataCopyFolders();
+                sheetWentAtOnce = !d->burning()->folderCheckWindow();
             });
         });
     });
-    d->btnBurn()->click();
-    QTRY_VERIFY(watch.seen() && checkedAtCancel >= 0 && !d->windowDataCopyFolders());
+    d->mainWindow()->burnButton()->click();
+    QTRY_VERIFY(watch.seen() && checkedAtCancel >= 0 && !d->burning()->folderCheckWindow());
     QVERIFY(sheetWentAtOnce);
     QVERIFY(checkedAtCancel < listed.size());
     QTest::qWait(500);
-    QVERIFY(!d->isBurnInProgress());
-    QVERIFY(!d->isJobRunning());
-    QVERIFY(!d->windowPerformingOperation());
+    QVERIFY(!d->burning()->isBusy());
+    QVERIFY(!d->jobs()->isRunning());
+    QVERIFY(!d->jobs()->busyWindow());
     QVERIFY2(alerts.isEmpty(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message));
     QCOMPARE(d->dataList().folders().size(), listed.size());
     for (qsizetype i = 0; i < listed.size(); ++i)
         QCOMPARE(d->dataList().folders()[i].path, listed[i].path);
-    QCOMPARE(d->tableviewDataFolders()->model()->rowCount(), int(listed.size()));
+    QCOMPARE(d->mainWindow()->dataTable()->model()->rowCount(), int(listed.size()));
     QVERIFY(!QFileInfo::exists(cd + "/disc.iso"));
     QCOMPARE(QString::fromUtf8(readFile(cd + "/medium")).trimmed(), QString("CD-R blank"));
     d->dataList().clear();
@@ -297,7 +298,7 @@ void TestSheets::cancelStopsTheLookAtTheFolders()
 // and the list stays as it was, also once the measuring worker is done.
 void TestSheets::cancelWhileAddingAFolderLeavesTheList()
 {
-    d->OnActionDataCD();
+    d->mainWindow()->kindButton(DiscKindId::DataCD)->click();
     const QString kept = makeDir("adding/Kept");
     writeFile(kept + "/a.txt", "a");
     d->dataList().setFolders({{kept, 1, "1.0 KB"}});
@@ -311,17 +312,17 @@ void TestSheets::cancelWhileAddingAFolderLeavesTheList()
         QVERIFY(sheet);
         cancelShown = sheet->btnCancel->isVisible();
         QTest::mouseClick(sheet->btnCancel, Qt::LeftButton);
-        sheetWentAtOnce = !d->windowUniqueProgress();
+        sheetWentAtOnce = !d->adding()->progressWindow();
     });
     nextPanel = {true, {QUrl::fromLocalFile(added)}};
-    d->OnActionDataAddFolder();
-    QTRY_VERIFY(watch.seen() && !d->windowUniqueProgress());
+    d->adding()->addFolder(MainTab::Data);
+    QTRY_VERIFY(watch.seen() && !d->adding()->progressWindow());
     QVERIFY(cancelShown);
     QVERIFY(sheetWentAtOnce);
     QTest::qWait(500);
     QCOMPARE(d->dataList().folders().size(), 1);
     QCOMPARE(d->dataList().folders()[0].path, kept);
-    QCOMPARE(d->tableviewDataFolders()->model()->rowCount(), 1);
+    QCOMPARE(d->mainWindow()->dataTable()->model()->rowCount(), 1);
     d->dataList().clear();
 }
 
@@ -338,12 +339,14 @@ void TestSheets::boxOutlivesTheWindowItWasOpenedOver()
         });
     });
     writeFile(cd + "/medium", "CD-RW closed\n");
-    d->OnMenuDriveSlot1();
-    d->OnMenuTabTools();
+    d->mainWindow()->driveSlot(0)->trigger();
+    d->mainWindow()->tabAction(MainTab::Tools)->trigger();
 
     // The completion window of a job is up and active.
-    d->Show_Window_Operation_Complete();
-    QWidget* completion = d->windowOperationCompleted().get();
+    d->jobs()->run(new ImageCreationJob(testsupport::home() + "/completion.iso", makeDir("completion/Tree")),
+                   Caller::OnActionISOBurn);
+    QTRY_VERIFY(d->jobs()->endWindow());
+    QWidget* completion = d->jobs()->endWindow();
     completion->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), completion);
 
@@ -366,7 +369,7 @@ void TestSheets::boxOutlivesTheWindowItWasOpenedOver()
             for (int r = 0; r < table->rowCount(); ++r)
                 boxRows << table->item(r, 0)->text() + "=" + table->item(r, 1)->text();
         }
-        d->Close_Window_Operation_Complete();
+        d->jobs()->closeEndWindow();
         QTimer::singleShot(300, this, [&, guard = QPointer<QMessageBox>(box)] {
             boxSurvived = guard && guard->isVisible();
             if (guard)
@@ -380,8 +383,8 @@ void TestSheets::boxOutlivesTheWindowItWasOpenedOver()
     QVERIFY2(boxRows.size() >= 7 && boxRows.contains("Type=CD-RW") && boxRows.contains("Disc=closed"),
              qPrintable(boxRows.join(" | ")));
     QVERIFY(boxSurvived);
-    QCOMPARE(boxParent.data(), static_cast<QWidget*>(d->window()));
-    QVERIFY(!d->windowOperationCompleted());
+    QCOMPARE(boxParent.data(), static_cast<QWidget*>(d->mainWindow()));
+    QVERIFY(!d->jobs()->endWindow());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 

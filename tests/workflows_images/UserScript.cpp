@@ -2,7 +2,7 @@
 #include "gui/dialogs/OperationWindows.h"
 #include "gui/dialogs/BurnOptionsDialog.h"
 
-#include "gui/controller/AppDelegate.h"
+#include "support/WholeApplication.h"
 
 #include "support/TestHome.h"
 
@@ -38,7 +38,7 @@ UserScript::UserScript()
         return m_panelSteps.takeFirst()(request);
     });
     // Every burn starts with the options its sheet would offer as they stand.
-    AppDelegate::setBurnOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
+    BurnController::setOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     setAlertHandler([this](const AlertRequest& request) {
         alerts << request;
         events << "box: " + request.message;
@@ -117,7 +117,7 @@ QStringList folderEntries(const QString& folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-bool jobIsOver(const AppDelegate& d) { return !d.isJobRunning() && !d.windowPerformingOperation(); }
+bool jobIsOver(const Application& d) { return !d.jobs()->isRunning() && !d.jobs()->busyWindow(); }
 
 void putDisc(const QString& driveFolder, const QString& medium, const QString& trayState)
 {

@@ -14,7 +14,7 @@
 
 #include <functional>
 
-class AppDelegate;
+class Application;
 
 namespace workflowtest {
 
@@ -65,7 +65,7 @@ using platformtest::filesBelow;
 QStringList folderEntries(const QString& folder);
 
 // No job running and no busy window up.
-bool jobIsOver(const AppDelegate& d);
+bool jobIsOver(const Application& d);
 
 // Puts a medium into a virtual drive's folder, with its tray as given (no file: closed).
 void putDisc(const QString& driveFolder, const QString& medium, const QString& trayState = {});

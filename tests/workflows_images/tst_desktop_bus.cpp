@@ -5,7 +5,7 @@
 
 #include "UserScript.h"
 
-#include "gui/controller/AppDelegate.h"
+#include "support/WholeApplication.h"
 #include "gui/controller/DiscToolsController.h"
 #include "core/tools/ResourcePaths.h"
 
@@ -74,7 +74,7 @@ private:
     void showMainWindowActive();
 
     std::unique_ptr<UserScript> user;
-    std::unique_ptr<AppDelegate> d;
+    std::unique_ptr<Application> d;
     QString drive;
     QProcess daemon;
     std::optional<QDBusConnection> stub;
@@ -91,7 +91,7 @@ void TestDesktopBus::initTestCase()
     qputenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + QDir::homePath() + "/no-bus-here").toUtf8());
     setResourceFolder(buildResources());
     user = std::make_unique<UserScript>();
-    d = std::make_unique<AppDelegate>();
+    d = std::make_unique<Application>();
     d->startUp();
     elsewhere.resize(200, 100);
 }
@@ -100,8 +100,8 @@ void TestDesktopBus::init() { user->clear(); }
 
 void TestDesktopBus::cleanup()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(!d->isJobRunning(), 60000);
-    d->Close_Window_Operation_Complete();
+    QTRY_VERIFY_WITH_TIMEOUT(!d->jobs()->isRunning(), 60000);
+    d->jobs()->closeEndWindow();
 }
 
 void TestDesktopBus::cleanupTestCase()
@@ -140,16 +140,16 @@ void TestDesktopBus::startBus()
 void TestDesktopBus::showMainWindowActive()
 {
     elsewhere.hide();
-    d->window()->show();
-    d->window()->activateWindow();
-    QTRY_VERIFY(d->window()->isActiveWindow());
+    d->mainWindow()->show();
+    d->mainWindow()->activateWindow();
+    QTRY_VERIFY(d->mainWindow()->isActiveWindow());
 }
 
 // The busy window comes up active; the user then turns to another window, at the job's first
 // report, while the drive utility still runs.
 void TestDesktopBus::awayWhileTheJobRuns()
 {
-    QVERIFY(d->currentJob());
+    QVERIFY(d->jobs()->currentJob());
     auto turnAway = [this] {
         if (!elsewhere.isVisible()) {
             elsewhere.show();
@@ -157,32 +157,32 @@ void TestDesktopBus::awayWhileTheJobRuns()
             QApplication::setActiveWindow(&elsewhere);
         }
     };
-    connect(d->currentJob(), &DiscJob::phaseChanged, &elsewhere, turnAway);
-    connect(d->currentJob(), &DiscJob::logLine, &elsewhere, turnAway);
+    connect(d->jobs()->currentJob(), &DiscJob::phaseChanged, &elsewhere, turnAway);
+    connect(d->jobs()->currentJob(), &DiscJob::logLine, &elsewhere, turnAway);
 }
 
 void TestDesktopBus::eraseBlank(bool away)
 {
     showMainWindowActive();
     putDisc(drive, "CD-RW blank");
-    QSignalSpy ended(d.get(), &AppDelegate::jobEnded);
+    QSignalSpy ended(d->jobs(), &JobPresenter::jobEnded);
     d->discTools()->eraseQuick();
-    QVERIFY(d->isJobRunning());
+    QVERIFY(d->jobs()->isRunning());
     if (away)
         awayWhileTheJobRuns();
     QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 60000);
     QVERIFY2(user->alerts.isEmpty(), qPrintable(user->boxMessages().join(" | ")));
     QVERIFY(jobIsOver(*d));
-    d->Close_Window_Operation_Complete();
+    d->jobs()->closeEndWindow();
 }
 
 void TestDesktopBus::jobsEndAsBeforeWithoutABus()
 {
-    QSignalSpy ended(d.get(), &AppDelegate::jobEnded);
+    QSignalSpy ended(d->jobs(), &JobPresenter::jobEnded);
     eraseBlank(true);
     QCOMPARE(ended.size(), 1);
     QVERIFY(ended[0][0].value<JobResult>().done());
-    QVERIFY(!d->window()->isActiveWindow());
+    QVERIFY(!d->mainWindow()->isActiveWindow());
     QCOMPARE(platformtest::readMedium(drive), QString("CD-RW blank"));
 }
 
@@ -190,7 +190,7 @@ void TestDesktopBus::notificationOnlyWhileTheWindowIsNotActive()
 {
     startBus();
     eraseBlank(false);
-    QSignalSpy ended(d.get(), &AppDelegate::jobEnded);
+    QSignalSpy ended(d->jobs(), &JobPresenter::jobEnded);
     eraseBlank(true);
     QCOMPARE(ended.size(), 1);
     const JobResult result = ended[0][0].value<JobResult>();
@@ -214,7 +214,7 @@ void TestDesktopBus::failureIsNotifiedAsUrgent()
     putDisc(drive, "DVD+RW closed");
     QVERIFY(QDir().mkpath(drive + "/disc.iso"));
     const auto removeIt = qScopeGuard([this] { QDir().rmdir(drive + "/disc.iso"); });
-    QSignalSpy ended(d.get(), &AppDelegate::jobEnded);
+    QSignalSpy ended(d->jobs(), &JobPresenter::jobEnded);
     d->discTools()->eraseFull();
     awayWhileTheJobRuns();
     QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 60000);

@@ -6,7 +6,7 @@
 #include "UserScript.h"
 #include "gui/dialogs/OperationWindows.h"
 
-#include "gui/controller/AppDelegate.h"
+#include "support/WholeApplication.h"
 #include "gui/controller/DiscToolsController.h"
 #include "core/drives/Refusals.h"
 #include "core/tools/ResourcePaths.h"
@@ -43,7 +43,7 @@ private:
     QString tray() const { return QString::fromUtf8(readFile(drive + "/tray")).trimmed(); }
 
     std::unique_ptr<UserScript> user;
-    std::unique_ptr<AppDelegate> d;
+    std::unique_ptr<Application> d;
     QString other;  // drive 1, never to be touched
     QString drive;  // drive 2, the current one
 };
@@ -56,24 +56,24 @@ void TestDiscTools::initTestCase()
     qputenv("TARNOVIX_VIRTUAL_DRIVES", (other + ":" + drive).toUtf8());
     setResourceFolder(buildResources());
     user = std::make_unique<UserScript>();
-    d = std::make_unique<AppDelegate>();
+    d = std::make_unique<Application>();
     d->startUp();
-    QCOMPARE(d->arrayOpticalMediaDrives().size(), 2);
-    d->OnMenuDriveSlot2();
-    QCOMPARE(d->selectedDrive(), QString("2"));
+    QCOMPARE(d->drives()->drives().size(), 2);
+    d->mainWindow()->driveSlot(1)->trigger();
+    QCOMPARE(d->drives()->currentDrive(), QString("2"));
 }
 
 void TestDiscTools::init() { user->clear(); }
 
 void TestDiscTools::cleanup()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(!d->isJobRunning(), 60000);
-    d->Close_Window_Operation_Complete();
+    QTRY_VERIFY_WITH_TIMEOUT(!d->jobs()->isRunning(), 60000);
+    d->jobs()->closeEndWindow();
     // The window reads the disc's room again once the end window goes; the next case
     // runs the drive utility itself, which a running query would find busy.
-    QTRY_VERIFY_WITH_TIMEOUT(!d->isQueryingDrives(), 30000);
-    if (d->debugModeOn())
-        d->OnMenuDebugMode();
+    QTRY_VERIFY_WITH_TIMEOUT(!d->drives()->isQuerying(), 30000);
+    if (d->session().debugMode)
+        d->mainWindow()->debugModeAction()->trigger();
     // Drive 1 is never the one asked.
     QCOMPARE(platformtest::readMedium(other), QString("CD-RW closed"));
     QCOMPARE(readFile(other + "/disc.iso"), QByteArray("what drive 1 holds"));
@@ -125,9 +125,9 @@ void TestDiscTools::eraseFromTheMenuLeavesABlank()
     QCOMPARE(user->boxMessages(), QStringList{question});
     QCOMPARE(user->alerts[0].buttons, (QStringList{"Cancel", "Erase"}));
     QCOMPARE(user->alerts[0].style, AlertStyle::Warning);
-    QVERIFY(d->isJobRunning());
-    QVERIFY(d->windowPerformingOperation());
-    QTRY_VERIFY_WITH_TIMEOUT(d->windowOperationCompleted() || user->alerts.size() > 1, 60000);
+    QVERIFY(d->jobs()->isRunning());
+    QVERIFY(d->jobs()->busyWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(d->jobs()->endWindow() || user->alerts.size() > 1, 60000);
     QVERIFY2(user->alerts.size() == 1, qPrintable(user->boxMessages().join(" | ")));
     QVERIFY(jobIsOver(*d));
     QCOMPARE(platformtest::readMedium(drive), blank);
@@ -170,8 +170,8 @@ void TestDiscTools::eraseAsksFirstWhenTheDiscHoldsData()
 
     if (!session) {
         QVERIFY2(user->alerts.isEmpty(), qPrintable(user->boxMessages().join(" | ")));
-        QVERIFY(d->isJobRunning());
-        QTRY_VERIFY_WITH_TIMEOUT(d->windowOperationCompleted() || !user->alerts.isEmpty(), 60000);
+        QVERIFY(d->jobs()->isRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(d->jobs()->endWindow() || !user->alerts.isEmpty(), 60000);
         QVERIFY(user->alerts.isEmpty());
         QCOMPARE(platformtest::readMedium(drive), QString("CD-RW blank"));
         return;
@@ -179,16 +179,16 @@ void TestDiscTools::eraseAsksFirstWhenTheDiscHoldsData()
     QCOMPARE(user->boxMessages(), QStringList{question});
     QCOMPARE(user->alerts[0].buttons, (QStringList{"Cancel", "Erase"}));
     if (answer == 0) {
-        QVERIFY(!d->isJobRunning());
-        QVERIFY(!d->windowPerformingOperation());
+        QVERIFY(!d->jobs()->isRunning());
+        QVERIFY(!d->jobs()->busyWindow());
         QCOMPARE(platformtest::readMedium(drive), QString("CD-RW closed"));
         QCOMPARE(platformtest::sha256Of(drive + "/disc.iso"), before);
         QVERIFY(platformtest::isoPaths(drive + "/disc.iso", false).contains("/kept.txt"));
         QFile::remove(drive + "/disc.iso");
         return;
     }
-    QVERIFY(d->isJobRunning());
-    QTRY_VERIFY_WITH_TIMEOUT(d->windowOperationCompleted() || user->alerts.size() > 1, 60000);
+    QVERIFY(d->jobs()->isRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(d->jobs()->endWindow() || user->alerts.size() > 1, 60000);
     QCOMPARE(user->alerts.size(), 1);
     QCOMPARE(platformtest::readMedium(drive), QString("CD-RW blank"));
     QVERIFY(!QFileInfo::exists(drive + "/disc.iso"));
@@ -236,12 +236,12 @@ void TestDiscTools::eraseRefusedBeforeAnythingRuns()
     setDisc(medium, tray);
     writeFile(drive + "/disc.iso", "kept");
     if (debug)
-        d->OnMenuDebugMode();
-    QVERIFY(d->debugModeOn() == debug);
+        d->mainWindow()->debugModeAction()->trigger();
+    QVERIFY(d->session().debugMode == debug);
 
     const auto checkRefused = [&] {
-        QVERIFY(!d->isJobRunning());
-        QVERIFY(!d->windowPerformingOperation());
+        QVERIFY(!d->jobs()->isRunning());
+        QVERIFY(!d->jobs()->busyWindow());
         QCOMPARE(user->alerts.size(), boxes.size());
         if (debug) {
             QVERIFY2(user->alerts[0].message.contains(medium.section(' ', 0, 0)), qPrintable(user->alerts[0].message));
@@ -251,9 +251,9 @@ void TestDiscTools::eraseRefusedBeforeAnythingRuns()
         QCOMPARE(user->alerts.last().informative, informative);
         QCOMPARE(user->alerts.last().buttons, QStringList{"Close"});
     };
-    QToolButton* erase = d->toolbarBtnToolsEraseDisc();
+    QToolButton* erase = d->mainWindow()->findChild<QToolButton*>("toolbar_btn_Tools_Erase_Disc");
     QVERIFY(erase);
-    d->OnMenuTabTools();
+    d->mainWindow()->tabAction(MainTab::Tools)->trigger();
     QTRY_VERIFY(erase->isVisible());
     QTest::mouseClick(erase, Qt::LeftButton);
     checkRefused();
@@ -263,7 +263,7 @@ void TestDiscTools::eraseRefusedBeforeAnythingRuns()
     quick ? d->discTools()->eraseQuick() : d->discTools()->eraseFull();
     checkRefused();
     QTest::qWait(200);
-    QVERIFY(!d->windowOperationCompleted());
+    QVERIFY(!d->jobs()->endWindow());
     QCOMPARE(platformtest::readMedium(drive), medium);
     QCOMPARE(readFile(drive + "/disc.iso"), QByteArray("kept"));
     QFile::remove(drive + "/disc.iso");
@@ -277,13 +277,13 @@ void TestDiscTools::eraseThatFailsSaysSo()
     QVERIFY(QDir().mkpath(drive + "/disc.iso"));
 
     d->discTools()->eraseFull();
-    QVERIFY(d->isJobRunning());
+    QVERIFY(d->jobs()->isRunning());
     QTRY_VERIFY_WITH_TIMEOUT(!user->alerts.isEmpty(), 60000);
     QTRY_VERIFY(jobIsOver(*d));
     QCOMPARE(user->boxMessages(), QStringList{"The disc was not erased."});
     const QString why = user->alerts.first().informative;
     QVERIFY2(why.contains("disc.iso") && why.contains("not a plain file"), qPrintable(why));
-    QVERIFY(!d->windowOperationCompleted());
+    QVERIFY(!d->jobs()->endWindow());
     QCOMPARE(platformtest::readMedium(drive), QString("DVD+RW closed"));
     QVERIFY(QFileInfo(drive + "/disc.iso").isDir());
     QVERIFY(QDir().rmdir(drive + "/disc.iso"));
@@ -314,11 +314,11 @@ void TestDiscTools::trayCommandsTestNothingAndSayNothing()
     eject ? d->discTools()->ejectTray() : d->discTools()->closeTray();
     QCOMPARE(tray(), trayAfter);
     QVERIFY(user->alerts.isEmpty());
-    QVERIFY(!d->isJobRunning());
-    QVERIFY(!d->windowPerformingOperation());
-    QVERIFY(!d->windowOperationCompleted());
+    QVERIFY(!d->jobs()->isRunning());
+    QVERIFY(!d->jobs()->busyWindow());
+    QVERIFY(!d->jobs()->endWindow());
     QCOMPARE(platformtest::readMedium(drive), medium);
-    QCOMPARE(d->IsDriveEmpty(), eject || medium == "none");
+    QCOMPARE(d->drives()->driveIsEmpty(), eject || medium == "none");
     QFile::remove(drive + "/tray");
 }
 
@@ -364,7 +364,7 @@ void TestDiscTools::discInformation()
     QCOMPARE(lines, printed);
     QCOMPARE(box.rows.first(), (QPair<QString, QString>("Type", medium.section(' ', 0, 0))));
     QCOMPARE(box.buttons, QStringList{"OK"});
-    QVERIFY(!d->isJobRunning());
+    QVERIFY(!d->jobs()->isRunning());
 }
 
 QTEST_MAIN(TestDiscTools)

@@ -8,7 +8,7 @@
 #include "UserScript.h"
 #include "gui/dialogs/OperationWindows.h"
 
-#include "gui/controller/AppDelegate.h"
+#include "support/WholeApplication.h"
 #include "core/drives/Refusals.h"
 #include "core/tools/ResourcePaths.h"
 
@@ -24,9 +24,9 @@ namespace {
 const QString volumePanel = "Select a volume to duplicate.";
 const QString prompt = "Insert a writable media and click OK or click Cancel to stop the media duplication.";
 const QString readFailed = "The disc could not be read.";
-using CopyAction = void (AppDelegate::*)();
-const CopyAction copyActions[] = {&AppDelegate::OnActionAudioCopyDisc, &AppDelegate::OnActionVideoCopyDisc,
-                                  &AppDelegate::OnActionDataCopyDisc};
+// The Copy Disc buttons of the Audio, Video and Data tabs.
+const char* const copyButtons[] = {"toolbar_btn_Audio_Copy_Disc", "toolbar_btn_Video_Copy_Disc",
+                                   "toolbar_btn_Data_Copy_Disc"};
 }  // namespace
 
 class TestDuplication : public QObject {
@@ -51,10 +51,10 @@ private slots:
 private:
     void setDisc(const QString& medium, const QString& tray = {}) { workflowtest::putDisc(copier, medium, tray); }
     QString tray() const { return QString::fromUtf8(readFile(copier + "/tray")).trimmed(); }
-    QString dataFolder() const { return d->dataWorkingFolder(); }
+    QString dataFolder() const { return d->session().dataFolder; }
 
     std::unique_ptr<UserScript> user;
-    std::unique_ptr<AppDelegate> d;
+    std::unique_ptr<Application> d;
     QString other;   // drive 1, a blank that must stay blank
     QString copier;  // drive 2, the current one
 };
@@ -66,11 +66,11 @@ void TestDuplication::initTestCase()
     qputenv("TARNOVIX_VIRTUAL_DRIVES", (other + ":" + copier).toUtf8());
     setResourceFolder(buildResources());
     user = std::make_unique<UserScript>();
-    d = std::make_unique<AppDelegate>();
+    d = std::make_unique<Application>();
     d->startUp();
-    QCOMPARE(d->arrayOpticalMediaDrives().size(), 2);
-    d->OnMenuDriveSlot2();
-    QCOMPARE(d->selectedDrive(), QString("2"));
+    QCOMPARE(d->drives()->drives().size(), 2);
+    d->mainWindow()->driveSlot(1)->trigger();
+    QCOMPARE(d->drives()->currentDrive(), QString("2"));
     QVERIFY(QFileInfo(dataFolder()).isDir());
 }
 
@@ -89,11 +89,11 @@ void TestDuplication::init()
 
 void TestDuplication::cleanup()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(!d->isJobRunning(), 60000);
-    d->Close_Window_Operation_Complete();
+    QTRY_VERIFY_WITH_TIMEOUT(!d->jobs()->isRunning(), 60000);
+    d->jobs()->closeEndWindow();
     // Cases burn their source disc with the drive utility itself, which a status query
     // of the window's would find busy.
-    QTRY_VERIFY_WITH_TIMEOUT(!d->isQueryingDrives(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!d->drives()->isQuerying(), 30000);
     QCOMPARE(platformtest::readMedium(other), QString("DVD+R blank"));
     QVERIFY(!QFileInfo::exists(other + "/disc.iso"));
     QVERIFY(!QFileInfo::exists(other + "/tray"));
@@ -123,12 +123,12 @@ void TestDuplication::noDiscRefusedBeforeAnyPanel()
     setDisc(medium, tray);
     writeFile(dataFolder() + "/left from before", "x");
 
-    (d.get()->*copyActions[action])();
+    d->mainWindow()->findChild<QToolButton*>(QLatin1String(copyButtons[action]))->click();
     QCOMPARE(user->events, QStringList{"box: No disc"});
     QCOMPARE(user->alerts.first().informative, QString(refusal_text::noDiscToCopy) + "\n\nDrive 2 holds no disc.");
     QCOMPARE(user->alerts.first().buttons, QStringList{"Close"});
-    QVERIFY(!d->isJobRunning());
-    QVERIFY(!d->windowPerformingOperation());
+    QVERIFY(!d->jobs()->isRunning());
+    QVERIFY(!d->jobs()->busyWindow());
     QCOMPARE(folderEntries(dataFolder()), QStringList{"left from before"});
     QFile::remove(dataFolder() + "/left from before");
 }
@@ -138,16 +138,16 @@ void TestDuplication::cancelledVolumePanelLeavesTheWorkingFolder()
     writeFile(dataFolder() + "/left from before", "x");
     user->answerPanels({cancel()});
 
-    d->DuplicateMedia();
+    d->burning()->copyDisc();
     QCOMPARE(user->panels.size(), 1);
     const PanelRequest& panel = user->panels.first();
     QCOMPARE(panel.message, volumePanel);
     QVERIFY(!panel.canChooseFiles && panel.canChooseDirectories && !panel.allowsMultipleSelection);
-    QVERIFY(!d->isJobRunning());
+    QVERIFY(!d->jobs()->isRunning());
     // Long enough for a wrongly armed step to have run.
     QTest::qWait(300);
     QVERIFY(user->alerts.isEmpty());
-    QVERIFY(!d->windowPerformingOperation());
+    QVERIFY(!d->jobs()->busyWindow());
     QCOMPARE(folderEntries(dataFolder()), QStringList{"left from before"});
     QVERIFY(!QFileInfo::exists(copier + "/tray"));
     QFile::remove(dataFolder() + "/left from before");
@@ -198,7 +198,7 @@ void TestDuplication::promptLoop()
         steps << [&, answer](const AlertRequest&) {
             if (trayAtPrompt.isEmpty()) {
                 trayAtPrompt = tray();
-                busyAtPrompt = bool(d->windowPerformingOperation());
+                busyAtPrompt = bool(d->jobs()->busyWindow());
                 imageAtPrompt = platformtest::isoPaths(dataFolder() + "/image.iso", true);
             } else {
                 traysAtLaterPrompts << tray();
@@ -212,14 +212,14 @@ void TestDuplication::promptLoop()
     user->answerPanels({choose(volume)});
     user->answerBoxes(prompt, steps);
 
-    (d.get()->*copyActions[action])();
+    d->mainWindow()->findChild<QToolButton*>(QLatin1String(copyButtons[action]))->click();
     QCOMPARE(user->panels.size(), 1);
     // The volume is read under the busy window.
-    QVERIFY(d->isJobRunning());
-    QVERIFY(d->windowPerformingOperation());
+    QVERIFY(d->jobs()->isRunning());
+    QVERIFY(d->jobs()->busyWindow());
     QTRY_VERIFY_WITH_TIMEOUT(user->alerts.size() >= boxes.size(), 60000);
     if (burns)
-        QTRY_VERIFY_WITH_TIMEOUT(d->windowOperationCompleted() || user->alerts.size() > boxes.size(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(d->jobs()->endWindow() || user->alerts.size() > boxes.size(), 60000);
     QTRY_VERIFY_WITH_TIMEOUT(jobIsOver(*d), 60000);
     QTest::qWait(200);
 
@@ -247,7 +247,7 @@ void TestDuplication::promptLoop()
     }
     // The image is gone either way, and so is what was there before the copy.
     QCOMPARE(folderEntries(dataFolder()), QStringList());
-    QCOMPARE(bool(d->windowOperationCompleted()), burns);
+    QCOMPARE(bool(d->jobs()->endWindow()), burns);
     if (!burns) {
         QVERIFY(!QFileInfo::exists(copier + "/disc.iso"));
         return;
@@ -265,7 +265,7 @@ void TestDuplication::failedReadStopsWithoutAPrompt()
     user->answerPanels({choose(volume, [volume] { QDir(volume).removeRecursively(); })});
     user->answerBoxes(prompt, {[](const AlertRequest&) { return 0; }});
 
-    d->DuplicateMedia();
+    d->burning()->copyDisc();
     QTRY_VERIFY_WITH_TIMEOUT(!user->alerts.isEmpty(), 60000);
     QTRY_VERIFY(jobIsOver(*d));
     // Long enough for a wrongly armed prompt to have come.
@@ -273,7 +273,7 @@ void TestDuplication::failedReadStopsWithoutAPrompt()
     QCOMPARE(user->boxMessages(), QStringList{readFailed});
     QVERIFY2(user->alerts.first().informative.contains(volume), qPrintable(user->alerts.first().informative));
     QCOMPARE(user->alerts.first().style, AlertStyle::Critical);
-    QVERIFY(!d->windowOperationCompleted());
+    QVERIFY(!d->jobs()->endWindow());
     QCOMPARE(folderEntries(dataFolder()), QStringList());
     // The disc that was to be copied stays in the closed drive.
     QVERIFY(!QFileInfo::exists(copier + "/tray"));
@@ -340,7 +340,7 @@ void TestDuplication::copiesTheDiscItself()
         steps << [&, answer](const AlertRequest&) {
             if (trayAtPrompt.isEmpty()) {
                 trayAtPrompt = tray();
-                busyAtPrompt = bool(d->windowPerformingOperation());
+                busyAtPrompt = bool(d->jobs()->busyWindow());
                 entriesAtPrompt = folderEntries(dataFolder());
                 imageIsTheDisc = source == "audio" ? readFile(dataFolder() + "/image.bin") == original["disc.bin"]
                                                    : readFile(dataFolder() + "/image.iso") == original["disc.iso"];
@@ -357,12 +357,12 @@ void TestDuplication::copiesTheDiscItself()
                                                        "Readable sector by sector: the " +
                                                        QRegularExpression::escape(kind) + " in drive 2"));
 
-    (d.get()->*copyActions[action])();
+    d->mainWindow()->findChild<QToolButton*>(QLatin1String(copyButtons[action]))->click();
     // No volume is asked for: the disc itself is read, under the busy window.
     QVERIFY(user->panels.isEmpty());
-    QVERIFY(d->isJobRunning());
-    QVERIFY(d->windowPerformingOperation());
-    QTRY_VERIFY_WITH_TIMEOUT(d->windowOperationCompleted() || user->alerts.size() > boxes.size(), 60000);
+    QVERIFY(d->jobs()->isRunning());
+    QVERIFY(d->jobs()->busyWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(d->jobs()->endWindow() || user->alerts.size() > boxes.size(), 60000);
     QTRY_VERIFY_WITH_TIMEOUT(jobIsOver(*d), 60000);
 
     QCOMPARE(user->boxMessages(), boxes);
@@ -376,11 +376,11 @@ void TestDuplication::copiesTheDiscItself()
     QVERIFY(!busyAtPrompt);
     QCOMPARE(entriesAtPrompt, source == "audio" ? QStringList({"image.bin", "image.cue"}) : QStringList{"image.iso"});
     QVERIFY(imageIsTheDisc);
-    QVERIFY(d->windowOperationCompleted());
+    QVERIFY(d->jobs()->endWindow());
     // The end says it in a sentence, and the copy can come out of the drive.
-    const QString summary = d->windowOperationCompleted()->labelDescription->text();
+    const QString summary = d->jobs()->endWindow()->labelDescription->text();
     QVERIFY2(summary.startsWith("Copy written to "), qPrintable(summary));
-    QVERIFY(!d->windowOperationCompleted()->btnEject->isHidden());
+    QVERIFY(!d->jobs()->endWindow()->btnEject->isHidden());
     QCOMPARE(folderEntries(dataFolder()), QStringList());
     // The copy is the disc it was made from, byte for byte.
     for (const QString& f : written)
@@ -422,7 +422,7 @@ void TestDuplication::aDiscThatCannotBeReadRawIsCopiedFromAVolume()
     QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^Duplication: the disc cannot be read sector by sector; the "
                                                        "files of a volume are copied instead\\. .*" + why));
 
-    d->DuplicateMedia();
+    d->burning()->copyDisc();
     // The described way: the volume is asked for at once, then mastered into the image.
     QCOMPARE(user->panels.size(), 1);
     QCOMPARE(user->panels.first().message, volumePanel);
@@ -448,8 +448,8 @@ void TestDuplication::aTrayThatDoesNotOpenIsSaidBeforeThePrompt()
                           return 0;
                       }});
 
-    d->DuplicateMedia();
-    QTRY_VERIFY_WITH_TIMEOUT(d->windowOperationCompleted() || user->alerts.size() > 2, 60000);
+    d->burning()->copyDisc();
+    QTRY_VERIFY_WITH_TIMEOUT(d->jobs()->endWindow() || user->alerts.size() > 2, 60000);
     QTRY_VERIFY_WITH_TIMEOUT(jobIsOver(*d), 60000);
     QCOMPARE(user->boxMessages(), (QStringList{"The tray did not open.", prompt}));
     QCOMPARE(seenBeforePrompt, (QStringList{"The tray did not open.", prompt}));
@@ -458,7 +458,7 @@ void TestDuplication::aTrayThatDoesNotOpenIsSaidBeforeThePrompt()
     QCOMPARE(box.buttons, QStringList{"OK"});
     QCOMPARE(box.style, AlertStyle::Warning);
     // The prompt still came, and the copy was burnt.
-    QVERIFY(d->windowOperationCompleted());
+    QVERIFY(d->jobs()->endWindow());
     QCOMPARE(platformtest::isoPaths(copier + "/disc.iso", true), treeEntries(volume));
 }
 

@@ -4,7 +4,7 @@
 #include "UserScript.h"
 #include "gui/dialogs/OperationWindows.h"
 
-#include "gui/controller/AppDelegate.h"
+#include "support/WholeApplication.h"
 #include "gui/controller/ImagesController.h"
 #include "core/settings/WorkingFolders.h"
 #include "core/drives/Refusals.h"
@@ -55,7 +55,7 @@ private:
     void listTwoDrives(const QString& tag);
 
     std::unique_ptr<UserScript> user;
-    std::unique_ptr<AppDelegate> d;
+    std::unique_ptr<Application> d;
     QString firstDrive;
     QString secondDrive;
     QString referenceImage;
@@ -67,9 +67,9 @@ void TestIsoImages::initTestCase()
     qunsetenv("TARNOVIX_VIRTUAL_DRIVES");
     setResourceFolder(buildResources());
     user = std::make_unique<UserScript>();
-    d = std::make_unique<AppDelegate>();
+    d = std::make_unique<Application>();
     d->startUp();
-    QVERIFY2(d->arrayOpticalMediaDrives().isEmpty(), "this machine lists a drive of its own");
+    QVERIFY2(d->drives()->drives().isEmpty(), "this machine lists a drive of its own");
 
     const QString tree = makeDir("reference/tree");
     makeTree(tree, 99);
@@ -83,8 +83,8 @@ void TestIsoImages::init() { user->clear(); }
 // A test that failed half-way leaves nothing running for the next one.
 void TestIsoImages::cleanup()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(!d->isJobRunning(), 60000);
-    d->Close_Window_Operation_Complete();
+    QTRY_VERIFY_WITH_TIMEOUT(!d->jobs()->isRunning(), 60000);
+    d->jobs()->closeEndWindow();
     user->clear();
 }
 
@@ -98,10 +98,10 @@ void TestIsoImages::makeImage(const QString& source, const QString& destination)
 {
     user->answerPanels({choose(source), choose(destination)});
     d->images()->createImage();
-    QTRY_VERIFY_WITH_TIMEOUT(d->windowOperationCompleted() || !user->alerts.isEmpty(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(d->jobs()->endWindow() || !user->alerts.isEmpty(), 60000);
     QVERIFY2(user->alerts.isEmpty(), qPrintable(user->boxMessages().join(" | ")));
     QVERIFY(jobIsOver(*d));
-    d->Close_Window_Operation_Complete();
+    d->jobs()->closeEndWindow();
 }
 
 void TestIsoImages::listTwoDrives(const QString& tag)
@@ -109,15 +109,15 @@ void TestIsoImages::listTwoDrives(const QString& tag)
     firstDrive = platformtest::makeVirtualDrive("first-" + tag, "DVD+R blank");
     secondDrive = platformtest::makeVirtualDrive("second-" + tag, "DVD+R blank");
     qputenv("TARNOVIX_VIRTUAL_DRIVES", (firstDrive + ":" + secondDrive).toUtf8());
-    d->Load_List_Of_Optical_Drives();
-    QCOMPARE(d->arrayOpticalMediaDrives().size(), 2);
-    d->OnMenuDriveSlot2();
-    QCOMPARE(d->selectedDrive(), QString("2"));
+    d->drives()->loadDrives();
+    QCOMPARE(d->drives()->drives().size(), 2);
+    d->mainWindow()->driveSlot(1)->trigger();
+    QCOMPARE(d->drives()->currentDrive(), QString("2"));
 }
 
 void TestIsoImages::imageOfAGeneratedTreeWithNoDrive()
 {
-    QVERIFY(d->arrayOpticalMediaDrives().isEmpty());
+    QVERIFY(d->drives()->drives().isEmpty());
     const QString source = makeDir("first/tree");
     makeTree(source, 1);
     const QString destination = makeDir("first/Images");
@@ -128,9 +128,9 @@ void TestIsoImages::imageOfAGeneratedTreeWithNoDrive()
     QCOMPARE(user->panels.size(), 1);
     QCOMPARE(d->images()->sourceFolder(), source);
     QVERIFY(d->images()->destinationFolder().isEmpty());
-    QVERIFY(!d->isJobRunning());
+    QVERIFY(!d->jobs()->isRunning());
 
-    QTRY_VERIFY_WITH_TIMEOUT(d->windowOperationCompleted() || !user->alerts.isEmpty(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(d->jobs()->endWindow() || !user->alerts.isEmpty(), 60000);
     QVERIFY2(user->alerts.isEmpty(), qPrintable(user->boxMessages().join(" | ")));
     QVERIFY(jobIsOver(*d));
 
@@ -153,11 +153,11 @@ void TestIsoImages::imageOfAGeneratedTreeWithNoDrive()
     QCOMPARE(filesBelow(extracted), filesBelow(source));
 
     // No disc took part: the end window names the image and offers nothing to eject.
-    const QString summary = d->windowOperationCompleted()->labelDescription->text();
+    const QString summary = d->jobs()->endWindow()->labelDescription->text();
     QVERIFY2(summary.startsWith("Image " + d->images()->imagePath() + " made of " + source + ": "), qPrintable(summary));
-    QVERIFY(d->windowOperationCompleted()->btnEject->isHidden());
-    d->Close_Window_Operation_Complete();
-    QVERIFY(!d->windowOperationCompleted());
+    QVERIFY(d->jobs()->endWindow()->btnEject->isHidden());
+    d->jobs()->closeEndWindow();
+    QVERIFY(!d->jobs()->endWindow());
 }
 
 void TestIsoImages::secondImageReplacesTheFirst_data()
@@ -238,7 +238,7 @@ void TestIsoImages::failingSourceKeepsTheEarlierImage()
     QVERIFY2(box.informative.contains(gone), qPrintable(box.informative));
     QCOMPARE(box.buttons, QStringList{"Close"});
     QCOMPARE(box.style, AlertStyle::Critical);
-    QVERIFY(!d->windowOperationCompleted());
+    QVERIFY(!d->jobs()->endWindow());
     QCOMPARE(readFile(image), earlier);
     QCOMPARE(folderEntries(destination), QStringList{"image.iso"});
 }
@@ -273,9 +273,9 @@ void TestIsoImages::cancelledPanelChangesNothing()
     QCOMPARE(d->images()->sourceFolder(), chooseTheSource ? source : QString());
     QVERIFY(d->images()->destinationFolder().isEmpty());
     QVERIFY(d->images()->imagePath().isEmpty());
-    QVERIFY(!d->isJobRunning());
-    QVERIFY(!d->windowPerformingOperation());
-    QVERIFY(!d->windowOperationCompleted());
+    QVERIFY(!d->jobs()->isRunning());
+    QVERIFY(!d->jobs()->busyWindow());
+    QVERIFY(!d->jobs()->endWindow());
     QVERIFY(user->alerts.isEmpty());
     QVERIFY(!QFileInfo::exists(source + "/image.iso"));
 }
@@ -295,18 +295,18 @@ void TestIsoImages::busyWindowNeverOutlivesAFastTool()
     if (sourceExists)
         writeFile(source + "/one.txt", "1\n");
     d->images()->makeImage(source, root);
-    QVERIFY(d->isJobRunning());
-    QTRY_VERIFY_WITH_TIMEOUT(!d->isJobRunning(), 60000);
+    QVERIFY(d->jobs()->isRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(!d->jobs()->isRunning(), 60000);
     // However fast the tool ended, its busy window went with it.
-    QVERIFY(!d->windowPerformingOperation());
+    QVERIFY(!d->jobs()->busyWindow());
     if (sourceExists) {
-        QVERIFY(d->windowOperationCompleted());
+        QVERIFY(d->jobs()->endWindow());
         QVERIFY(user->alerts.isEmpty());
     } else {
-        QVERIFY(!d->windowOperationCompleted());
+        QVERIFY(!d->jobs()->endWindow());
         QCOMPARE(user->boxMessages(), QStringList{imageNotMade});
     }
-    d->Close_Window_Operation_Complete();
+    d->jobs()->closeEndWindow();
 }
 
 void TestIsoImages::burnAnImageToTheCurrentDrive_data()
@@ -326,14 +326,14 @@ void TestIsoImages::burnAnImageToTheCurrentDrive()
     user->answerPanels({choose(image)});
 
     d->images()->burnImage();
-    QTRY_VERIFY_WITH_TIMEOUT(d->windowOperationCompleted() || !user->alerts.isEmpty(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(d->jobs()->endWindow() || !user->alerts.isEmpty(), 60000);
     QVERIFY2(user->alerts.isEmpty(), qPrintable(user->boxMessages().join(" | ")));
     QVERIFY(jobIsOver(*d));
 
     // A sentence about the disc written, which Eject takes out.
-    const QString summary = d->windowOperationCompleted()->labelDescription->text();
+    const QString summary = d->jobs()->endWindow()->labelDescription->text();
     QVERIFY2(summary.startsWith("Image written to "), qPrintable(summary));
-    QVERIFY(!d->windowOperationCompleted()->btnEject->isHidden());
+    QVERIFY(!d->jobs()->endWindow()->btnEject->isHidden());
     QCOMPARE(user->panels.size(), 1);
     const PanelRequest& panel = user->panels.first();
     QCOMPARE(panel.message, burnPanel);
@@ -344,7 +344,7 @@ void TestIsoImages::burnAnImageToTheCurrentDrive()
     QCOMPARE(platformtest::readMedium(secondDrive), QString("DVD+R closed"));
     QVERIFY(!QFileInfo::exists(firstDrive + "/disc.iso"));
     QCOMPARE(platformtest::readMedium(firstDrive), QString("DVD+R blank"));
-    d->Close_Window_Operation_Complete();
+    d->jobs()->closeEndWindow();
 }
 
 void TestIsoImages::burnRefusalsComeAfterThePanel_data()
@@ -384,10 +384,10 @@ void TestIsoImages::burnRefusalsComeAfterThePanel()
         QCOMPARE(user->alerts.last().informative, informative);
         QCOMPARE(user->alerts.last().buttons, QStringList{"Close"});
     }
-    QVERIFY(!d->isJobRunning());
+    QVERIFY(!d->jobs()->isRunning());
     QTest::qWait(200);
-    QVERIFY(!d->windowPerformingOperation());
-    QVERIFY(!d->windowOperationCompleted());
+    QVERIFY(!d->jobs()->busyWindow());
+    QVERIFY(!d->jobs()->endWindow());
     QCOMPARE(platformtest::readMedium(secondDrive), medium);
     QCOMPARE(platformtest::readMedium(firstDrive), QString("DVD+R blank"));
     QVERIFY(!QFileInfo::exists(secondDrive + "/disc.iso"));
@@ -407,7 +407,7 @@ void TestIsoImages::failedBurnSaysSo()
     QTRY_VERIFY(jobIsOver(*d));
     QCOMPARE(user->boxMessages(), QStringList{imageNotBurnt});
     QVERIFY2(user->alerts.first().informative.contains("vanishing.iso"), qPrintable(user->alerts.first().informative));
-    QVERIFY(!d->windowOperationCompleted());
+    QVERIFY(!d->jobs()->endWindow());
     QCOMPARE(platformtest::readMedium(secondDrive), QString("DVD+R blank"));
     QVERIFY(!QFileInfo::exists(secondDrive + "/disc.iso"));
 }
@@ -425,7 +425,7 @@ void TestIsoImages::burnOfWhatHoldsNoFileSystemSaysWhy()
     QCOMPARE(user->boxMessages(), QStringList{imageNotBurnt});
     const QString why = user->alerts.first().informative;
     QVERIFY2(why.contains("letter.iso") && why.contains("holds text"), qPrintable(why));
-    QVERIFY(!d->windowOperationCompleted());
+    QVERIFY(!d->jobs()->endWindow());
     QCOMPARE(platformtest::readMedium(secondDrive), QString("DVD+R blank"));
     QVERIFY(!QFileInfo::exists(secondDrive + "/disc.iso"));
 }

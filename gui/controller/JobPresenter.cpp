@@ -1,120 +1,36 @@
-// How the controller runs a job: the options sheet before a burn, the windows that follow the
-// job's reports, the question before a write is cancelled, the blank asked for between copies,
-// and the job's end.
+// How a job is presented: the windows that follow its reports, the question before a write is
+// cancelled or the program quits, the blank asked for between copies, and the job's end.
 
-#include "gui/controller/AppDelegate.h"
+#include "gui/controller/JobPresenter.h"
 
-#include "core/drives/MediumStatus.h"
-#include "core/tools/CommandLines.h"
-#include "gui/dialogs/Alert.h"
+#include "gui/controller/DrivesController.h"
+#include "gui/controller/Termination.h"
 #include "gui/desktop/DesktopNotification.h"
-#include "gui/dialogs/OperationWindows.h"
 #include "gui/desktop/TaskbarProgress.h"
-#include "gui/dialogs/BurnOptionsDialog.h"
-#include "core/jobs/AudioCdJob.h"
-#include "core/jobs/Mp3DiscJob.h"
-#include "core/jobs/VideoDiscJob.h"
-#include "core/jobs/DiscJob.h"
+#include "gui/dialogs/Alert.h"
+#include "gui/dialogs/OperationWindows.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "core/drives/MediumStatus.h"
+#include "core/jobs/ConvertingJob.h"
 #include "core/jobs/ImageJobs.h"
 #include "core/jobs/JobNotice.h"
+#include "core/settings/WorkingFolders.h"
+#include "core/tools/CommandLines.h"
+#include "core/tools/ToolRunner.h"
 
 #include <QApplication>
 #include <QTimer>
 #include <QtDebug>
 
-#include <string>
-
-#include "utilities/sessions/VolumeId.h"
-
-namespace {
-
-AppDelegate::BurnOptionsHandler& burnOptionsHandler()
-{
-    static AppDelegate::BurnOptionsHandler handler;
-    return handler;
-}
-
-}  // namespace
-
-void AppDelegate::setBurnOptionsHandler(BurnOptionsHandler handler) { burnOptionsHandler() = std::move(handler); }
-
-QString AppDelegate::defaultDiscName(const QString& folder)
-{
-    const QString name = folder.mid(folder.lastIndexOf('/') + 1);
-    return QString::fromStdString(tarnovix::platform::isoVolumeId(name.toStdString()));
-}
-
-JobDrive AppDelegate::currentJobDrive()
-{
-    JobDrive drive;
-    drive.number = st.selectedDrive;
-    QString name;
-    for (const DriveInfo& d : std::as_const(st.arrayOpticalMediaDrives))
-        if (d.number == drive.number)
-            name = d.model.isEmpty() ? d.vendor : (d.vendor + " " + d.model).trimmed();
-    if (name.isEmpty())
-        name = QStringLiteral("the drive");
-    drive.title = QStringLiteral("%1 (drive %2)").arg(name, drive.number);
-    const DriveStatus status = mediumStatus();
-    drive.mediumKind = status.type;
-    drive.writeOnce = isWriteOnceType(drive.mediumKind);
-    drive.blank = status.state == QLatin1String("blank");
-    return drive;
-}
-
-void AppDelegate::askBurnOptions(const BurnOptionsAsk& ask, std::function<void(const BurnChoices&)> then)
-{
-    const DriveStatus status = mediumStatus();
-    BurnOptionsRequest request;
-    request.summary = ask.summary;
-    request.speeds = status.speeds;
-    request.canSimulate = status.testWrite;
-    request.canLeaveOpen = ask.dataDisc && isWriteOnceType(status.type);
-    request.hasDiscName = !ask.defaultDiscName.isEmpty();
-    request.defaultDiscName = ask.defaultDiscName;
-    request.initial = loadBurnChoices();
-
-    auto answer = [this, then = std::move(then), request](std::optional<BurnChoices> choices) {
-        if (!choices) {
-            m_burnInProgress = false;
-            m_commandStatus.reset();
-            return;
-        }
-        BurnChoices c = *choices;
-        if (!request.canSimulate)
-            c.simulate = false;
-        if (!request.canLeaveOpen)
-            c.leaveOpen = false;
-        // The name the sheet showed is the name the disc gets, also when it was left as
-        // proposed: without one the burner would keep an appended session's earlier name.
-        if (!request.hasDiscName)
-            c.discName.clear();
-        else if (c.discName.isEmpty())
-            c.discName = request.defaultDiscName;
-        storeBurnChoices(c);
-        then(c);
-    };
-    if (burnOptionsHandler()) {
-        answer(burnOptionsHandler()(request));
-        return;
-    }
-    auto* sheet = new BurnOptionsDialog(st.window, request);
-    sheet->setAttribute(Qt::WA_DeleteOnClose);
-    m_burnOptionsSheet = sheet;
-    connect(sheet, &BurnOptionsDialog::started, this, [answer](const BurnChoices& c) { answer(c); });
-    connect(sheet, &BurnOptionsDialog::cancelled, this, [answer] { answer(std::nullopt); });
-    sheet->open();
-}
-
-class AppDelegate::JobAnswers final {
+class JobPresenter::BlankPrompt final {
 public:
-    explicit JobAnswers(AppDelegate& delegate) : d(delegate) {}
+    explicit BlankPrompt(JobPresenter& presenter) : p(presenter) {}
     // True once a blank disc for the request is in the drive and has passed the checks.
     bool nextBlankIsIn(const BlankRequest& r)
     {
         // The prompt comes on the main window, not over a busy window; the next step's first
         // report brings the busy window back.
-        d.Close_Window_Performing_Operation();
+        p.closeBusyWindow();
         // The tray opens for the blank. One that does not is said before the prompt comes, so
         // that the prompt is never left waiting for a disc that cannot be taken out.
         if (!r.trayAnswer.contains(QStringLiteral("Opened the tray")))
@@ -135,13 +51,13 @@ public:
                 return false;
             // OK says the disc is in: the tray goes back in, as the user would push it, before
             // the drive is looked at.
-            d.runQuery(DriveUtility::tray(DriveUtility::TrayAction::Close, d.st.selectedDrive));
-            if (!d.passesMediumChecks(d.m_jobCaller))
+            ToolRunner::query(DriveUtility::tray(DriveUtility::TrayAction::Close, p.m_drives.currentDrive()));
+            if (!p.m_drives.passesMediumChecks(p.m_caller))
                 continue;
             // The copy of an Audio CD is an Audio CD.
-            if (r.audioCD && d.TypeOfMediaInTheDrive() != QLatin1String(mediumKindCD)) {
+            if (r.audioCD && p.m_drives.mediumKind() != QLatin1String(mediumKindCD)) {
                 showAlert(QString::fromLatin1(refusal_text::notCD),
-                          withWhatTheDriveHolds(QString::fromLatin1(refusal_text::notCDInfo), d.whatTheDriveHolds()),
+                          withWhatTheDriveHolds(QString::fromLatin1(refusal_text::notCDInfo), p.m_drives.whatTheDriveHolds()),
                           {QStringLiteral("Close")}, AlertStyle::Warning);
                 continue;
             }
@@ -150,15 +66,13 @@ public:
     }
 
 private:
-    AppDelegate& d;
+    JobPresenter& p;
 };
 
-void AppDelegate::runDiscJob(DiscJob* job, Caller caller, const QString& folderToEmpty)
+void JobPresenter::run(DiscJob* job, Caller caller, const QString& folderToEmpty)
 {
-    if (!m_jobAnswers)
-        m_jobAnswers = std::make_shared<JobAnswers>(*this);
     // The job has taken the drive as the command saw it; later questions ask the drive again.
-    m_commandStatus.reset();
+    m_drives.endCommand();
     job->setParent(this);
     // The job waits for its blank without blocking: the prompt comes from the event loop, once
     // the step that asked has returned, and its answer goes back to the job.
@@ -166,24 +80,24 @@ void AppDelegate::runDiscJob(DiscJob* job, Caller caller, const QString& folderT
         QTimer::singleShot(0, this, [this, job = QPointer<DiscJob>(job), r] {
             if (!job || job != m_job || !job->isWaitingForBlank())
                 return;
-            const bool blankIsIn = m_jobAnswers->nextBlankIsIn(r);
+            const bool blankIsIn = m_blankPrompt->nextBlankIsIn(r);
             if (job)
                 job->blankAnswered(blankIsIn);
         });
     });
     m_job = job;
-    m_jobCaller = caller;
-    m_jobFolder = folderToEmpty;
+    m_caller = caller;
+    m_folder = folderToEmpty;
     m_filePercent = 0;
     m_taskbar = std::make_unique<TaskbarProgress>();
     connect(job, &DiscJob::phaseChanged, this, [this, job](const QString& phase) {
         if (job == m_job)
-            showJobPhase(phase);
+            showPhase(phase);
     });
     connect(job, &DiscJob::progressed, this, [this, job](const JobProgress& p) {
         if (job != m_job)
             return;
-        showJobProgress(p);
+        showProgress(p);
         if (p.measured && m_taskbar)
             m_taskbar->show(p.percent);
     });
@@ -192,43 +106,43 @@ void AppDelegate::runDiscJob(DiscJob* job, Caller caller, const QString& folderT
             m_filePercent = percent;
     });
     connect(job, &DiscJob::logLine, this, [](const QString& line) { qInfo().noquote() << line; });
-    connect(job, &DiscJob::finished, this, [this, job](const JobResult& r) { jobFinished(job, r); });
+    connect(job, &DiscJob::finished, this, [this, job](const JobResult& r) { finished(job, r); });
     job->start();
     // A converting job opens with its converting sheet at its first report; any other with
     // the busy window at once.
     if (!qobject_cast<ConvertingJob*>(job))
-        showJobPhase(QString());
+        showPhase(QString());
 }
 
-void AppDelegate::showJobPhase(const QString& phase)
+void JobPresenter::showPhase(const QString& phase)
 {
     if (phase.startsWith(QLatin1String("Converting"))) {
-        if (!st.windowProgress) {
-            Close_Window_Performing_Operation();
-            st.windowProgress.reset(new ConvertingDialog(st.window));
-            connect(st.windowProgress.get(), &ConvertingDialog::cancelRequested, this, &AppDelegate::cancelRunningJob);
-            st.windowProgress->open();
+        if (!m_convertingWindow) {
+            closeBusyWindow();
+            m_convertingWindow.reset(new ConvertingDialog(m_window));
+            connect(m_convertingWindow.get(), &ConvertingDialog::cancelRequested, this, &JobPresenter::cancel);
+            m_convertingWindow->open();
         }
         return;
     }
-    if (!st.windowPerformingOperation) {
-        closeProgressSheet();
-        Show_Window_Performing_Operation();
+    if (!m_busyWindow) {
+        closeConvertingWindow();
+        showBusyWindow();
     }
 }
 
-void AppDelegate::showJobProgress(const JobProgress& p)
+void JobPresenter::showProgress(const JobProgress& p)
 {
-    showJobPhase(p.phase);
+    showPhase(p.phase);
     if (p.phase.startsWith(QLatin1String("Converting"))) {
-        if (st.windowProgress)
-            st.windowProgress->showProgress(p, m_filePercent);
-    } else if (st.windowPerformingOperation) {
-        st.windowPerformingOperation->showProgress(p);
+        if (m_convertingWindow)
+            m_convertingWindow->showProgress(p, m_filePercent);
+    } else if (m_busyWindow) {
+        m_busyWindow->showProgress(p);
     }
 }
 
-void AppDelegate::cancelRunningJob()
+void JobPresenter::cancel()
 {
     QPointer<DiscJob> job = m_job.data();
     if (!job || !job->isRunning())
@@ -244,16 +158,16 @@ void AppDelegate::cancelRunningJob()
     }
     if (!job || !job->isRunning())
         return;
-    if (st.windowPerformingOperation)
-        st.windowPerformingOperation->setCancelEnabled(false);
+    if (m_busyWindow)
+        m_busyWindow->setCancelEnabled(false);
     job->cancel();
 }
 
-void AppDelegate::requestQuit()
+void JobPresenter::requestQuit()
 {
     QPointer<DiscJob> job = m_job.data();
     if (!job || !job->isWritingTheDisc())
-        Terminate_App();
+        terminateProgram();
     // A second request while the question is up, or while the write is being stopped, adds
     // nothing.
     if (m_quitQuestionUp || m_quitWhenJobEnds)
@@ -276,44 +190,43 @@ void AppDelegate::requestQuit()
         return;
     // The write ended while the question was up: nothing is left to stop.
     if (!job || !job->isRunning())
-        Terminate_App();
+        terminateProgram();
     m_quitWhenJobEnds = true;
-    if (st.windowPerformingOperation)
-        st.windowPerformingOperation->setCancelEnabled(false);
+    if (m_busyWindow)
+        m_busyWindow->setCancelEnabled(false);
     job->cancel();
 }
 
-bool AppDelegate::mainWindowIsActive() const
+bool JobPresenter::mainWindowIsActive() const
 {
     // The main window or one of its sheets.
     for (QWidget* w = QApplication::activeWindow(); w; w = w->parentWidget())
-        if (w == st.window)
+        if (w == m_window)
             return true;
     return false;
 }
 
-void AppDelegate::jobFinished(DiscJob* job, const JobResult& r)
+void JobPresenter::finished(DiscJob* job, const JobResult& r)
 {
     if (job != m_job)
         return;
     // Stopped for Quit: the utility has ended, so the program may.
     if (m_quitWhenJobEnds)
-        Terminate_App();
+        terminateProgram();
     // Looked at before the sheets close, which hands the focus back only later.
     const bool seen = mainWindowIsActive();
     m_job = nullptr;
     job->deleteLater();
-    m_burnInProgress = false;
-    closeProgressSheet();
-    Close_Window_Performing_Operation();
-    if (!m_jobFolder.isEmpty())
-        RemoveAllContentInFolder(m_jobFolder);
-    m_jobFolder.clear();
+    closeConvertingWindow();
+    closeBusyWindow();
+    if (!m_folder.isEmpty())
+        RemoveAllContentInFolder(m_folder);
+    m_folder.clear();
     m_taskbar.reset();
     // The disc is not what it was: the gauge reads its room again, once the end window has
     // gone when there is one, so that no query holds the drive when its Eject is pressed.
     if (r.kind != JobResult::Kind::Done)
-        readDiscRoom();
+        m_drives.readDisc();
     // Someone working in another window learns of the end from the desktop.
     if (!seen) {
         const JobNotice notice = jobNotice(r);
@@ -322,10 +235,10 @@ void AppDelegate::jobFinished(DiscJob* job, const JobResult& r)
     emit jobEnded(r);
     switch (r.kind) {
     case JobResult::Kind::Done:
-        Show_Window_Operation_Complete();
-        if (st.windowOperationCompleted) {
-            st.windowOperationCompleted->setSummary(r.summary);
-            st.windowOperationCompleted->setEjectOffered(!job->drive().number.isEmpty());
+        showEndWindow();
+        if (m_endWindow) {
+            m_endWindow->setSummary(r.summary);
+            m_endWindow->setEjectOffered(!job->drive().number.isEmpty());
         }
         break;
     case JobResult::Kind::Cancelled:
@@ -338,8 +251,64 @@ void AppDelegate::jobFinished(DiscJob* job, const JobResult& r)
     }
 }
 
-void AppDelegate::OnEjectAfterJob()
+void JobPresenter::ejectAfterJob()
 {
-    runQuery(DriveUtility::tray(DriveUtility::TrayAction::Eject, st.selectedDrive));
-    Close_Window_Operation_Complete();
+    ToolRunner::query(DriveUtility::tray(DriveUtility::TrayAction::Eject, m_drives.currentDrive()));
+    closeEndWindow();
+}
+
+JobPresenter::JobPresenter(MainWindow* window, DrivesController& drives, QObject* parent)
+    : QObject(parent), m_window(window), m_drives(drives), m_blankPrompt(std::make_unique<BlankPrompt>(*this))
+{
+}
+
+JobPresenter::~JobPresenter()
+{
+    // The windows are children of the main window: released first.
+    m_convertingWindow.reset();
+    m_busyWindow.reset();
+    m_endWindow.reset();
+}
+
+void JobPresenter::showBusyWindow()
+{
+    // A job that has already ended must not leave a busy window up.
+    if (!isRunning())
+        return;
+    m_busyWindow.reset(new BusyDialog(m_window));
+    connect(m_busyWindow.get(), &BusyDialog::cancelRequested, this, &JobPresenter::cancel);
+    m_busyWindow->open();
+}
+
+void JobPresenter::closeBusyWindow()
+{
+    if (!m_busyWindow)
+        return;
+    m_busyWindow->hide();
+    m_busyWindow.reset();
+}
+
+void JobPresenter::closeConvertingWindow()
+{
+    if (!m_convertingWindow)
+        return;
+    m_convertingWindow->hide();
+    m_convertingWindow.reset();
+}
+
+void JobPresenter::showEndWindow()
+{
+    m_endWindow.reset(new JobEndDialog(m_window));
+    connect(m_endWindow.get(), &JobEndDialog::closeRequested, this, &JobPresenter::closeEndWindow);
+    connect(m_endWindow.get(), &JobEndDialog::ejectRequested, this, &JobPresenter::ejectAfterJob);
+    m_endWindow->open();
+}
+
+void JobPresenter::closeEndWindow()
+{
+    if (!m_endWindow)
+        return;
+    m_endWindow->hide();
+    m_endWindow.reset();
+    m_drives.readDisc();
 }

@@ -1,53 +1,64 @@
-// The drive list and the current drive, the four medium tests and the refusals they drive.
+// The drive list and the current drive, the medium tests and the refusals they drive, and the
+// status queries behind them.
 
-#include "gui/controller/AppDelegate.h"
+#include "gui/controller/DrivesController.h"
 
-#include "core/settings/Settings.h"
+#include "gui/controller/Session.h"
+#include "gui/dialogs/Alert.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "core/compilation/DataCompilation.h"
+#include "core/compilation/MediaCompilation.h"
 #include "core/drives/DriveListing.h"
 #include "core/drives/DriveMenuTitles.h"
 #include "core/drives/MediumStatus.h"
+#include "core/settings/Settings.h"
 #include "core/tools/CommandLines.h"
-#include "gui/dialogs/Alert.h"
 
 #include <QActionGroup>
 #include <QMenu>
-#include <QPointer>
-#include <QEventLoop>
-#include <QFutureWatcher>
 #include <QtConcurrent>
 
-QAction* AppDelegate::slotItem(int index) const
+DrivesController::DrivesController(MainWindow* window, const Session& session, const MediaCompilation& media,
+                                   const DataCompilation& data, QObject* parent)
+    : QObject(parent), m_window(window), m_session(session), m_media(media), m_data(data)
 {
-    if (index < 0)
-        return nullptr;
-    if (index < driveSlotCount) {
-        QAction* items[driveSlotCount] = {st.submenuItemDriveSlot1, st.submenuItemDriveSlot2, st.submenuItemDriveSlot3,
-                                          st.submenuItemDriveSlot4, st.submenuItemDriveSlot5, st.submenuItemDriveSlot6};
-        return items[index];
-    }
-    return index - driveSlotCount < m_moreDriveSlots.size() ? m_moreDriveSlots[index - driveSlotCount].data() : nullptr;
-}
-
-void AppDelegate::setUpDriveMenu(QMenu* menu)
-{
+    // The disc's status and the data list's size, in order.
+    m_roomQueries.setMaxThreadCount(1);
     // The drives are one choice: radio items, one of them on.
-    m_driveMenu = menu;
+    QMenu* menu = window->driveMenu();
     m_driveGroup = new QActionGroup(menu);
     m_driveGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-    for (int i = 0; i < driveSlotCount; ++i)
+    for (int i = 0; i < MainWindow::driveSlotCount; ++i)
         m_driveGroup->addAction(slotItem(i));
     // One query per drive on a worker of its own, so that the menu opens at once and a drive
     // that is slow to answer holds up only its own item.
-    m_mediumQueries.setMaxThreadCount(driveSlotCount);
-    connect(menu, &QMenu::aboutToShow, this, &AppDelegate::showMediaInDriveItems);
+    m_mediumQueries.setMaxThreadCount(MainWindow::driveSlotCount);
+    connect(menu, &QMenu::aboutToShow, this, &DrivesController::showMediaInDriveItems);
+    connect(window, &MainWindow::driveSlotChosen, this, &DrivesController::chooseDriveSlot);
 }
 
-void AppDelegate::showMediaInDriveItems()
+DrivesController::~DrivesController()
+{
+    // A query still running posts to this object: let it finish first.
+    m_mediumQueries.waitForDone();
+    m_roomQueries.waitForDone();
+}
+
+QAction* DrivesController::slotItem(int index) const
+{
+    if (index < 0)
+        return nullptr;
+    if (index < MainWindow::driveSlotCount)
+        return m_window->driveSlot(index);
+    return index - MainWindow::driveSlotCount < m_moreDriveSlots.size() ? m_moreDriveSlots[index - MainWindow::driveSlotCount].data() : nullptr;
+}
+
+void DrivesController::showMediaInDriveItems()
 {
     const quint64 round = ++m_driveMenuRound;
-    const qsizetype count = st.arrayOpticalMediaDrives.size();
+    const qsizetype count = m_drives.size();
     for (qsizetype i = 0; i < count; ++i) {
-        const DriveInfo drive = st.arrayOpticalMediaDrives[i];
+        const DriveInfo drive = m_drives[i];
         const QPointer<QAction> item = slotItem(int(i));
         if (!item)
             continue;
@@ -61,7 +72,7 @@ void AppDelegate::showMediaInDriveItems()
                     if (round == m_driveMenuRound && item)
                         item->setText(driveItemTitle(drive.displayText(), status));
                     // The current drive's answer is the gauge's news too.
-                    if (drive.number == st.selectedDrive) {
+                    if (drive.number == m_currentDrive) {
                         ++m_discStatusRound;
                         keepDiscStatus(drive.number, status);
                     }
@@ -71,15 +82,15 @@ void AppDelegate::showMediaInDriveItems()
     }
 }
 
-void AppDelegate::Load_List_Of_Optical_Drives()
+void DrivesController::loadDrives()
 {
     ++m_driveMenuRound;
-    const QString listing = runQuery(DriveUtility::listDrives());
+    const QString listing = ToolRunner::query(DriveUtility::listDrives());
     const QString remembered = Settings::readText(SettingsKeys::LastSelectedDrive).value_or(QString());
-    const DriveListing result = readDriveListing(listing, remembered, st.selectedDrive);
+    const DriveListing result = readDriveListing(listing, remembered, m_currentDrive);
 
-    st.arrayOpticalMediaDrives = result.drives;
-    st.selectedDrive = result.selectedDrive;
+    m_drives = result.drives;
+    m_currentDrive = result.selectedDrive;
     for (const QString& text : result.storedDisplayTexts)
         Settings::storeText(SettingsKeys::LastSelectedDrive, text);
     // A drive past the sixth gets an item of its own after the layout's six, alike in all
@@ -87,13 +98,13 @@ void AppDelegate::Load_List_Of_Optical_Drives()
     for (const QPointer<QAction>& item : std::as_const(m_moreDriveSlots))
         delete item.data();
     m_moreDriveSlots.clear();
-    for (qsizetype i = driveSlotCount; i < result.driveSlots.size(); ++i) {
-        auto* item = new QAction(m_driveMenu);
+    for (qsizetype i = MainWindow::driveSlotCount; i < result.driveSlots.size(); ++i) {
+        auto* item = new QAction(m_window->driveMenu());
         item->setCheckable(true);
         if (m_driveGroup)
             m_driveGroup->addAction(item);
-        if (m_driveMenu)
-            m_driveMenu->addAction(item);
+        if (m_window->driveMenu())
+            m_window->driveMenu()->addAction(item);
         const int slotNumber = int(i) + 1;
         connect(item, &QAction::triggered, this, [this, slotNumber] { chooseDriveSlot(slotNumber); });
         m_moreDriveSlots.append(item);
@@ -110,45 +121,39 @@ void AppDelegate::Load_List_Of_Optical_Drives()
         // Slot 1 stays in the menu when there is no drive; it then only says so.
         item->setEnabled(i < result.drives.size());
     }
-    readDiscRoom();
+    readDisc();
 }
 
-void AppDelegate::chooseDriveSlot(int slotNumber)
+void DrivesController::chooseDriveSlot(int slotNumber)
 {
     // A slot with no drive behind it changes nothing.
-    const std::optional<SlotChoice> choice = chooseSlot(st.arrayOpticalMediaDrives, slotNumber);
+    const std::optional<SlotChoice> choice = chooseSlot(m_drives, slotNumber);
     if (!choice) {
         if (QAction* item = slotItem(slotNumber - 1))
             item->setChecked(false);
         return;
     }
-    st.selectedDrive = choice->selectedDrive;
+    m_currentDrive = choice->selectedDrive;
     Settings::storeText(SettingsKeys::LastSelectedDrive, choice->storedDisplayText);
     for (qsizetype i = 0; i < choice->checked.size(); ++i)
         if (QAction* item = slotItem(int(i)))
             item->setChecked(choice->checked[i]);
-    readDiscRoom();
+    readDisc();
 }
 
-void AppDelegate::OnMenuDriveSlot1() { chooseDriveSlot(1); }
-void AppDelegate::OnMenuDriveSlot2() { chooseDriveSlot(2); }
-void AppDelegate::OnMenuDriveSlot3() { chooseDriveSlot(3); }
-void AppDelegate::OnMenuDriveSlot4() { chooseDriveSlot(4); }
-void AppDelegate::OnMenuDriveSlot5() { chooseDriveSlot(5); }
-void AppDelegate::OnMenuDriveSlot6() { chooseDriveSlot(6); }
 
-DriveStatus AppDelegate::mediumStatus()
+DriveStatus DrivesController::mediumStatus()
 {
     // Within a command that has read the drive once, every test and its options sheet read
     // that answer.
     if (m_commandStatus)
         return m_commandStatus->status;
-    const DriveStatus status = parseDriveStatus(runQuery(DriveUtility::mediumFacts(st.selectedDrive)));
-    keepCommandStatus(st.selectedDrive, status, false);
+    const DriveStatus status = parseDriveStatus(ToolRunner::query(DriveUtility::mediumFacts(m_currentDrive)));
+    keepCommandStatus(m_currentDrive, status, false);
     return status;
 }
 
-void AppDelegate::keepCommandStatus(const QString& drive, const DriveStatus& status, bool forTheCommand)
+void DrivesController::keepCommandStatus(const QString& drive, const DriveStatus& status, bool forTheCommand)
 {
     if (forTheCommand)
         m_commandStatus = CommandStatus{status, std::nullopt};
@@ -184,7 +189,7 @@ std::optional<std::pair<QString, QString>> unansweredStatus(const QueryAnswer& a
 }
 }  // namespace
 
-bool AppDelegate::keepCommandAnswer(const QString& drive, const QueryAnswer& answer)
+bool DrivesController::keepCommandAnswer(const QString& drive, const QueryAnswer& answer)
 {
     const auto why = unansweredStatus(answer);
     // A drive that said nothing within the time limit is not asked again by the command.
@@ -197,7 +202,7 @@ bool AppDelegate::keepCommandAnswer(const QString& drive, const QueryAnswer& ans
     return true;
 }
 
-bool AppDelegate::checksAskTheDrive(Caller caller)
+bool DrivesController::checksAskTheDrive(Caller caller)
 {
     // The tests of the list come first: a list that refuses is refused without the drive.
     const CallerChecks& row = checksOf(caller);
@@ -206,7 +211,7 @@ bool AppDelegate::checksAskTheDrive(Caller caller)
         case MediumTest::None:
             return false;
         case MediumTest::ListEmpty:
-            if (row.list == ListKind::DataFolders ? m_dataList.isEmpty() : m_mediaList.isEmpty())
+            if (row.list == ListKind::DataFolders ? m_data.isEmpty() : m_media.isEmpty())
                 return false;
             break;
         default:
@@ -216,7 +221,7 @@ bool AppDelegate::checksAskTheDrive(Caller caller)
     return false;
 }
 
-void AppDelegate::withDriveStatus(Caller caller, std::function<void()> then)
+void DrivesController::withDriveStatus(Caller caller, std::function<void()> then)
 {
     // One query a command: a second press while it runs is not a second command.
     if (m_commandStatusAsked)
@@ -226,7 +231,7 @@ void AppDelegate::withDriveStatus(Caller caller, std::function<void()> then)
         return;
     }
     m_commandStatusAsked = true;
-    const QString drive = st.selectedDrive;
+    const QString drive = m_currentDrive;
     // On the worker of the gauge's queries, after any of them: the drive is not read twice at once.
     (void)QtConcurrent::run(&m_roomQueries, [this, drive, then = std::move(then)] {
         const QueryAnswer answer = ToolRunner::ask(DriveUtility::mediumFacts(drive));
@@ -235,68 +240,68 @@ void AppDelegate::withDriveStatus(Caller caller, std::function<void()> then)
             [this, drive, answer, then] {
                 m_commandStatusAsked = false;
                 // Another drive chosen meanwhile: the press was for the one that is no longer current.
-                if (drive != st.selectedDrive)
+                if (drive != m_currentDrive)
                     return;
                 if (!keepCommandAnswer(drive, answer))
                     return;
                 then();
                 // A command that has ended here (refused, or done at once) keeps nothing; one
                 // that goes on to its sheet keeps the answer until its job starts.
-                if (!m_burnInProgress)
+                if (!m_commandGoesOn || !m_commandGoesOn())
                     m_commandStatus.reset();
             },
             Qt::QueuedConnection);
     });
 }
 
-bool AppDelegate::IsDriveEmpty() { return mediumStatus().isEmpty(); }
+bool DrivesController::driveIsEmpty() { return mediumStatus().isEmpty(); }
 
-bool AppDelegate::IsMediaOneTimeWritable()
+bool DrivesController::mediumIsWritable()
 {
     const DriveStatus status = mediumStatus();
     if (status.writableNow)
         return true;
     // Debug mode shows what the utility answered.
-    if (st.debugModeOn)
+    if (m_session.debugMode)
         showAlert(status.answer, QStringLiteral("Warning 0030."));
     return false;
 }
 
-bool AppDelegate::IsMediaReWritable()
+bool DrivesController::mediumIsRewritable()
 {
     const DriveStatus status = mediumStatus();
     if (status.erasable)
         return true;
-    if (st.debugModeOn)
+    if (m_session.debugMode)
         showAlert(status.answer, QStringLiteral("Warning 0040."));
     return false;
 }
 
-QString AppDelegate::TypeOfMediaInTheDrive() { return mediumStatus().kind; }
+QString DrivesController::mediumKind() { return mediumStatus().kind; }
 
-QString AppDelegate::whatTheDriveHolds() const
+QString DrivesController::whatTheDriveHolds() const
 {
     // The drive by its place in the Drive menu; the medium as the last test saw it.
-    QString number = st.selectedDrive;
-    const auto& drives = st.arrayOpticalMediaDrives;
+    QString number = m_currentDrive;
+    const auto& drives = m_drives;
     for (qsizetype i = 0; i < drives.size(); ++i)
-        if (drives[i].number == st.selectedDrive)
+        if (drives[i].number == m_currentDrive)
             number = QString::number(i + 1);
     return driveHoldsSentence(number, m_lastMediumStatus);
 }
 
 // The controller answers the check routine's questions.
-class AppDelegate::Checks final : public MediumChecks {
+class DrivesController::Checks final : public MediumChecks {
 public:
-    explicit Checks(AppDelegate& delegate) : d(delegate) {}
+    explicit Checks(DrivesController& drives) : d(drives) {}
     bool listIsEmpty(ListKind list) override
     {
-        return list == ListKind::DataFolders ? d.m_dataList.isEmpty() : d.m_mediaList.isEmpty();
+        return list == ListKind::DataFolders ? d.m_data.isEmpty() : d.m_media.isEmpty();
     }
-    bool IsDriveEmpty() override { return d.IsDriveEmpty(); }
-    bool IsMediaOneTimeWritable() override { return d.IsMediaOneTimeWritable(); }
-    bool IsMediaReWritable() override { return d.IsMediaReWritable(); }
-    QString TypeOfMediaInTheDrive() override { return d.TypeOfMediaInTheDrive(); }
+    bool IsDriveEmpty() override { return d.driveIsEmpty(); }
+    bool IsMediaOneTimeWritable() override { return d.mediumIsWritable(); }
+    bool IsMediaReWritable() override { return d.mediumIsRewritable(); }
+    QString TypeOfMediaInTheDrive() override { return d.mediumKind(); }
     QString whatTheDriveHolds() override { return d.whatTheDriveHolds(); }
     void showRefusal(const QString& message, const QString& informative) override
     {
@@ -312,49 +317,72 @@ public:
         if (!d.m_commandStatus || !d.m_commandStatus->failure)
             showAlert(message, informative);
     }
-    bool debugMode() const override { return d.st.debugModeOn; }
+    bool debugMode() const override { return d.m_session.debugMode; }
 private:
-    AppDelegate& d;
+    DrivesController& d;
 };
 
-void AppDelegate::withDriveStatusWaiting(Caller caller, const std::function<void()>& then)
-{
-    if (m_commandStatusAsked)
-        return;
-    if (!checksAskTheDrive(caller)) {
-        then();
-        return;
-    }
-    m_commandStatusAsked = true;
-    const QString drive = st.selectedDrive;
-    QFutureWatcher<QueryAnswer> watcher;
-    QEventLoop loop;
-    connect(&watcher, &QFutureWatcher<QueryAnswer>::finished, &loop, &QEventLoop::quit);
-    watcher.setFuture(
-        QtConcurrent::run(&m_roomQueries, [drive] { return ToolRunner::ask(DriveUtility::mediumFacts(drive)); }));
-    // The window's events are taken meanwhile; a second command that asks the drive is not.
-    if (!watcher.isFinished())
-        loop.exec();
-    const QueryAnswer answer = watcher.result();
-    m_commandStatusAsked = false;
-    if (!keepCommandAnswer(drive, answer))
-        return;
-    then();
-    if (!m_burnInProgress)
-        m_commandStatus.reset();
-}
-
-bool AppDelegate::passesMediumChecks(Caller caller)
+bool DrivesController::passesMediumChecks(Caller caller)
 {
     Checks checks(*this);
     if (m_commandStatus || !checksAskTheDrive(caller))
         return passesChecks(caller, checks);
     // Not within a command that read the drive first (the blank asked for between copies):
     // one query here for all the tests.
-    const QueryAnswer answer = ToolRunner::ask(DriveUtility::mediumFacts(st.selectedDrive));
-    if (!keepCommandAnswer(st.selectedDrive, answer))
+    const QueryAnswer answer = ToolRunner::ask(DriveUtility::mediumFacts(m_currentDrive));
+    if (!keepCommandAnswer(m_currentDrive, answer))
         return false;
     const bool passed = passesChecks(caller, checks);
     m_commandStatus.reset();
     return passed;
+}
+
+// The queries run one after another on one worker: a burn that follows a measurement finds
+// the drive free of it, and a later answer is never overtaken by an earlier one.
+void DrivesController::readDisc()
+{
+    const QString drive = m_currentDrive;
+    const quint64 round = ++m_discStatusRound;
+    if (drive.isEmpty()) {
+        keepDiscStatus(drive, DriveStatus());
+        return;
+    }
+    (void)QtConcurrent::run(&m_roomQueries, [this, drive, round] {
+        const DriveStatus status = parseDriveStatus(ToolRunner::query(DriveUtility::mediumFacts(drive)));
+        QMetaObject::invokeMethod(
+            this,
+            [this, drive, round, status] {
+                // A later read, or another drive chosen since, has the say.
+                if (round == m_discStatusRound && drive == m_currentDrive)
+                    keepDiscStatus(drive, status);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void DrivesController::keepDiscStatus(const QString& drive, const DriveStatus& status)
+{
+    const bool changed = drive != m_discStatusDrive || status != m_discStatus;
+    m_discStatusDrive = drive;
+    m_discStatus = status;
+    if (changed)
+        emit discStatusChanged();
+}
+
+JobDrive DrivesController::currentJobDrive()
+{
+    JobDrive drive;
+    drive.number = m_currentDrive;
+    QString name;
+    for (const DriveInfo& d : std::as_const(m_drives))
+        if (d.number == drive.number)
+            name = d.model.isEmpty() ? d.vendor : (d.vendor + " " + d.model).trimmed();
+    if (name.isEmpty())
+        name = QStringLiteral("the drive");
+    drive.title = QStringLiteral("%1 (drive %2)").arg(name, drive.number);
+    const DriveStatus status = mediumStatus();
+    drive.mediumKind = status.type;
+    drive.writeOnce = isWriteOnceType(drive.mediumKind);
+    drive.blank = status.state == QLatin1String("blank");
+    return drive;
 }

@@ -1,0 +1,514 @@
+// The burn commands: each checks the compilation and the medium, asks for the burn's options,
+// then builds its job and hands it to the presenter. A converting job converts into the
+// working folder first; a data disc takes the listed items themselves.
+//
+// Copying a disc with one drive: read the disc into an image in the data working folder, open
+// the tray, ask for a blank until one is in or the user gives up, burn the image. The disc is
+// read sector by sector whenever the drive utility can read it so; only a disc that cannot be
+// read so is copied from the files of a volume the user picks, mastered anew.
+
+#include "gui/controller/BurnController.h"
+
+#include "gui/controller/CapacityController.h"
+#include "gui/controller/DrivesController.h"
+#include "gui/controller/JobPresenter.h"
+#include "gui/controller/OneShot.h"
+#include "gui/controller/Session.h"
+#include "gui/controller/TabsController.h"
+#include "gui/dialogs/Alert.h"
+#include "gui/dialogs/BurnOptionsDialog.h"
+#include "gui/dialogs/FolderCheckDialog.h"
+#include "gui/dialogs/Panel.h"
+#include "gui/dialogs/VideoSettingsDialog.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "core/compilation/DataCompilation.h"
+#include "core/compilation/MediaCompilation.h"
+#include "core/compilation/PathBytes.h"
+#include "core/compilation/SizeText.h"
+#include "core/drives/MediumStatus.h"
+#include "core/jobs/AudioCdJob.h"
+#include "core/jobs/DataDiscJob.h"
+#include "core/jobs/DiscCopyJob.h"
+#include "core/jobs/Mp3DiscJob.h"
+#include "core/jobs/ProgressText.h"
+#include "core/jobs/VideoDiscJob.h"
+#include "core/settings/Settings.h"
+#include "core/settings/WorkingFolders.h"
+#include "core/tools/CommandLines.h"
+#include "core/tools/ToolRunner.h"
+#include "utilities/sessions/VolumeId.h"
+
+#include <QProgressBar>
+#include <QLabel>
+#include <QTimer>
+#include <QtDebug>
+
+#include <algorithm>
+
+BurnController::BurnController(MainWindow* window, Session& session, const MediaCompilation& media,
+                               const DataCompilation& data, DrivesController& drives, const TabsController& tabs,
+                               CapacityController& capacity, JobPresenter& jobs, QObject* parent)
+    : QObject(parent), m_window(window), m_session(session), m_media(media), m_data(data), m_drives(drives),
+      m_tabs(tabs), m_capacity(capacity), m_jobs(jobs)
+{
+    connect(window, &MainWindow::burnRequested, this, &BurnController::burnOnView);
+    connect(window, &MainWindow::copyDiscRequested, this, &BurnController::copyDisc);
+    connect(window, &MainWindow::videoSettingsRequested, this, &BurnController::showVideoSettings);
+    // A command that goes on to its sheet keeps the drive's answer until its job starts.
+    drives.setCommandGoesOn([this] { return m_busy; });
+    // Whatever ended, another burn may start.
+    connect(&jobs, &JobPresenter::jobEnded, this, [this] { m_busy = false; });
+}
+
+BurnController::~BurnController()
+{
+    m_folderCheckWindow.reset();
+    m_videoSettingsWindow.reset();
+}
+
+namespace {
+BurnController::OptionsHandler& optionsHandler()
+{
+    static BurnController::OptionsHandler handler;
+    return handler;
+}
+}  // namespace
+
+bool BurnController::isBusy() const { return m_busy || m_drives.isAsking(); }
+
+void BurnController::endCommand()
+{
+    m_busy = false;
+    m_drives.endCommand();
+}
+
+namespace {
+
+// Each kind's burn: the command that checks and burns it, and the caller its checks and its
+// job go by.
+struct BurnCommand {
+    DiscKindId kind;
+    Caller caller;
+};
+constexpr BurnCommand burnCommands[] = {
+    {DiscKindId::AudioCD, Caller::Burn_Audio_CD},         {DiscKindId::MP3CD, Caller::Burn_Audio_MP3_CD},
+    {DiscKindId::MP3DVD, Caller::Burn_Audio_MP3_DVD},     {DiscKindId::VideoDVD, Caller::Burn_Video_DVD},
+    {DiscKindId::VideoBluray, Caller::Burn_Video_Bluray}, {DiscKindId::DataCD, Caller::Burn_Data_CD},
+    {DiscKindId::DataDVD, Caller::Burn_Data_DVD},         {DiscKindId::DataBluray, Caller::Burn_Data_Bluray},
+};
+
+const DiscKind* kindOf(Caller caller)
+{
+    for (const BurnCommand& c : burnCommands)
+        if (c.caller == caller)
+            return &discKind(c.kind);
+    return nullptr;
+}
+
+QString count(qsizetype n, const char* one, const char* many)
+{
+    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+}
+
+}  // namespace
+
+void BurnController::burnOnView()
+{
+    if (m_busy)
+        return;
+    // The kind chosen on the tab on view: the button's title only shows it.
+    if (const DiscKind* kind = m_tabs.kindOnView())
+        burnKind(kind->id);
+}
+
+void BurnController::burnKind(DiscKindId kind)
+{
+    Caller caller = Caller::Burn_Audio_CD;
+    for (const BurnCommand& c : burnCommands)
+        if (c.kind == kind)
+            caller = c.caller;
+    switch (kind) {
+    case DiscKindId::AudioCD: transcodeAndBurn({caller, &Session::audioFolder, Conversion::Wav}); break;
+    case DiscKindId::MP3CD:
+    case DiscKindId::MP3DVD: transcodeAndBurn({caller, &Session::audioFolder, Conversion::Mp3}); break;
+    case DiscKindId::VideoDVD:
+    case DiscKindId::VideoBluray: transcodeAndBurn({caller, &Session::videoFolder, Conversion::Mpeg2}); break;
+    case DiscKindId::DataCD:
+    case DiscKindId::DataDVD:
+    case DiscKindId::DataBluray: burnDataItems(caller); break;
+    }
+}
+
+bool BurnController::listFitsOnDisc(Caller caller)
+{
+    const DiscKind* kind = kindOf(caller);
+    if (!kind)
+        return true;
+    // The medium checks have just asked the drive; its answer is the disc the list must fit.
+    const DriveStatus status = m_drives.mediumStatus();
+    const ListTotals totals = m_capacity.listTotals();
+    return refuseUnlessFits(overCapacityText(*kind, totalOf(*kind, totals), discRoom(*kind, discInDrive(status))));
+}
+
+bool BurnController::refuseUnlessFits(const std::optional<QString>& why)
+{
+    if (!why)
+        return true;
+    showAlert(QStringLiteral("The list does not fit on the disc."),
+              *why + QStringLiteral("\n\nRemove some of it, or choose a larger disc. Nothing was burnt."),
+              {QStringLiteral("Close")}, AlertStyle::Warning);
+    return false;
+}
+
+QString BurnController::burnSummary(Caller caller)
+{
+    const DiscKind* kind = kindOf(caller);
+    const QString name = kind ? QString::fromLatin1(kind->name) : QStringLiteral("Disc");
+    QString what;
+    if (kind && kind->typeField == DiscTypeField::Data) {
+        // The list holds folders and files, each counted as what it is: "1 folder", "3 files",
+        // "2 folders and 1 file".
+        const qsizetype files = std::count_if(m_data.folders().begin(), m_data.folders().end(),
+                                              [](const DataItem& f) { return f.isFile; });
+        const qsizetype folders = m_data.size() - files;
+        const QString items = files == 0     ? count(folders, "folder", "folders")
+                              : folders == 0 ? count(files, "file", "files")
+                                             : count(folders, "folder", "folders") + QStringLiteral(" and ") +
+                                                   count(files, "file", "files");
+        what = items + ", " + sizeText(m_data.totalBytes());
+    } else {
+        const bool audioCD = caller == Caller::Burn_Audio_CD;
+        const quint64 seconds = m_media.totalSeconds();
+        what = (audioCD ? count(m_media.size(), "track", "tracks")
+                        : count(m_media.size(), "file", "files")) +
+               ", " + ProgressText::durationText(double(seconds));
+    }
+    return QStringLiteral("%1, %2, on %3").arg(name, what, m_drives.currentJobDrive().title);
+}
+
+void BurnController::transcodeAndBurn(const TranscodeKind& kind)
+{
+    if (m_busy)
+        return;
+    // The drive is asked once, off the window's thread; the checks, the fit and the sheet
+    // read that answer.
+    m_drives.withDriveStatus(kind.caller, [this, kind] { checkAndAskTranscodeBurn(kind); });
+}
+
+void BurnController::checkAndAskTranscodeBurn(const TranscodeKind& kind)
+{
+    if (!m_drives.passesMediumChecks(kind.caller) || !listFitsOnDisc(kind.caller))
+        return;
+    m_busy = true;
+    const QString folder = m_session.*kind.folder;
+    OptionsAsk ask;
+    ask.summary = burnSummary(kind.caller);
+    // MP3 and video discs are data discs of the converted files; they take a name.
+    if (kind.conversion != Conversion::Wav)
+        ask.defaultDiscName = defaultDiscName(folder);
+    askOptions(ask, [this, kind, folder](const BurnChoices& choices) {
+        RemoveAllContentInFolder(folder);
+        const DiscKind* disc = kindOf(kind.caller);
+        const QString what = disc ? QString::fromLatin1(disc->name) : QStringLiteral("disc");
+        // The list as it is now: the job keeps its own copy.
+        const QList<MediaFile> files = m_media.files();
+        DiscJob* job = nullptr;
+        switch (kind.conversion) {
+        case Conversion::Wav:
+            job = new AudioCdJob(what, m_drives.currentJobDrive(), choices, files, folder, m_session.ffmpegPath);
+            break;
+        case Conversion::Mp3:
+            job = new Mp3DiscJob(what, m_drives.currentJobDrive(), choices, files, folder, m_session.ffmpegPath);
+            break;
+        case Conversion::Mpeg2:
+            job = new VideoDiscJob(what, m_drives.currentJobDrive(), choices, files, folder, m_session.ffmpegPath,
+                                   storedText(m_session.video.standard), storedText(m_session.video.sound),
+                                   kind.caller == Caller::Burn_Video_DVD ? VideoDiscJob::Layout::DvdVideo
+                                                                         : VideoDiscJob::Layout::DataDisc);
+            break;
+        }
+        m_jobs.run(job, kind.caller, folder);
+    });
+}
+
+// Video settings.
+
+void BurnController::showVideoSettings()
+{
+    m_videoSettingsWindow.reset(new VideoSettingsDialog(m_window, m_session.video.ntsc(), m_session.video.ac3()));
+    connect(m_videoSettingsWindow.get(), &VideoSettingsDialog::chosen, this, [this](bool ntsc, bool dolbyDigital) {
+        m_session.video.standard = ntsc ? VideoStandard::Ntsc : VideoStandard::Pal;
+        m_session.video.sound = dolbyDigital ? VideoSound::Ac3 : VideoSound::Mpeg2Audio;
+        Settings::storeText(SettingsKeys::VideoFormat, storedText(m_session.video.standard));
+        Settings::storeText(SettingsKeys::AudioFormat, storedText(m_session.video.sound));
+        closeVideoSettings();
+    });
+    connect(m_videoSettingsWindow.get(), &VideoSettingsDialog::cancelled, this,
+            &BurnController::closeVideoSettings);
+    m_videoSettingsWindow->open();
+}
+
+void BurnController::closeVideoSettings()
+{
+    if (!m_videoSettingsWindow)
+        return;
+    m_videoSettingsWindow->hide();
+    m_videoSettingsWindow.reset();
+}
+
+// Data discs.
+
+void BurnController::burnDataItems(Caller caller)
+{
+    if (m_busy)
+        return;
+    m_drives.withDriveStatus(caller, [this, caller] { checkAndMeasureDataBurn(caller); });
+}
+
+void BurnController::checkAndMeasureDataBurn(Caller caller)
+{
+    if (!m_drives.passesMediumChecks(caller))
+        return;
+    // The list is measured on the disc as the burn will build it (drutil size), on a worker;
+    // the options come once it is known to fit. Meanwhile no other burn starts.
+    m_busy = true;
+    m_capacity.cancelScheduledMeasurement();
+    const DriveStatus status = m_drives.mediumStatus();
+    const QList<DataItem> measured = m_data.folders();
+    m_capacity.measureDataList([this, caller, status, measured](const QString& output) {
+        // The list changed while it was measured: the burn starts over with the list as it is.
+        if (measured != m_data.folders()) {
+            m_busy = false;
+            checkAndMeasureDataBurn(caller);
+            if (!m_busy)
+                m_drives.endCommand();
+            return;
+        }
+        const DiscKind* kind = kindOf(caller);
+        std::optional<QString> why;
+        if (kind)
+            why = parseDataSize(output) ? dataListRefusal(*kind, status, output)
+                                        : overCapacityText(*kind, blocksOfBytes(m_data.totalBytes()),
+                                                           discRoom(*kind, discInDrive(status)));
+        if (!refuseUnlessFits(why)) {
+            m_busy = false;
+            m_drives.endCommand();
+            return;
+        }
+        askDataBurnOptions(caller);
+    });
+}
+
+void BurnController::askDataBurnOptions(Caller caller)
+{
+    OptionsAsk ask;
+    ask.summary = burnSummary(caller);
+    ask.dataDisc = true;
+    ask.defaultDiscName = m_data.isEmpty() ? QString() : defaultDiscName(m_data.at(0).path);
+    askOptions(ask, [this, caller](const BurnChoices& choices) {
+        m_choices = choices;
+        m_dataCaller = caller;
+        RemoveAllContentInFolder(m_session.dataFolder);
+        // Loading the sheet arms its timer, which looks at the listed folders; the burn is
+        // armed only once every one of them can be read.
+        showFolderCheck();
+    });
+}
+
+void BurnController::showFolderCheck()
+{
+    m_folderCheckWindow.reset(new FolderCheckDialog(m_window));
+    connect(m_folderCheckWindow.get(), &FolderCheckDialog::cancelRequested, this,
+            &BurnController::cancelFolderCheck);
+    FolderCheckDialog* sheet = m_folderCheckWindow.get();
+    connect(sheet, &FolderCheckDialog::checkRequested, this, [this, sheet] { checkListedItems(sheet); });
+    m_folderCheckWindow->open();
+}
+
+void BurnController::cancelFolderCheck()
+{
+    // Before the burn has begun: the list stays as it is, nothing is written.
+    if (!m_folderCheckWindow)
+        return;
+    if (m_dataBurnTimer) {
+        m_dataBurnTimer->stop();
+        m_dataBurnTimer->deleteLater();
+    }
+    closeFolderCheck();
+    RemoveAllContentInFolder(m_session.dataFolder);
+    m_busy = false;
+    m_drives.endCommand();
+}
+
+void BurnController::closeFolderCheck()
+{
+    if (!m_folderCheckWindow)
+        return;
+    m_folderCheckWindow->hide();
+    m_folderCheckWindow.reset();
+}
+
+void BurnController::checkListedItems(FolderCheckDialog* sheet)
+{
+    if (sheet != m_folderCheckWindow.get())
+        return;
+    // The burner reads the listed folders themselves; nothing is copied. A folder that has
+    // gone or cannot be read since it was listed stops the job here, before a disc is touched.
+    // One item a turn of the event loop, so that the sheet's Cancel is taken between any two.
+    const QList<DataItem>& folders = m_data.folders();
+    sheet->progressCopied->setRange(0, int(folders.size()));
+    if (const qsizetype i = sheet->itemsChecked; i < folders.size()) {
+        const QString path = folders[i].path;
+        sheet->labelFolder->setText(path.mid(path.lastIndexOf('/') + 1));
+        const PathState info = pathState(path);  // by its bytes, whatever they are
+        const bool isFile = folders[i].isFile;
+        QString why;
+        if (isFile && !info.exists)
+            why = QStringLiteral("The file %1 no longer exists.").arg(path);
+        else if (isFile && !info.isFile)
+            why = QStringLiteral("%1 is not a file.").arg(path);
+        else if (isFile && !info.readable)
+            why = QStringLiteral("The file %1 cannot be read.").arg(path);
+        else if (!isFile && !info.exists)
+            why = QStringLiteral("The folder %1 no longer exists.").arg(path);
+        else if (!isFile && !info.isFolder)
+            why = QStringLiteral("%1 is not a folder.").arg(path);
+        else if (!isFile && !info.readable)
+            why = QStringLiteral("The folder %1 cannot be read.").arg(path);
+        if (!why.isEmpty()) {
+            listedItemUnusable(path, why, isFile);
+            return;
+        }
+        sheet->itemsChecked = i + 1;
+        sheet->progressCopied->setValue(int(i + 1));
+        QTimer::singleShot(0, sheet, [this, sheet] { checkListedItems(sheet); });
+        return;
+    }
+    armOneShot(this, m_dataBurnTimer, [this] { startDataBurn(); });
+}
+
+void BurnController::listedItemUnusable(const QString& folder, const QString& why, bool isFile)
+{
+    closeFolderCheck();
+    RemoveAllContentInFolder(m_session.dataFolder);
+    m_busy = false;
+    m_drives.endCommand();
+    const QString name = folder.mid(folder.lastIndexOf('/') + 1);
+    showAlert((isFile ? QStringLiteral("The file %1 could not be read for the disc.")
+                      : QStringLiteral("The folder %1 could not be read for the disc."))
+                  .arg(name),
+              why + "\n\nNothing was burnt.", {QStringLiteral("Close")}, AlertStyle::Critical);
+}
+
+void BurnController::startDataBurn()
+{
+    // The listed folders go to the burner as they are; it names each as the staging folder
+    // would have (Photos, Photos 1/Photos, ...) and streams the image onto the disc.
+    QStringList folders;
+    for (const DataItem& f : m_data.folders())
+        folders << pathForPrograms(f.path);  // named on the disc by what it leads to
+    const DiscKind* disc = kindOf(m_dataCaller);
+    closeFolderCheck();
+    m_jobs.run(new DataDiscJob(disc ? QString::fromLatin1(disc->name) : QStringLiteral("Data disc"),
+                               m_drives.currentJobDrive(), m_choices, folders),
+               m_dataCaller, m_session.dataFolder);
+}
+
+void BurnController::setOptionsHandler(OptionsHandler handler) { optionsHandler() = std::move(handler); }
+
+QString BurnController::defaultDiscName(const QString& folder)
+{
+    const QString name = folder.mid(folder.lastIndexOf('/') + 1);
+    return QString::fromStdString(tarnovix::platform::isoVolumeId(name.toStdString()));
+}
+
+void BurnController::askOptions(const OptionsAsk& ask, std::function<void(const BurnChoices&)> then)
+{
+    const DriveStatus status = m_drives.mediumStatus();
+    BurnOptionsRequest request;
+    request.summary = ask.summary;
+    request.speeds = status.speeds;
+    request.canSimulate = status.testWrite;
+    request.canLeaveOpen = ask.dataDisc && isWriteOnceType(status.type);
+    request.hasDiscName = !ask.defaultDiscName.isEmpty();
+    request.defaultDiscName = ask.defaultDiscName;
+    request.initial = loadBurnChoices();
+
+    auto answer = [this, then = std::move(then), request](std::optional<BurnChoices> choices) {
+        if (!choices) {
+            endCommand();
+            return;
+        }
+        BurnChoices c = *choices;
+        if (!request.canSimulate)
+            c.simulate = false;
+        if (!request.canLeaveOpen)
+            c.leaveOpen = false;
+        // The name the sheet showed is the name the disc gets, also when it was left as
+        // proposed: without one the burner would keep an appended session's earlier name.
+        if (!request.hasDiscName)
+            c.discName.clear();
+        else if (c.discName.isEmpty())
+            c.discName = request.defaultDiscName;
+        storeBurnChoices(c);
+        then(c);
+    };
+    if (optionsHandler()) {
+        answer(optionsHandler()(request));
+        return;
+    }
+    auto* sheet = new BurnOptionsDialog(m_window, request);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    m_optionsSheet = sheet;
+    connect(sheet, &BurnOptionsDialog::started, this, [answer](const BurnChoices& c) { answer(c); });
+    connect(sheet, &BurnOptionsDialog::cancelled, this, [answer] { answer(std::nullopt); });
+    sheet->open();
+}
+
+
+void BurnController::copyDisc()
+{
+    if (m_busy)
+        return;
+    m_drives.withDriveStatus(Caller::DuplicateMedia, [this] {
+        if (m_busy)
+            return;
+        if (!m_drives.passesMediumChecks(Caller::DuplicateMedia))
+            return;
+        const QString said = ToolRunner::query(DriveUtility::checkDiscRead(m_drives.currentDrive()));
+        const DiscReadCheck check = parseDiscReadCheck(said);
+        // The log says it as the utility's line for people; an answer that is no check, as it came.
+        const QString answer = check.drive.isEmpty() ? said.trimmed() : discReadCheckLine(check);
+        DiscCopyJob::Source source = DiscCopyJob::Source::ReadDisc;
+        QString volume;
+        if (check.readable) {
+            qInfo().noquote() << "Duplication: the disc is read sector by sector." << answer;
+        } else {
+            qInfo().noquote() << "Duplication: the disc cannot be read sector by sector; the files of a volume are copied"
+                                 " instead."
+                              << answer;
+            PanelRequest request;
+            request.remembers = SettingsKeys::PanelCopyVolume;
+            request.canChooseFiles = false;
+            request.canChooseDirectories = true;
+            request.allowsMultipleSelection = false;
+            request.message = QStringLiteral("Select a volume to duplicate.");
+            const PanelResult chosen = runOpenPanel(request);
+            if (!chosen.ok || chosen.urls.isEmpty())
+                return;
+            // Any folder is accepted: it stands for the mounted disc, which is not compared with
+            // the disc in the drive.
+            source = DiscCopyJob::Source::VolumeFiles;
+            volume = chosen.urls.first().toLocalFile();
+        }
+        m_busy = true;
+        OptionsAsk ask;
+        ask.summary = QStringLiteral("Copy of the disc in %1").arg(m_drives.currentJobDrive().title);
+        askOptions(ask, [this, source, volume](const BurnChoices& choices) {
+            RemoveAllContentInFolder(m_session.dataFolder);
+            // The drive whose blank is checked at the prompt is the one that gets the copy.
+            m_jobs.run(new DiscCopyJob(m_drives.currentJobDrive(), choices, source, m_session.dataFolder, volume),
+                       Caller::TimerDuplicateMediaCopy, m_session.dataFolder);
+        });
+    });
+}
