@@ -586,6 +586,8 @@ void TestPreviewPlayer::everyWindowOpensAfterEscapeOnThePlayer()
     });
     poll.start(20);
     clickThroughWindow(d->mainWindow()->findChild<QToolButton*>("toolbar_btn_Tools_Disc_Info"));
+    // The drive is asked on a worker; the box comes from the event loop.
+    QTRY_COMPARE_WITH_TIMEOUT(boxText, QString("Disc Information"), 30000);
     poll.stop();
     setAlertHandler([this](const AlertRequest& r) {
         if (isTabQuestion(r))

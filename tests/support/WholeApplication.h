@@ -30,3 +30,12 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
+
+#include <QTest>
+
+// Waits until the command's question to the drive has been answered on the window's thread
+// (the commands ask it on a worker and go on from the event loop).
+inline bool waitForTheDrive(Application& app)
+{
+    return QTest::qWaitFor([&app] { return !app.drives()->isAsking(); }, 60000);
+}

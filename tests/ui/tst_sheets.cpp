@@ -378,7 +378,8 @@ void TestSheets::boxOutlivesTheWindowItWasOpenedOver()
     });
     poll.start(20);
     d->discTools()->showDiscInformation();
-    QVERIFY(!poll.isActive());
+    // The drive is asked on a worker; the box comes from the event loop.
+    QTRY_VERIFY_WITH_TIMEOUT(!poll.isActive(), 30000);
     QCOMPARE(boxText, QString("Disc Information"));
     QVERIFY2(boxRows.size() >= 7 && boxRows.contains("Type=CD-RW") && boxRows.contains("Disc=closed"),
              qPrintable(boxRows.join(" | ")));

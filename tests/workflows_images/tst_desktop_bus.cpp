@@ -167,6 +167,7 @@ void TestDesktopBus::eraseBlank(bool away)
     putDisc(drive, "CD-RW blank");
     QSignalSpy ended(d->jobs(), &JobPresenter::jobEnded);
     d->discTools()->eraseQuick();
+    QVERIFY(waitForTheDrive(*d));
     QVERIFY(d->jobs()->isRunning());
     if (away)
         awayWhileTheJobRuns();
@@ -216,6 +217,7 @@ void TestDesktopBus::failureIsNotifiedAsUrgent()
     const auto removeIt = qScopeGuard([this] { QDir().rmdir(drive + "/disc.iso"); });
     QSignalSpy ended(d->jobs(), &JobPresenter::jobEnded);
     d->discTools()->eraseFull();
+    QVERIFY(waitForTheDrive(*d));
     awayWhileTheJobRuns();
     QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 60000);
     QVERIFY(jobIsOver(*d));

@@ -110,6 +110,7 @@ void TestDiscTools::eraseFromTheMenuLeavesABlank()
     user->answerBoxes(question, {[](const AlertRequest&) { return 1; }});
 
     d->discTools()->offerErase();
+    QVERIFY(waitForTheDrive(*d));
     QMenu* menu = d->discTools()->eraseMenu();
     QVERIFY(menu);
     QVERIFY(menu->isVisible());
@@ -120,6 +121,7 @@ void TestDiscTools::eraseFromTheMenuLeavesABlank()
     QVERIFY(chosen);
     menu->hide();
     chosen->trigger();
+    QVERIFY(waitForTheDrive(*d));
 
     // Answered Erase: the erase is under way at once, under the busy window.
     QCOMPARE(user->boxMessages(), QStringList{question});
@@ -167,6 +169,7 @@ void TestDiscTools::eraseAsksFirstWhenTheDiscHoldsData()
     user->answerBoxes(question, {[answer](const AlertRequest&) { return answer; }});
 
     full ? d->discTools()->eraseFull() : d->discTools()->eraseQuick();
+    QVERIFY(waitForTheDrive(*d));
 
     if (!session) {
         QVERIFY2(user->alerts.isEmpty(), qPrintable(user->boxMessages().join(" | ")));
@@ -256,11 +259,13 @@ void TestDiscTools::eraseRefusedBeforeAnythingRuns()
     d->mainWindow()->tabAction(MainTab::Tools)->trigger();
     QTRY_VERIFY(erase->isVisible());
     QTest::mouseClick(erase, Qt::LeftButton);
+    QVERIFY(waitForTheDrive(*d));
     checkRefused();
     QVERIFY(!d->discTools()->eraseMenu()->isVisible());
 
     user->clear();
     quick ? d->discTools()->eraseQuick() : d->discTools()->eraseFull();
+    QVERIFY(waitForTheDrive(*d));
     checkRefused();
     QTest::qWait(200);
     QVERIFY(!d->jobs()->endWindow());
@@ -277,6 +282,7 @@ void TestDiscTools::eraseThatFailsSaysSo()
     QVERIFY(QDir().mkpath(drive + "/disc.iso"));
 
     d->discTools()->eraseFull();
+    QVERIFY(waitForTheDrive(*d));
     QVERIFY(d->jobs()->isRunning());
     QTRY_VERIFY_WITH_TIMEOUT(!user->alerts.isEmpty(), 60000);
     QTRY_VERIFY(jobIsOver(*d));
@@ -341,6 +347,7 @@ void TestDiscTools::discInformation()
     const bool noDisc = medium == "none" || tray == "open";
 
     d->discTools()->showDiscInformation();
+    QVERIFY(waitForTheDrive(*d));
     QCOMPARE(user->alerts.size(), 1);
     const AlertRequest& box = user->alerts.first();
     if (noDisc) {

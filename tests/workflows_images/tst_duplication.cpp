@@ -124,6 +124,7 @@ void TestDuplication::noDiscRefusedBeforeAnyPanel()
     writeFile(dataFolder() + "/left from before", "x");
 
     d->mainWindow()->findChild<QToolButton*>(QLatin1String(copyButtons[action]))->click();
+    QVERIFY(waitForTheDrive(*d));
     QCOMPARE(user->events, QStringList{"box: No disc"});
     QCOMPARE(user->alerts.first().informative, QString(refusal_text::noDiscToCopy) + "\n\nDrive 2 holds no disc.");
     QCOMPARE(user->alerts.first().buttons, QStringList{"Close"});
@@ -139,6 +140,7 @@ void TestDuplication::cancelledVolumePanelLeavesTheWorkingFolder()
     user->answerPanels({cancel()});
 
     d->burning()->copyDisc();
+    QVERIFY(waitForTheDrive(*d));
     QCOMPARE(user->panels.size(), 1);
     const PanelRequest& panel = user->panels.first();
     QCOMPARE(panel.message, volumePanel);
@@ -213,6 +215,7 @@ void TestDuplication::promptLoop()
     user->answerBoxes(prompt, steps);
 
     d->mainWindow()->findChild<QToolButton*>(QLatin1String(copyButtons[action]))->click();
+    QVERIFY(waitForTheDrive(*d));
     QCOMPARE(user->panels.size(), 1);
     // The volume is read under the busy window.
     QVERIFY(d->jobs()->isRunning());
@@ -266,6 +269,7 @@ void TestDuplication::failedReadStopsWithoutAPrompt()
     user->answerBoxes(prompt, {[](const AlertRequest&) { return 0; }});
 
     d->burning()->copyDisc();
+    QVERIFY(waitForTheDrive(*d));
     QTRY_VERIFY_WITH_TIMEOUT(!user->alerts.isEmpty(), 60000);
     QTRY_VERIFY(jobIsOver(*d));
     // Long enough for a wrongly armed prompt to have come.
@@ -358,6 +362,7 @@ void TestDuplication::copiesTheDiscItself()
                                                        QRegularExpression::escape(kind) + " in drive 2"));
 
     d->mainWindow()->findChild<QToolButton*>(QLatin1String(copyButtons[action]))->click();
+    QVERIFY(waitForTheDrive(*d));
     // No volume is asked for: the disc itself is read, under the busy window.
     QVERIFY(user->panels.isEmpty());
     QVERIFY(d->jobs()->isRunning());
@@ -423,6 +428,7 @@ void TestDuplication::aDiscThatCannotBeReadRawIsCopiedFromAVolume()
                                                        "files of a volume are copied instead\\. .*" + why));
 
     d->burning()->copyDisc();
+    QVERIFY(waitForTheDrive(*d));
     // The described way: the volume is asked for at once, then mastered into the image.
     QCOMPARE(user->panels.size(), 1);
     QCOMPARE(user->panels.first().message, volumePanel);
@@ -449,6 +455,7 @@ void TestDuplication::aTrayThatDoesNotOpenIsSaidBeforeThePrompt()
                       }});
 
     d->burning()->copyDisc();
+    QVERIFY(waitForTheDrive(*d));
     QTRY_VERIFY_WITH_TIMEOUT(d->jobs()->endWindow() || user->alerts.size() > 2, 60000);
     QTRY_VERIFY_WITH_TIMEOUT(jobIsOver(*d), 60000);
     QCOMPARE(user->boxMessages(), (QStringList{"The tray did not open.", prompt}));

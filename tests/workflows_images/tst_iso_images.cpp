@@ -326,6 +326,7 @@ void TestIsoImages::burnAnImageToTheCurrentDrive()
     user->answerPanels({choose(image)});
 
     d->images()->burnImage();
+    QVERIFY(waitForTheDrive(*d));
     QTRY_VERIFY_WITH_TIMEOUT(d->jobs()->endWindow() || !user->alerts.isEmpty(), 60000);
     QVERIFY2(user->alerts.isEmpty(), qPrintable(user->boxMessages().join(" | ")));
     QVERIFY(jobIsOver(*d));
@@ -379,6 +380,7 @@ void TestIsoImages::burnRefusalsComeAfterThePanel()
     user->answerPanels({chooseAnImage ? choose(referenceImage) : cancel()});
 
     d->images()->burnImage();
+    QVERIFY(waitForTheDrive(*d));
     QCOMPARE(user->events, events);
     if (!informative.isEmpty()) {
         QCOMPARE(user->alerts.last().informative, informative);
@@ -403,6 +405,7 @@ void TestIsoImages::failedBurnSaysSo()
     user->answerPanels({choose(image, [image] { QFile::remove(image); })});
 
     d->images()->burnImage();
+    QVERIFY(waitForTheDrive(*d));
     QTRY_VERIFY_WITH_TIMEOUT(!user->alerts.isEmpty(), 60000);
     QTRY_VERIFY(jobIsOver(*d));
     QCOMPARE(user->boxMessages(), QStringList{imageNotBurnt});
@@ -420,6 +423,7 @@ void TestIsoImages::burnOfWhatHoldsNoFileSystemSaysWhy()
     user->answerPanels({choose(image)});
 
     d->images()->burnImage();
+    QVERIFY(waitForTheDrive(*d));
     QTRY_VERIFY_WITH_TIMEOUT(!user->alerts.isEmpty(), 60000);
     QTRY_VERIFY(jobIsOver(*d));
     QCOMPARE(user->boxMessages(), QStringList{imageNotBurnt});
