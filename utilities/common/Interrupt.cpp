@@ -122,7 +122,7 @@ RegisteredTemporary::RegisteredTemporary(const std::filesystem::path& path)
         if (!g_used[i].load()) {
             std::memcpy(g_paths[i], p.c_str(), p.size() + 1);
             if (g_used[i].compare_exchange_strong(expected, true)) {
-                slot_ = i;
+                m_slot = i;
                 return;
             }
         }
@@ -131,8 +131,8 @@ RegisteredTemporary::RegisteredTemporary(const std::filesystem::path& path)
 
 RegisteredTemporary::~RegisteredTemporary()
 {
-    if (slot_ >= 0)
-        g_used[slot_].store(false);
+    if (m_slot >= 0)
+        g_used[m_slot].store(false);
 }
 
 void endIfRequested(bool announce)
