@@ -168,7 +168,7 @@ std::optional<CapabilitiesPage> parseCapabilitiesPage(const std::vector<std::uin
     page.testWrite = (d[at + 3] & 4) != 0;
     if (end >= at + 32) {
         const unsigned count = be16(d, at + 30);
-        for (unsigned i = 0; i < count && at + 32 + 4 * i + 4 <= end; ++i) {
+        for (std::size_t i = 0; i < count && at + 32 + 4 * i + 4 <= end; ++i) {
             const int kBps = static_cast<int>(be16(d, at + 32 + 4 * i + 2));
             if (kBps > 0)
                 page.writeSpeeds.push_back(kBps);

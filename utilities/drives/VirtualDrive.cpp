@@ -83,7 +83,7 @@ bool entryExists(const fs::path& p)
 
 // The first 64 KiB of an image on overwritable media: where libisoburn puts the volume
 // descriptors of the newest session.
-constexpr std::size_t kImageHeadBytes = 64 * 1024;
+constexpr std::size_t kImageHeadBytes = std::size_t{64} * 1024;
 
 // A real drive's read offset is a few thousand samples at most; a second of them is plenty.
 constexpr std::int64_t kMaxReadOffset = 44100;

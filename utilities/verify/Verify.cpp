@@ -517,7 +517,7 @@ void verifyAudioTracks(const std::vector<AudioTrack>& tracks, const std::string&
         std::int64_t shift = 0;
         {
             const std::int64_t first = std::min<std::int64_t>(
-                static_cast<std::int64_t>(layout.tracks.front().sectors) * kSamplesPerSector, 60 * 44100);
+                static_cast<std::int64_t>(layout.tracks.front().sectors) * kSamplesPerSector, std::int64_t{60} * 44100);
             std::string want(static_cast<std::size_t>(first * kSampleBytes), '\0');
             written.read(0, first, want.data());
             if (const std::optional<std::int64_t> at = loudStretch(want)) {
