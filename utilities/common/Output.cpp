@@ -6,6 +6,7 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace tarnovix::platform {
@@ -97,7 +98,7 @@ std::string progressLine(const ProgressFigures& f)
     if (f.total)
         append(line, "total", *f.total);
     if (f.bytesPerSecond)
-        append(line, "rate", static_cast<std::uint64_t>(std::max(0.0, *f.bytesPerSecond) + 0.5));
+        append(line, "rate", static_cast<std::uint64_t>(std::llround(std::max(0.0, *f.bytesPerSecond))));
     if (f.speedX)
         append(line, "speed", "%.1f", std::max(0.0, *f.speedX));
     if (f.bufferFill)
