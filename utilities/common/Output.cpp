@@ -141,7 +141,7 @@ std::optional<double> SlidingRate::rate(double now) const
 
 void SlidingRate::restart() { m_samples.clear(); }
 
-Progress::Progress(std::string action, std::uint64_t total, double bytesPerX, bool amounts)
+Progress::Progress(const std::string& action, std::uint64_t total, double bytesPerX, bool amounts)
     : Progress(phaseOfAction(action), action, total, bytesPerX, amounts)
 {
 }

@@ -79,7 +79,7 @@ public:
     // bytesPerX: the medium's 1x speed in bytes per second (0: no "x" figure). Without
     // amounts, total counts abstract steps and only the percentage is shown. The phase is
     // the action's (phaseOfAction) unless given.
-    Progress(std::string action, std::uint64_t total, double bytesPerX = 0, bool amounts = true);
+    Progress(const std::string& action, std::uint64_t total, double bytesPerX = 0, bool amounts = true);
     Progress(Phase phase, std::string action, std::uint64_t total, double bytesPerX = 0, bool amounts = true);
     ~Progress();
     Progress(const Progress&) = delete;

@@ -18,7 +18,7 @@ std::string kindOf(const struct stat& st)
 {
     if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
         return "a device";
-    if (const std::string type = fileTypeName(st); !type.empty())
+    if (std::string type = fileTypeName(st); !type.empty())
         return type;
     // Written through one name, a file with several would change under the others too.
     if (st.st_nlink > 1)

@@ -269,7 +269,7 @@ std::string freeRootName(IsoImage* image, const std::string& name)
     if (!rootHas(image, name))
         return name;
     for (long k = 1;; ++k) {
-        const std::string candidate = name + " " + std::to_string(k);
+        std::string candidate = name + " " + std::to_string(k);
         if (!rootHas(image, candidate))
             return candidate;
     }

@@ -41,7 +41,7 @@ std::string mediumIn(const MediumInfo& m, const Drive& drive)
 // The drive with a disc that holds something to verify.
 MediumInfo requireWritten(Drive& drive)
 {
-    const MediumInfo m = drive.medium();
+    MediumInfo m = drive.medium();
     if (!m.present)
         throw Failure("no medium in " + drive.name() + ": insert the disc to verify and close the tray");
     if (!m.kind)
