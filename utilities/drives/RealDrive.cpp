@@ -571,7 +571,8 @@ private:
     {
         std::vector<std::uint8_t> pvd(kBlockBytes);
         off_t count = 0;
-        if (burn::burn_read_data(drive(), off_t{16} * 2048, reinterpret_cast<char*>(pvd.data()), 2048, &count, 2 | 4) != 1 ||
+        if (burn::burn_read_data(drive(), off_t{16} * 2048, reinterpret_cast<char*>(pvd.data()), 2048, &count,
+                                 2 | 4) != 1 ||
             count != 2048)
             return 0;
         return mmc::isoVolumeBlocks(pvd).value_or(0);

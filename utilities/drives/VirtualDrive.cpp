@@ -587,7 +587,10 @@ private:
             unlink((m_folder / f).c_str());
     }
 
-    void setMedium(std::string_view kind, DiscState state) { replaceTextFile(m_folder / "medium", mediumText(kind, state)); }
+    void setMedium(std::string_view kind, DiscState state)
+    {
+        replaceTextFile(m_folder / "medium", mediumText(kind, state));
+    }
 
     fs::path m_folder;
     int m_lockFd = -1;
