@@ -96,7 +96,7 @@ std::vector<AudioTrack> collectAudioTracks(const fs::path& folder)
     };
     std::vector<Found> found;
     for (const fs::directory_entry& e : fs::directory_iterator(folder, ec)) {
-        const fs::path p = e.path();
+        const fs::path& p = e.path();
         if (asciiLower(p.extension().string()) != ".wav")
             continue;
         // A name that is no file (a FIFO would hang the burn, a device would be burnt as

@@ -41,9 +41,9 @@ AudioDisc::AudioDisc(const std::vector<AudioTrack>& tracks, const CdText& album)
 {
     const CdLayout layout = layOutAudioCd(tracks);
     ensureLibburn();
-    disc_ = burn::burn_disc_create();
+    m_disc = burn::burn_disc_create();
     burn::burn_session* session = burn::burn_session_create();
-    burn::burn_disc_add_session(disc_, session, BURN_POS_END);
+    burn::burn_disc_add_session(m_disc, session, BURN_POS_END);
     burn::burn_session_free(session);  // the disc holds its own reference
     try {
         for (std::size_t i = 0; i < tracks.size(); ++i) {
@@ -62,14 +62,14 @@ AudioDisc::AudioDisc(const std::vector<AudioTrack>& tracks, const CdText& album)
                 ::close(fd);
                 throw Failure("cannot read " + t.file.string() + ": " + takeLibburnMessages());
             }
-            sources_.push_back(file);
+            m_sources.push_back(file);
             // A fifo decouples reading the file from the drive's pace.
             burn::burn_source* fifo = burn::burn_fifo_source_new(file, kAudioSectorBytes,
                                                                  kAudioFifoBytes / kAudioSectorBytes, 1);
             if (!fifo)
                 throw Failure("cannot set up track " + std::to_string(i + 1) + ": " + takeLibburnMessages());
-            sources_.push_back(fifo);
-            fifos_.push_back(fifo);
+            m_sources.push_back(fifo);
+            m_fifos.push_back(fifo);
             burn::burn_track* track = burn::burn_track_create();
             // The silence after the samples makes the track as long as the layout says.
             burn::burn_track_define_data(track, 0, static_cast<int>(place.paddingBytes()), 1, BURN_AUDIO);
@@ -81,13 +81,13 @@ AudioDisc::AudioDisc(const std::vector<AudioTrack>& tracks, const CdText& album)
             burn::burn_track_free(track);
             if (!sourced)
                 throw Failure("cannot set up track " + std::to_string(i + 1) + ": " + takeLibburnMessages());
-            bytes_ += place.sectors * kAudioSectorBytes;
+            m_bytes += place.sectors * kAudioSectorBytes;
         }
         if (hasCdText(album, tracks)) {
             attachCdText(session, album, tracks);
             // Too much text for the lead-in's packs: the disc goes without rather than not at all.
             if (burn::burn_cdtext_from_session(session, nullptr, nullptr, 1) > 0) {
-                hasText_ = true;
+                m_hasText = true;
             } else {
                 say("The titles do not fit into CD-TEXT (" + takeLibburnMessages() + "); the disc is written without them");
                 burn::burn_session_dispose_cdtext(session, -1);
@@ -107,13 +107,13 @@ AudioDisc::~AudioDisc() { release(); }
 
 void AudioDisc::release()
 {
-    if (disc_)
-        burn::burn_disc_free(disc_);
-    disc_ = nullptr;
-    for (burn::burn_source* s : sources_)
+    if (m_disc)
+        burn::burn_disc_free(m_disc);
+    m_disc = nullptr;
+    for (burn::burn_source* s : m_sources)
         burn::burn_source_free(s);
-    sources_.clear();
-    fifos_.clear();
+    m_sources.clear();
+    m_fifos.clear();
 }
 
 void writeAudioSession(burn::burn_drive* drive, const std::vector<AudioTrack>& tracks, const CdText& album,

@@ -27,20 +27,20 @@ public:
     AudioDisc(const AudioDisc&) = delete;
     AudioDisc& operator=(const AudioDisc&) = delete;
 
-    burn::burn_disc* disc() const { return disc_; }
-    std::uint64_t bytes() const { return bytes_; }  // what the tracks hold, padding included
-    bool hasText() const { return hasText_; }
+    burn::burn_disc* disc() const { return m_disc; }
+    std::uint64_t bytes() const { return m_bytes; }  // what the tracks hold, padding included
+    bool hasText() const { return m_hasText; }
     // One a track, in order, for the progress line's buffer figure.
-    const std::vector<burn::burn_source*>& fifos() const { return fifos_; }
+    const std::vector<burn::burn_source*>& fifos() const { return m_fifos; }
 
 private:
     void release();
 
-    burn::burn_disc* disc_ = nullptr;
-    std::vector<burn::burn_source*> sources_;
-    std::vector<burn::burn_source*> fifos_;  // among sources_
-    std::uint64_t bytes_ = 0;
-    bool hasText_ = false;
+    burn::burn_disc* m_disc = nullptr;
+    std::vector<burn::burn_source*> m_sources;
+    std::vector<burn::burn_source*> m_fifos;  // among m_sources
+    std::uint64_t m_bytes = 0;
+    bool m_hasText = false;
 };
 
 // Writes the tracks as the disc's one session and closes it. Says on standard output when it

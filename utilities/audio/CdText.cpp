@@ -48,7 +48,7 @@ void setPack(burn::burn_session* session, burn::burn_track* track, int packType,
 std::string latin1Of(const std::string& utf8)
 {
     iconv_t cd = iconv_open("ISO-8859-1//TRANSLIT", "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
+    if (cd == reinterpret_cast<iconv_t>(-1)) {  // NOLINT(performance-no-int-to-ptr): iconv_open's failure value
         std::string ascii;
         for (char c : utf8)
             ascii.push_back(static_cast<unsigned char>(c) < 0x80 ? c : '?');
@@ -105,6 +105,7 @@ CdTextSheet parseCdTextSheet(const std::string& text, const std::string& shown)
         else if (equals != std::string::npos && key == "PERFORMER")
             holder.performer = trimmed(line.substr(equals + 1));
         else
+            // NOLINTNEXTLINE(performance-inefficient-string-concatenation): built once, as the parse fails
             throw Failure(shown + ", line " + std::to_string(number) + ": \"" + key +
                           "\" is not a line of a CD-TEXT sheet (TITLE=, PERFORMER= or TRACK)");
     }

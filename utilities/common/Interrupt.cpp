@@ -16,17 +16,17 @@ namespace {
 
 // The handlers may only use async-signal-safe calls: plain buffers and lock-free atomics.
 constexpr int kSlots = 8;
-char g_paths[kSlots][PATH_MAX];
-std::atomic<bool> g_used[kSlots];
-std::atomic<int> g_deferring{0};
-volatile sig_atomic_t g_requested = 0;
-char g_program[64] = "drutil";
+char slotPaths[kSlots][PATH_MAX];
+std::atomic<bool> slotUsed[kSlots];
+std::atomic<int> deferDepth{0};
+volatile sig_atomic_t pendingSignal = 0;
+char programName[64] = "drutil";
 
 void removeRegistered()
 {
     for (int i = 0; i < kSlots; ++i)
-        if (g_used[i].load())
-            ::unlink(g_paths[i]);
+        if (slotUsed[i].load())
+            ::unlink(slotPaths[i]);
 }
 
 const char* signalName(int sig)
@@ -50,7 +50,7 @@ void printLine(int sig, const char* before, const char* after)
 {
     char line[256];
     std::size_t n = 0;
-    for (const char* piece : {static_cast<const char*>(g_program), ": ", before, signalName(sig), after, "\n"})
+    for (const char* piece : {static_cast<const char*>(programName), ": ", before, signalName(sig), after, "\n"})
         for (; *piece && n < sizeof line; ++piece)
             line[n++] = *piece;
     const ssize_t ignored = ::write(STDERR_FILENO, line, n);
@@ -59,8 +59,8 @@ void printLine(int sig, const char* before, const char* after)
 
 extern "C" void onTerminationSignal(int sig)
 {
-    if (g_deferring.load() > 0 && g_requested == 0) {
-        g_requested = sig;
+    if (deferDepth.load() > 0 && pendingSignal == 0) {
+        pendingSignal = sig;
         return;
     }
     removeRegistered();
@@ -82,9 +82,9 @@ extern "C" void onFault(int sig)
 void install(const char* program)
 {
     std::size_t n = 0;
-    for (; program[n] && n + 1 < sizeof g_program; ++n)
-        g_program[n] = program[n];
-    g_program[n] = 0;
+    for (; program[n] && n + 1 < sizeof programName; ++n)
+        programName[n] = program[n];
+    programName[n] = 0;
     struct sigaction sa {};
     sa.sa_handler = onTerminationSignal;
     sigemptyset(&sa.sa_mask);
@@ -98,19 +98,19 @@ void install(const char* program)
         ::sigaction(sig, &fault, nullptr);
 }
 
-bool requested() { return g_requested != 0; }
-int requestedSignal() { return g_requested; }
+bool requested() { return pendingSignal != 0; }
+int requestedSignal() { return pendingSignal; }
 
 void throwIfRequested()
 {
-    if (g_requested)
+    if (pendingSignal)
         throw Failure(stoppedBy() + ": the write was cancelled");
 }
 
-std::string stoppedBy() { return std::string("stopped by ") + signalName(g_requested); }
+std::string stoppedBy() { return std::string("stopped by ") + signalName(pendingSignal); }
 
-DeferSignals::DeferSignals() { g_deferring.fetch_add(1); }
-DeferSignals::~DeferSignals() { g_deferring.fetch_sub(1); }
+DeferSignals::DeferSignals() { deferDepth.fetch_add(1); }
+DeferSignals::~DeferSignals() { deferDepth.fetch_sub(1); }
 
 RegisteredTemporary::RegisteredTemporary(const std::filesystem::path& path)
 {
@@ -119,10 +119,10 @@ RegisteredTemporary::RegisteredTemporary(const std::filesystem::path& path)
         return;
     for (int i = 0; i < kSlots; ++i) {
         bool expected = false;
-        if (!g_used[i].load()) {
-            std::memcpy(g_paths[i], p.c_str(), p.size() + 1);
-            if (g_used[i].compare_exchange_strong(expected, true)) {
-                slot_ = i;
+        if (!slotUsed[i].load()) {
+            std::memcpy(slotPaths[i], p.c_str(), p.size() + 1);
+            if (slotUsed[i].compare_exchange_strong(expected, true)) {
+                m_slot = i;
                 return;
             }
         }
@@ -131,13 +131,13 @@ RegisteredTemporary::RegisteredTemporary(const std::filesystem::path& path)
 
 RegisteredTemporary::~RegisteredTemporary()
 {
-    if (slot_ >= 0)
-        g_used[slot_].store(false);
+    if (m_slot >= 0)
+        slotUsed[m_slot].store(false);
 }
 
 void endIfRequested(bool announce)
 {
-    const int sig = g_requested;
+    const int sig = pendingSignal;
     if (!sig)
         return;
     if (announce)

@@ -49,7 +49,7 @@ public:
     RegisteredTemporary& operator=(const RegisteredTemporary&) = delete;
 
 private:
-    int slot_ = -1;
+    int m_slot = -1;
 };
 
 // After the program's command has ended: ends the program by the requested signal, as the

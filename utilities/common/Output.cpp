@@ -6,6 +6,7 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace tarnovix::platform {
@@ -97,7 +98,7 @@ std::string progressLine(const ProgressFigures& f)
     if (f.total)
         append(line, "total", *f.total);
     if (f.bytesPerSecond)
-        append(line, "rate", static_cast<std::uint64_t>(std::max(0.0, *f.bytesPerSecond) + 0.5));
+        append(line, "rate", static_cast<std::uint64_t>(std::llround(std::max(0.0, *f.bytesPerSecond))));
     if (f.speedX)
         append(line, "speed", "%.1f", std::max(0.0, *f.speedX));
     if (f.bufferFill)
@@ -107,47 +108,47 @@ std::string progressLine(const ProgressFigures& f)
 
 void SlidingRate::add(double seconds, std::uint64_t count)
 {
-    if (!samples_.empty() && count <= samples_.back().count)
+    if (!m_samples.empty() && count <= m_samples.back().count)
         return;
-    samples_.push_back({seconds, count});
+    m_samples.push_back({seconds, count});
     // One sample at or before the span's start stays, so that the rate covers the whole span.
     std::size_t drop = 0;
-    while (drop + 2 < samples_.size() && samples_[drop + 1].seconds <= seconds - span_)
+    while (drop + 2 < m_samples.size() && m_samples[drop + 1].seconds <= seconds - m_span)
         ++drop;
-    samples_.erase(samples_.begin(), samples_.begin() + static_cast<std::ptrdiff_t>(drop));
+    m_samples.erase(m_samples.begin(), m_samples.begin() + static_cast<std::ptrdiff_t>(drop));
 }
 
 std::optional<double> SlidingRate::rate(double now) const
 {
-    if (samples_.size() < 2)
+    if (m_samples.size() < 2)
         return std::nullopt;
-    const Sample& first = samples_.front();
-    const Sample& last = samples_.back();
+    const Sample& first = m_samples.front();
+    const Sample& last = m_samples.back();
     const double bytes = static_cast<double>(last.count - first.count);
     const double between = last.seconds - first.seconds;
     if (!(between > 0))
         return std::nullopt;
     // A gap no longer than the bursts' mean spacing is one more wait for the next burst; a
     // longer one counts, as time in which nothing came.
-    const double spacing = between / static_cast<double>(samples_.size() - 1);
+    const double spacing = between / static_cast<double>(m_samples.size() - 1);
     const double since = now - last.seconds;
     if (since <= spacing)
         return bytes / between;
-    if (since >= span_)
+    if (since >= m_span)
         return 0.0;
     return bytes / (now - first.seconds);
 }
 
-void SlidingRate::restart() { samples_.clear(); }
+void SlidingRate::restart() { m_samples.clear(); }
 
-Progress::Progress(std::string action, std::uint64_t total, double bytesPerX, bool amounts)
+Progress::Progress(const std::string& action, std::uint64_t total, double bytesPerX, bool amounts)
     : Progress(phaseOfAction(action), action, total, bytesPerX, amounts)
 {
 }
 
 Progress::Progress(Phase phase, std::string action, std::uint64_t total, double bytesPerX, bool amounts)
-    : action_(std::move(action)), total_(total), bytesPerX_(bytesPerX), amounts_(amounts),
-      start_(Clock::now()), lastLine_(start_), measuredPhase_(phase), lastMachineLine_(start_)
+    : m_action(std::move(action)), m_total(total), m_bytesPerX(bytesPerX), m_amounts(amounts),
+      m_start(Clock::now()), m_lastLine(m_start), m_measuredPhase(phase), m_lastMachineLine(m_start)
 {
     // The ticker takes no signal: they stay with the threads that handle them (ours and
     // libburn's), which cancel the work.
@@ -155,32 +156,32 @@ Progress::Progress(Phase phase, std::string action, std::uint64_t total, double 
     sigset_t previous;
     sigfillset(&all);
     pthread_sigmask(SIG_BLOCK, &all, &previous);
-    ticker_ = std::thread([this] { tick(); });
+    m_ticker = std::thread([this] { tick(); });
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
 }
 
 Progress::~Progress()
 {
     {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        stopping_ = true;
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = true;
     }
-    wake_.notify_all();
-    ticker_.join();
+    m_wake.notify_all();
+    m_ticker.join();
 }
 
 double Progress::secondsElapsed() const
 {
-    return std::chrono::duration<double>(Clock::now() - start_).count();
+    return std::chrono::duration<double>(Clock::now() - m_start).count();
 }
 
 void Progress::tick()
 {
-    std::unique_lock<std::mutex> lock(mutex_);
-    while (!stopping_) {
-        wake_.wait_for(lock, kTickerWake);
+    std::unique_lock<std::mutex> lock(m_mutex);
+    while (!m_stopping) {
+        m_wake.wait_for(lock, kTickerWake);
         const auto now = Clock::now();
-        if (!stopping_ && now - lastMachineLine_ >= kMachineInterval)
+        if (!m_stopping && now - m_lastMachineLine >= kMachineInterval)
             printMachineLine(now);
     }
 }
@@ -188,98 +189,98 @@ void Progress::tick()
 void Progress::printMachineLine(Clock::time_point now)
 {
     ProgressFigures f;
-    f.phase = unmeasured_.value_or(measuredPhase_);
-    f.bufferFill = buffer_;
-    if (!unmeasured_) {
-        f.percent = percentOf(done_, total_);
-        if (amounts_) {
-            f.done = std::min(done_, total_);
-            if (total_)
-                f.total = total_;
-            f.bytesPerSecond = rate_.rate(std::chrono::duration<double>(now - start_).count());
-            if (f.bytesPerSecond && bytesPerX_ > 0)
-                f.speedX = *f.bytesPerSecond / bytesPerX_;
+    f.phase = m_unmeasured.value_or(m_measuredPhase);
+    f.bufferFill = m_buffer;
+    if (!m_unmeasured) {
+        f.percent = percentOf(m_done, m_total);
+        if (m_amounts) {
+            f.done = std::min(m_done, m_total);
+            if (m_total)
+                f.total = m_total;
+            f.bytesPerSecond = m_rate.rate(std::chrono::duration<double>(now - m_start).count());
+            if (f.bytesPerSecond && m_bytesPerX > 0)
+                f.speedX = *f.bytesPerSecond / m_bytesPerX;
         }
     }
     std::string line = progressLine(f);
     line += '\n';
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fflush(stderr);
-    printedPhase_ = f.phase;
-    printedComplete_ = !unmeasured_ && done_ >= total_;
-    lastMachineLine_ = now;
+    m_printedPhase = f.phase;
+    m_printedComplete = !m_unmeasured && m_done >= m_total;
+    m_lastMachineLine = now;
 }
 
 void Progress::update(std::uint64_t done)
 {
     const auto now = Clock::now();
-    const double seconds = std::chrono::duration<double>(now - start_).count();
+    const double seconds = std::chrono::duration<double>(now - m_start).count();
     std::optional<double> rate;
     {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        if (unmeasured_) {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_unmeasured) {
             // The measure starts again: no rate over the stretch without one.
-            unmeasured_.reset();
-            rate_.restart();
+            m_unmeasured.reset();
+            m_rate.restart();
         }
         // The figures only rise, also after a 100 % line that came before the caller's last poll.
-        done_ = std::max(done_, std::min(done, total_));
-        rate_.add(seconds, done_);
-        rate = rate_.rate(seconds);
-        if (printedPhase_ != measuredPhase_)
+        m_done = std::max(m_done, std::min(done, m_total));
+        m_rate.add(seconds, m_done);
+        rate = m_rate.rate(seconds);
+        if (m_printedPhase != m_measuredPhase)
             printMachineLine(now);
     }
 
-    const int percent = total_ ? static_cast<int>(done * 100 / total_) : 100;
-    const double sinceLine = std::chrono::duration<double>(now - lastLine_).count();
-    if (percent == lastPercent_ || (sinceLine < 0.5 && percent < 100))
+    const int percent = m_total ? static_cast<int>(done * 100 / m_total) : 100;
+    const double sinceLine = std::chrono::duration<double>(now - m_lastLine).count();
+    if (percent == m_lastPercent || (sinceLine < 0.5 && percent < 100))
         return;
-    std::string line = action_ + ": " + std::to_string(percent) + "%";
-    if (total_ && amounts_)
-        line += " (" + sizeInUnit(done, sizeUnitOf(total_)) + " of " + humanSize(total_) + ")";
-    if (amounts_ && rate && lastPercent_ >= 0) {
+    std::string line = m_action + ": " + std::to_string(percent) + "%";
+    if (m_total && m_amounts)
+        line += " (" + sizeInUnit(done, sizeUnitOf(m_total)) + " of " + humanSize(m_total) + ")";
+    if (m_amounts && rate && m_lastPercent >= 0) {
         line += ", " + humanRate(*rate);
-        if (bytesPerX_ > 0) {
+        if (m_bytesPerX > 0) {
             char x[64];
-            std::snprintf(x, sizeof x, " (%.1fx)", *rate / bytesPerX_);
+            std::snprintf(x, sizeof x, " (%.1fx)", *rate / m_bytesPerX);
             line += x;
         }
     }
     say(line);
-    lastPercent_ = percent;
-    lastLine_ = now;
+    m_lastPercent = percent;
+    m_lastLine = now;
 }
 
 void Progress::unmeasured(Phase phase)
 {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    const bool changed = unmeasured_ != phase;
-    unmeasured_ = phase;
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    const bool changed = m_unmeasured != phase;
+    m_unmeasured = phase;
     if (changed)
         printMachineLine(Clock::now());
 }
 
 void Progress::setBuffer(std::optional<int> percent)
 {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    buffer_ = percent;
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_buffer = percent;
 }
 
 void Progress::finish()
 {
     {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        if (!finished_) {
-            finished_ = true;
-            unmeasured_.reset();
-            done_ = total_;
-            rate_.add(secondsElapsed(), done_);
-            if (!printedComplete_)
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_finished) {
+            m_finished = true;
+            m_unmeasured.reset();
+            m_done = m_total;
+            m_rate.add(secondsElapsed(), m_done);
+            if (!m_printedComplete)
                 printMachineLine(Clock::now());
         }
     }
-    if (lastPercent_ < 100)
-        update(total_);
+    if (m_lastPercent < 100)
+        update(m_total);
 }
 
 }  // namespace tarnovix::platform

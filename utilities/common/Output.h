@@ -48,7 +48,7 @@ std::string progressLine(const ProgressFigures& figures);
 // reads the same between bursts as at them. Fed the running count at each poll.
 class SlidingRate {
 public:
-    explicit SlidingRate(double spanSeconds = 3.0) : span_(spanSeconds) {}
+    explicit SlidingRate(double spanSeconds = 3.0) : m_span(spanSeconds) {}
     // The count at that time (seconds from any fixed start); counts never go back.
     void add(double seconds, std::uint64_t count);
     // Bytes a second at that time; nothing until a burst came after the first sample. Between
@@ -62,10 +62,10 @@ private:
         double seconds;
         std::uint64_t count;
     };
-    double span_;
+    double m_span;
     // The first sample, then each one at which the count grew, the oldest dropped once a newer
     // one is older than the span.
-    std::vector<Sample> samples_;
+    std::vector<Sample> m_samples;
 };
 
 // Human lines: "Writing: 42% (1.98 GB of 4.70 GB), 11.10 MB/s (8.0x)", at most one per
@@ -79,7 +79,7 @@ public:
     // bytesPerX: the medium's 1x speed in bytes per second (0: no "x" figure). Without
     // amounts, total counts abstract steps and only the percentage is shown. The phase is
     // the action's (phaseOfAction) unless given.
-    Progress(std::string action, std::uint64_t total, double bytesPerX = 0, bool amounts = true);
+    Progress(const std::string& action, std::uint64_t total, double bytesPerX = 0, bool amounts = true);
     Progress(Phase phase, std::string action, std::uint64_t total, double bytesPerX = 0, bool amounts = true);
     ~Progress();
     Progress(const Progress&) = delete;
@@ -98,32 +98,32 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
-    void printMachineLine(Clock::time_point now);  // with mutex_ held
+    void printMachineLine(Clock::time_point now);  // with m_mutex held
     void tick();
 
-    std::string action_;
-    std::uint64_t total_;
-    double bytesPerX_;
-    bool amounts_;
-    Clock::time_point start_;
+    std::string m_action;
+    std::uint64_t m_total;
+    double m_bytesPerX;
+    bool m_amounts;
+    Clock::time_point m_start;
     // The human line's state, kept by the caller's thread only.
-    Clock::time_point lastLine_;
-    int lastPercent_ = -1;
+    Clock::time_point m_lastLine;
+    int m_lastPercent = -1;
 
     // The machine line's state, shared with the ticker.
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    bool stopping_ = false;
-    const Phase measuredPhase_;
-    std::optional<Phase> unmeasured_;
-    std::optional<Phase> printedPhase_;
-    bool printedComplete_ = false;  // the last line was the measured phase at 100 %
-    bool finished_ = false;
-    std::uint64_t done_ = 0;
-    std::optional<int> buffer_;
-    Clock::time_point lastMachineLine_;
-    SlidingRate rate_;
-    std::thread ticker_;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_stopping = false;
+    const Phase m_measuredPhase;
+    std::optional<Phase> m_unmeasured;
+    std::optional<Phase> m_printedPhase;
+    bool m_printedComplete = false;  // the last line was the measured phase at 100 %
+    bool m_finished = false;
+    std::uint64_t m_done = 0;
+    std::optional<int> m_buffer;
+    Clock::time_point m_lastMachineLine;
+    SlidingRate m_rate;
+    std::thread m_ticker;
 };
 
 }  // namespace tarnovix::platform

@@ -41,49 +41,49 @@ std::string nameInTheWay(const fs::path& path)
 
 }  // namespace
 
-ExclusiveTemporary::ExclusiveTemporary(const fs::path& path) : path_(path), registered_(path)
+ExclusiveTemporary::ExclusiveTemporary(const fs::path& path) : m_path(path), m_registered(path)
 {
-    ::unlink(path_.c_str());
-    fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd_ < 0) {
+    ::unlink(m_path.c_str());
+    m_fd = ::open(m_path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (m_fd < 0) {
         const int err = errno;
-        throw Failure("cannot write " + path_.string() + ": " +
-                      (err == EEXIST ? nameInTheWay(path_) : errorText(err)));
+        throw Failure("cannot write " + m_path.string() + ": " +
+                      (err == EEXIST ? nameInTheWay(m_path) : errorText(err)));
     }
 }
 
 ExclusiveTemporary::~ExclusiveTemporary()
 {
-    if (fd_ >= 0)
-        ::close(fd_);
-    if (!committed_)
-        ::unlink(path_.c_str());
+    if (m_fd >= 0)
+        ::close(m_fd);
+    if (!m_committed)
+        ::unlink(m_path.c_str());
 }
 
 void ExclusiveTemporary::commit(const fs::path& target)
 {
-    const int fd = fd_;
-    fd_ = -1;
+    const int fd = m_fd;
+    m_fd = -1;
     if (::close(fd) != 0)
         throw Failure("cannot write " + target.string() + ": " + errorText(errno));
-    if (::rename(path_.c_str(), target.c_str()) != 0)
+    if (::rename(m_path.c_str(), target.c_str()) != 0)
         throw Failure("cannot write " + target.string() + ": " + errorText(errno));
-    committed_ = true;
+    m_committed = true;
 }
 
 PreparedTextFile::PreparedTextFile(const fs::path& file, const std::string& text)
-    : file_(file), temp_(file.parent_path() / ("." + file.filename().string() + ".new"))
+    : m_file(file), m_temp(file.parent_path() / ("." + file.filename().string() + ".new"))
 {
     try {
-        writeAll(temp_.fd(), text.data(), text.size());
-        if (::fsync(temp_.fd()) != 0)
+        writeAll(m_temp.fd(), text.data(), text.size());
+        if (::fsync(m_temp.fd()) != 0)
             throw Failure(std::string("write error: ") + errorText(errno));
     } catch (const Failure& f) {
-        throw Failure("cannot write " + file_.string() + ": " + f.what());
+        throw Failure("cannot write " + m_file.string() + ": " + f.what());
     }
 }
 
-void PreparedTextFile::commit() { temp_.commit(file_); }
+void PreparedTextFile::commit() { m_temp.commit(m_file); }
 
 void replaceTextFile(const fs::path& file, const std::string& text) { PreparedTextFile(file, text).commit(); }
 
@@ -169,16 +169,16 @@ void requireReplaceableOutput(const fs::path& path, const std::string& shown)
         throw Failure(shown + " is " + kind + ": only a plain file is replaced by an output; nothing was written");
 }
 
-InPlaceChange::InPlaceChange(int fd, std::size_t headBytes) : fd_(fd)
+InPlaceChange::InPlaceChange(int fd, std::size_t headBytes) : m_fd(fd)
 {
     struct stat st {};
-    if (::fstat(fd_, &st) != 0)
+    if (::fstat(m_fd, &st) != 0)
         throw Failure("cannot read the image: " + errorText(errno));
-    oldSize_ = st.st_size;
-    head_.resize(static_cast<std::size_t>(std::min<off_t>(oldSize_, static_cast<off_t>(headBytes))));
+    m_oldSize = st.st_size;
+    m_head.resize(static_cast<std::size_t>(std::min<off_t>(m_oldSize, static_cast<off_t>(headBytes))));
     std::size_t got = 0;
-    while (got < head_.size()) {
-        const ssize_t r = ::pread(fd_, head_.data() + got, head_.size() - got, static_cast<off_t>(got));
+    while (got < m_head.size()) {
+        const ssize_t r = ::pread(m_fd, m_head.data() + got, m_head.size() - got, static_cast<off_t>(got));
         if (r < 0 && errno == EINTR)
             continue;
         if (r <= 0)
@@ -189,14 +189,14 @@ InPlaceChange::InPlaceChange(int fd, std::size_t headBytes) : fd_(fd)
 
 InPlaceChange::~InPlaceChange()
 {
-    if (committed_)
+    if (m_committed)
         return;
     // Best effort: nothing can be reported from here, and each step stands on its own.
-    if (::ftruncate(fd_, oldSize_) != 0)
+    if (::ftruncate(m_fd, m_oldSize) != 0)
         return;
     std::size_t done = 0;
-    while (done < head_.size()) {
-        const ssize_t w = ::pwrite(fd_, head_.data() + done, head_.size() - done, static_cast<off_t>(done));
+    while (done < m_head.size()) {
+        const ssize_t w = ::pwrite(m_fd, m_head.data() + done, m_head.size() - done, static_cast<off_t>(done));
         if (w < 0 && errno == EINTR)
             continue;
         if (w <= 0)

@@ -24,16 +24,16 @@ public:
     ExclusiveTemporary(const ExclusiveTemporary&) = delete;
     ExclusiveTemporary& operator=(const ExclusiveTemporary&) = delete;
 
-    const std::filesystem::path& path() const { return path_; }
-    int fd() const { return fd_; }
+    const std::filesystem::path& path() const { return m_path; }
+    int fd() const { return m_fd; }
     // Closes the file (its write errors are reported) and renames it to target.
     void commit(const std::filesystem::path& target);
 
 private:
-    std::filesystem::path path_;
-    int fd_ = -1;
-    bool committed_ = false;
-    interrupt::RegisteredTemporary registered_;
+    std::filesystem::path m_path;
+    int m_fd = -1;
+    bool m_committed = false;
+    interrupt::RegisteredTemporary m_registered;
 };
 
 // The new content of a small text file, written whole (and flushed) beside it first, so that
@@ -44,8 +44,8 @@ public:
     void commit();
 
 private:
-    std::filesystem::path file_;
-    ExclusiveTemporary temp_;
+    std::filesystem::path m_file;
+    ExclusiveTemporary m_temp;
 };
 
 // Replaces a small text file (prepare and commit in one).
@@ -81,13 +81,13 @@ public:
     ~InPlaceChange();
     InPlaceChange(const InPlaceChange&) = delete;
     InPlaceChange& operator=(const InPlaceChange&) = delete;
-    void commit() { committed_ = true; }
+    void commit() { m_committed = true; }
 
 private:
-    int fd_;
-    off_t oldSize_ = 0;
-    std::vector<char> head_;
-    bool committed_ = false;
+    int m_fd;
+    off_t m_oldSize = 0;
+    std::vector<char> m_head;
+    bool m_committed = false;
 };
 
 }  // namespace tarnovix::platform

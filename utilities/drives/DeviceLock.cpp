@@ -43,23 +43,23 @@ DeviceLock::DeviceLock(const std::string& path, const std::string& who)
             throw Failure(who + " is in use: another drutil or hdiutil is working with it; try again when it is done");
         return;  // a file system without flock: nothing to coordinate with
     }
-    fd_ = fd;
+    m_fd = fd;
 }
 
 DeviceLock::~DeviceLock()
 {
-    if (fd_ >= 0)
-        ::close(fd_);
+    if (m_fd >= 0)
+        ::close(m_fd);
 }
 
-DeviceLock::DeviceLock(DeviceLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+DeviceLock::DeviceLock(DeviceLock&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
 
 DeviceLock& DeviceLock::operator=(DeviceLock&& other) noexcept
 {
     if (this != &other) {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = std::exchange(other.fd_, -1);
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = std::exchange(other.m_fd, -1);
     }
     return *this;
 }

@@ -23,14 +23,14 @@ public:
     DeviceLock(const DeviceLock&) = delete;
     DeviceLock& operator=(const DeviceLock&) = delete;
 
-    bool held() const { return fd_ >= 0; }
+    bool held() const { return m_fd >= 0; }
 
     // Whether another process holds the lock of path now; takes nothing and sends nothing to
     // the drive.
     static bool heldElsewhere(const std::string& path);
 
 private:
-    int fd_ = -1;
+    int m_fd = -1;
 };
 
 }  // namespace tarnovix::platform

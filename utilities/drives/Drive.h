@@ -80,13 +80,13 @@ double parseSpeed(const std::string& text);
 // the data fit) are made by the commands; the drive does the device's part.
 class Drive {
 public:
-    explicit Drive(DriveEntry entry) : entry_(std::move(entry)) {}
+    explicit Drive(DriveEntry entry) : m_entry(std::move(entry)) {}
     virtual ~Drive() = default;
     Drive(const Drive&) = delete;
     Drive& operator=(const Drive&) = delete;
 
-    const DriveEntry& entry() const { return entry_; }
-    std::string name() const { return "drive " + std::to_string(entry_.number); }
+    const DriveEntry& entry() const { return m_entry; }
+    std::string name() const { return "drive " + std::to_string(m_entry.number); }
 
     virtual MediumInfo medium() = 0;
     // Set when the drive was not looked at because another program uses it: the sentence that
@@ -94,8 +94,8 @@ public:
     // tells nothing.
     virtual std::string inUse() const { return {}; }
 
-    void setWriteSettings(const WriteSettings& settings) { settings_ = settings; }
-    const WriteSettings& writeSettings() const { return settings_; }
+    void setWriteSettings(const WriteSettings& settings) { m_settings = settings; }
+    const WriteSettings& writeSettings() const { return m_settings; }
     // Test writes: CD-R, CD-RW, DVD-R and DVD-RW take them; a real drive must offer them too.
     virtual bool canSimulate(const MediumInfo& medium) const;
 
@@ -125,8 +125,8 @@ public:
     virtual bool hasTray() const { return true; }
 
 private:
-    DriveEntry entry_;
-    WriteSettings settings_;
+    DriveEntry m_entry;
+    WriteSettings m_settings;
 };
 
 std::unique_ptr<Drive> openDrive(const DriveEntry& entry, DriveUse use);

@@ -52,15 +52,15 @@ ScsiDevice::ScsiDevice(const std::string& path)
 {
     // Read-only: the kernel lets a member of the group cdrom send the reading commands, and
     // none that writes. Without blocking: no wait for a disc, no tray locked at opening.
-    fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd_ < 0)
+    m_fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (m_fd < 0)
         throw Failure(path + " cannot be opened: " + std::strerror(errno));
 }
 
 ScsiDevice::~ScsiDevice()
 {
-    if (fd_ >= 0)
-        ::close(fd_);
+    if (m_fd >= 0)
+        ::close(m_fd);
 }
 
 bool ScsiDevice::read(std::span<const std::uint8_t> cdb, std::size_t allocation, std::vector<std::uint8_t>& data,
@@ -84,7 +84,7 @@ bool ScsiDevice::read(std::span<const std::uint8_t> cdb, std::size_t allocation,
         sense = {};
         int r = 0;
         do
-            r = ::ioctl(fd_, SG_IO, &io);
+            r = ::ioctl(m_fd, SG_IO, &io);
         while (r != 0 && errno == EINTR);
         if (r != 0) {
             sense.key = -1;
@@ -168,7 +168,7 @@ std::optional<CapabilitiesPage> parseCapabilitiesPage(const std::vector<std::uin
     page.testWrite = (d[at + 3] & 4) != 0;
     if (end >= at + 32) {
         const unsigned count = be16(d, at + 30);
-        for (unsigned i = 0; i < count && at + 32 + 4 * i + 4 <= end; ++i) {
+        for (std::size_t i = 0; i < count && at + 32 + 4 * i + 4 <= end; ++i) {
             const int kBps = static_cast<int>(be16(d, at + 32 + 4 * i + 2));
             if (kBps > 0)
                 page.writeSpeeds.push_back(kBps);

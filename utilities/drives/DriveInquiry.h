@@ -48,7 +48,7 @@ public:
               Sense& sense, int timeoutMs = 30000);
 
 private:
-    int fd_ = -1;
+    int m_fd = -1;
 };
 
 // What the drive says of the disc in it, read as described above.

@@ -18,7 +18,7 @@ std::string kindOf(const struct stat& st)
 {
     if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
         return "a device";
-    if (const std::string type = fileTypeName(st); !type.empty())
+    if (std::string type = fileTypeName(st); !type.empty())
         return type;
     // Written through one name, a file with several would change under the others too.
     if (st.st_nlink > 1)
@@ -58,11 +58,11 @@ std::string notAPlainFile(const std::filesystem::path& path)
     return kindOf(st);
 }
 
-PlainFile::PlainFile(const std::filesystem::path& path, int flags) : path_(path)
+PlainFile::PlainFile(const std::filesystem::path& path, int flags) : m_path(path)
 {
     // O_NONBLOCK: a FIFO would otherwise wait for a writer before we could look at it.
-    fd_ = open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd_ < 0) {
+    m_fd = open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (m_fd < 0) {
         const int err = errno;
         const std::string what = notAPlainFile(path);
         if (!what.empty())
@@ -70,42 +70,42 @@ PlainFile::PlainFile(const std::filesystem::path& path, int flags) : path_(path)
         throw Failure("cannot open " + path.string() + ": " + std::strerror(err));
     }
     struct stat st {};
-    if (fstat(fd_, &st) != 0 || !kindOf(st).empty()) {
+    if (fstat(m_fd, &st) != 0 || !kindOf(st).empty()) {
         const std::string what = kindOf(st);
-        close(fd_);
-        fd_ = -1;
+        close(m_fd);
+        m_fd = -1;
         refuse(path, what.empty() ? "unreadable" : what);
     }
-    fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
-    device_ = st.st_dev;
-    inode_ = st.st_ino;
+    fcntl(m_fd, F_SETFL, fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
+    m_device = st.st_dev;
+    m_inode = st.st_ino;
 }
 
-PlainFile::PlainFile(const PlainFile& sameFile, int flags) : PlainFile(sameFile.path_, flags)
+PlainFile::PlainFile(const PlainFile& sameFile, int flags) : PlainFile(sameFile.m_path, flags)
 {
-    if (device_ != sameFile.device_ || inode_ != sameFile.inode_)
-        throw Failure(path_.string() + " was replaced by another file while in use; it was left as it is");
+    if (m_device != sameFile.m_device || m_inode != sameFile.m_inode)
+        throw Failure(m_path.string() + " was replaced by another file while in use; it was left as it is");
 }
 
 PlainFile::~PlainFile()
 {
-    if (fd_ >= 0)
-        close(fd_);
+    if (m_fd >= 0)
+        close(m_fd);
 }
 
 PseudoDrive::PseudoDrive(const PlainFile& file, Through through) : PseudoDrive(file.fd(), file.path(), through) {}
 
-PseudoDrive::PseudoDrive(int fd, const std::filesystem::path& shown, Through through) : through_(through)
+PseudoDrive::PseudoDrive(int fd, const std::filesystem::path& shown, Through through) : m_through(through)
 {
     ensureLibburn();
     // Lets libburn see a read-only or write-only descriptor as what it is. Only "/dev/fd/N"
     // addresses are judged by their access; a path given to libburn elsewhere is not.
     burn::burn_allow_drive_role_4(1);
     std::string address = "stdio:/dev/fd/" + std::to_string(fd);
-    const int grabbed = through == Through::Isoburn ? isoburn_drive_aquire(&infos_, address.data(), 0)
-                                                    : burn::burn_drive_scan_and_grab(&infos_, address.data(), 0);
+    const int grabbed = through == Through::Isoburn ? isoburn_drive_aquire(&m_infos, address.data(), 0)
+                                                    : burn::burn_drive_scan_and_grab(&m_infos, address.data(), 0);
     if (grabbed != 1) {
-        infos_ = nullptr;
+        m_infos = nullptr;
         const std::string why = takeLibburnMessages();
         throw Failure("cannot use " + shown.string() + " as a pseudo-drive: " +
                       (why.empty() ? std::string("libburn could not grab it") : why));
@@ -114,15 +114,15 @@ PseudoDrive::PseudoDrive(int fd, const std::filesystem::path& shown, Through thr
 
 PseudoDrive::~PseudoDrive()
 {
-    if (!infos_)
+    if (!m_infos)
         return;
-    if (through_ == Through::Isoburn)
-        isoburn_drive_release(infos_[0].drive, 0);
+    if (m_through == Through::Isoburn)
+        isoburn_drive_release(m_infos[0].drive, 0);
     else
-        burn::burn_drive_release(infos_[0].drive, 0);
-    burn::burn_drive_info_free(infos_);
+        burn::burn_drive_release(m_infos[0].drive, 0);
+    burn::burn_drive_info_free(m_infos);
 }
 
-burn::burn_drive* PseudoDrive::drive() const { return infos_[0].drive; }
+burn::burn_drive* PseudoDrive::drive() const { return m_infos[0].drive; }
 
 }  // namespace tarnovix::platform

@@ -36,14 +36,14 @@ public:
     PlainFile(const PlainFile&) = delete;
     PlainFile& operator=(const PlainFile&) = delete;
 
-    int fd() const { return fd_; }
-    const std::filesystem::path& path() const { return path_; }
+    int fd() const { return m_fd; }
+    const std::filesystem::path& path() const { return m_path; }
 
 private:
-    std::filesystem::path path_;
-    int fd_ = -1;
-    dev_t device_ = 0;
-    ino_t inode_ = 0;
+    std::filesystem::path m_path;
+    int m_fd = -1;
+    dev_t m_device = 0;
+    ino_t m_inode = 0;
 };
 
 // The access the file was opened with decides what libburn sees: read-write is a random
@@ -64,8 +64,8 @@ public:
     burn::burn_drive* drive() const;
 
 private:
-    burn::burn_drive_info* infos_ = nullptr;
-    Through through_ = Through::Libburn;
+    burn::burn_drive_info* m_infos = nullptr;
+    Through m_through = Through::Libburn;
 };
 
 }  // namespace tarnovix::platform

@@ -77,34 +77,34 @@ bool addressBefore(const std::string& a, const std::string& b)
 class RealDrive final : public Drive {
 public:
     RealDrive(const DriveEntry& entry, DriveUse use)
-        : Drive(entry), address_(entry.address), pseudo_(isPseudoDriveAddress(entry.address)), use_(use)
+        : Drive(entry), m_address(entry.address), m_pseudo(isPseudoDriveAddress(entry.address)), m_use(use)
     {
-        if (!pseudo_)
+        if (!m_pseudo)
             probeDevice(false);
         else
             requireDiscLikeTarget();
         if (use == DriveUse::Inspect) {
             // Looked at, never taken: what another program holds is left to it.
             if (DeviceLock::heldElsewhere(devicePath())) {
-                inUse_ = who() + " is in use by another drutil or hdiutil";
+                m_inUse = who() + " is in use by another drutil or hdiutil";
                 return;
             }
-            if (!pseudo_) {
+            if (!m_pseudo) {
                 if (heldAloneElsewhere()) {
-                    inUse_ = who() + " is in use by another program, which holds it alone";
+                    m_inUse = who() + " is in use by another program, which holds it alone";
                     return;
                 }
-                ScsiDevice device(address_);
-                inquired_ = inquireMedium(device);
+                ScsiDevice device(m_address);
+                m_inquired = inquireMedium(device);
                 return;
             }
         } else if (use == DriveUse::Peek) {
             if (DeviceLock::heldElsewhere(devicePath())) {
-                inUse_ = who() + " is in use by another drutil or hdiutil";
+                m_inUse = who() + " is in use by another drutil or hdiutil";
                 return;
             }
         } else {
-            lock_ = DeviceLock(devicePath(), who());
+            m_lock = DeviceLock(devicePath(), who());
         }
         if (use != DriveUse::Tray)
             grab(use == DriveUse::Write || use == DriveUse::Erase);
@@ -112,13 +112,13 @@ public:
 
     ~RealDrive() override { release(false); }
 
-    std::string inUse() const override { return inUse_; }
+    std::string inUse() const override { return m_inUse; }
 
     MediumInfo medium() override
     {
-        if (inquired_)
-            return inquired_->medium;
-        if (!inUse_.empty())
+        if (m_inquired)
+            return m_inquired->medium;
+        if (!m_inUse.empty())
             return {};
         MediumInfo m;
         burn::burn_drive* d = drive();
@@ -126,14 +126,14 @@ public:
         // holds sessions (appendable) from an empty one, which libburn cannot. (A drive taken
         // through libburn alone, to erase what libisoburn cannot read, has libburn's view.)
         const burn::burn_disc_status status =
-            plainLibburn_ ? burn::burn_disc_get_status(d) : isoburn_disc_get_status(d);
+            m_plainLibburn ? burn::burn_disc_get_status(d) : isoburn_disc_get_status(d);
         if (status == burn::BURN_DISC_EMPTY || status == burn::BURN_DISC_UNREADY)
             return m;
         m.present = true;
         const int profile = profileOf(d);
         m.kind = kindOfProfile(profile);
         if (!m.kind ||
-            (!plainLibburn_ && status == burn::BURN_DISC_UNSUITABLE && m.kind->recording != Recording::ReadOnly)) {
+            (!m_plainLibburn && status == burn::BURN_DISC_UNSUITABLE && m.kind->recording != Recording::ReadOnly)) {
             m.kind = nullptr;
             return m;
         }
@@ -150,7 +150,7 @@ public:
             if (burn::burn_disc_get_formats(d, &formatStatus, &formatSize, &blockLength, &formats) > 0)
                 m.formatted = formatStatus != BURN_FORMAT_IS_UNFORMATTED;
         }
-        if (plainLibburn_)
+        if (m_plainLibburn)
             return m;  // enough for an erase, which is all such a drive is taken for
         if (isoburn_needs_emulation(d) == 1) {
             // Overwritable media and pseudo-drives keep no table of contents of their own:
@@ -270,17 +270,17 @@ public:
 
     void erase(bool full, const MediumInfo& medium) override { eraseMedium(drive(), medium, full); }
 
-    bool hasTray() const override { return !pseudo_; }
+    bool hasTray() const override { return !m_pseudo; }
 
     bool canSimulate(const MediumInfo& medium) const override
     {
-        if (inquired_)
-            return Drive::canSimulate(medium) && inquired_->offersTestWrite;
-        if (!Drive::canSimulate(medium) || !infos_)
+        if (m_inquired)
+            return Drive::canSimulate(medium) && m_inquired->offersTestWrite;
+        if (!Drive::canSimulate(medium) || !m_infos)
             return false;
         // The drive must offer test writes for this medium too.
         burn::burn_multi_caps* caps = nullptr;
-        const bool can = burn::burn_disc_get_multi_caps(infos_[0].drive, burn::BURN_WRITE_NONE, &caps, 0) > 0 &&
+        const bool can = burn::burn_disc_get_multi_caps(m_infos[0].drive, burn::BURN_WRITE_NONE, &caps, 0) > 0 &&
                          caps && caps->might_simulate;
         if (caps)
             burn::burn_disc_free_multi_caps(&caps);
@@ -293,7 +293,7 @@ public:
             // Through libburn alone: an eject needs nothing of the medium, also none that
             // libisoburn cannot read (an odd DVD-RW state, a POW BD-R). If even libburn cannot
             // take the drive, the kernel still opens the tray once the disc is unmounted.
-            unmountWhatIsMountedFrom(address_);
+            unmountWhatIsMountedFrom(m_address);
             probeDevice(true);
             if (grabPlain(false)) {
                 release(true);
@@ -307,7 +307,7 @@ public:
         // is waited for, so that what comes next finds it.
         release(false);
         trayIoctl(CDROMCLOSETRAY, "close");
-        ScsiDevice device(address_);
+        ScsiDevice device(m_address);
         waitWhileLoading(device, 30);
     }
 
@@ -351,21 +351,21 @@ private:
         return text.empty() ? fallback : text;
     }
 
-    std::string who() const { return name() + " (" + address_ + ")"; }
+    std::string who() const { return name() + " (" + m_address + ")"; }
 
     // The device node, or the file of a stdio: pseudo-drive, that carries our lock.
-    std::string devicePath() const { return pseudo_ ? address_.substr(kStdioPrefix.size()) : address_; }
+    std::string devicePath() const { return m_pseudo ? m_address.substr(kStdioPrefix.size()) : m_address; }
 
     // Another program opened the device for itself alone (a burner), rather than the desktop
     // having mounted a disc from it, which is looked at as it is.
     bool heldAloneElsewhere() const
     {
-        const int fd = ::open(address_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_EXCL);
+        const int fd = ::open(m_address.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_EXCL);
         if (fd >= 0) {
             close(fd);
             return false;
         }
-        return errno == EBUSY && mountPointOf(address_).empty();
+        return errno == EBUSY && mountPointOf(m_address).empty();
     }
 
     // Said before libburn tries, because libburn would only report "no drive". Only a drive
@@ -373,7 +373,7 @@ private:
     // is only looked at may hold a mounted disc, which must read as what it is, not as busy.
     void probeDevice(bool exclusive)
     {
-        const int fd = ::open(address_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (exclusive ? O_EXCL : 0));
+        const int fd = ::open(m_address.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (exclusive ? O_EXCL : 0));
         if (fd >= 0) {
             close(fd);
             return;
@@ -406,10 +406,10 @@ private:
     // would take "medium not present" at its word and see an empty drive.
     void waitForLoading()
     {
-        if (pseudo_)
+        if (m_pseudo)
             return;
         try {
-            ScsiDevice device(address_);
+            ScsiDevice device(m_address);
             waitWhileLoading(device, 30);
         } catch (const Failure&) {
             // libburn's grab says what is wrong with the device
@@ -418,35 +418,35 @@ private:
 
     void grab(bool load)
     {
-        if (infos_)
+        if (m_infos)
             return;
         // Burning, erasing, reading a whole disc and ejecting need the medium alone: what the
         // desktop mounted from it is unmounted, and libburn opens the device exclusively.
         // (Only a pseudo-drive is grabbed to be looked at, which leaves its file as it is.)
-        const bool alone = use_ != DriveUse::Inspect && use_ != DriveUse::Peek;
+        const bool alone = m_use != DriveUse::Inspect && m_use != DriveUse::Peek;
         if (alone) {
             unmountWhatIsMountedFrom(devicePath());
-            if (!pseudo_)
+            if (!m_pseudo)
                 probeDevice(true);
         }
         waitForLoading();
         ensureLibburn();
         burn::burn_preset_device_open(alone ? 1 : 0, 0, 0);
-        std::string adr = address_;
+        std::string adr = m_address;
         // Through libisoburn, which adds what data sessions need (the tree of the last
         // session, multi-session emulation on overwritable media) to libburn's drive.
-        if (isoburn_drive_aquire(&infos_, adr.data(), load ? 1 : 0) != 1) {
-            infos_ = nullptr;
+        if (isoburn_drive_aquire(&m_infos, adr.data(), load ? 1 : 0) != 1) {
+            m_infos = nullptr;
             const std::string why = nonEmpty(takeLibburnMessages(), "libburn could not grab it");
             // An erase needs nothing of what the disc holds: a medium that libisoburn cannot
             // make sense of is still erased through libburn alone.
-            if (use_ == DriveUse::Erase && grabPlain(load))
+            if (m_use == DriveUse::Erase && grabPlain(load))
                 return;
             throw Failure(who() + " is busy or cannot be used: " + why);
         }
         // A freshly loaded disc takes a moment to be recognised. The status read at the grab
         // stays as it was until the drive is asked again, so ask it, for up to 30 s.
-        burn::burn_drive* d = infos_[0].drive;
+        burn::burn_drive* d = m_infos[0].drive;
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         bool asked = false;
         while (burn::burn_disc_get_status(d) == burn::BURN_DISC_UNREADY &&
@@ -466,25 +466,25 @@ private:
     {
         ensureLibburn();
         burn::burn_preset_device_open(1, 0, 0);
-        std::string adr = address_;
-        if (burn::burn_drive_scan_and_grab(&infos_, adr.data(), load ? 1 : 0) != 1) {
-            infos_ = nullptr;
+        std::string adr = m_address;
+        if (burn::burn_drive_scan_and_grab(&m_infos, adr.data(), load ? 1 : 0) != 1) {
+            m_infos = nullptr;
             takeLibburnMessages();
             return false;
         }
-        plainLibburn_ = true;
+        m_plainLibburn = true;
         return true;
     }
 
     // libburn and libisoburn look at the medium again (bit 8: the drive already grabbed).
     void reassess()
     {
-        std::string adr = address_;
-        if (plainLibburn_) {
-            burn::burn_drive_re_assess(infos_[0].drive, 0);
+        std::string adr = m_address;
+        if (m_plainLibburn) {
+            burn::burn_drive_re_assess(m_infos[0].drive, 0);
             return;
         }
-        if (isoburn_drive_aquire(&infos_, adr.data(), 256) != 1) {
+        if (isoburn_drive_aquire(&m_infos, adr.data(), 256) != 1) {
             const std::string why = nonEmpty(takeLibburnMessages(), "libburn could not read its medium");
             release(false);
             throw Failure(who() + " cannot be used: " + why);
@@ -493,28 +493,28 @@ private:
 
     void release(bool eject)
     {
-        if (!infos_)
+        if (!m_infos)
             return;
         // A mounted disc that was only looked at keeps its tray locked, as its mount wants it:
         // libburn lets go of the drive without unlocking it, and libisoburn's release then finds
         // it let go already.
-        if (use_ == DriveUse::Peek && !pseudo_ && !eject && !mountPointOf(address_).empty()) {
-            burn::burn_drive_leave_locked(infos_[0].drive, 0);
+        if (m_use == DriveUse::Peek && !m_pseudo && !eject && !mountPointOf(m_address).empty()) {
+            burn::burn_drive_leave_locked(m_infos[0].drive, 0);
             takeLibburnMessages();
         }
-        if (plainLibburn_)
-            burn::burn_drive_release(infos_[0].drive, eject ? 1 : 0);
+        if (m_plainLibburn)
+            burn::burn_drive_release(m_infos[0].drive, eject ? 1 : 0);
         else
-            isoburn_drive_release(infos_[0].drive, eject ? 1 : 0);
+            isoburn_drive_release(m_infos[0].drive, eject ? 1 : 0);
         takeLibburnMessages();
-        burn::burn_drive_info_free(infos_);
-        infos_ = nullptr;
-        plainLibburn_ = false;
+        burn::burn_drive_info_free(m_infos);
+        m_infos = nullptr;
+        m_plainLibburn = false;
     }
 
     void trayIoctl(unsigned long request, const char* what)
     {
-        const int fd = ::open(address_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        const int fd = ::open(m_address.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             throw Failure(who() + ": " + std::strerror(errno));
         const int r = ioctl(fd, request, 0);
@@ -526,9 +526,9 @@ private:
 
     burn::burn_drive* drive()
     {
-        if (!infos_)
+        if (!m_infos)
             grab(false);
-        return infos_[0].drive;
+        return m_infos[0].drive;
     }
 
     // An unformatted overwritable disc is formatted before its first session, to the size it
@@ -571,20 +571,21 @@ private:
     {
         std::vector<std::uint8_t> pvd(kBlockBytes);
         off_t count = 0;
-        if (burn::burn_read_data(drive(), 16 * 2048, reinterpret_cast<char*>(pvd.data()), 2048, &count, 2 | 4) != 1 ||
+        if (burn::burn_read_data(drive(), off_t{16} * 2048, reinterpret_cast<char*>(pvd.data()), 2048, &count,
+                                 2 | 4) != 1 ||
             count != 2048)
             return 0;
         return mmc::isoVolumeBlocks(pvd).value_or(0);
     }
 
-    std::string address_;
-    bool pseudo_ = false;  // libburn's stdio pseudo-drive: no device of ours to probe, no tray
-    DriveUse use_ = DriveUse::Inspect;
-    DeviceLock lock_;
-    std::optional<InquiredMedium> inquired_;  // a real drive looked at without taking it
-    std::string inUse_;
-    bool plainLibburn_ = false;  // grabbed through libburn alone (an erase of what libisoburn cannot read)
-    burn::burn_drive_info* infos_ = nullptr;
+    std::string m_address;
+    bool m_pseudo = false;  // libburn's stdio pseudo-drive: no device of ours to probe, no tray
+    DriveUse m_use = DriveUse::Inspect;
+    DeviceLock m_lock;
+    std::optional<InquiredMedium> m_inquired;  // a real drive looked at without taking it
+    std::string m_inUse;
+    bool m_plainLibburn = false;  // grabbed through libburn alone (an erase of what libisoburn cannot read)
+    burn::burn_drive_info* m_infos = nullptr;
 };
 
 }  // namespace

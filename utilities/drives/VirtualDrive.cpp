@@ -83,45 +83,45 @@ bool entryExists(const fs::path& p)
 
 // The first 64 KiB of an image on overwritable media: where libisoburn puts the volume
 // descriptors of the newest session.
-constexpr std::size_t kImageHeadBytes = 64 * 1024;
+constexpr std::size_t kImageHeadBytes = std::size_t{64} * 1024;
 
 // A real drive's read offset is a few thousand samples at most; a second of them is plenty.
 constexpr std::int64_t kMaxReadOffset = 44100;
 
 class VirtualDrive final : public Drive {
 public:
-    VirtualDrive(const DriveEntry& entry, DriveUse use) : Drive(entry), folder_(entry.address)
+    VirtualDrive(const DriveEntry& entry, DriveUse use) : Drive(entry), m_folder(entry.address)
     {
-        lockFd_ = open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (lockFd_ < 0) {
+        m_lockFd = open(m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (m_lockFd < 0) {
             if ((use == DriveUse::Inspect || use == DriveUse::Peek) && errno == ENOENT)
                 return;  // a folder not made yet: a drive with nothing in it
-            throw Failure(name() + ": cannot use the virtual drive folder " + folder_.string() + ": " +
+            throw Failure(name() + ": cannot use the virtual drive folder " + m_folder.string() + ": " +
                           std::strerror(errno));
         }
         // Like a real drive, a virtual one serves one writer at a time and is reported busy
         // instead of being waited for.
         const bool reads = use == DriveUse::Inspect || use == DriveUse::Peek || use == DriveUse::Read;
-        if (flock(lockFd_, (reads ? LOCK_SH : LOCK_EX) | LOCK_NB) != 0)
+        if (flock(m_lockFd, (reads ? LOCK_SH : LOCK_EX) | LOCK_NB) != 0)
             throw Failure(name() + " is busy: another program is using it");
     }
 
     ~VirtualDrive() override
     {
-        if (lockFd_ >= 0)
-            close(lockFd_);
+        if (m_lockFd >= 0)
+            close(m_lockFd);
     }
 
     MediumInfo medium() override
     {
         MediumInfo m;
         bool exists = false;
-        const std::string tray = firstLine(folder_ / "tray", exists);
+        const std::string tray = firstLine(m_folder / "tray", exists);
         if (exists && tray == "open")
             return m;
         if (exists && tray != "closed" && !tray.empty())
             throw Failure(name() + ": the tray file says \"" + tray + "\"; it should say open or closed");
-        const std::string line = firstLine(folder_ / "medium", exists);
+        const std::string line = firstLine(m_folder / "medium", exists);
         if (!exists || line.empty() || line == "none")
             return m;
         const auto space = line.find_first_of(" \t");
@@ -142,7 +142,7 @@ public:
 
         if (m.state != DiscState::Blank) {
             const IsoSessions data = dataSessions();
-            const std::uint64_t audio = fileSize(folder_ / "disc.bin") / kAudioSectorBytes;
+            const std::uint64_t audio = fileSize(m_folder / "disc.bin") / kAudioSectorBytes;
             const int audioTrackCount = audio ? std::max(1, audioTracks()) : 0;
             m.usedBlocks = data.endBlock + audio;
             m.sessions = data.sessions + (audio ? 1 : 0);
@@ -162,8 +162,8 @@ public:
         DataPlan plan = given;
         // What the drive itself writes never goes on its own disc.
         for (const char* f : {"disc.iso", "disc.bin", ".disc.iso.part", ".disc.bin.part"})
-            plan.exclude.push_back(folder_ / f);
-        const fs::path image = folder_ / "disc.iso";
+            plan.exclude.push_back(m_folder / f);
+        const fs::path image = m_folder / "disc.iso";
         const SessionTarget target = sessionTarget(medium);
         const bool simulate = writeSettings().simulate;
         const DiscState after = plan.leaveOpen ? DiscState::Appendable : DiscState::Closed;
@@ -181,14 +181,14 @@ public:
             }
             if (simulate)
                 return;  // the image is put back as it was; nothing had been written to it
-            PreparedTextFile state(folder_ / "medium", mediumText(medium.kind->name, after));
+            PreparedTextFile state(m_folder / "medium", mediumText(medium.kind->name, after));
             interrupt::throwIfRequested();
             state.commit();
             change.commit();
             return;
         }
 
-        ExclusiveTemporary temp(folder_ / ".disc.iso.part");
+        ExclusiveTemporary temp(m_folder / ".disc.iso.part");
         {
             const PseudoDrive stdio(temp.fd(), temp.path(), PseudoDrive::Through::Isoburn);
             DataSession session(stdio.drive(), plan, target);
@@ -197,7 +197,7 @@ public:
         }
         if (simulate)
             return;  // the temporary image goes
-        PreparedTextFile state(folder_ / "medium", mediumText(medium.kind->name, after));
+        PreparedTextFile state(m_folder / "medium", mediumText(medium.kind->name, after));
         interrupt::throwIfRequested();
         commitImage(temp, image, state, medium.state == DiscState::Blank);
     }
@@ -206,10 +206,10 @@ public:
     {
         DataPlan plan = given;
         for (const char* f : {"disc.iso", "disc.bin", ".disc.iso.part", ".disc.bin.part"})
-            plan.exclude.push_back(folder_ / f);
+            plan.exclude.push_back(m_folder / f);
         SessionTarget target = sessionTarget(medium);
         target.measureOnly = true;
-        const fs::path image = folder_ / "disc.iso";
+        const fs::path image = m_folder / "disc.iso";
         if (medium.state != DiscState::Blank && entryExists(image)) {
             // Read and measured in place; nothing is written to it.
             const PlainFile file = openImage(image, O_RDWR);
@@ -221,7 +221,7 @@ public:
 
     void writeImageFile(const fs::path& file, std::uint64_t bytes, const MediumInfo& medium) override
     {
-        ExclusiveTemporary temp(folder_ / ".disc.iso.part");
+        ExclusiveTemporary temp(m_folder / ".disc.iso.part");
         {
             const PseudoDrive stdio(temp.fd(), temp.path());
             burn::burn_source* source = burn::burn_file_source_new(file.c_str(), nullptr);
@@ -243,9 +243,9 @@ public:
         }
         if (writeSettings().simulate)
             return;
-        PreparedTextFile state(folder_ / "medium", mediumText(medium.kind->name, DiscState::Closed));
+        PreparedTextFile state(m_folder / "medium", mediumText(medium.kind->name, DiscState::Closed));
         interrupt::throwIfRequested();
-        commitImage(temp, folder_ / "disc.iso", state, true);
+        commitImage(temp, m_folder / "disc.iso", state, true);
     }
 
     void writeAudio(const std::vector<AudioTrack>& tracks, const CdText& album, const MediumInfo& medium) override
@@ -253,7 +253,7 @@ public:
         // disc.bin begins at block 0, after the first track's pregap; the tracks lie in it as
         // they lie on a real disc, which the CUE sheet says.
         const CdLayout layout = layOutAudioCd(tracks);
-        ExclusiveTemporary bin(folder_ / ".disc.bin.part");
+        ExclusiveTemporary bin(m_folder / ".disc.bin.part");
         const int out = bin.fd();
         interrupt::DeferSignals defer;
         Progress progress(writeSettings().simulate ? "Test writing audio" : "Writing audio",
@@ -319,18 +319,18 @@ public:
         }
         std::optional<PreparedTextFile> cdt;
         if (!packs.empty())
-            cdt.emplace(folder_ / "disc.cdt", packs);
-        PreparedTextFile cue(folder_ / "disc.cue",
+            cdt.emplace(m_folder / "disc.cdt", packs);
+        PreparedTextFile cue(m_folder / "disc.cue",
                              cueSheetText("disc.bin", cueTracks, album, packs.empty() ? std::string() : "disc.cdt"));
-        PreparedTextFile state(folder_ / "medium", mediumText(medium.kind->name, DiscState::Closed));
+        PreparedTextFile state(m_folder / "medium", mediumText(medium.kind->name, DiscState::Closed));
         interrupt::throwIfRequested();
         // An Audio CD takes the whole disc: an image of an earlier life goes.
-        unlink((folder_ / "disc.iso").c_str());
-        bin.commit(folder_ / "disc.bin");
+        unlink((m_folder / "disc.iso").c_str());
+        bin.commit(m_folder / "disc.bin");
         if (cdt)
             cdt->commit();
         else
-            unlink((folder_ / "disc.cdt").c_str());
+            unlink((m_folder / "disc.cdt").c_str());
         cue.commit();
         state.commit();
         progress.finish();
@@ -338,15 +338,15 @@ public:
 
     CopyPlan copyPlan(const MediumInfo&) override
     {
-        const bool data = entryExists(folder_ / "disc.iso");
-        const bool audio = entryExists(folder_ / "disc.bin");
+        const bool data = entryExists(m_folder / "disc.iso");
+        const bool audio = entryExists(m_folder / "disc.bin");
         CopyPlan plan;
         if (data && audio) {
             plan.whyNot = "holds both audio and data tracks, which cannot be copied into one image";
         } else if (audio) {
             plan = audioPlan();
         } else if (data) {
-            const PlainFile file = openImage(folder_ / "disc.iso", O_RDONLY);
+            const PlainFile file = openImage(m_folder / "disc.iso", O_RDONLY);
             const PseudoDrive stdio(file, PseudoDrive::Through::Isoburn);
             plan = planCopyFromToc(stdio.drive());
         } else {
@@ -361,14 +361,14 @@ public:
             readAudio([&](const AudioSectorReader& read) { readAudioCopy(plan, read, image); });
             return;
         }
-        const PlainFile file = openImage(folder_ / "disc.iso", O_RDONLY);
+        const PlainFile file = openImage(m_folder / "disc.iso", O_RDONLY);
         const PseudoDrive stdio(file, PseudoDrive::Through::Isoburn);
         readDataCopy(stdio.drive(), plan, image, bytesPerX(medium.kind->family));
     }
 
     void readData(const std::function<void(burn::burn_drive*)>& use) override
     {
-        const PlainFile file = openImage(folder_ / "disc.iso", O_RDONLY);
+        const PlainFile file = openImage(m_folder / "disc.iso", O_RDONLY);
         const PseudoDrive stdio(file, PseudoDrive::Through::Isoburn);
         use(stdio.drive());
     }
@@ -378,7 +378,7 @@ public:
     void readAudio(const std::function<void(const AudioSectorReader&)>& use) override
     {
         const std::int64_t shiftBytes = readOffset() * 4;
-        const PlainFile bin = openImage(folder_ / "disc.bin", O_RDONLY);
+        const PlainFile bin = openImage(m_folder / "disc.bin", O_RDONLY);
         struct stat st {};
         if (::fstat(bin.fd(), &st) != 0)
             throw Failure(name() + ": cannot read " + bin.path().string() + ": " + std::strerror(errno));
@@ -408,16 +408,16 @@ public:
     {
         // Nothing is changed unless all that was written is plain files of this folder.
         for (const char* f : kWrittenFiles)
-            if (const std::string what = notAPlainFile(folder_ / f); !what.empty())
-                throw Failure(name() + " cannot be erased: " + (folder_ / f).string() + " is " + what +
+            if (const std::string what = notAPlainFile(m_folder / f); !what.empty())
+                throw Failure(name() + " cannot be erased: " + (m_folder / f).string() + " is " + what +
                               ", not a plain file; nothing was changed");
         std::error_code ec;
-        if (fs::symlink_status(folder_ / "disc.iso", ec).type() == fs::file_type::regular) {
+        if (fs::symlink_status(m_folder / "disc.iso", ec).type() == fs::file_type::regular) {
             try {
-                eraseImageFile(folder_ / "disc.iso", medium, full);
+                eraseImageFile(m_folder / "disc.iso", medium, full);
             } catch (const Failure&) {
                 // Stopped part way: the medium file says what the image now is, as the line does.
-                if (interrupt::requested() && headIsZeros(folder_ / "disc.iso")) {
+                if (interrupt::requested() && headIsZeros(m_folder / "disc.iso")) {
                     removeWritten();
                     setMedium(medium.kind->name, DiscState::Blank);
                 }
@@ -433,9 +433,9 @@ public:
 
     void setTray(bool open) override
     {
-        if (lockFd_ < 0)
-            throw Failure(name() + ": the virtual drive folder " + folder_.string() + " does not exist");
-        replaceTextFile(folder_ / "tray", open ? "open\n" : "closed\n");
+        if (m_lockFd < 0)
+            throw Failure(name() + ": the virtual drive folder " + m_folder.string() + " does not exist");
+        replaceTextFile(m_folder / "tray", open ? "open\n" : "closed\n");
     }
 
 private:
@@ -469,7 +469,7 @@ private:
     std::int64_t readOffset() const
     {
         bool exists = false;
-        const std::string text = firstLine(folder_ / "read-offset", exists);
+        const std::string text = firstLine(m_folder / "read-offset", exists);
         if (!exists || text.empty())
             return 0;
         std::int64_t offset = 0;
@@ -499,7 +499,7 @@ private:
     // The tracks of disc.bin as disc.cue lists them.
     CopyPlan audioPlan() const
     {
-        const PlainFile cueFile = openImage(folder_ / "disc.cue", O_RDONLY);
+        const PlainFile cueFile = openImage(m_folder / "disc.cue", O_RDONLY);
         std::string text;
         char chunk[4096];
         for (ssize_t r; (r = ::read(cueFile.fd(), chunk, sizeof chunk)) != 0;) {
@@ -510,7 +510,7 @@ private:
                               (r < 0 ? std::string(": ") + std::strerror(errno) : std::string(": too large")));
             text.append(chunk, static_cast<std::size_t>(r));
         }
-        const PlainFile bin = openImage(folder_ / "disc.bin", O_RDONLY);
+        const PlainFile bin = openImage(m_folder / "disc.bin", O_RDONLY);
         struct stat st {};
         if (::fstat(bin.fd(), &st) != 0)
             throw Failure(name() + ": cannot read " + bin.path().string() + ": " + std::strerror(errno));
@@ -531,7 +531,7 @@ private:
     // The sessions in disc.iso, as libisoburn's table of contents of the image lists them.
     IsoSessions dataSessions() const
     {
-        const fs::path image = folder_ / "disc.iso";
+        const fs::path image = m_folder / "disc.iso";
         // Only a plain file of the folder is read; anything else holds nothing we would follow
         // (an erase or a burn says what is wrong with it).
         if (!entryExists(image) || !notAPlainFile(image).empty())
@@ -563,15 +563,15 @@ private:
             throw;
         }
         if (wholeDisc) {
-            unlink((folder_ / "disc.bin").c_str());
-            unlink((folder_ / "disc.cue").c_str());
-            unlink((folder_ / "disc.cdt").c_str());
+            unlink((m_folder / "disc.bin").c_str());
+            unlink((m_folder / "disc.cue").c_str());
+            unlink((m_folder / "disc.cdt").c_str());
         }
     }
 
     int audioTracks() const
     {
-        const fs::path cue = folder_ / "disc.cue";
+        const fs::path cue = m_folder / "disc.cue";
         std::istringstream in(readSmallFile(cue, kCueSheetBytes, cue.string(), false).text);
         std::string line;
         int n = 0;
@@ -584,13 +584,16 @@ private:
     void removeWritten()
     {
         for (const char* f : kWrittenFiles)
-            unlink((folder_ / f).c_str());
+            unlink((m_folder / f).c_str());
     }
 
-    void setMedium(std::string_view kind, DiscState state) { replaceTextFile(folder_ / "medium", mediumText(kind, state)); }
+    void setMedium(std::string_view kind, DiscState state)
+    {
+        replaceTextFile(m_folder / "medium", mediumText(kind, state));
+    }
 
-    fs::path folder_;
-    int lockFd_ = -1;
+    fs::path m_folder;
+    int m_lockFd = -1;
 };
 
 }  // namespace

@@ -66,7 +66,7 @@ struct Arguments {
 // than ISO 9660 holds, is refused rather than changed behind the user's back.
 std::string checkedVolumeId(const std::string& name)
 {
-    const std::string id = volumeIdCharacters(name);
+    std::string id = volumeIdCharacters(name);
     if (id.empty())
         throw UsageError("-volid \"" + name + "\" leaves no volume name: it takes letters, digits and _");
     if (id.size() > 32)

@@ -95,29 +95,29 @@ struct DataImage::Impl {
     }
 };
 
-DataImage::DataImage(const fs::path& folder, const ImageOptions& options) : d_(new Impl)
+DataImage::DataImage(const fs::path& folder, const ImageOptions& options) : m_d(new Impl)
 {
     initIsoLibrary();
-    d_->volumeId = isoVolumeId(ownNameOf(folder));
-    int r = iso_image_new(d_->volumeId.c_str(), &d_->image);
+    m_d->volumeId = isoVolumeId(ownNameOf(folder));
+    int r = iso_image_new(m_d->volumeId.c_str(), &m_d->image);
     if (r < 0)
         throw Failure("cannot create the image: " + isoError(r));
-    iso_tree_set_follow_symlinks(d_->image, 1);
-    iso_image_set_application_id(d_->image, const_cast<char*>("TARNOVIX"));
-    iso_image_set_data_preparer_id(d_->image, const_cast<char*>("TARNOVIX"));
+    iso_tree_set_follow_symlinks(m_d->image, 1);
+    iso_image_set_application_id(m_d->image, const_cast<char*>("TARNOVIX"));
+    iso_image_set_data_preparer_id(m_d->image, const_cast<char*>("TARNOVIX"));
     struct stat rootStat {};
     if (stat(folder.c_str(), &rootStat) == 0)
-        iso_node_set_mtime(reinterpret_cast<IsoNode*>(iso_image_get_root(d_->image)), rootStat.st_mtime);
-    ImageTree tree(d_->image, options.exclude);
+        iso_node_set_mtime(reinterpret_cast<IsoNode*>(iso_image_get_root(m_d->image)), rootStat.st_mtime);
+    ImageTree tree(m_d->image, options.exclude);
     tree.addContentsAtRoot(folder);
-    d_->contents = tree.contents();
+    m_d->contents = tree.contents();
 
     IsoWriteOpts* opts = nullptr;
     r = iso_write_opts_new(&opts, 0);
     if (r < 0)
         throw Failure("cannot create the image: " + isoError(r));
     // Level 1 names for the oldest readers; level 3 only when a file needs several extents.
-    iso_write_opts_set_iso_level(opts, largestFileInImage(d_->image) >= kFourGiB ? 3 : 1);
+    iso_write_opts_set_iso_level(opts, largestFileInImage(m_d->image) >= kFourGiB ? 3 : 1);
     iso_write_opts_set_rockridge(opts, 1);
     iso_write_opts_set_joliet(opts, 1);
     // Joliet names stay at the standard 64 characters (libisofs keeps the extension, does
@@ -135,29 +135,29 @@ DataImage::DataImage(const fs::path& folder, const ImageOptions& options) : d_(n
     iso_write_opts_set_appendable(opts, 0);
     iso_write_opts_set_ms_block(opts, 0);
     ::burn_source* generated = nullptr;
-    r = iso_image_create_burn_source(d_->image, opts, &generated);
+    r = iso_image_create_burn_source(m_d->image, opts, &generated);
     iso_write_opts_free(opts);
     if (r < 0)
         throw Failure("cannot create the image: " + isoError(r));
-    d_->source = toLibburn(generated);
-    d_->size = static_cast<std::uint64_t>(d_->source->get_size(d_->source));
+    m_d->source = toLibburn(generated);
+    m_d->size = static_cast<std::uint64_t>(m_d->source->get_size(m_d->source));
     drainIsoMessages();
 }
 
 DataImage::~DataImage() = default;
 
-const std::string& DataImage::volumeId() const { return d_->volumeId; }
-const ImageContents& DataImage::contents() const { return d_->contents; }
-std::uint64_t DataImage::sizeBytes() const { return d_->size; }
+const std::string& DataImage::volumeId() const { return m_d->volumeId; }
+const ImageContents& DataImage::contents() const { return m_d->contents; }
+std::uint64_t DataImage::sizeBytes() const { return m_d->size; }
 
 std::size_t DataImage::read(unsigned char* buffer, std::size_t size)
 {
-    burn::burn_source* s = d_->source;
+    burn::burn_source* s = m_d->source;
     const int n = s->read ? s->read(s, buffer, static_cast<int>(size))
                           : s->read_xt(s, buffer, static_cast<int>(size));
     if (n < 0) {
         // A file that changed while it was read is what made libisofs give up, if one did.
-        requireSourcesUnchanged(d_->contents);
+        requireSourcesUnchanged(m_d->contents);
         const std::string why = drainIsoMessages();
         throw Failure("the image could not be made: " +
                       (why.empty() ? std::string("libisofs reported an error") : why));
@@ -169,10 +169,10 @@ void DataImage::checkGeneratorOutcome()
 {
     // The image holds each file as it was when it was added, or the job fails: a file that
     // shrank was read as zeros at its old length, one that grew was cut.
-    requireSourcesUnchanged(d_->contents);
+    requireSourcesUnchanged(m_d->contents);
     std::size_t size = 0;
     std::size_t freeBytes = 0;
-    const int state = iso_ring_buffer_get_status(toLibisofs(d_->source), &size, &freeBytes);
+    const int state = iso_ring_buffer_get_status(toLibisofs(m_d->source), &size, &freeBytes);
     const std::string why = drainIsoMessages();
     if (state == 3 || state == 7 || !why.empty())
         throw Failure("the image could not be made: " +

@@ -69,7 +69,7 @@ std::string lastVolumeId(burn::burn_drive* drive)
 }  // namespace
 
 DataSession::DataSession(burn::burn_drive* drive, const DataPlan& plan, const SessionTarget& target)
-    : drive_(drive), target_(target), leaveOpen_(plan.leaveOpen)
+    : m_drive(drive), m_target(target), m_leaveOpen(plan.leaveOpen)
 {
     // A constructor that throws has no destructor run: what was prepared is revoked here.
     try {
@@ -86,16 +86,16 @@ void DataSession::prepare(const DataPlan& plan, const SessionTarget& target)
     Progress preparing(Phase::Starting, "Preparing", 0);
     preparing.unmeasured(Phase::Starting);
     initIsoLibrary();
-    if (!target.fromScratch && isoburn_disc_get_status(drive_) == burn::BURN_DISC_FULL)
+    if (!target.fromScratch && isoburn_disc_get_status(m_drive) == burn::BURN_DISC_FULL)
         throw Failure(target.mediumName + " takes no more sessions: what it holds is closed, or is not an "
                                           "ISO 9660 file system that a session could be added to; nothing was written");
     // A sequential disc takes a session at its next writable address, which the drive must
     // tell; without it libburn would start at block 0, over the disc's first session.
-    if (!target.fromScratch && isoburn_disc_get_status(drive_) == burn::BURN_DISC_APPENDABLE &&
-        isoburn_needs_emulation(drive_) != 1) {
+    if (!target.fromScratch && isoburn_disc_get_status(m_drive) == burn::BURN_DISC_APPENDABLE &&
+        isoburn_needs_emulation(m_drive) != 1) {
         int lba = 0;
         int nwa = 0;
-        if (isoburn_disc_track_lba_nwa(drive_, nullptr, 0, &lba, &nwa) != 1 || nwa <= 0)
+        if (isoburn_disc_track_lba_nwa(m_drive, nullptr, 0, &lba, &nwa) != 1 || nwa <= 0)
             throw Failure(target.mediumName + " is appendable, but the drive does not tell where its next session "
                                               "would start; nothing was written");
     }
@@ -109,8 +109,8 @@ void DataSession::prepare(const DataPlan& plan, const SessionTarget& target)
     if (target.fromScratch)
         ext |= isoburn_ropt_pretend_blank;
     isoburn_ropt_set_extensions(read.o, ext);
-    if (isoburn_read_image(drive_, read.o, &image_) <= 0 || !image_) {
-        image_ = nullptr;
+    if (isoburn_read_image(m_drive, read.o, &m_image) <= 0 || !m_image) {
+        m_image = nullptr;
         throw Failure("cannot read the files on " + target.mediumName + ": " +
                       orLibraryMessage("its last session is not an ISO 9660 file system") +
                       "; nothing was written");
@@ -118,42 +118,42 @@ void DataSession::prepare(const DataPlan& plan, const SessionTarget& target)
     std::uint32_t loadedBlocks = 0;
     int hasWhat = 0;
     isoburn_ropt_get_size_what(read.o, &loadedBlocks, &hasWhat);
-    info_.keepsEarlierSessions = loadedBlocks > 0;
+    m_info.keepsEarlierSessions = loadedBlocks > 0;
 
     // A disc keeps its name from session to session.
-    info_.volumeId = plan.volumeId ? *plan.volumeId
-                     : info_.keepsEarlierSessions ? lastVolumeId(drive_)
+    m_info.volumeId = plan.volumeId ? *plan.volumeId
+                     : m_info.keepsEarlierSessions ? lastVolumeId(m_drive)
                                                   : std::string();
-    if (info_.volumeId.empty())
-        info_.volumeId = volumeIdFor(plan);
-    iso_image_set_volume_id(image_, info_.volumeId.c_str());
-    iso_image_set_application_id(image_, const_cast<char*>("TARNOVIX"));
-    iso_image_set_data_preparer_id(image_, const_cast<char*>("TARNOVIX"));
-    iso_tree_set_follow_symlinks(image_, 1);
+    if (m_info.volumeId.empty())
+        m_info.volumeId = volumeIdFor(plan);
+    iso_image_set_volume_id(m_image, m_info.volumeId.c_str());
+    iso_image_set_application_id(m_image, const_cast<char*>("TARNOVIX"));
+    iso_image_set_data_preparer_id(m_image, const_cast<char*>("TARNOVIX"));
+    iso_tree_set_follow_symlinks(m_image, 1);
     // The session carries no ACLs or extended attributes (no AAIP is written): the files'
     // are not read as they are added, which spares two or three system calls a file.
-    iso_image_set_ignore_aclea(image_, 1 | 2);
+    iso_image_set_ignore_aclea(m_image, 1 | 2);
 
-    ImageTree tree(image_, plan.exclude);
+    ImageTree tree(m_image, plan.exclude);
     if (target.measureOnly)
         tree.keepNoSources();
     if (plan.contentsOf) {
-        if (!info_.keepsEarlierSessions) {
+        if (!m_info.keepsEarlierSessions) {
             struct stat st {};
             if (::stat(plan.contentsOf->c_str(), &st) == 0)
-                iso_node_set_mtime(reinterpret_cast<IsoNode*>(iso_image_get_root(image_)), st.st_mtime);
+                iso_node_set_mtime(reinterpret_cast<IsoNode*>(iso_image_get_root(m_image)), st.st_mtime);
         }
         tree.addContentsAtRoot(*plan.contentsOf);
     }
     for (const fs::path& folder : plan.folders)
-        info_.placed.push_back(tree.addUnderOwnName(folder));
-    info_.added = tree.contents();
+        m_info.placed.push_back(tree.addUnderOwnName(folder));
+    m_info.added = tree.contents();
 
     GenerationOptions gen;
     if (!gen.o)
         throw Failure("cannot start libisoburn");
     // Level 1 names for the oldest readers; level 3 only when a file needs several extents.
-    isoburn_igopt_set_level(gen.o, largestFileInImage(image_) >= kFourGiB ? 3 : 1);
+    isoburn_igopt_set_level(gen.o, largestFileInImage(m_image) >= kFourGiB ? 3 : 1);
     // A burn that is to be verified carries libisofs' MD5 tags (Checksums.h): three blocks,
     // which readers of ISO 9660 never look at, and an MD5 of the whole session in the image
     // generator's thread. Only then: that MD5 is free beside an optical drive, but halves the
@@ -177,32 +177,32 @@ void DataSession::prepare(const DataPlan& plan, const SessionTarget& target)
     isoburn_igopt_set_out_charset(gen.o, const_cast<char*>("UTF-8"));
     isoburn_igopt_set_tail_blocks(gen.o, static_cast<std::uint32_t>(target.tailBlocks));
     // The ring buffer between the image generator and the drive, sized by the drive's pace.
-    isoburn_igopt_set_fifo_size(gen.o, int(fifoBytesFor(drive_)));
+    isoburn_igopt_set_fifo_size(gen.o, int(fifoBytesFor(m_drive)));
 
-    if (isoburn_prepare_disc(drive_, &disc_, gen.o) <= 0 || !disc_) {
-        disc_ = nullptr;
+    if (isoburn_prepare_disc(m_drive, &m_disc, gen.o) <= 0 || !m_disc) {
+        m_disc = nullptr;
         throw Failure("cannot prepare the session: " + orLibraryMessage("libisoburn refused it"));
     }
-    isoburn_igopt_get_effective_lba(gen.o, &info_.startBlock);
-    if (info_.keepsEarlierSessions && info_.startBlock <= 0)
+    isoburn_igopt_get_effective_lba(gen.o, &m_info.startBlock);
+    if (m_info.keepsEarlierSessions && m_info.startBlock <= 0)
         throw Failure("the new session of " + target.mediumName + " would start at block 0, over its earlier ones; "
                       "nothing was written");
-    const int sectors = burn::burn_disc_get_sectors(disc_);
-    info_.bytes = static_cast<std::uint64_t>(sectors > 0 ? sectors : 0) * kBlockBytes;
+    const int sectors = burn::burn_disc_get_sectors(m_disc);
+    m_info.bytes = static_cast<std::uint64_t>(sectors > 0 ? sectors : 0) * kBlockBytes;
     drainIsoMessages();
 
-    const std::uint64_t blocks = info_.bytes / kBlockBytes;
+    const std::uint64_t blocks = m_info.bytes / kBlockBytes;
     std::uint64_t freeBlocks = 0;
     if (target.endLimitBlocks) {
-        const std::uint64_t start = static_cast<std::uint64_t>(std::max(0, info_.startBlock));
+        const std::uint64_t start = static_cast<std::uint64_t>(std::max(0, m_info.startBlock));
         freeBlocks = target.endLimitBlocks > start ? target.endLimitBlocks - start : 0;
     } else {
-        freeBlocks = static_cast<std::uint64_t>(std::max<off_t>(0, isoburn_disc_available_space(drive_, nullptr))) /
+        freeBlocks = static_cast<std::uint64_t>(std::max<off_t>(0, isoburn_disc_available_space(m_drive, nullptr))) /
                      kBlockBytes;
     }
-    info_.freeBlocks = freeBlocks;
+    m_info.freeBlocks = freeBlocks;
     if (blocks > freeBlocks && !target.measureOnly)
-        throw Failure("the data does not fit: it takes " + humanSize(info_.bytes) + ", " + target.mediumName +
+        throw Failure("the data does not fit: it takes " + humanSize(m_info.bytes) + ", " + target.mediumName +
                       " has " + humanSize(freeBlocks * kBlockBytes) + " free");
 }
 
@@ -210,15 +210,15 @@ DataSession::~DataSession() { release(); }
 
 void DataSession::release()
 {
-    if (disc_) {
-        if (!written_)
+    if (m_disc) {
+        if (!m_written)
             stopGenerator();
-        burn::burn_disc_free(disc_);
-        disc_ = nullptr;
+        burn::burn_disc_free(m_disc);
+        m_disc = nullptr;
     }
-    if (image_)
-        iso_image_unref(image_);
-    image_ = nullptr;
+    if (m_image)
+        iso_image_unref(m_image);
+    m_image = nullptr;
     drainIsoMessages();
 }
 
@@ -226,37 +226,37 @@ void DataSession::stopGenerator()
 {
     // libisofs' generator thread starts filling the fifo as the session is prepared; left
     // running, it meets the libraries' shutdown at exit. Cancelling ends it; it is waited for.
-    isoburn_cancel_prepared_write(drive_, nullptr, 0);
-    waitForGenerator(image_);
+    isoburn_cancel_prepared_write(m_drive, nullptr, 0);
+    waitForGenerator(m_image);
 }
 
 void DataSession::write()
 {
-    if (target_.measureOnly)
+    if (m_target.measureOnly)
         throw Failure("a session prepared to be measured is not written");
     // Media that libisoburn grows by emulation (overwritable discs, files) have no sessions of
     // their own to leave open: they always take another one.
-    const bool multiSession = leaveOpen_ && isoburn_needs_emulation(drive_) != 1;
-    burn::burn_write_opts* opts = newWriteOptions(drive_, multiSession, target_.simulate);
+    const bool multiSession = m_leaveOpen && isoburn_needs_emulation(m_drive) != 1;
+    burn::burn_write_opts* opts = newWriteOptions(m_drive, multiSession, m_target.simulate);
     try {
-        chooseWriteType(opts, disc_);
+        chooseWriteType(opts, m_disc);
     } catch (...) {
         burn::burn_write_opts_free(opts);
         throw;
     }
-    setWriteSpeed(drive_, target_.speedX, target_.bytesPerX);
+    setWriteSpeed(m_drive, m_target.speedX, m_target.bytesPerX);
     interrupt::DeferSignals defer;
-    isoburn_disc_write(opts, disc_);
+    isoburn_disc_write(opts, m_disc);
     burn::burn_write_opts_free(opts);
     try {
-        watchWrite(drive_, info_.bytes,
-                   {multiSession, target_.bytesPerX, target_.simulate ? "Test writing" : "Writing", target_.speedX,
-                    target_.simulate, {}},
-                   image_);
+        watchWrite(m_drive, m_info.bytes,
+                   {multiSession, m_target.bytesPerX, m_target.simulate ? "Test writing" : "Writing", m_target.speedX,
+                    m_target.simulate, {}},
+                   m_image);
     } catch (const Failure&) {
         // A file that changed while it was read is what made libisofs give up, if one did.
         if (!interrupt::requested())
-            requireSourcesUnchanged(info_.added);
+            requireSourcesUnchanged(m_info.added);
         throw;
     }
 
@@ -265,46 +265,46 @@ void DataSession::write()
     // not be read left zeros, before the session is made the disc's current one. A sequential
     // disc keeps what was written all the same, and the line says so.
     try {
-        requireSourcesUnchanged(info_.added);
+        requireSourcesUnchanged(m_info.added);
     } catch (const Failure& f) {
-        if (isoburn_needs_emulation(drive_) == 1 || target_.simulate)
+        if (isoburn_needs_emulation(m_drive) == 1 || m_target.simulate)
             throw;
-        throw Failure(std::string(f.what()) + "; " + target_.mediumName +
+        throw Failure(std::string(f.what()) + "; " + m_target.mediumName +
                       " holds the new session all the same, with that file as it was read");
     }
     int size = 0;
     int freeBytes = 0;
     char* statusText = nullptr;
-    const int fifo = isoburn_get_fifo_status(drive_, &size, &freeBytes, &statusText);
+    const int fifo = isoburn_get_fifo_status(m_drive, &size, &freeBytes, &statusText);
     if (fifo == 3 || fifo == 7)
         throw Failure("the image could not be made: " + orLibraryMessage("libisofs reported an error"));
     if (const std::string readError = drainIsoMessages(); !readError.empty())
         throw Failure("the image could not be made: " + readError);
-    if (target_.checksums)
-        noteChecksums(*target_.checksums);
+    if (m_target.checksums)
+        noteChecksums(*m_target.checksums);
     // A test write leaves the disc as it was: its earlier session stays the current one.
-    if (!target_.simulate && isoburn_activate_session(drive_) <= 0)
+    if (!m_target.simulate && isoburn_activate_session(m_drive) <= 0)
         throw Failure("the new session could not be made the disc's current one: " +
                       orLibraryMessage("libisoburn reported a failure"));
     interrupt::throwIfRequested();
-    written_ = true;
-    burn::burn_disc_free(disc_);
-    disc_ = nullptr;
-    isoburn_sync_after_write(drive_, nullptr, 0);
-    waitForGenerator(image_);
+    m_written = true;
+    burn::burn_disc_free(m_disc);
+    m_disc = nullptr;
+    isoburn_sync_after_write(m_drive, nullptr, 0);
+    waitForGenerator(m_image);
     drainIsoMessages();
 }
 
 void DataSession::noteChecksums(BurnChecksums& into) const
 {
     into.md5Tags = true;
-    into.files = info_.added.sources;
-    into.blocksGiven = info_.bytes / kBlockBytes;
+    into.files = m_info.added.sources;
+    into.blocksGiven = m_info.bytes / kBlockBytes;
     // What libburn took from the image generator: a session that libisofs ended early has
     // zeros in place of its tags.
     std::uint64_t taken = 0;
     int sessionCount = 0;
-    burn::burn_session** sessions = burn::burn_disc_get_sessions(disc_, &sessionCount);
+    burn::burn_session** sessions = burn::burn_disc_get_sessions(m_disc, &sessionCount);
     for (int s = 0; sessions && s < sessionCount; ++s) {
         int trackCount = 0;
         burn::burn_track** tracks = burn::burn_session_get_tracks(sessions[s], &trackCount);

@@ -73,7 +73,7 @@ public:
     DataSession(const DataSession&) = delete;
     DataSession& operator=(const DataSession&) = delete;
 
-    const SessionInfo& info() const { return info_; }
+    const SessionInfo& info() const { return m_info; }
 
     // Writes the session and makes it current. Throws Failure (also when stopped by a signal).
     void write();
@@ -86,13 +86,13 @@ private:
     // The session is held to its MD5 tags over the blocks the drive was given.
     void noteChecksums(BurnChecksums& into) const;
 
-    burn::burn_drive* drive_;
-    SessionTarget target_;
-    bool leaveOpen_ = false;
-    IsoImage* image_ = nullptr;
-    burn::burn_disc* disc_ = nullptr;
-    bool written_ = false;
-    SessionInfo info_;
+    burn::burn_drive* m_drive;
+    SessionTarget m_target;
+    bool m_leaveOpen = false;
+    IsoImage* m_image = nullptr;
+    burn::burn_disc* m_disc = nullptr;
+    bool m_written = false;
+    SessionInfo m_info;
 };
 
 // The session a plan makes as the first of a new disc, measured (target.measureOnly) on a

@@ -31,7 +31,7 @@ std::string joined(const std::string& folder, const std::string& name)
 
 class Walker {
 public:
-    explicit Walker(Visitor& v) : visitor_(v) {}
+    explicit Walker(Visitor& v) : m_visitor(v) {}
 
     void walkFolder(const std::string& folder)
     {
@@ -47,58 +47,58 @@ public:
             if (::lstat(e.path.c_str(), &own) != 0) {
                 // Gone since the listing: nothing to put on the disc.
                 if (errno != ENOENT)
-                    visitor_.unreadable(e.path, errno);
+                    m_visitor.unreadable(e.path, errno);
                 continue;
             }
             e.viaLink = S_ISLNK(own.st_mode);
             if (!e.viaLink) {
                 e.st = own;
             } else if (::stat(e.path.c_str(), &e.st) != 0) {
-                visitor_.skipped(e.path, errno == ELOOP ? "the symbolic link leads into a loop of links"
+                m_visitor.skipped(e.path, errno == ELOOP ? "the symbolic link leads into a loop of links"
                                                         : "the symbolic link leads nowhere");
                 continue;
             }
-            if (visitor_.excluded(e.st.st_dev, e.st.st_ino))
+            if (m_visitor.excluded(e.st.st_dev, e.st.st_ino))
                 continue;
 
             if (S_ISREG(e.st.st_mode)) {
-                visitor_.file(e);
+                m_visitor.file(e);
             } else if (S_ISDIR(e.st.st_mode)) {
                 const FileId id{e.st.st_dev, e.st.st_ino};
                 bool loop = false;
-                for (const FileId& a : ancestors_)
+                for (const FileId& a : ancestors)
                     loop = loop || a == id;
                 if (loop) {
-                    visitor_.skipped(e.path, "it leads back to a folder that encloses it (a loop)");
+                    m_visitor.skipped(e.path, "it leads back to a folder that encloses it (a loop)");
                     continue;
                 }
                 if (e.viaLink) {
                     const std::string target = realPath(e.path);
                     if (target == "/") {
-                        visitor_.skipped(e.path, "the symbolic link leads to the root of the file system");
+                        m_visitor.skipped(e.path, "the symbolic link leads to the root of the file system");
                         continue;
                     }
                     if (realFolder.empty())
                         realFolder = realPath(folder);
                     if (!target.empty() && !realFolder.empty() &&
                         (realFolder == target || realFolder.rfind(target + "/", 0) == 0)) {
-                        visitor_.skipped(e.path, "the symbolic link leads to a folder that encloses it (a loop)");
+                        m_visitor.skipped(e.path, "the symbolic link leads to a folder that encloses it (a loop)");
                         continue;
                     }
                 }
-                visitor_.enterFolder(e);
-                ancestors_.push_back(id);
+                m_visitor.enterFolder(e);
+                ancestors.push_back(id);
                 walkFolder(e.path);
-                ancestors_.pop_back();
-                visitor_.leaveFolder(e);
+                ancestors.pop_back();
+                m_visitor.leaveFolder(e);
             } else {
                 // FIFOs, sockets and devices: a stat never opens them, and nothing here does.
-                visitor_.skipped(e.path, "it is not a file or a folder");
+                m_visitor.skipped(e.path, "it is not a file or a folder");
             }
         }
     }
 
-    std::vector<FileId> ancestors_;
+    std::vector<FileId> ancestors;
 
 private:
     // The names are read whole and the folder closed before anything below it is walked, so
@@ -107,7 +107,7 @@ private:
     {
         DIR* dir = ::opendir(folder.c_str());
         if (!dir) {
-            visitor_.unreadable(folder, errno);
+            m_visitor.unreadable(folder, errno);
             return false;
         }
         errno = 0;
@@ -120,13 +120,13 @@ private:
         const int readError = errno;
         ::closedir(dir);
         if (readError) {
-            visitor_.unreadable(folder, readError);
+            m_visitor.unreadable(folder, readError);
             return false;
         }
         return true;
     }
 
-    Visitor& visitor_;
+    Visitor& m_visitor;
 };
 
 bool before(const CarriedFile& a, const CarriedFile& b) { return a.dev != b.dev ? a.dev < b.dev : a.ino < b.ino; }
@@ -176,7 +176,7 @@ bool walk(const std::string& folder, Visitor& visitor)
         return false;
     }
     Walker w(visitor);
-    w.ancestors_.push_back({st.st_dev, st.st_ino});
+    w.ancestors.push_back({st.st_dev, st.st_ino});
     w.walkFolder(folder);
     return true;
 }

@@ -62,28 +62,28 @@ class Grafter final : public disctree::Visitor {
 public:
     Grafter(IsoImage* image, IsoDir* top, std::string shownRoot, const std::set<std::pair<dev_t, ino_t>>& excluded,
             std::set<std::pair<dev_t, ino_t>>& counted, ImageContents& contents, bool numberTakenNames)
-        : image_(image), shownRoot_(std::move(shownRoot)), prefix_(), excluded_(excluded), counted_(counted),
-          contents_(contents), numberTakenNames_(numberTakenNames)
+        : m_image(image), m_shownRoot(std::move(shownRoot)), m_prefix(), m_excluded(excluded), m_counted(counted),
+          m_contents(contents), m_numberTakenNames(numberTakenNames)
     {
-        stack_.push_back(top);
+        m_stack.push_back(top);
     }
 
-    void setWalkedFolder(const std::string& folder) { prefix_ = folder; }
+    void setWalkedFolder(const std::string& folder) { m_prefix = folder; }
 
     void file(const disctree::Entry& e) override
     {
         if (::access(e.path.c_str(), R_OK) != 0)
             throw Failure("cannot read " + e.path + ": " + std::strerror(errno));
         IsoNode* node = nullptr;
-        const int r = iso_tree_add_new_node(image_, parentFor(e.name), e.name.c_str(), e.path.c_str(), &node);
+        const int r = iso_tree_add_new_node(m_image, parentFor(e.name), e.name.c_str(), e.path.c_str(), &node);
         if (r < 0)
             throw Failure("cannot add " + e.path + " to the image: " + isoError(r));
-        if (contents_.keepsSources)
-            noteSource(node, e.path, e.st, contents_);
-        ++contents_.files;
+        if (m_contents.keepsSources)
+            noteSource(node, e.path, e.st, m_contents);
+        ++m_contents.files;
         // libisofs writes one copy of a file that several names reach (links, hard links).
-        if (counted_.insert({e.st.st_dev, e.st.st_ino}).second)
-            contents_.dataBytes += static_cast<std::uint64_t>(e.st.st_size);
+        if (m_counted.insert({e.st.st_dev, e.st.st_ino}).second)
+            m_contents.dataBytes += static_cast<std::uint64_t>(e.st.st_size);
     }
 
     void enterFolder(const disctree::Entry& e) override
@@ -91,14 +91,14 @@ public:
         if (::access(e.path.c_str(), R_OK | X_OK) != 0)
             throw Failure("cannot read the folder " + e.path + ": " + std::strerror(errno));
         IsoNode* node = nullptr;
-        const int r = iso_tree_add_new_node(image_, parentFor(e.name), e.name.c_str(), e.path.c_str(), &node);
+        const int r = iso_tree_add_new_node(m_image, parentFor(e.name), e.name.c_str(), e.path.c_str(), &node);
         if (r < 0)
             throw Failure("cannot add " + e.path + " to the image: " + isoError(r));
-        ++contents_.folders;
-        stack_.push_back(reinterpret_cast<IsoDir*>(node));
+        ++m_contents.folders;
+        m_stack.push_back(reinterpret_cast<IsoDir*>(node));
     }
 
-    void leaveFolder(const disctree::Entry&) override { stack_.pop_back(); }
+    void leaveFolder(const disctree::Entry&) override { m_stack.pop_back(); }
 
     void skipped(const std::string& path, const std::string& why) override
     {
@@ -110,36 +110,36 @@ public:
         throw Failure("cannot read " + path + ": " + std::strerror(error));
     }
 
-    bool excluded(dev_t dev, ino_t ino) const override { return excluded_.count({dev, ino}) != 0; }
+    bool excluded(dev_t dev, ino_t ino) const override { return m_excluded.count({dev, ino}) != 0; }
 
 private:
-    bool atTop() const { return stack_.size() == 1; }
+    bool atTop() const { return m_stack.size() == 1; }
 
     // Top-level entries whose name is taken go into "name k"; the entry keeps its name.
     IsoDir* parentFor(const std::string& name)
     {
-        if (!atTop() || !numberTakenNames_ || !rootHas(image_, name))
-            return stack_.back();
-        return newContainer(image_, freeRootName(image_, name));
+        if (!atTop() || !m_numberTakenNames || !rootHas(m_image, name))
+            return m_stack.back();
+        return newContainer(m_image, freeRootName(m_image, name));
     }
 
     std::string shown(const std::string& path) const
     {
-        if (!prefix_.empty() && path.size() > prefix_.size() && path.compare(0, prefix_.size(), prefix_) == 0) {
-            const std::string rest = path.substr(prefix_.size() + (prefix_.back() == '/' ? 0 : 1));
-            return shownRoot_.empty() ? rest : shownRoot_ + "/" + rest;
+        if (!m_prefix.empty() && path.size() > m_prefix.size() && path.compare(0, m_prefix.size(), m_prefix) == 0) {
+            const std::string rest = path.substr(m_prefix.size() + (m_prefix.back() == '/' ? 0 : 1));
+            return m_shownRoot.empty() ? rest : m_shownRoot + "/" + rest;
         }
         return path;
     }
 
-    IsoImage* image_;
-    std::string shownRoot_;
-    std::string prefix_;
-    const std::set<std::pair<dev_t, ino_t>>& excluded_;
-    std::set<std::pair<dev_t, ino_t>>& counted_;
-    ImageContents& contents_;
-    bool numberTakenNames_;
-    std::vector<IsoDir*> stack_;
+    IsoImage* m_image;
+    std::string m_shownRoot;
+    std::string m_prefix;
+    const std::set<std::pair<dev_t, ino_t>>& m_excluded;
+    std::set<std::pair<dev_t, ino_t>>& m_counted;
+    ImageContents& m_contents;
+    bool m_numberTakenNames;
+    std::vector<IsoDir*> m_stack;
 };
 
 std::string absoluteOf(const fs::path& folder)
@@ -185,12 +185,12 @@ std::uint64_t largestBelow(IsoDir* dir)
 
 }  // namespace
 
-ImageTree::ImageTree(IsoImage* image, const std::vector<fs::path>& exclude) : image_(image)
+ImageTree::ImageTree(IsoImage* image, const std::vector<fs::path>& exclude) : m_image(image)
 {
     for (const fs::path& p : exclude) {
         struct stat st {};
         if (::stat(p.c_str(), &st) == 0)
-            excluded_.insert({st.st_dev, st.st_ino});
+            m_excluded.insert({st.st_dev, st.st_ino});
     }
 }
 
@@ -198,7 +198,7 @@ void ImageTree::addContentsAtRoot(const fs::path& folder)
 {
     const std::string path = absoluteOf(folder);
     requireFolder(path, folder);
-    Grafter g(image_, iso_image_get_root(image_), std::string(), excluded_, counted_, contents_, true);
+    Grafter g(m_image, iso_image_get_root(m_image), std::string(), m_excluded, m_counted, m_contents, true);
     g.setWalkedFolder(path);
     disctree::walk(path, g);
 }
@@ -212,7 +212,7 @@ std::string ImageTree::addUnderOwnName(const fs::path& item)
         if (::access(path.c_str(), R_OK) != 0)
             throw Failure("cannot read the file " + item.string() + ": " + std::strerror(errno));
         // What the drive itself writes would be read while it is being written.
-        if (excluded_.count({st.st_dev, st.st_ino}) != 0)
+        if (m_excluded.count({st.st_dev, st.st_ino}) != 0)
             throw Failure(item.string() + " is what the drive writes; it cannot go onto its own disc");
     } else {
         requireFolder(path, item);
@@ -220,26 +220,26 @@ std::string ImageTree::addUnderOwnName(const fs::path& item)
     // A taken name: the entry goes into "Name 1" under its own name, a file as a folder, so
     // the file's own name stays whole on the disc (notes.txt, notes.txt 1/notes.txt).
     const std::string name = ownNameOf(path);
-    IsoDir* parent = iso_image_get_root(image_);
+    IsoDir* parent = iso_image_get_root(m_image);
     std::string where = name;
-    if (rootHas(image_, name)) {
-        const std::string container = freeRootName(image_, name);
-        parent = newContainer(image_, container);
+    if (rootHas(m_image, name)) {
+        const std::string container = freeRootName(m_image, name);
+        parent = newContainer(m_image, container);
         where = container + "/" + name;
     }
     IsoNode* node = nullptr;
-    const int r = iso_tree_add_new_node(image_, parent, name.c_str(), path.c_str(), &node);
+    const int r = iso_tree_add_new_node(m_image, parent, name.c_str(), path.c_str(), &node);
     if (r < 0)
         throw Failure("cannot add " + path + " to the image: " + isoError(r));
     if (isFile) {
-        noteSource(node, path, st, contents_);
-        ++contents_.files;
-        if (counted_.insert({st.st_dev, st.st_ino}).second)
-            contents_.dataBytes += static_cast<std::uint64_t>(st.st_size);
+        noteSource(node, path, st, m_contents);
+        ++m_contents.files;
+        if (m_counted.insert({st.st_dev, st.st_ino}).second)
+            m_contents.dataBytes += static_cast<std::uint64_t>(st.st_size);
         return where;
     }
-    ++contents_.folders;
-    Grafter g(image_, reinterpret_cast<IsoDir*>(node), name, excluded_, counted_, contents_, false);
+    ++m_contents.folders;
+    Grafter g(m_image, reinterpret_cast<IsoDir*>(node), name, m_excluded, m_counted, m_contents, false);
     g.setWalkedFolder(path);
     disctree::walk(path, g);
     return where;
@@ -269,7 +269,7 @@ std::string freeRootName(IsoImage* image, const std::string& name)
     if (!rootHas(image, name))
         return name;
     for (long k = 1;; ++k) {
-        const std::string candidate = name + " " + std::to_string(k);
+        std::string candidate = name + " " + std::to_string(k);
         if (!rootHas(image, candidate))
             return candidate;
     }

@@ -40,7 +40,7 @@ public:
     // The image stays the caller's; paths in exclude (and what they lead to) are never taken.
     ImageTree(Iso_Image* image, const std::vector<std::filesystem::path>& exclude);
     // A tree made only to be measured keeps no list of its files' sources and states.
-    void keepNoSources() { contents_.keepsSources = false; }
+    void keepNoSources() { m_contents.keepsSources = false; }
 
     void addContentsAtRoot(const std::filesystem::path& folder);
     // A folder, or a single file, under its own name at the root. Returns where it went on
@@ -48,13 +48,13 @@ public:
     std::string addUnderOwnName(const std::filesystem::path& item);
 
     // What was added by this object (not what earlier sessions hold).
-    const ImageContents& contents() const { return contents_; }
+    const ImageContents& contents() const { return m_contents; }
 
 private:
-    Iso_Image* image_;
-    std::set<std::pair<dev_t, ino_t>> excluded_;
-    std::set<std::pair<dev_t, ino_t>> counted_;  // the files dataBytes counts already
-    ImageContents contents_;
+    Iso_Image* m_image;
+    std::set<std::pair<dev_t, ino_t>> m_excluded;
+    std::set<std::pair<dev_t, ino_t>> m_counted;  // the files dataBytes counts already
+    ImageContents m_contents;
 };
 
 // The name a folder goes under: its real last component ("." and links give the real name);

@@ -26,18 +26,18 @@ bool allZeros(const char* data)
 }  // namespace
 
 Md5TagWalk::Md5TagWalk(Area area, std::uint64_t start, std::uint64_t blocks)
-    : area_(area), start_(start), end_(start + blocks), covered_(start)
+    : m_area(area), m_start(start), m_end(start + blocks), m_covered(start)
 {
-    verdict_.rangeStart = start;
-    if (iso_md5_start(&md5_) < 0)
-        md5_ = nullptr;
+    m_verdict.rangeStart = start;
+    if (iso_md5_start(&m_md5) < 0)
+        m_md5 = nullptr;
 }
 
 Md5TagWalk::~Md5TagWalk()
 {
-    if (md5_) {
+    if (m_md5) {
         char ignored[16];
-        iso_md5_end(&md5_, ignored);
+        iso_md5_end(&m_md5, ignored);
     }
 }
 
@@ -51,9 +51,9 @@ bool Md5TagWalk::take(std::uint64_t block, const char* data, std::uint64_t n)
 
 bool Md5TagWalk::fail(std::uint64_t first, std::uint64_t last)
 {
-    expect_ = Expect::Failed;
-    verdict_.first = first;
-    verdict_.last = last;
+    m_expect = Expect::Failed;
+    m_verdict.first = first;
+    m_verdict.last = last;
     return false;
 }
 
@@ -61,37 +61,37 @@ bool Md5TagWalk::checkTag(std::uint64_t block, int type, const char* md5, std::u
                           std::uint32_t rangeSize)
 {
     // A tag that claims other blocks than the walk's is no tag of this session.
-    if (rangeStart != start_ || rangeSize != block - start_)
+    if (rangeStart != m_start || rangeSize != block - m_start)
         return fail(block, block);
     void* copy = nullptr;
     char computed[16];
-    if (!md5_ || iso_md5_clone(md5_, &copy) < 0 || iso_md5_end(&copy, computed) < 0)
+    if (!m_md5 || iso_md5_clone(m_md5, &copy) < 0 || iso_md5_end(&copy, computed) < 0)
         return fail(block, block);
     if (!iso_md5_match(computed, const_cast<char*>(md5))) {
-        verdict_.tag = block;
-        verdict_.tagType = type;
-        verdict_.md5.assign(md5, 16);
-        return fail(covered_, block - 1);
+        m_verdict.tag = block;
+        m_verdict.tagType = type;
+        m_verdict.md5.assign(md5, 16);
+        return fail(m_covered, block - 1);
     }
-    covered_ = block + 1;
+    m_covered = block + 1;
     return true;
 }
 
 bool Md5TagWalk::takeOne(std::uint64_t block, const char* data)
 {
-    if (expect_ == Expect::Failed)
+    if (m_expect == Expect::Failed)
         return false;
-    if (expect_ == Expect::Zeros)
+    if (m_expect == Expect::Zeros)
         return allZeros(data) || fail(block, block);
 
-    const int wanted = expect_ == Expect::SuperblockTag
-                           ? (area_ == Area::CopyAtZero ? kRelocatedSuperblockTag : kSuperblockTag)
-                       : expect_ == Expect::TreeTag ? kTreeTag
+    const int wanted = m_expect == Expect::SuperblockTag
+                           ? (m_area == Area::CopyAtZero ? kRelocatedSuperblockTag : kSuperblockTag)
+                       : m_expect == Expect::TreeTag ? kTreeTag
                                                     : kSessionTag;
     // Where a tag may be: after the system area while the superblock tag is looked for, else
     // where the tag before said, or (it said nothing) anywhere on.
-    const bool mayHoldTag = expect_ == Expect::SuperblockTag ? block > start_ + kSystemAreaBlocks
-                                                             : nextTag_ == 0 || block == nextTag_;
+    const bool mayHoldTag = m_expect == Expect::SuperblockTag ? block > m_start + kSystemAreaBlocks
+                                                             : m_nextTag == 0 || block == m_nextTag;
     if (mayHoldTag) {
         int type = 0;
         std::uint32_t pos = 0, rangeStart = 0, rangeSize = 0, next = 0;
@@ -104,44 +104,44 @@ bool Md5TagWalk::takeOne(std::uint64_t block, const char* data)
         // A later tag where the superblock tag is looked for: that one is lost, and nothing
         // up to here can be told good.
         if (isTag && type != wanted)
-            return expect_ == Expect::SuperblockTag ? fail(start_, block) : fail(block, block);
+            return m_expect == Expect::SuperblockTag ? fail(m_start, block) : fail(block, block);
         if (isTag) {
             if (!checkTag(block, type, md5, rangeStart, rangeSize))
                 return false;
             if (type == kSessionTag || type == kRelocatedSuperblockTag) {
                 // The MD5 ends with the tag; after it only zeros.
-                verdict_.shows = next;
-                expect_ = Expect::Zeros;
+                m_verdict.shows = next;
+                m_expect = Expect::Zeros;
                 return true;
             }
-            nextTag_ = next;
-            if (nextTag_ != 0 && (nextTag_ <= block || nextTag_ >= end_))
+            m_nextTag = next;
+            if (m_nextTag != 0 && (m_nextTag <= block || m_nextTag >= m_end))
                 return fail(block, block);  // a tag that points off the walk
-            expect_ = type == kSuperblockTag ? Expect::TreeTag : Expect::SessionTag;
-        } else if (expect_ != Expect::SuperblockTag && nextTag_ != 0 && block == nextTag_) {
+            m_expect = type == kSuperblockTag ? Expect::TreeTag : Expect::SessionTag;
+        } else if (m_expect != Expect::SuperblockTag && m_nextTag != 0 && block == m_nextTag) {
             return fail(block, block);  // no tag where the one before said
         }
     }
-    if (expect_ == Expect::SuperblockTag && block + 1 >= start_ + kHeadBlocks) {
-        verdict_.tagless = true;
-        return fail(start_, block);  // no tag after the volume descriptors
+    if (m_expect == Expect::SuperblockTag && block + 1 >= m_start + kHeadBlocks) {
+        m_verdict.tagless = true;
+        return fail(m_start, block);  // no tag after the volume descriptors
     }
-    if (md5_)
-        iso_md5_compute(md5_, const_cast<char*>(data), static_cast<int>(kBlockBytes));
+    if (m_md5)
+        iso_md5_compute(m_md5, const_cast<char*>(data), static_cast<int>(kBlockBytes));
     return true;
 }
 
 Md5Verdict Md5TagWalk::verdict() const
 {
-    Md5Verdict v = verdict_;
-    switch (expect_) {
+    Md5Verdict v = m_verdict;
+    switch (m_expect) {
     case Expect::Zeros: v.matches = true; break;
     case Expect::Failed: break;
     default:
         // The blocks ran out before the last tag: none of those after the last matching one
         // can be told good.
-        v.first = covered_;
-        v.last = end_ > start_ ? end_ - 1 : start_;
+        v.first = m_covered;
+        v.last = m_end > m_start ? m_end - 1 : m_start;
         break;
     }
     return v;

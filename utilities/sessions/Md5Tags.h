@@ -60,14 +60,14 @@ private:
     bool fail(std::uint64_t first, std::uint64_t last);
     bool checkTag(std::uint64_t block, int type, const char* md5, std::uint32_t rangeStart, std::uint32_t rangeSize);
 
-    Area area_;
-    std::uint64_t start_;
-    std::uint64_t end_;
-    Expect expect_ = Expect::SuperblockTag;
-    std::uint64_t nextTag_ = 0;   // where the next tag must be (0: not said)
-    std::uint64_t covered_ = 0;   // the blocks before this matched a tag
-    void* md5_ = nullptr;         // libisofs' MD5 context, from start_ on
-    Md5Verdict verdict_;
+    Area m_area;
+    std::uint64_t m_start;
+    std::uint64_t m_end;
+    Expect m_expect = Expect::SuperblockTag;
+    std::uint64_t m_nextTag = 0;   // where the next tag must be (0: not said)
+    std::uint64_t m_covered = 0;   // the blocks before this matched a tag
+    void* m_md5 = nullptr;         // libisofs' MD5 context, from m_start on
+    Md5Verdict m_verdict;
 };
 
 }  // namespace tarnovix::platform

@@ -25,26 +25,26 @@ std::uint64_t blockHash(const void* block) { return XXH3_64bits(block, kBlockByt
 
 void BlockChecksums::add(const unsigned char* data, std::size_t bytes)
 {
-    if (!partial_.empty()) {
-        const std::size_t n = std::min(bytes, kBlockBytes - partial_.size());
-        partial_.insert(partial_.end(), data, data + n);
+    if (!m_partial.empty()) {
+        const std::size_t n = std::min(bytes, kBlockBytes - m_partial.size());
+        m_partial.insert(m_partial.end(), data, data + n);
         data += n;
         bytes -= n;
-        if (partial_.size() < kBlockBytes)
+        if (m_partial.size() < kBlockBytes)
             return;
-        hashes_.push_back(blockHash(partial_.data()));
-        partial_.clear();
+        m_hashes.push_back(blockHash(m_partial.data()));
+        m_partial.clear();
     }
     for (; bytes >= kBlockBytes; data += kBlockBytes, bytes -= kBlockBytes)
-        hashes_.push_back(blockHash(data));
-    partial_.assign(data, data + bytes);
+        m_hashes.push_back(blockHash(data));
+    m_partial.assign(data, data + bytes);
 }
 
 std::vector<std::uint64_t> BlockChecksums::hashes() const
 {
-    std::vector<std::uint64_t> all = hashes_;
-    if (!partial_.empty()) {
-        std::vector<unsigned char> padded(partial_);
+    std::vector<std::uint64_t> all = m_hashes;
+    if (!m_partial.empty()) {
+        std::vector<unsigned char> padded(m_partial);
         padded.resize(kBlockBytes, 0);
         all.push_back(blockHash(padded.data()));
     }
@@ -253,7 +253,7 @@ std::string bytesText(std::uint64_t n)
 
 }  // namespace
 
-ChecksumFileOutput::ChecksumFileOutput(const fs::path& file) : file_(file)
+ChecksumFileOutput::ChecksumFileOutput(const fs::path& file) : m_file(file)
 {
     std::error_code ec;
     const fs::path folder = folderOf(file);
@@ -263,7 +263,7 @@ ChecksumFileOutput::ChecksumFileOutput(const fs::path& file) : file_(file)
     if (!fs::is_directory(folder, ec))
         throw Failure("the folder " + folder.string() + " for the checksum file does not exist");
     try {
-        temp_ = std::make_unique<ExclusiveTemporary>(folder / ("." + file.filename().string() + ".new"));
+        m_temp = std::make_unique<ExclusiveTemporary>(folder / ("." + file.filename().string() + ".new"));
     } catch (const Failure& f) {
         throw Failure(std::string(f.what()) + "; the checksum file cannot be written there, so nothing was written");
     }
@@ -272,16 +272,16 @@ ChecksumFileOutput::ChecksumFileOutput(const fs::path& file) : file_(file)
 void ChecksumFileOutput::reserve(std::uint64_t bytes)
 {
     // Allocated now, so that a full file system is found out before the disc is written.
-    int r = ::posix_fallocate(temp_->fd(), 0, static_cast<off_t>(bytes));
+    int r = ::posix_fallocate(m_temp->fd(), 0, static_cast<off_t>(bytes));
     if (r == EOPNOTSUPP || r == ENOSYS || r == EINVAL) {
         struct statvfs fs {};
-        r = ::fstatvfs(temp_->fd(), &fs) == 0 && std::uint64_t(fs.f_bavail) * fs.f_frsize < bytes ? ENOSPC : 0;
+        r = ::fstatvfs(m_temp->fd(), &fs) == 0 && std::uint64_t(fs.f_bavail) * fs.f_frsize < bytes ? ENOSPC : 0;
     }
     if (r == ENOSPC || r == EDQUOT || r == EFBIG)
-        throw Failure("there is no room for the checksum file " + file_.string() + ": it takes " + bytesText(bytes) +
+        throw Failure("there is no room for the checksum file " + m_file.string() + ": it takes " + bytesText(bytes) +
                       "; nothing was written");
     if (r != 0)
-        throw Failure("cannot write the checksum file " + file_.string() + ": " + std::strerror(r) +
+        throw Failure("cannot write the checksum file " + m_file.string() + ": " + std::strerror(r) +
                       "; nothing was written");
 }
 
@@ -292,20 +292,20 @@ void ChecksumFileOutput::commit(const ChecksumRecord& record)
     std::size_t left = text.size();
     off_t at = 0;
     while (left > 0) {
-        const ssize_t w = ::pwrite(temp_->fd(), p, left, at);
+        const ssize_t w = ::pwrite(m_temp->fd(), p, left, at);
         if (w < 0 && errno == EINTR)
             continue;
         if (w < 0)
-            throw Failure("cannot write " + file_.string() + ": " + std::strerror(errno));
+            throw Failure("cannot write " + m_file.string() + ": " + std::strerror(errno));
         p += w;
         left -= static_cast<std::size_t>(w);
         at += w;
     }
-    if (::ftruncate(temp_->fd(), at) != 0 || ::fsync(temp_->fd()) != 0)
-        throw Failure("cannot write " + file_.string() + ": " + std::strerror(errno));
+    if (::ftruncate(m_temp->fd(), at) != 0 || ::fsync(m_temp->fd()) != 0)
+        throw Failure("cannot write " + m_file.string() + ": " + std::strerror(errno));
     // Replaced at the last moment as well: the name may have become something else meanwhile.
-    requireReplaceableOutput(file_, "the checksum file " + file_.string());
-    temp_->commit(file_);
+    requireReplaceableOutput(m_file, "the checksum file " + m_file.string());
+    m_temp->commit(m_file);
 }
 
 namespace {

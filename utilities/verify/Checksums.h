@@ -50,8 +50,8 @@ public:
     std::vector<std::uint64_t> hashes() const;
 
 private:
-    std::vector<std::uint64_t> hashes_;
-    std::vector<unsigned char> partial_;
+    std::vector<std::uint64_t> m_hashes;
+    std::vector<unsigned char> m_partial;
 };
 
 // A source that hands on what inner gives, unchanged, and hashes it into `into` as it passes.
@@ -115,8 +115,8 @@ public:
     void commit(const ChecksumRecord& record);
 
 private:
-    std::filesystem::path file_;
-    std::unique_ptr<ExclusiveTemporary> temp_;
+    std::filesystem::path m_file;
+    std::unique_ptr<ExclusiveTemporary> m_temp;
 };
 
 }  // namespace tarnovix::platform

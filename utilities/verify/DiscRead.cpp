@@ -26,9 +26,9 @@ namespace tarnovix::platform {
 
 namespace {
 
-constexpr std::uint64_t kChunkBlocks = 512;       // 1 MiB of data a call
-constexpr std::uint64_t kChunkAudioSectors = 32;  // what a drive reads of audio in one command
-constexpr std::uint64_t kHeadBytes = 64 * 1024;   // system area and volume descriptors
+constexpr std::uint64_t kChunkBlocks = 512;                     // 1 MiB of data a call
+constexpr std::uint64_t kChunkAudioSectors = 32;                // what a drive reads of audio in one command
+constexpr std::uint64_t kHeadBytes = std::uint64_t{64} * 1024;  // system area and volume descriptors
 
 fs::path partBeside(const fs::path& file)
 {

@@ -41,7 +41,7 @@ std::string mediumIn(const MediumInfo& m, const Drive& drive)
 // The drive with a disc that holds something to verify.
 MediumInfo requireWritten(Drive& drive)
 {
-    const MediumInfo m = drive.medium();
+    MediumInfo m = drive.medium();
     if (!m.present)
         throw Failure("no medium in " + drive.name() + ": insert the disc to verify and close the tray");
     if (!m.kind)
@@ -119,49 +119,49 @@ public:
                 const std::uint64_t blocks = (e.bytes + kBlockBytes - 1) / kBlockBytes;
                 if (e.block <= last && e.block + blocks > first) {
                     if (source == sourceOf.end()) {
-                        complete_ = false;  // a file the burn did not say it read
+                        m_complete = false;  // a file the burn did not say it read
                         return;
                     }
-                    pieces_.push_back({e.block, blocks, e.bytes, offset, *source->second, f.path});
+                    m_pieces.push_back({e.block, blocks, e.bytes, offset, *source->second, f.path});
                 }
                 offset += e.bytes;
             }
         }
-        std::sort(pieces_.begin(), pieces_.end(), [](const Piece& a, const Piece& b) { return a.block < b.block; });
+        std::sort(m_pieces.begin(), m_pieces.end(), [](const Piece& a, const Piece& b) { return a.block < b.block; });
     }
     ~SourceBlocks()
     {
-        if (fd_ >= 0)
-            ::close(fd_);
+        if (m_fd >= 0)
+            ::close(m_fd);
     }
     SourceBlocks(const SourceBlocks&) = delete;
     SourceBlocks& operator=(const SourceBlocks&) = delete;
 
-    bool complete() const { return complete_; }
+    bool complete() const { return m_complete; }
 
-    bool holds(std::uint64_t block) const { return pieceOf(block) != pieces_.end(); }
+    bool holds(std::uint64_t block) const { return pieceOf(block) != m_pieces.end(); }
 
     // The block as the file it belongs to holds it, into `into` (2048 bytes), and that file's
     // path on the disc; null when it is no file's, or its file cannot be read.
     const std::string* read(std::uint64_t block, char* into)
     {
         const auto p = pieceOf(block);
-        if (p == pieces_.end())
+        if (p == m_pieces.end())
             return nullptr;
-        if (p->source != open_) {
-            if (fd_ >= 0)
-                ::close(fd_);
-            open_ = p->source;
-            fd_ = ::open(open_.c_str(), O_RDONLY | O_CLOEXEC);
+        if (p->source != m_open) {
+            if (m_fd >= 0)
+                ::close(m_fd);
+            m_open = p->source;
+            m_fd = ::open(m_open.c_str(), O_RDONLY | O_CLOEXEC);
         }
-        if (fd_ < 0)
+        if (m_fd < 0)
             return nullptr;
         const std::uint64_t at = (block - p->block) * kBlockBytes;
         const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(kBlockBytes, p->bytes - at));
         std::memset(into, 0, kBlockBytes);
         std::size_t got = 0;
         while (got < want) {
-            const ssize_t r = ::pread(fd_, into + got, want - got, static_cast<off_t>(p->offset + at + got));
+            const ssize_t r = ::pread(m_fd, into + got, want - got, static_cast<off_t>(p->offset + at + got));
             if (r < 0 && errno == EINTR)
                 continue;
             if (r <= 0)
@@ -184,18 +184,18 @@ private:
     // the block or before is the only one that may hold it.
     std::vector<Piece>::const_iterator pieceOf(std::uint64_t block) const
     {
-        auto p = std::upper_bound(pieces_.begin(), pieces_.end(), block,
+        auto p = std::upper_bound(m_pieces.begin(), m_pieces.end(), block,
                                   [](std::uint64_t b, const Piece& piece) { return b < piece.block; });
-        if (p == pieces_.begin())
-            return pieces_.end();
+        if (p == m_pieces.begin())
+            return m_pieces.end();
         --p;
-        return block < p->block + p->blocks ? p : pieces_.end();
+        return block < p->block + p->blocks ? p : m_pieces.end();
     }
 
-    std::vector<Piece> pieces_;
-    bool complete_ = true;
-    std::string open_;
-    int fd_ = -1;
+    std::vector<Piece> m_pieces;
+    bool m_complete = true;
+    std::string m_open;
+    int m_fd = -1;
 };
 
 // Where in a run of the files' data that fails its MD5 tag the damage lies, as far as the
@@ -361,7 +361,7 @@ namespace {
 // file and the silence that pads it, from block 0 to the lead-out.
 class WrittenAudio {
 public:
-    explicit WrittenAudio(const std::vector<AudioTrack>& tracks) : tracks_(tracks), layout_(layOutAudioCd(tracks))
+    explicit WrittenAudio(const std::vector<AudioTrack>& tracks) : m_tracks(tracks), m_layout(layOutAudioCd(tracks))
     {
         for (const AudioTrack& t : tracks) {
             const int fd = ::open(t.file.c_str(), O_RDONLY | O_CLOEXEC);
@@ -370,24 +370,24 @@ public:
                 closeAll();
                 throw Failure("cannot read " + t.file.string() + ": " + std::strerror(err));
             }
-            fds_.push_back(fd);
+            m_fds.push_back(fd);
         }
     }
     ~WrittenAudio() { closeAll(); }
     WrittenAudio(const WrittenAudio&) = delete;
     WrittenAudio& operator=(const WrittenAudio&) = delete;
 
-    const CdLayout& layout() const { return layout_; }
+    const CdLayout& layout() const { return m_layout; }
     std::int64_t samples() const
     {
-        return static_cast<std::int64_t>(layout_.programSectors()) * kSamplesPerSector;
+        return static_cast<std::int64_t>(m_layout.programSectors()) * kSamplesPerSector;
     }
     // The track that sample lies in.
     std::size_t trackOf(std::int64_t sample) const
     {
         const std::uint64_t sector = static_cast<std::uint64_t>(sample / kSamplesPerSector);
         std::size_t k = 0;
-        while (k + 1 < layout_.tracks.size() && sector >= layout_.tracks[k + 1].startSector)
+        while (k + 1 < m_layout.tracks.size() && sector >= m_layout.tracks[k + 1].startSector)
             ++k;
         return k;
     }
@@ -398,19 +398,19 @@ public:
         std::memset(into, 0, static_cast<std::size_t>(count * kSampleBytes));
         const std::uint64_t begin = static_cast<std::uint64_t>(from * kSampleBytes);
         const std::uint64_t end = begin + static_cast<std::uint64_t>(count * kSampleBytes);
-        for (std::size_t k = 0; k < tracks_.size(); ++k) {
-            const CdTrackPlace& place = layout_.tracks[k];
+        for (std::size_t k = 0; k < m_tracks.size(); ++k) {
+            const CdTrackPlace& place = m_layout.tracks[k];
             const std::uint64_t trackBegin = place.startSector * kAudioSectorBytes;
             const std::uint64_t samplesEnd = trackBegin + place.sampleBytes;
             const std::uint64_t a = std::max(begin, trackBegin);
             const std::uint64_t b = std::min(end, samplesEnd);
             for (std::uint64_t at = a; at < b;) {
-                const ssize_t r = ::pread(fds_[k], into + (at - begin), static_cast<std::size_t>(b - at),
-                                          static_cast<off_t>(tracks_[k].format.dataOffset + (at - trackBegin)));
+                const ssize_t r = ::pread(m_fds[k], into + (at - begin), static_cast<std::size_t>(b - at),
+                                          static_cast<off_t>(m_tracks[k].format.dataOffset + (at - trackBegin)));
                 if (r < 0 && errno == EINTR)
                     continue;
                 if (r <= 0)
-                    throw Failure("cannot read " + tracks_[k].file.string() + ": " +
+                    throw Failure("cannot read " + m_tracks[k].file.string() + ": " +
                                   (r < 0 ? std::strerror(errno) : "the file is shorter than it says"));
                 at += static_cast<std::uint64_t>(r);
             }
@@ -420,21 +420,21 @@ public:
 private:
     void closeAll()
     {
-        for (const int fd : fds_)
+        for (const int fd : m_fds)
             ::close(fd);
-        fds_.clear();
+        m_fds.clear();
     }
 
-    std::vector<AudioTrack> tracks_;
-    CdLayout layout_;
-    std::vector<int> fds_;
+    std::vector<AudioTrack> m_tracks;
+    CdLayout m_layout;
+    std::vector<int> m_fds;
 };
 
 // Reads the disc's audio sectors as a copy reads them: a few at a time, and the run-out
 // sectors at the ends of tracks one by one.
 class DiscAudio {
 public:
-    DiscAudio(const CopyPlan& plan, const AudioSectorReader& read) : plan_(plan), read_(read) {}
+    DiscAudio(const CopyPlan& plan, const AudioSectorReader& read) : m_plan(plan), m_read(read) {}
 
     // The samples from `from` on (count of them, within the disc).
     void read(std::int64_t from, std::int64_t count, char* into) const
@@ -451,7 +451,7 @@ public:
                     solid = i;
                     break;
                 }
-            read_(static_cast<std::uint64_t>(s), static_cast<std::uint64_t>(solid),
+            m_read(static_cast<std::uint64_t>(s), static_cast<std::uint64_t>(solid),
                   sectors.data() + static_cast<std::size_t>(s - firstSector) * kAudioSectorBytes, runOut);
             s += solid;
         }
@@ -462,16 +462,16 @@ public:
 private:
     bool atRunOut(std::uint64_t sector) const
     {
-        if (!plan_.runOutAtTrackEnds)
+        if (!m_plan.runOutAtTrackEnds)
             return false;
-        for (const CopyExtent& e : plan_.extents)
+        for (const CopyExtent& e : m_plan.extents)
             if (sector < e.start + e.sectors && sector + 2 >= e.start + e.sectors && sector >= e.start)
                 return true;
         return false;
     }
 
-    const CopyPlan& plan_;
-    const AudioSectorReader& read_;
+    const CopyPlan& m_plan;
+    const AudioSectorReader& m_read;
 };
 
 std::string trackName(const std::vector<AudioTrack>& tracks, std::size_t k)
@@ -517,7 +517,7 @@ void verifyAudioTracks(const std::vector<AudioTrack>& tracks, const std::string&
         std::int64_t shift = 0;
         {
             const std::int64_t first = std::min<std::int64_t>(
-                static_cast<std::int64_t>(layout.tracks.front().sectors) * kSamplesPerSector, 60 * 44100);
+                static_cast<std::int64_t>(layout.tracks.front().sectors) * kSamplesPerSector, std::int64_t{60} * 44100);
             std::string want(static_cast<std::size_t>(first * kSampleBytes), '\0');
             written.read(0, first, want.data());
             if (const std::optional<std::int64_t> at = loudStretch(want)) {
