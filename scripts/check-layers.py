@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """Checks that the source tree's includes go one way down.
 
-    app/        the composition root: main
-    gui/        the window, its controller, dialogs, widgets, models, player, theme, desktop
+    app/        the composition root: the object that builds and wires the rest, and main
+    gui/        the window, the controllers of its areas, dialogs, widgets, models, player,
+                theme, desktop
     core/       the application without widgets: settings, compilations, drives, tools, jobs
     utilities/  drutil and hdiutil, no Qt; core and gui may include their shared headers
 
 A file may include its own layer and the layers below it, never one above. In core and gui the
-folders include each other without circles, no dialog or widget reaches for the controller
-(AppDelegate::instance), core includes no widget, GUI or multimedia header of Qt, and the
+folders include each other without circles, no view (the main window, a dialog, a widget, a
+model, the player) includes a controller or reaches for a global one, core includes no widget,
+GUI or multimedia header of Qt, and the
 utilities include no Qt at all.
 
     scripts/check-layers.py [source-root]    prints every fault; exit 1 when there is one
@@ -25,6 +27,11 @@ SOURCE_ENDINGS = (".h", ".cpp", ".c")
 QUOTED = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 ANGLED = re.compile(r'^\s*#\s*include\s+<([^>]+)>', re.M)
 UI_HEADER = re.compile(r"<header>([^<]+)</header>")
+# The folders of the GUI that show things and say what the user asked for, below its controllers.
+VIEWS = ("gui/mainwindow", "gui/dialogs", "gui/widgets", "gui/models", "gui/player")
+# A controller or the application found through a global: Application::instance(),
+# SomeController::instance(), qApp's parent...
+GLOBAL_CONTROLLER = re.compile(r"\b(Application|\w+Controller|\w+Presenter)::instance\(")
 # Qt's modules a layer may not use: core has Qt Core (and Concurrent) only.
 QT_ABOVE_CORE = ("QtGui", "QtWidgets", "QtMultimedia", "QtMultimediaWidgets", "QtSvg", "QtDBus")
 QT_INCLUDE_DIRS = ["/usr/include/x86_64-linux-gnu/qt6", "/usr/include/qt6"]
@@ -107,10 +114,14 @@ def check(root):
                     # must not.
                     if folder_of(found) != folder_of(source) and layer != "utilities":
                         edges.setdefault(folder_of(source), {}).setdefault(folder_of(found), source)
+                    # The views take what they show and answer by signals; the controllers
+                    # above them connect to those.
+                    if folder_of(source) in VIEWS and folder_of(found) == "gui/controller":
+                        faults.append(f'{source}: a view includes the controller "{target}"')
                 if name.endswith(".ui"):
                     continue
-                if "AppDelegate::instance" in text and folder_of(source) not in ("gui/controller", "app"):
-                    faults.append(f"{source}: reaches for the controller through AppDelegate::instance()")
+                if GLOBAL_CONTROLLER.search(text) and folder_of(source) in VIEWS:
+                    faults.append(f"{source}: a view reaches for a global controller")
                 if layer in ("core", "utilities"):
                     for header in ANGLED.findall(text):
                         module = qt_module_of(header)
@@ -184,7 +195,8 @@ def self_test():
         ("a dialog's layout names the controller", {"gui/dialogs/Up.ui": "<header>gui/controller/Controller.cpp</header>\n"}, "a circle"),
         ("core uses a widget", {"core/drives/Up.h": "#include <QWidget>\n"}, "core/ may not use"),
         ("a utility uses Qt", {"utilities/common/Up.h": "#include <QString>\n"}, "utilities/ may not use"),
-        ("a dialog reaches for the controller", {"gui/dialogs/Up.cpp": "void f() { AppDelegate::instance(); }\n"}, "AppDelegate::instance"),
+        ("a dialog reaches for a controller", {"gui/dialogs/Up.cpp": "void f() { BurnController::instance(); }\n"}, "global controller"),
+        ("a widget includes a controller", {"gui/widgets/Up.cpp": '#include "gui/controller/Controller.cpp"\n'}, "a view includes the controller"),
         ("two folders include each other", {"gui/widgets/Up.h": '#include "gui/dialogs/Box.h"\n'}, "a circle"),
         ("an include that is no file", {"core/drives/Up.h": '#include "drives/Gone.h"\n'}, "no file of the tree"),
     ]
