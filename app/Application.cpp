@@ -128,8 +128,8 @@ CommandHost Application::commandHost()
 {
     CommandHost host;
     host.currentDrive = [this] { return m_drives->currentDrive(); };
-    host.passesMediumChecks = [this](Caller caller) { return m_drives->passesMediumChecks(caller); };
-    host.withDriveStatus = [this](Caller caller, const std::function<void()>& then) {
+    host.passesMediumChecks = [this](Command caller) { return m_drives->passesMediumChecks(caller); };
+    host.withDriveStatus = [this](Command caller, const std::function<void()>& then) {
         m_drives->withDriveStatus(caller, then);
     };
     host.mediumStatus = [this] { return m_drives->mediumStatus(); };
@@ -142,7 +142,7 @@ CommandHost Application::commandHost()
         ask.summary = summary;
         m_burning->askOptions(ask, std::move(then));
     };
-    host.runJob = [this](DiscJob* job, Caller caller) { m_jobs->run(job, caller); };
+    host.runJob = [this](DiscJob* job, Command caller) { m_jobs->run(job, caller); };
     return host;
 }
 

@@ -61,7 +61,7 @@ void benchTarget(Application& d, const Target& target, int rounds)
     for (int i = 0; i < rounds; ++i) {
         QElapsedTimer t;
         t.start();
-        passed = d.drives()->passesMediumChecks(Caller::Burn_Data_DVD) && passed;
+        passed = d.drives()->passesMediumChecks(Command::BurnDataDvd) && passed;
         checks.push_back(t.nsecsElapsed() / 1e9);
         const Run x = run("xorriso", {"-indev", target.image, "-toc"});
         if (x.exitCode != 0)

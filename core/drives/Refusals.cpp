@@ -2,7 +2,7 @@
 
 namespace {
 
-// The table is in Caller order, so a row is found by its index; checked at compile time.
+// The table is in Command order, so a row is found by its index; checked at compile time.
 constexpr bool tableInCallerOrder()
 {
     for (std::size_t i = 0; i < refusalTable.size(); ++i) {
@@ -11,20 +11,20 @@ constexpr bool tableInCallerOrder()
     }
     return true;
 }
-static_assert(tableInCallerOrder(), "refusalTable rows must follow the order of Caller");
+static_assert(tableInCallerOrder(), "refusalTable rows must follow the order of Command");
 
 }  // namespace
 
-const CallerChecks& checksOf(Caller caller) { return refusalTable[static_cast<std::size_t>(caller)]; }
+const CommandChecks& checksOf(Command caller) { return refusalTable[static_cast<std::size_t>(caller)]; }
 
 QString withWhatTheDriveHolds(const QString& informative, const QString& held)
 {
     return held.isEmpty() ? informative : informative + QStringLiteral("\n\n") + held;
 }
 
-bool passesChecks(Caller caller, MediumChecks& checks)
+bool passesChecks(Command caller, MediumChecks& checks)
 {
-    const CallerChecks& row = checksOf(caller);
+    const CommandChecks& row = checksOf(caller);
     const auto refuse = [&](const RefusalStep& step) {
         const QString informative = QString::fromUtf8(step.informative);
         checks.showRefusal(QString::fromUtf8(step.message),

@@ -9,23 +9,24 @@
 
 #include <array>
 
-enum class Caller {
-    Burn_Audio_CD,
-    Burn_Audio_MP3_CD,
-    Burn_Audio_MP3_DVD,
-    Burn_Video_DVD,
-    Burn_Video_Bluray,
-    Burn_Data_CD,
-    Burn_Data_DVD,
-    Burn_Data_Bluray,
-    OnActionISOBurn,
-    TimerDuplicateMediaCopy,
-    DuplicateMedia,
-    OnToolsFormatFull,
-    OnToolsFormatQuick,
-    OnToolsDiscInfo,
-    OnToolsEjectDisc,
-    OnToolsLoadDisc,
+// The commands that check the disc before they go on, each with its own refusal steps.
+enum class Command {
+    BurnAudioCd,
+    BurnMp3Cd,
+    BurnMp3Dvd,
+    BurnVideoDvd,
+    BurnVideoBluray,
+    BurnDataCd,
+    BurnDataDvd,
+    BurnDataBluray,
+    BurnImage,
+    WriteCopy,
+    CopyDisc,
+    EraseFull,
+    EraseQuick,
+    DiscInformation,
+    EjectTray,
+    CloseTray,
 };
 
 // The compilation a burn workflow needs filled: the media list (audio and video workflows
@@ -47,8 +48,8 @@ struct RefusalStep {
     const char* informative = nullptr;
 };
 
-struct CallerChecks {
-    Caller caller;
+struct CommandChecks {
+    Command caller;
     const char* name;
     ListKind list;            // tested by a ListEmpty step
     const char* kind;         // wanted by a WrongKind step
@@ -105,45 +106,45 @@ inline constexpr RefusalStep kindBluray{MediumTest::WrongKind, notBluray, notBlu
 inline constexpr RefusalStep none{};
 }  // namespace refusal_detail
 
-inline constexpr std::array<CallerChecks, 16> refusalTable{{
-    {Caller::Burn_Audio_CD, "Burn_Audio_CD", ListKind::MediaFiles, mediumKindCD, "Warning 0060.",
+inline constexpr std::array<CommandChecks, 16> refusalTable{{
+    {Command::BurnAudioCd, "Burn_Audio_CD", ListKind::MediaFiles, mediumKindCD, "Warning 0060.",
      {refusal_detail::audioList, refusal_detail::discForBurn, refusal_detail::writable, refusal_detail::kindCD}},
-    {Caller::Burn_Audio_MP3_CD, "Burn_Audio_MP3_CD", ListKind::MediaFiles, mediumKindCD, "Warning 0050.",
+    {Command::BurnMp3Cd, "Burn_Audio_MP3_CD", ListKind::MediaFiles, mediumKindCD, "Warning 0050.",
      {refusal_detail::audioList, refusal_detail::discForBurn, refusal_detail::writable, refusal_detail::kindCD}},
-    {Caller::Burn_Audio_MP3_DVD, "Burn_Audio_MP3_DVD", ListKind::MediaFiles, mediumKindDVD, "Warning 0010.",
+    {Command::BurnMp3Dvd, "Burn_Audio_MP3_DVD", ListKind::MediaFiles, mediumKindDVD, "Warning 0010.",
      {refusal_detail::audioList, refusal_detail::discForBurn, refusal_detail::writable, refusal_detail::kindDVD}},
-    {Caller::Burn_Video_DVD, "Burn_Video_DVD", ListKind::MediaFiles, mediumKindDVD, "Warning 0000.",
+    {Command::BurnVideoDvd, "Burn_Video_DVD", ListKind::MediaFiles, mediumKindDVD, "Warning 0000.",
      {refusal_detail::videoList, refusal_detail::discForBurn, refusal_detail::writable, refusal_detail::kindDVD}},
-    {Caller::Burn_Video_Bluray, "Burn_Video_Bluray", ListKind::MediaFiles, mediumKindBD, "Warning 0090.",
+    {Command::BurnVideoBluray, "Burn_Video_Bluray", ListKind::MediaFiles, mediumKindBD, "Warning 0090.",
      {refusal_detail::videoList, refusal_detail::discForBurn, refusal_detail::writable, refusal_detail::kindBluray}},
-    {Caller::Burn_Data_CD, "Burn_Data_CD", ListKind::DataFolders, mediumKindCD, "Warning 0070.",
+    {Command::BurnDataCd, "Burn_Data_CD", ListKind::DataFolders, mediumKindCD, "Warning 0070.",
      {refusal_detail::folderList, refusal_detail::discForBurn, refusal_detail::writable, refusal_detail::kindCD}},
-    {Caller::Burn_Data_DVD, "Burn_Data_DVD", ListKind::DataFolders, mediumKindDVD, "Warning 0020.",
+    {Command::BurnDataDvd, "Burn_Data_DVD", ListKind::DataFolders, mediumKindDVD, "Warning 0020.",
      {refusal_detail::folderList, refusal_detail::discForBurn, refusal_detail::writable, refusal_detail::kindDVD}},
-    {Caller::Burn_Data_Bluray, "Burn_Data_Bluray", ListKind::DataFolders, mediumKindBD, "Warning 0090.",
+    {Command::BurnDataBluray, "Burn_Data_Bluray", ListKind::DataFolders, mediumKindBD, "Warning 0090.",
      {refusal_detail::folderList, refusal_detail::discForBurn, refusal_detail::writable,
       refusal_detail::kindBluray}},
-    {Caller::OnActionISOBurn, "OnActionISOBurn", ListKind::MediaFiles, nullptr, nullptr,
+    {Command::BurnImage, "OnActionISOBurn", ListKind::MediaFiles, nullptr, nullptr,
      {refusal_detail::discForBurn, refusal_detail::writable, refusal_detail::none, refusal_detail::none}},
     // After a refusal the copy's caller prompts for a blank again instead of returning.
-    {Caller::TimerDuplicateMediaCopy, "TimerDuplicateMediaCopy", ListKind::MediaFiles, nullptr, nullptr,
+    {Command::WriteCopy, "TimerDuplicateMediaCopy", ListKind::MediaFiles, nullptr, nullptr,
      {refusal_detail::discForBurn, refusal_detail::writable, refusal_detail::none, refusal_detail::none}},
-    {Caller::DuplicateMedia, "DuplicateMedia", ListKind::MediaFiles, nullptr, nullptr,
+    {Command::CopyDisc, "DuplicateMedia", ListKind::MediaFiles, nullptr, nullptr,
      {RefusalStep{MediumTest::DriveEmpty, refusal_text::noDisc, refusal_text::noDiscToCopy}}},
-    {Caller::OnToolsFormatFull, "OnToolsFormatFull", ListKind::MediaFiles, nullptr, nullptr,
+    {Command::EraseFull, "OnToolsFormatFull", ListKind::MediaFiles, nullptr, nullptr,
      {RefusalStep{MediumTest::DriveEmpty, refusal_text::noDisc, refusal_text::noDiscToErase},
       RefusalStep{MediumTest::NotReWritable, refusal_text::notReWritable, refusal_text::notReWritableInfo}}},
-    {Caller::OnToolsFormatQuick, "OnToolsFormatQuick", ListKind::MediaFiles, nullptr, nullptr,
+    {Command::EraseQuick, "OnToolsFormatQuick", ListKind::MediaFiles, nullptr, nullptr,
      {RefusalStep{MediumTest::DriveEmpty, refusal_text::noDisc, refusal_text::noDiscToErase},
       RefusalStep{MediumTest::NotReWritable, refusal_text::notReWritable, refusal_text::notReWritableInfo}}},
-    {Caller::OnToolsDiscInfo, "OnToolsDiscInfo", ListKind::MediaFiles, nullptr, nullptr,
+    {Command::DiscInformation, "OnToolsDiscInfo", ListKind::MediaFiles, nullptr, nullptr,
      {RefusalStep{MediumTest::DriveEmpty, refusal_text::noDisc, refusal_text::noDiscForInfo}}},
-    {Caller::OnToolsEjectDisc, "OnToolsEjectDisc", ListKind::MediaFiles, nullptr, nullptr, {}},
-    {Caller::OnToolsLoadDisc, "OnToolsLoadDisc", ListKind::MediaFiles, nullptr, nullptr, {}},
+    {Command::EjectTray, "OnToolsEjectDisc", ListKind::MediaFiles, nullptr, nullptr, {}},
+    {Command::CloseTray, "OnToolsLoadDisc", ListKind::MediaFiles, nullptr, nullptr, {}},
 }};
 
 // The row of a caller.
-const CallerChecks& checksOf(Caller caller);
+const CommandChecks& checksOf(Command caller);
 
 // The controller's side of the checks: each medium test runs its own status query; a
 // refusal is a modal warning box with the one button "Close".
@@ -173,4 +174,4 @@ QString withWhatTheDriveHolds(const QString& informative, const QString& held);
 // when the step is about the medium (and, after a wrong kind in debug mode, a second box with
 // the kind found and the caller's warning code) and answers false; the caller then returns
 // without having changed anything. True when every step passed.
-bool passesChecks(Caller caller, MediumChecks& checks);
+bool passesChecks(Command caller, MediumChecks& checks);

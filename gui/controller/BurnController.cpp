@@ -88,16 +88,16 @@ namespace {
 // job go by.
 struct BurnCommand {
     DiscKindId kind;
-    Caller caller;
+    Command caller;
 };
 constexpr BurnCommand burnCommands[] = {
-    {DiscKindId::AudioCD, Caller::Burn_Audio_CD},         {DiscKindId::MP3CD, Caller::Burn_Audio_MP3_CD},
-    {DiscKindId::MP3DVD, Caller::Burn_Audio_MP3_DVD},     {DiscKindId::VideoDVD, Caller::Burn_Video_DVD},
-    {DiscKindId::VideoBluray, Caller::Burn_Video_Bluray}, {DiscKindId::DataCD, Caller::Burn_Data_CD},
-    {DiscKindId::DataDVD, Caller::Burn_Data_DVD},         {DiscKindId::DataBluray, Caller::Burn_Data_Bluray},
+    {DiscKindId::AudioCD, Command::BurnAudioCd},         {DiscKindId::MP3CD, Command::BurnMp3Cd},
+    {DiscKindId::MP3DVD, Command::BurnMp3Dvd},     {DiscKindId::VideoDVD, Command::BurnVideoDvd},
+    {DiscKindId::VideoBluray, Command::BurnVideoBluray}, {DiscKindId::DataCD, Command::BurnDataCd},
+    {DiscKindId::DataDVD, Command::BurnDataDvd},         {DiscKindId::DataBluray, Command::BurnDataBluray},
 };
 
-const DiscKind* kindOf(Caller caller)
+const DiscKind* kindOf(Command caller)
 {
     for (const BurnCommand& c : burnCommands)
         if (c.caller == caller)
@@ -123,7 +123,7 @@ void BurnController::burnOnView()
 
 void BurnController::burnKind(DiscKindId kind)
 {
-    Caller caller = Caller::Burn_Audio_CD;
+    Command caller = Command::BurnAudioCd;
     for (const BurnCommand& c : burnCommands)
         if (c.kind == kind)
             caller = c.caller;
@@ -139,7 +139,7 @@ void BurnController::burnKind(DiscKindId kind)
     }
 }
 
-bool BurnController::listFitsOnDisc(Caller caller)
+bool BurnController::listFitsOnDisc(Command caller)
 {
     const DiscKind* kind = kindOf(caller);
     if (!kind)
@@ -160,7 +160,7 @@ bool BurnController::refuseUnlessFits(const std::optional<QString>& why)
     return false;
 }
 
-QString BurnController::burnSummary(Caller caller)
+QString BurnController::burnSummary(Command caller)
 {
     const DiscKind* kind = kindOf(caller);
     const QString name = kind ? QString::fromLatin1(kind->name) : QStringLiteral("Disc");
@@ -177,7 +177,7 @@ QString BurnController::burnSummary(Caller caller)
                                                    count(files, "file", "files");
         what = items + ", " + sizeText(m_data.totalBytes());
     } else {
-        const bool audioCD = caller == Caller::Burn_Audio_CD;
+        const bool audioCD = caller == Command::BurnAudioCd;
         const quint64 seconds = m_media.totalSeconds();
         what = (audioCD ? count(m_media.size(), "track", "tracks")
                         : count(m_media.size(), "file", "files")) +
@@ -223,7 +223,7 @@ void BurnController::checkAndAskTranscodeBurn(const TranscodeKind& kind)
         case Conversion::Mpeg2:
             job = new VideoDiscJob(what, m_drives.currentJobDrive(), choices, files, folder, m_session.ffmpegPath,
                                    storedText(m_session.video.standard), storedText(m_session.video.sound),
-                                   kind.caller == Caller::Burn_Video_DVD ? VideoDiscJob::Layout::DvdVideo
+                                   kind.caller == Command::BurnVideoDvd ? VideoDiscJob::Layout::DvdVideo
                                                                          : VideoDiscJob::Layout::DataDisc);
             break;
         }
@@ -258,14 +258,14 @@ void BurnController::closeVideoSettings()
 
 // Data discs.
 
-void BurnController::burnDataItems(Caller caller)
+void BurnController::burnDataItems(Command caller)
 {
     if (m_busy)
         return;
     m_drives.withDriveStatus(caller, [this, caller] { checkAndMeasureDataBurn(caller); });
 }
 
-void BurnController::checkAndMeasureDataBurn(Caller caller)
+void BurnController::checkAndMeasureDataBurn(Command caller)
 {
     if (!m_drives.passesMediumChecks(caller))
         return;
@@ -299,7 +299,7 @@ void BurnController::checkAndMeasureDataBurn(Caller caller)
     });
 }
 
-void BurnController::askDataBurnOptions(Caller caller)
+void BurnController::askDataBurnOptions(Command caller)
 {
     OptionsAsk ask;
     ask.summary = burnSummary(caller);
@@ -470,10 +470,10 @@ void BurnController::copyDisc()
 {
     if (m_busy)
         return;
-    m_drives.withDriveStatus(Caller::DuplicateMedia, [this] {
+    m_drives.withDriveStatus(Command::CopyDisc, [this] {
         if (m_busy)
             return;
-        if (!m_drives.passesMediumChecks(Caller::DuplicateMedia))
+        if (!m_drives.passesMediumChecks(Command::CopyDisc))
             return;
         const QString said = ToolRunner::query(DriveUtility::checkDiscRead(m_drives.currentDrive()));
         const DiscReadCheck check = parseDiscReadCheck(said);
@@ -508,7 +508,7 @@ void BurnController::copyDisc()
             RemoveAllContentInFolder(m_session.dataFolder);
             // The drive whose blank is checked at the prompt is the one that gets the copy.
             m_jobs.run(new DiscCopyJob(m_drives.currentJobDrive(), choices, source, m_session.dataFolder, volume),
-                       Caller::TimerDuplicateMediaCopy, m_session.dataFolder);
+                       Command::WriteCopy, m_session.dataFolder);
         });
     });
 }

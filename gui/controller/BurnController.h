@@ -73,15 +73,15 @@ private:
     // One converting burn: which refusals, which working folder, what the files become.
     enum class Conversion { Wav, Mp3, Mpeg2 };
     struct TranscodeKind {
-        Caller caller;
+        Command caller;
         QString Session::*folder;
         Conversion conversion;
     };
     void transcodeAndBurn(const TranscodeKind& kind);
     void checkAndAskTranscodeBurn(const TranscodeKind& kind);
-    void burnDataItems(Caller caller);
-    void checkAndMeasureDataBurn(Caller caller);
-    void askDataBurnOptions(Caller caller);
+    void burnDataItems(Command caller);
+    void checkAndMeasureDataBurn(Command caller);
+    void askDataBurnOptions(Command caller);
     void showFolderCheck();
     void checkListedItems(FolderCheckDialog* sheet);
     void cancelFolderCheck();
@@ -89,9 +89,9 @@ private:
     void listedItemUnusable(const QString& item, const QString& why, bool isFile);
     void startDataBurn();
     void closeVideoSettings();
-    bool listFitsOnDisc(Caller caller);
+    bool listFitsOnDisc(Command caller);
     bool refuseUnlessFits(const std::optional<QString>& why);
-    QString burnSummary(Caller caller);
+    QString burnSummary(Command caller);
     // The command has ended without a job.
     void endCommand();
 
@@ -104,7 +104,7 @@ private:
     CapacityController& m_capacity;
     JobPresenter& m_jobs;
     bool m_busy = false;
-    Caller m_dataCaller = Caller::Burn_Data_CD;
+    Command m_dataCaller = Command::BurnDataCd;
     BurnChoices m_choices;  // of the data burn whose items are being looked at
     QPointer<QTimer> m_dataBurnTimer;
     QPointer<BurnOptionsDialog> m_optionsSheet;

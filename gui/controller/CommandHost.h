@@ -15,11 +15,11 @@ struct CommandHost {
     // The number of the drive chosen in the Drive menu.
     std::function<QString()> currentDrive;
     // The caller's refusal steps in their order; false once a refusal box has been shown.
-    std::function<bool(Caller)> passesMediumChecks;
+    std::function<bool(Command)> passesMediumChecks;
     // Asks the drive for its status once, on a worker, while the window's loop goes on; then
     // runs the command, whose checks and sheet read that one answer. A drive that failed to
     // answer is said so, and the command does not run.
-    std::function<void(Caller, const std::function<void()>& then)> withDriveStatus;
+    std::function<void(Command, const std::function<void()>& then)> withDriveStatus;
     // The status the command in hand read (or one asked now, outside a command).
     std::function<DriveStatus()> mediumStatus;
     // True from a burn's checks passing until its end.
@@ -35,5 +35,5 @@ struct CommandHost {
     // called on Start only.
     std::function<void(const QString& summary, std::function<void(const BurnChoices&)> then)> askBurnOptions;
     // Runs the job, which the controller then owns and presents to the end.
-    std::function<void(DiscJob* job, Caller caller)> runJob;
+    std::function<void(DiscJob* job, Command caller)> runJob;
 };

@@ -27,21 +27,21 @@ void DiscToolsController::offerErase()
     // The disc is looked at before Full and Quick are offered: with no disc, or one that
     // cannot be erased (write-once, pressed), the refusal comes at once and no menu opens.
     // Both erases test the same; each item tests again when chosen.
-    m_host.withDriveStatus(Caller::OnToolsFormatFull, [this] {
-        if (!m_host.passesMediumChecks(Caller::OnToolsFormatFull))
+    m_host.withDriveStatus(Command::EraseFull, [this] {
+        if (!m_host.passesMediumChecks(Command::EraseFull))
             return;
         if (m_eraseMenu)
             m_eraseMenu->popup(QCursor::pos());
     });
 }
 
-void DiscToolsController::eraseFull() { erase(Caller::OnToolsFormatFull, true); }
+void DiscToolsController::eraseFull() { erase(Command::EraseFull, true); }
 
-void DiscToolsController::eraseQuick() { erase(Caller::OnToolsFormatQuick, false); }
+void DiscToolsController::eraseQuick() { erase(Command::EraseQuick, false); }
 
 // Both erases ask the same questions first and end like any other job. A disc that holds
 // data is erased only once the user has said so; a blank one at once.
-void DiscToolsController::erase(Caller caller, bool full)
+void DiscToolsController::erase(Command caller, bool full)
 {
     if (m_host.burnInProgress() || m_host.jobRunning())
         return;
@@ -74,8 +74,8 @@ void DiscToolsController::closeTray()
 
 void DiscToolsController::showDiscInformation()
 {
-    m_host.withDriveStatus(Caller::OnToolsDiscInfo, [this] {
-        if (!m_host.passesMediumChecks(Caller::OnToolsDiscInfo))
+    m_host.withDriveStatus(Command::DiscInformation, [this] {
+        if (!m_host.passesMediumChecks(Command::DiscInformation))
             return;
         // The checks read the utility's keys; the box shows the status as the utility words it
         // for people, label and value in two columns, the values as it prints them.

@@ -31,7 +31,7 @@ public:
     QMenu* eraseMenu() const { return m_eraseMenu; }
 
 private:
-    void erase(Caller caller, bool full);
+    void erase(Command caller, bool full);
 
     CommandHost m_host;
     QPointer<QMenu> m_eraseMenu;

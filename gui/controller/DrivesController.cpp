@@ -202,10 +202,10 @@ bool DrivesController::keepCommandAnswer(const QString& drive, const QueryAnswer
     return true;
 }
 
-bool DrivesController::checksAskTheDrive(Caller caller)
+bool DrivesController::checksAskTheDrive(Command caller)
 {
     // The tests of the list come first: a list that refuses is refused without the drive.
-    const CallerChecks& row = checksOf(caller);
+    const CommandChecks& row = checksOf(caller);
     for (const RefusalStep& step : row.steps) {
         switch (step.test) {
         case MediumTest::None:
@@ -221,7 +221,7 @@ bool DrivesController::checksAskTheDrive(Caller caller)
     return false;
 }
 
-void DrivesController::withDriveStatus(Caller caller, std::function<void()> then)
+void DrivesController::withDriveStatus(Command caller, std::function<void()> then)
 {
     // One query a command: a second press while it runs is not a second command.
     if (m_commandStatusAsked)
@@ -322,7 +322,7 @@ private:
     DrivesController& d;
 };
 
-bool DrivesController::passesMediumChecks(Caller caller)
+bool DrivesController::passesMediumChecks(Command caller)
 {
     Checks checks(*this);
     if (m_commandStatus || !checksAskTheDrive(caller))

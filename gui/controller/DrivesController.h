@@ -59,12 +59,12 @@ public:
     // then with that answer kept for every check and the options sheet of the command. A drive
     // that gives no status is said in a box of its own instead; a second command while the
     // query runs is not taken. Checks that refuse on the list alone run at once.
-    void withDriveStatus(Caller caller, std::function<void()> then);
+    void withDriveStatus(Command caller, std::function<void()> then);
     // True while a command's query runs.
     bool isAsking() const { return m_commandStatusAsked; }
     // The caller's refusal steps in their order, over the command's status (or one asked here
     // when no command holds one); false once a refusal box has been shown.
-    bool passesMediumChecks(Caller caller);
+    bool passesMediumChecks(Command caller);
     // The current drive's status: the command's own answer while one is kept, else asked now.
     DriveStatus mediumStatus();
     // The command has ended or its job has taken the drive: later questions ask the drive again.
@@ -91,7 +91,7 @@ private:
     void keepDiscStatus(const QString& drive, const DriveStatus& status);
     void keepCommandStatus(const QString& drive, const DriveStatus& status, bool forTheCommand);
     bool keepCommandAnswer(const QString& drive, const QueryAnswer& answer);
-    bool checksAskTheDrive(Caller caller);
+    bool checksAskTheDrive(Command caller);
 
     MainWindow* m_window;
     const Session& m_session;

@@ -72,7 +72,7 @@ void ImagesController::makeImage(const QString& source, const QString& destinati
     m_source = source;
     m_destination = destinationFolder;
     m_image = destinationFolder + QStringLiteral("/image.iso");
-    m_host.runJob(new ImageCreationJob(m_image, m_source), Caller::OnActionISOBurn);
+    m_host.runJob(new ImageCreationJob(m_image, m_source), Command::BurnImage);
 }
 
 void ImagesController::burnImage()
@@ -92,8 +92,8 @@ void ImagesController::burnImage()
         return;
     if (m_host.burnInProgress())
         return;
-    m_host.withDriveStatus(Caller::OnActionISOBurn, [this, image] {
-        if (m_host.burnInProgress() || !m_host.passesMediumChecks(Caller::OnActionISOBurn))
+    m_host.withDriveStatus(Command::BurnImage, [this, image] {
+        if (m_host.burnInProgress() || !m_host.passesMediumChecks(Command::BurnImage))
             return;
         m_host.beginBurn();
         const JobDrive drive = m_host.jobDrive();
@@ -102,7 +102,7 @@ void ImagesController::burnImage()
                                          drive.title);
         m_host.askBurnOptions(summary, [this, image](const BurnChoices& choices) {
             // The drive whose medium was just checked is the one that gets the image.
-            m_host.runJob(new ImageBurnJob(m_host.jobDrive(), choices, image), Caller::OnActionISOBurn);
+            m_host.runJob(new ImageBurnJob(m_host.jobDrive(), choices, image), Command::BurnImage);
         });
     });
 }

@@ -69,7 +69,7 @@ private:
     JobPresenter& p;
 };
 
-void JobPresenter::run(DiscJob* job, Caller caller, const QString& folderToEmpty)
+void JobPresenter::run(DiscJob* job, Command caller, const QString& folderToEmpty)
 {
     // The job has taken the drive as the command saw it; later questions ask the drive again.
     m_drives.endCommand();

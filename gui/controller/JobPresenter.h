@@ -27,7 +27,7 @@ public:
     ~JobPresenter() override;
 
     // Runs the job, which the presenter then owns; folderToEmpty is emptied at its end.
-    void run(DiscJob* job, Caller caller, const QString& folderToEmpty = QString());
+    void run(DiscJob* job, Command caller, const QString& folderToEmpty = QString());
     // True from a job's start until its end has been delivered.
     bool isRunning() const { return m_job != nullptr; }
     DiscJob* currentJob() const { return m_job; }
@@ -65,7 +65,7 @@ private:
     MainWindow* m_window;
     DrivesController& m_drives;
     QPointer<DiscJob> m_job;
-    Caller m_caller = Caller::Burn_Audio_CD;
+    Command m_caller = Command::BurnAudioCd;
     QString m_folder;
     double m_filePercent = 0;
     bool m_quitQuestionUp = false;

@@ -125,7 +125,7 @@ void TestController::jobOutputReachesTheLog()
     const QString image = testsupport::home() + "/log.iso";
     logLines.clear();
     const QtMessageHandler previous = qInstallMessageHandler(captureLog);
-    d->jobs()->run(new ImageCreationJob(image, folder), Caller::OnActionISOBurn);
+    d->jobs()->run(new ImageCreationJob(image, folder), Command::BurnImage);
     QVERIFY(d->jobs()->isRunning());
     QVERIFY(d->jobs()->busyWindow());
     QVERIFY(d->jobs()->busyWindow()->isVisible());
@@ -152,7 +152,7 @@ void TestController::failedToolShowsWhyInsteadOfTheCompletionWindow()
     for (const QString& resources : {testsupport::buildResources(), testsupport::home() + "/no-resources"}) {
         seen.clear();
         setResourceFolder(resources);
-        d->jobs()->run(new ImageCreationJob(image, testsupport::home() + "/no such folder"), Caller::OnActionISOBurn);
+        d->jobs()->run(new ImageCreationJob(image, testsupport::home() + "/no such folder"), Command::BurnImage);
         QTRY_COMPARE(seen.size(), 1);
         QVERIFY(!d->jobs()->busyWindow());
         QVERIFY(!d->jobs()->endWindow());
@@ -169,7 +169,7 @@ void TestController::failedToolShowsWhyInsteadOfTheCompletionWindow()
 void TestController::busyWindowOfAnEndedJobIsNeverShown()
 {
     const QString folder = testsupport::makeDir("fast/Tree");
-    d->jobs()->run(new ImageCreationJob(testsupport::home() + "/fast.iso", folder), Caller::OnActionISOBurn);
+    d->jobs()->run(new ImageCreationJob(testsupport::home() + "/fast.iso", folder), Command::BurnImage);
     QTRY_VERIFY(d->jobs()->endWindow());
     // The job's last reports do not leave a busy window behind its end.
     QTest::qWait(50);
@@ -180,7 +180,7 @@ void TestController::busyWindowOfAnEndedJobIsNeverShown()
 void TestController::completionWindowClosesOnlyThroughItsButton()
 {
     d->jobs()->run(new ImageCreationJob(testsupport::home() + "/closing.iso", testsupport::makeDir("closing/Tree")),
-                   Caller::OnActionISOBurn);
+                   Command::BurnImage);
     QTRY_VERIFY(d->jobs()->endWindow());
     QPointer<JobEndDialog> w = d->jobs()->endWindow();
     QVERIFY(w && w->isVisible());

@@ -146,13 +146,13 @@ void TestDrivesController::refusalsThroughTheRealUtility()
     writeFile(drives["ClosedCD"] + "/medium", "CD-R closed");
     d->dataList().clear();
     alerts.clear();
-    QVERIFY(!d->drives()->passesMediumChecks(Caller::Burn_Data_DVD));
+    QVERIFY(!d->drives()->passesMediumChecks(Command::BurnDataDvd));
     QCOMPARE(alerts.size(), 1);
     QCOMPARE(alerts[0].message, QString("No folders on the list"));
 
     d->dataList().append({DataItem{"/x", 1, "1.00 KB"}});
     alerts.clear();
-    QVERIFY(!d->drives()->passesMediumChecks(Caller::Burn_Data_DVD));
+    QVERIFY(!d->drives()->passesMediumChecks(Command::BurnDataDvd));
     QCOMPARE(alerts.size(), 1);
     QCOMPARE(alerts[0].message, QString("Media not writable"));
     QCOMPARE(alerts[0].style, AlertStyle::Warning);
@@ -160,7 +160,7 @@ void TestDrivesController::refusalsThroughTheRealUtility()
     writeFile(drives["ClosedCD"] + "/medium", "CD-R blank");
     d->mainWindow()->debugModeAction()->trigger();
     alerts.clear();
-    QVERIFY(!d->drives()->passesMediumChecks(Caller::Burn_Data_DVD));
+    QVERIFY(!d->drives()->passesMediumChecks(Command::BurnDataDvd));
     d->mainWindow()->debugModeAction()->trigger();
     QCOMPARE(alerts.size(), 2);
     QCOMPARE(alerts[0].message, QString("Media not DVD"));
@@ -171,38 +171,38 @@ void TestDrivesController::refusalsThroughTheRealUtility()
     QCOMPARE(alerts[1].style, AlertStyle::Informational);
 
     alerts.clear();
-    QVERIFY(d->drives()->passesMediumChecks(Caller::Burn_Data_CD));
+    QVERIFY(d->drives()->passesMediumChecks(Command::BurnDataCd));
     QVERIFY(alerts.isEmpty());
     d->dataList().clear();
 }
 
-Q_DECLARE_METATYPE(Caller)
+Q_DECLARE_METATYPE(Command)
 
 void TestDrivesController::refusalsNameTheDriveAndItsMedium_data()
 {
     QTest::addColumn<int>("slot");
     QTest::addColumn<QString>("medium");
-    QTest::addColumn<Caller>("caller");
+    QTest::addColumn<Command>("caller");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("informative");
-    QTest::newRow("Audio CD on a DVD+R") << 1 << "DVD+R blank" << Caller::Burn_Audio_CD << "Media not CD"
+    QTest::newRow("Audio CD on a DVD+R") << 1 << "DVD+R blank" << Command::BurnAudioCd << "Media not CD"
                                          << QString(refusal_text::notCDInfo) + "\n\nDrive 1 holds a blank DVD+R.";
-    QTest::newRow("Data DVD on a CD-R") << 2 << "CD-R blank" << Caller::Burn_Data_DVD << "Media not DVD"
+    QTest::newRow("Data DVD on a CD-R") << 2 << "CD-R blank" << Command::BurnDataDvd << "Media not DVD"
                                         << QString(refusal_text::notDVDInfo) + "\n\nDrive 2 holds a blank CD-R.";
-    QTest::newRow("Video DVD on a BD-R") << 3 << "BD-R blank" << Caller::Burn_Video_DVD << "Media not DVD"
+    QTest::newRow("Video DVD on a BD-R") << 3 << "BD-R blank" << Command::BurnVideoDvd << "Media not DVD"
                                          << QString(refusal_text::notDVDInfo) + "\n\nDrive 3 holds a blank BD-R.";
-    QTest::newRow("Data Blu-ray on a CD-RW") << 2 << "CD-RW appendable" << Caller::Burn_Data_Bluray
+    QTest::newRow("Data Blu-ray on a CD-RW") << 2 << "CD-RW appendable" << Command::BurnDataBluray
                                              << "Media not Blu-ray"
                                              << QString(refusal_text::notBlurayInfo) + "\n\nDrive 2 holds a CD-RW.";
-    QTest::newRow("closed CD-R") << 2 << "CD-R closed" << Caller::Burn_Data_CD << "Media not writable"
+    QTest::newRow("closed CD-R") << 2 << "CD-R closed" << Command::BurnDataCd << "Media not writable"
                                  << QString(refusal_text::notWritableInfo) + "\n\nDrive 2 holds a closed CD-R.";
-    QTest::newRow("pressed DVD") << 1 << "DVD-ROM closed" << Caller::Burn_Data_DVD << "Media not writable"
+    QTest::newRow("pressed DVD") << 1 << "DVD-ROM closed" << Command::BurnDataDvd << "Media not writable"
                                  << QString(refusal_text::notWritableInfo) + "\n\nDrive 1 holds a pressed DVD-ROM.";
-    QTest::newRow("no disc") << 3 << "none" << Caller::Burn_Data_DVD << "No disc"
+    QTest::newRow("no disc") << 3 << "none" << Command::BurnDataDvd << "No disc"
                              << QString(refusal_text::noDiscForBurn) + "\n\nDrive 3 holds no disc.";
-    QTest::newRow("erase a DVD+R") << 1 << "DVD+R appendable" << Caller::OnToolsFormatFull << "Media not rewritable"
+    QTest::newRow("erase a DVD+R") << 1 << "DVD+R appendable" << Command::EraseFull << "Media not rewritable"
                                    << QString(refusal_text::notReWritableInfo) + "\n\nDrive 1 holds a DVD+R.";
-    QTest::newRow("information, no disc") << 3 << "none" << Caller::OnToolsDiscInfo << "No disc"
+    QTest::newRow("information, no disc") << 3 << "none" << Command::DiscInformation << "No disc"
                                           << QString(refusal_text::noDiscForInfo) + "\n\nDrive 3 holds no disc.";
 }
 
@@ -212,7 +212,7 @@ void TestDrivesController::refusalsNameTheDriveAndItsMedium()
 {
     QFETCH(int, slot);
     QFETCH(QString, medium);
-    QFETCH(Caller, caller);
+    QFETCH(Command, caller);
     QFETCH(QString, message);
     QFETCH(QString, informative);
     QAction* items[] = {d->mainWindow()->driveSlot(0), d->mainWindow()->driveSlot(1), d->mainWindow()->driveSlot(2)};

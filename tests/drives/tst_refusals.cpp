@@ -50,7 +50,7 @@ struct RecordingChecks final : MediumChecks {
 };
 
 struct Workflow {
-    Caller caller;
+    Command caller;
     const char* tag;
     const char* list;
     const char* emptyMessage;
@@ -70,21 +70,21 @@ const char* const notDVD = "The media on the drive is not a DVD. Insert a writab
 const char* const notBD = "The media on the drive is not a Blu-ray. Insert a writable Blu-ray on the drive and try again.";
 
 const Workflow workflows[] = {
-    {Caller::Burn_Audio_CD, "Burn_Audio_CD", "list arrayMediaFiles", "No audio files on the list", audioEmpty, "CD",
+    {Command::BurnAudioCd, "Burn_Audio_CD", "list arrayMediaFiles", "No audio files on the list", audioEmpty, "CD",
      "DVD", "Media not CD", notCD, "Warning 0060."},
-    {Caller::Burn_Audio_MP3_CD, "Burn_Audio_MP3_CD", "list arrayMediaFiles", "No audio files on the list", audioEmpty,
+    {Command::BurnMp3Cd, "Burn_Audio_MP3_CD", "list arrayMediaFiles", "No audio files on the list", audioEmpty,
      "CD", "BD", "Media not CD", notCD, "Warning 0050."},
-    {Caller::Burn_Audio_MP3_DVD, "Burn_Audio_MP3_DVD", "list arrayMediaFiles", "No audio files on the list",
+    {Command::BurnMp3Dvd, "Burn_Audio_MP3_DVD", "list arrayMediaFiles", "No audio files on the list",
      audioEmpty, "DVD", "CD", "Media not DVD", notDVD, "Warning 0010."},
-    {Caller::Burn_Video_DVD, "Burn_Video_DVD", "list arrayMediaFiles", "No video files on the list", videoEmpty,
+    {Command::BurnVideoDvd, "Burn_Video_DVD", "list arrayMediaFiles", "No video files on the list", videoEmpty,
      "DVD", "Other", "Media not DVD", notDVD, "Warning 0000."},
-    {Caller::Burn_Video_Bluray, "Burn_Video_Bluray", "list arrayMediaFiles", "No video files on the list", videoEmpty,
+    {Command::BurnVideoBluray, "Burn_Video_Bluray", "list arrayMediaFiles", "No video files on the list", videoEmpty,
      "BD", "DVD", "Media not Blu-ray", notBD, "Warning 0090."},
-    {Caller::Burn_Data_CD, "Burn_Data_CD", "list arrayDataFolders", "No folders on the list", foldersEmpty, "CD",
+    {Command::BurnDataCd, "Burn_Data_CD", "list arrayDataFolders", "No folders on the list", foldersEmpty, "CD",
      "Other", "Media not CD", notCD, "Warning 0070."},
-    {Caller::Burn_Data_DVD, "Burn_Data_DVD", "list arrayDataFolders", "No folders on the list", foldersEmpty, "DVD",
+    {Command::BurnDataDvd, "Burn_Data_DVD", "list arrayDataFolders", "No folders on the list", foldersEmpty, "DVD",
      "CD", "Media not DVD", notDVD, "Warning 0020."},
-    {Caller::Burn_Data_Bluray, "Burn_Data_Bluray", "list arrayDataFolders", "No folders on the list", foldersEmpty,
+    {Command::BurnDataBluray, "Burn_Data_Bluray", "list arrayDataFolders", "No folders on the list", foldersEmpty,
      "BD", "CD", "Media not Blu-ray", notBD, "Warning 0090."},
 };
 
@@ -97,7 +97,7 @@ QString box(const QString& message, const QString& informative) { return "box " 
 
 }  // namespace
 
-Q_DECLARE_METATYPE(Caller)
+Q_DECLARE_METATYPE(Command)
 
 class RefusalsTest : public QObject {
     Q_OBJECT
@@ -112,7 +112,7 @@ private slots:
 
 void RefusalsTest::checks_data()
 {
-    QTest::addColumn<Caller>("caller");
+    QTest::addColumn<Command>("caller");
     QTest::addColumn<bool>("listEmpty");
     QTest::addColumn<bool>("driveEmpty");
     QTest::addColumn<bool>("oneTime");
@@ -147,26 +147,26 @@ void RefusalsTest::checks_data()
     }
 
     QTest::newRow("data DVD on a CD, debug")
-        << Caller::Burn_Data_DVD << false << false << false << true << "CD" << true << false
+        << Command::BurnDataDvd << false << false << false << true << "CD" << true << false
         << QStringList{"list arrayDataFolders", d, o, r, t, box("Media not DVD", notDVD), box("CD", "Warning 0020.")};
     QTest::newRow("kind words are case-sensitive")
-        << Caller::Burn_Audio_CD << false << false << true << false << "cd" << false << false
+        << Command::BurnAudioCd << false << false << true << false << "cd" << false << false
         << QStringList{"list arrayMediaFiles", d, o, t, box("Media not CD", notCD)};
 
-    QTest::newRow("image burn passes") << Caller::OnActionISOBurn << false << false << false << true << "Other"
+    QTest::newRow("image burn passes") << Command::BurnImage << false << false << false << true << "Other"
                                        << false << true << QStringList{d, o, r};
-    QTest::newRow("image burn, no disc") << Caller::OnActionISOBurn << false << true << true << true << "DVD" << false
+    QTest::newRow("image burn, no disc") << Command::BurnImage << false << true << true << true << "DVD" << false
                                          << false << QStringList{d, noDiscBurn};
-    QTest::newRow("image burn, not writable") << Caller::OnActionISOBurn << false << false << false << false << "DVD"
+    QTest::newRow("image burn, not writable") << Command::BurnImage << false << false << false << false << "DVD"
                                               << true << false << QStringList{d, o, r, notWritableBox};
-    QTest::newRow("duplicate blank, no disc") << Caller::TimerDuplicateMediaCopy << true << true << true << true
+    QTest::newRow("duplicate blank, no disc") << Command::WriteCopy << true << true << true << true
                                               << "CD" << false << false << QStringList{d, noDiscBurn};
-    QTest::newRow("duplicate blank passes") << Caller::TimerDuplicateMediaCopy << true << false << true << false
+    QTest::newRow("duplicate blank passes") << Command::WriteCopy << true << false << true << false
                                             << "CD" << false << true << QStringList{d, o};
     QTest::newRow("disc to copy, no disc")
-        << Caller::DuplicateMedia << false << true << false << false << "CD" << false << false
+        << Command::CopyDisc << false << true << false << false << "CD" << false << false
         << QStringList{d, box("No disc", "There is no disc on the drive. Insert a media on the drive to copy and try again.")};
-    QTest::newRow("disc to copy need not be writable") << Caller::DuplicateMedia << false << false << false << false
+    QTest::newRow("disc to copy need not be writable") << Command::CopyDisc << false << false << false << false
                                                        << "CD" << true << true << QStringList{d};
 
     const QString noDiscErase =
@@ -174,8 +174,8 @@ void RefusalsTest::checks_data()
     const QString notRewritable =
         box("Media not rewritable",
             "The media on the drive is not rewritable. Insert a rewritable media on the drive and try again.");
-    for (Caller erase : {Caller::OnToolsFormatFull, Caller::OnToolsFormatQuick}) {
-        const char* tag = erase == Caller::OnToolsFormatFull ? "full" : "quick";
+    for (Command erase : {Command::EraseFull, Command::EraseQuick}) {
+        const char* tag = erase == Command::EraseFull ? "full" : "quick";
         QTest::addRow("erase %s, no disc", tag)
             << erase << false << true << true << true << "CD" << false << false << QStringList{d, noDiscErase};
         // Write-once is not asked: only a rewritable medium can be erased.
@@ -185,19 +185,19 @@ void RefusalsTest::checks_data()
             << erase << false << false << false << true << "CD" << false << true << QStringList{d, r};
     }
     QTest::newRow("disc info, no disc")
-        << Caller::OnToolsDiscInfo << false << true << false << false << "CD" << false << false
+        << Command::DiscInformation << false << true << false << false << "CD" << false << false
         << QStringList{d, box("No disc", "There is no disc on the drive. Insert a media on the drive and try again.")};
-    QTest::newRow("disc info passes") << Caller::OnToolsDiscInfo << false << false << false << false << "Other" << true
+    QTest::newRow("disc info passes") << Command::DiscInformation << false << false << false << false << "Other" << true
                                       << true << QStringList{d};
-    QTest::newRow("eject asks nothing") << Caller::OnToolsEjectDisc << true << true << false << false << "" << true
+    QTest::newRow("eject asks nothing") << Command::EjectTray << true << true << false << false << "" << true
                                         << true << QStringList{};
-    QTest::newRow("close tray asks nothing") << Caller::OnToolsLoadDisc << true << true << false << false << "" << true
+    QTest::newRow("close tray asks nothing") << Command::CloseTray << true << true << false << false << "" << true
                                              << true << QStringList{};
 }
 
 void RefusalsTest::checks()
 {
-    QFETCH(Caller, caller);
+    QFETCH(Command, caller);
     QFETCH(bool, listEmpty);
     QFETCH(bool, driveEmpty);
     QFETCH(bool, oneTime);
@@ -221,9 +221,9 @@ void RefusalsTest::checks()
 void RefusalsTest::tableNamesItsCallers()
 {
     // The names are how the controller's log and the burn button reach a row.
-    QCOMPARE(QString(checksOf(Caller::Burn_Video_Bluray).name), QString("Burn_Video_Bluray"));
-    QCOMPARE(QString(checksOf(Caller::OnToolsLoadDisc).name), QString("OnToolsLoadDisc"));
-    for (const CallerChecks& row : refusalTable)
+    QCOMPARE(QString(checksOf(Command::BurnVideoBluray).name), QString("Burn_Video_Bluray"));
+    QCOMPARE(QString(checksOf(Command::CloseTray).name), QString("OnToolsLoadDisc"));
+    for (const CommandChecks& row : refusalTable)
         QCOMPARE(&checksOf(row.caller), &row);
 }
 
@@ -231,7 +231,7 @@ void RefusalsTest::sentencesStartInUpperCase_data()
 {
     QTest::addColumn<QString>("text");
     QStringList seen;
-    for (const CallerChecks& row : refusalTable)
+    for (const CommandChecks& row : refusalTable)
         for (const RefusalStep& step : row.steps)
             for (const char* text : {step.message, step.informative})
                 if (text && !seen.contains(QString::fromUtf8(text))) {

@@ -87,17 +87,17 @@ void TestUnansweredQueries::startUpListsNoDrive()
 
 void TestUnansweredQueries::mediumTestsRefuse_data()
 {
-    QTest::addColumn<Caller>("caller");
-    QTest::newRow("Data DVD") << Caller::Burn_Data_DVD;
-    QTest::newRow("Audio CD") << Caller::Burn_Audio_CD;
-    QTest::newRow("image burn") << Caller::OnActionISOBurn;
-    QTest::newRow("blank for a copy") << Caller::TimerDuplicateMediaCopy;
-    QTest::newRow("quick erase") << Caller::OnToolsFormatQuick;
+    QTest::addColumn<Command>("caller");
+    QTest::newRow("Data DVD") << Command::BurnDataDvd;
+    QTest::newRow("Audio CD") << Command::BurnAudioCd;
+    QTest::newRow("image burn") << Command::BurnImage;
+    QTest::newRow("blank for a copy") << Command::WriteCopy;
+    QTest::newRow("quick erase") << Command::EraseQuick;
 }
 
 void TestUnansweredQueries::mediumTestsRefuse()
 {
-    QFETCH(Caller, caller);
+    QFETCH(Command, caller);
     d->dataList().setFolders({{"/x", 1, "1.00 KB"}});
     d->mediaList().setFiles({MediaFile{}});
 

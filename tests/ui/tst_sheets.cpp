@@ -344,7 +344,7 @@ void TestSheets::boxOutlivesTheWindowItWasOpenedOver()
 
     // The completion window of a job is up and active.
     d->jobs()->run(new ImageCreationJob(testsupport::home() + "/completion.iso", makeDir("completion/Tree")),
-                   Caller::OnActionISOBurn);
+                   Command::BurnImage);
     QTRY_VERIFY(d->jobs()->endWindow());
     QWidget* completion = d->jobs()->endWindow();
     completion->activateWindow();
