@@ -127,7 +127,7 @@ void CapacityController::cancelScheduledMeasurement()
         m_measurementTimer->stop();
 }
 
-void CapacityController::measureDataList(std::function<void(const QString& output)> then)
+void CapacityController::measureDataList(const std::function<void(const QString& output)>& then)
 {
     const QStringList items = dataItemsOf(m_data.folders());
     const QString drive = m_drives.currentDrive();

@@ -35,7 +35,7 @@ public:
     ListTotals listTotals() const;
     // Measures the data list on the current drive on the drives' worker; then, on the window's
     // thread, keeps the answer when the list and drive are still those it measured.
-    void measureDataList(std::function<void(const QString& output)> then = {});
+    void measureDataList(const std::function<void(const QString& output)>& then = {});
     // A burn measures the list itself: the one waiting to run is not needed.
     void cancelScheduledMeasurement();
     // Whether a measurement may take the drive now (no burn or job holds it).

@@ -148,7 +148,7 @@ DriveStatus DrivesController::mediumStatus()
     // that answer.
     if (m_commandStatus)
         return m_commandStatus->status;
-    const DriveStatus status = parseDriveStatus(ToolRunner::query(DriveUtility::mediumFacts(m_currentDrive)));
+    DriveStatus status = parseDriveStatus(ToolRunner::query(DriveUtility::mediumFacts(m_currentDrive)));
     keepCommandStatus(m_currentDrive, status, false);
     return status;
 }
@@ -293,20 +293,20 @@ QString DrivesController::whatTheDriveHolds() const
 // The controller answers the check routine's questions.
 class DrivesController::Checks final : public MediumChecks {
 public:
-    explicit Checks(DrivesController& drives) : d(drives) {}
+    explicit Checks(DrivesController& drives) : m_drives(drives) {}
     bool listIsEmpty(ListKind list) override
     {
-        return list == ListKind::DataFolders ? d.m_data.isEmpty() : d.m_media.isEmpty();
+        return list == ListKind::DataFolders ? m_drives.m_data.isEmpty() : m_drives.m_media.isEmpty();
     }
-    bool IsDriveEmpty() override { return d.driveIsEmpty(); }
-    bool IsMediaOneTimeWritable() override { return d.mediumIsWritable(); }
-    bool IsMediaReWritable() override { return d.mediumIsRewritable(); }
-    QString TypeOfMediaInTheDrive() override { return d.mediumKind(); }
-    QString whatTheDriveHolds() override { return d.whatTheDriveHolds(); }
+    bool IsDriveEmpty() override { return m_drives.driveIsEmpty(); }
+    bool IsMediaOneTimeWritable() override { return m_drives.mediumIsWritable(); }
+    bool IsMediaReWritable() override { return m_drives.mediumIsRewritable(); }
+    QString TypeOfMediaInTheDrive() override { return m_drives.mediumKind(); }
+    QString whatTheDriveHolds() override { return m_drives.whatTheDriveHolds(); }
     void showRefusal(const QString& message, const QString& informative) override
     {
         // A refusal over a status the utility failed to give says what the utility said.
-        if (const auto failure = d.m_commandStatus ? d.m_commandStatus->failure : std::nullopt) {
+        if (const auto failure = m_drives.m_commandStatus ? m_drives.m_commandStatus->failure : std::nullopt) {
             showAlert(failure->first, failure->second, {QStringLiteral("Close")}, AlertStyle::Warning);
             return;
         }
@@ -314,12 +314,12 @@ public:
     }
     void showDebugNote(const QString& message, const QString& informative) override
     {
-        if (!d.m_commandStatus || !d.m_commandStatus->failure)
+        if (!m_drives.m_commandStatus || !m_drives.m_commandStatus->failure)
             showAlert(message, informative);
     }
-    bool debugMode() const override { return d.m_session.debugMode; }
+    bool debugMode() const override { return m_drives.m_session.debugMode; }
 private:
-    DrivesController& d;
+    DrivesController& m_drives;
 };
 
 bool DrivesController::passesMediumChecks(Command caller)

@@ -24,13 +24,13 @@
 
 class JobPresenter::BlankPrompt final {
 public:
-    explicit BlankPrompt(JobPresenter& presenter) : p(presenter) {}
+    explicit BlankPrompt(JobPresenter& presenter) : m_presenter(presenter) {}
     // True once a blank disc for the request is in the drive and has passed the checks.
     bool nextBlankIsIn(const BlankRequest& r)
     {
         // The prompt comes on the main window, not over a busy window; the next step's first
         // report brings the busy window back.
-        p.closeBusyWindow();
+        m_presenter.closeBusyWindow();
         // The tray opens for the blank. One that does not is said before the prompt comes, so
         // that the prompt is never left waiting for a disc that cannot be taken out.
         if (!r.trayAnswer.contains(QStringLiteral("Opened the tray")))
@@ -51,13 +51,13 @@ public:
                 return false;
             // OK says the disc is in: the tray goes back in, as the user would push it, before
             // the drive is looked at.
-            ToolRunner::query(DriveUtility::tray(DriveUtility::TrayAction::Close, p.m_drives.currentDrive()));
-            if (!p.m_drives.passesMediumChecks(p.m_caller))
+            ToolRunner::query(DriveUtility::tray(DriveUtility::TrayAction::Close, m_presenter.m_drives.currentDrive()));
+            if (!m_presenter.m_drives.passesMediumChecks(m_presenter.m_caller))
                 continue;
             // The copy of an Audio CD is an Audio CD.
-            if (r.audioCD && p.m_drives.mediumKind() != QLatin1String(mediumKindCD)) {
+            if (r.audioCD && m_presenter.m_drives.mediumKind() != QLatin1String(mediumKindCD)) {
                 showAlert(QString::fromLatin1(refusal_text::notCD),
-                          withWhatTheDriveHolds(QString::fromLatin1(refusal_text::notCDInfo), p.m_drives.whatTheDriveHolds()),
+                          withWhatTheDriveHolds(QString::fromLatin1(refusal_text::notCDInfo), m_presenter.m_drives.whatTheDriveHolds()),
                           {QStringLiteral("Close")}, AlertStyle::Warning);
                 continue;
             }
@@ -66,7 +66,7 @@ public:
     }
 
 private:
-    JobPresenter& p;
+    JobPresenter& m_presenter;
 };
 
 void JobPresenter::run(DiscJob* job, Command caller, const QString& folderToEmpty)
