@@ -133,6 +133,10 @@ CommandHost Application::commandHost()
         m_drives->withDriveStatus(caller, then);
     };
     host.mediumStatus = [this] { return m_drives->mediumStatus(); };
+    host.query = [this](const ToolCommand& command, std::function<void(const QString&)> then) {
+        m_drives->query(command, std::move(then));
+    };
+    host.moveTray = [this](DriveUtility::TrayAction action) { m_drives->moveTray(action); };
     host.burnInProgress = [this] { return m_burning->isBusy(); };
     host.beginBurn = [this] { m_burning->begin(); };
     host.jobRunning = [this] { return m_jobs->isRunning(); };

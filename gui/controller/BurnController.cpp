@@ -471,44 +471,51 @@ void BurnController::copyDisc()
     if (m_busy)
         return;
     m_drives.withDriveStatus(Command::CopyDisc, [this] {
-        if (m_busy)
+        if (m_busy || !m_drives.passesMediumChecks(Command::CopyDisc))
             return;
-        if (!m_drives.passesMediumChecks(Command::CopyDisc))
-            return;
-        const QString said = ToolRunner::query(DriveUtility::checkDiscRead(m_drives.currentDrive()));
-        const DiscReadCheck check = parseDiscReadCheck(said);
-        // The log says it as the utility's line for people; an answer that is no check, as it came.
-        const QString answer = check.drive.isEmpty() ? said.trimmed() : discReadCheckLine(check);
-        DiscCopyJob::Source source = DiscCopyJob::Source::ReadDisc;
-        QString volume;
-        if (check.readable) {
-            qInfo().noquote() << "Duplication: the disc is read sector by sector." << answer;
-        } else {
-            qInfo().noquote() << "Duplication: the disc cannot be read sector by sector; the files of a volume are copied"
-                                 " instead."
-                              << answer;
-            PanelRequest request;
-            request.remembers = SettingsKeys::PanelCopyVolume;
-            request.canChooseFiles = false;
-            request.canChooseDirectories = true;
-            request.allowsMultipleSelection = false;
-            request.message = QStringLiteral("Select a volume to duplicate.");
-            const PanelResult chosen = runOpenPanel(request);
-            if (!chosen.ok || chosen.urls.isEmpty())
-                return;
-            // Any folder is accepted: it stands for the mounted disc, which is not compared with
-            // the disc in the drive.
-            source = DiscCopyJob::Source::VolumeFiles;
-            volume = chosen.urls.first().toLocalFile();
-        }
+        // Whether the disc can be read sector by sector is asked on the drives' worker too;
+        // meanwhile no other burn starts, and the drive's answer is kept for the sheet.
         m_busy = true;
-        OptionsAsk ask;
-        ask.summary = QStringLiteral("Copy of the disc in %1").arg(m_drives.currentJobDrive().title);
-        askOptions(ask, [this, source, volume](const BurnChoices& choices) {
-            RemoveAllContentInFolder(m_session.dataFolder);
-            // The drive whose blank is checked at the prompt is the one that gets the copy.
-            m_jobs.run(new DiscCopyJob(m_drives.currentJobDrive(), choices, source, m_session.dataFolder, volume),
-                       Command::WriteCopy, m_session.dataFolder);
-        });
+        m_drives.query(DriveUtility::checkDiscRead(m_drives.currentDrive()),
+                       [this](const QString& said) { copyDiscAsRead(said); });
+    });
+}
+
+void BurnController::copyDiscAsRead(const QString& said)
+{
+    const DiscReadCheck check = parseDiscReadCheck(said);
+    // The log says it as the utility's line for people; an answer that is no check, as it came.
+    const QString answer = check.drive.isEmpty() ? said.trimmed() : discReadCheckLine(check);
+    DiscCopyJob::Source source = DiscCopyJob::Source::ReadDisc;
+    QString volume;
+    if (check.readable) {
+        qInfo().noquote() << "Duplication: the disc is read sector by sector." << answer;
+    } else {
+        qInfo().noquote() << "Duplication: the disc cannot be read sector by sector; the files of a volume are copied"
+                             " instead."
+                          << answer;
+        PanelRequest request;
+        request.remembers = SettingsKeys::PanelCopyVolume;
+        request.canChooseFiles = false;
+        request.canChooseDirectories = true;
+        request.allowsMultipleSelection = false;
+        request.message = QStringLiteral("Select a volume to duplicate.");
+        const PanelResult chosen = runOpenPanel(request);
+        if (!chosen.ok || chosen.urls.isEmpty()) {
+            endCommand();
+            return;
+        }
+        // Any folder is accepted: it stands for the mounted disc, which is not compared with
+        // the disc in the drive.
+        source = DiscCopyJob::Source::VolumeFiles;
+        volume = chosen.urls.first().toLocalFile();
+    }
+    OptionsAsk ask;
+    ask.summary = QStringLiteral("Copy of the disc in %1").arg(m_drives.currentJobDrive().title);
+    askOptions(ask, [this, source, volume](const BurnChoices& choices) {
+        RemoveAllContentInFolder(m_session.dataFolder);
+        // The drive whose blank is checked at the prompt is the one that gets the copy.
+        m_jobs.run(new DiscCopyJob(m_drives.currentJobDrive(), choices, source, m_session.dataFolder, volume),
+                   Command::WriteCopy, m_session.dataFolder);
     });
 }

@@ -92,6 +92,8 @@ private:
     bool listFitsOnDisc(Command caller);
     bool refuseUnlessFits(const std::optional<QString>& why);
     QString burnSummary(Command caller);
+    // The copy once the drive has said whether its disc reads sector by sector.
+    void copyDiscAsRead(const QString& said);
     // The command has ended without a job.
     void endCommand();
 

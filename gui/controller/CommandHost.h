@@ -6,6 +6,7 @@
 #include "core/drives/Refusals.h"
 #include "core/jobs/BurnChoices.h"
 #include "core/jobs/DiscJob.h"
+#include "core/tools/CommandLines.h"
 
 #include <QString>
 
@@ -16,10 +17,14 @@ struct CommandHost {
     std::function<QString()> currentDrive;
     // The caller's refusal steps in their order; false once a refusal box has been shown.
     std::function<bool(Command)> passesMediumChecks;
-    // Asks the drive for its status once, on a worker, while the window's loop goes on; then
-    // runs the command, whose checks and sheet read that one answer. A drive that failed to
+    // Asks the drive for its status once, on a worker; then, from the window's event loop, runs
+    // the command, whose checks and sheet read that one answer. A drive that failed to
     // answer is said so, and the command does not run.
     std::function<void(Command, const std::function<void()>& then)> withDriveStatus;
+    // Runs a command of the drive utility off the window's thread; then gets its output on it.
+    std::function<void(const ToolCommand&, std::function<void(const QString& output)> then)> query;
+    // Opens or closes the current drive's tray off the window's thread, then reads its disc.
+    std::function<void(DriveUtility::TrayAction)> moveTray;
     // The status the command in hand read (or one asked now, outside a command).
     std::function<DriveStatus()> mediumStatus;
     // True from a burn's checks passing until its end.

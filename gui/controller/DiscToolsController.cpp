@@ -64,12 +64,12 @@ void DiscToolsController::erase(Command caller, bool full)
 
 void DiscToolsController::ejectTray()
 {
-    ToolRunner::query(DriveUtility::tray(DriveUtility::TrayAction::Eject, m_host.currentDrive()));
+    m_host.moveTray(DriveUtility::TrayAction::Eject);
 }
 
 void DiscToolsController::closeTray()
 {
-    ToolRunner::query(DriveUtility::tray(DriveUtility::TrayAction::Close, m_host.currentDrive()));
+    m_host.moveTray(DriveUtility::TrayAction::Close);
 }
 
 void DiscToolsController::showDiscInformation()
@@ -79,9 +79,10 @@ void DiscToolsController::showDiscInformation()
             return;
         // The checks read the utility's keys; the box shows the status as the utility words it
         // for people, label and value in two columns, the values as it prints them.
-        const QString status = ToolRunner::query(DriveUtility::mediumStatus(m_host.currentDrive()));
-        AlertRequest box{QStringLiteral("Disc Information"), QString(), {QStringLiteral("OK")}};
-        box.rows = statusRows(status);
-        runAlert(box);
+        m_host.query(DriveUtility::mediumStatus(m_host.currentDrive()), [](const QString& status) {
+            AlertRequest box{QStringLiteral("Disc Information"), QString(), {QStringLiteral("OK")}};
+            box.rows = statusRows(status);
+            runAlert(box);
+        });
     });
 }

@@ -369,6 +369,31 @@ void DrivesController::keepDiscStatus(const QString& drive, const DriveStatus& s
         emit discStatusChanged();
 }
 
+void DrivesController::query(const ToolCommand& command, std::function<void(const QString& output)> then)
+{
+    (void)QtConcurrent::run(&m_roomQueries, [this, command, then = std::move(then)] {
+        const QString output = ToolRunner::query(command);
+        QMetaObject::invokeMethod(this, [output, then] { then(output); }, Qt::QueuedConnection);
+    });
+}
+
+void DrivesController::moveTray(DriveUtility::TrayAction action)
+{
+    // The disc is not what it was: its status is read after the tray has moved.
+    query(DriveUtility::tray(action, m_currentDrive), [this](const QString&) { readDisc(); });
+}
+
+void DrivesController::closeTrayAndAsk(std::function<void(bool answered)> then)
+{
+    const QString drive = m_currentDrive;
+    (void)QtConcurrent::run(&m_roomQueries, [this, drive, then = std::move(then)] {
+        ToolRunner::query(DriveUtility::tray(DriveUtility::TrayAction::Close, drive));
+        const QueryAnswer answer = ToolRunner::ask(DriveUtility::mediumFacts(drive));
+        QMetaObject::invokeMethod(
+            this, [this, drive, answer, then] { then(keepCommandAnswer(drive, answer)); }, Qt::QueuedConnection);
+    });
+}
+
 JobDrive DrivesController::currentJobDrive()
 {
     JobDrive drive;

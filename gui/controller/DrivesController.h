@@ -7,6 +7,7 @@
 #include "core/drives/DriveStatus.h"
 #include "core/drives/Refusals.h"
 #include "core/jobs/DiscJob.h"
+#include "core/tools/CommandLines.h"
 #include "core/tools/ToolRunner.h"
 
 #include <QList>
@@ -60,6 +61,15 @@ public:
     // that gives no status is said in a box of its own instead; a second command while the
     // query runs is not taken. Checks that refuse on the list alone run at once.
     void withDriveStatus(Command caller, std::function<void()> then);
+    // Runs a command of the drive utility on the worker, after the queries before it; then, on
+    // the window's thread, gives its output.
+    void query(const ToolCommand& command, std::function<void(const QString& output)> then);
+    // Opens or closes the tray on the worker, then reads the disc again.
+    void moveTray(DriveUtility::TrayAction action);
+    // The tray goes in and the disc is read, on the worker; then, on the window's thread, says
+    // whether the drive answered, its status kept for the checks until endCommand. A drive
+    // that did not answer in time has been said so in a box.
+    void closeTrayAndAsk(std::function<void(bool answered)> then);
     // True while a command's query runs.
     bool isAsking() const { return m_commandStatusAsked; }
     // The caller's refusal steps in their order, over the command's status (or one asked here

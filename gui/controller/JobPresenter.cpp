@@ -22,52 +22,58 @@
 #include <QTimer>
 #include <QtDebug>
 
-class JobPresenter::BlankPrompt final {
-public:
-    explicit BlankPrompt(JobPresenter& presenter) : m_presenter(presenter) {}
-    // True once a blank disc for the request is in the drive and has passed the checks.
-    bool nextBlankIsIn(const BlankRequest& r)
-    {
+void JobPresenter::askForBlank(const QPointer<DiscJob>& job, const BlankRequest& r, bool first)
+{
+    if (!job || job != m_job || !job->isWaitingForBlank())
+        return;
+    if (first) {
         // The prompt comes on the main window, not over a busy window; the next step's first
         // report brings the busy window back.
-        m_presenter.closeBusyWindow();
+        closeBusyWindow();
         // The tray opens for the blank. One that does not is said before the prompt comes, so
         // that the prompt is never left waiting for a disc that cannot be taken out.
         if (!r.trayAnswer.contains(QStringLiteral("Opened the tray")))
             showAlert(QStringLiteral("The tray did not open."),
                       r.trayAnswer.isEmpty() ? QStringLiteral("The drive utility gave no answer.") : r.trayAnswer,
                       {QStringLiteral("OK")}, AlertStyle::Warning);
-        const QString prompt =
-            r.copies > 1 ? QStringLiteral("Insert a blank disc for copy %1 of %2 and click OK, or click Cancel to stop.")
-                               .arg(r.copy)
-                               .arg(r.copies)
-                         : QStringLiteral("Insert a writable media and click OK or click Cancel to stop the media duplication.");
-        // The prompt comes back after every refusal, until a writable medium is in or the
-        // user gives up.
-        for (;;) {
-            const int answer =
-                showAlert(prompt, QString(), {QStringLiteral("OK"), QStringLiteral("Cancel")}, AlertStyle::Warning);
-            if (answer != 0)
-                return false;
-            // OK says the disc is in: the tray goes back in, as the user would push it, before
-            // the drive is looked at.
-            ToolRunner::query(DriveUtility::tray(DriveUtility::TrayAction::Close, m_presenter.m_drives.currentDrive()));
-            if (!m_presenter.m_drives.passesMediumChecks(m_presenter.m_caller))
-                continue;
-            // The copy of an Audio CD is an Audio CD.
-            if (r.audioCD && m_presenter.m_drives.mediumKind() != QLatin1String(mediumKindCD)) {
-                showAlert(QString::fromLatin1(refusal_text::notCD),
-                          withWhatTheDriveHolds(QString::fromLatin1(refusal_text::notCDInfo), m_presenter.m_drives.whatTheDriveHolds()),
-                          {QStringLiteral("Close")}, AlertStyle::Warning);
-                continue;
-            }
-            return true;
-        }
     }
-
-private:
-    JobPresenter& m_presenter;
-};
+    const QString prompt =
+        r.copies > 1 ? QStringLiteral("Insert a blank disc for copy %1 of %2 and click OK, or click Cancel to stop.")
+                           .arg(r.copy)
+                           .arg(r.copies)
+                     : QStringLiteral("Insert a writable media and click OK or click Cancel to stop the media duplication.");
+    const int answer = showAlert(prompt, QString(), {QStringLiteral("OK"), QStringLiteral("Cancel")}, AlertStyle::Warning);
+    if (!job || job != m_job)
+        return;
+    if (answer != 0) {
+        job->blankAnswered(false);
+        return;
+    }
+    // OK says the disc is in: the tray goes back in, as the user would push it, and the drive is
+    // looked at, both on the drives' worker. The prompt comes back after every refusal, until a
+    // writable medium is in or the user gives up.
+    m_drives.closeTrayAndAsk([this, job, r](bool answered) {
+        if (!job || job != m_job || !job->isWaitingForBlank()) {
+            m_drives.endCommand();
+            return;
+        }
+        bool blankIsIn = answered && m_drives.passesMediumChecks(m_caller);
+        // The copy of an Audio CD is an Audio CD.
+        if (blankIsIn && r.audioCD && m_drives.mediumKind() != QLatin1String(mediumKindCD)) {
+            showAlert(QString::fromLatin1(refusal_text::notCD),
+                      withWhatTheDriveHolds(QString::fromLatin1(refusal_text::notCDInfo), m_drives.whatTheDriveHolds()),
+                      {QStringLiteral("Close")}, AlertStyle::Warning);
+            blankIsIn = false;
+        }
+        m_drives.endCommand();
+        if (!job || job != m_job)
+            return;
+        if (blankIsIn)
+            job->blankAnswered(true);
+        else
+            askForBlank(job, r, false);
+    });
+}
 
 void JobPresenter::run(DiscJob* job, Command caller, const QString& folderToEmpty)
 {
@@ -77,13 +83,7 @@ void JobPresenter::run(DiscJob* job, Command caller, const QString& folderToEmpt
     // The job waits for its blank without blocking: the prompt comes from the event loop, once
     // the step that asked has returned, and its answer goes back to the job.
     connect(job, &DiscJob::blankNeeded, this, [this, job](const BlankRequest& r) {
-        QTimer::singleShot(0, this, [this, job = QPointer<DiscJob>(job), r] {
-            if (!job || job != m_job || !job->isWaitingForBlank())
-                return;
-            const bool blankIsIn = m_blankPrompt->nextBlankIsIn(r);
-            if (job)
-                job->blankAnswered(blankIsIn);
-        });
+        QTimer::singleShot(0, this, [this, job = QPointer<DiscJob>(job), r] { askForBlank(job, r, true); });
     });
     m_job = job;
     m_caller = caller;
@@ -253,12 +253,12 @@ void JobPresenter::finished(DiscJob* job, const JobResult& r)
 
 void JobPresenter::ejectAfterJob()
 {
-    ToolRunner::query(DriveUtility::tray(DriveUtility::TrayAction::Eject, m_drives.currentDrive()));
+    m_drives.moveTray(DriveUtility::TrayAction::Eject);
     closeEndWindow();
 }
 
 JobPresenter::JobPresenter(MainWindow* window, DrivesController& drives, QObject* parent)
-    : QObject(parent), m_window(window), m_drives(drives), m_blankPrompt(std::make_unique<BlankPrompt>(*this))
+    : QObject(parent), m_window(window), m_drives(drives)
 {
 }
 

@@ -51,7 +51,6 @@ signals:
     void jobEnded(const JobResult& result);
 
 private:
-    class BlankPrompt;
     void showPhase(const QString& phase);
     void showProgress(const JobProgress& progress);
     void finished(DiscJob* job, const JobResult& result);
@@ -61,6 +60,9 @@ private:
     void showEndWindow();
     void ejectAfterJob();
     bool mainWindowIsActive() const;
+    // The prompt for the next blank, answered to the job once a writable disc is in or the
+    // user gives up; first: the tray has just opened for it.
+    void askForBlank(const QPointer<DiscJob>& job, const BlankRequest& request, bool first);
 
     MainWindow* m_window;
     DrivesController& m_drives;
@@ -71,7 +73,6 @@ private:
     bool m_quitQuestionUp = false;
     bool m_quitWhenJobEnds = false;  // the write is being stopped for Quit
     std::unique_ptr<TaskbarProgress> m_taskbar;  // the running job's percent on the taskbar entry
-    std::unique_ptr<BlankPrompt> m_blankPrompt;
     Owned<ConvertingDialog> m_convertingWindow;
     Owned<BusyDialog> m_busyWindow;
     Owned<JobEndDialog> m_endWindow;

@@ -126,8 +126,11 @@ void TestUnansweredQueries::trayCommandsSayNothing()
 {
     d->discTools()->ejectTray();
     d->discTools()->closeTray();
+    QVERIFY(waitForTheDrive(*d));
     QVERIFY(alerts.isEmpty());
-    QCOMPARE(asked(), (QStringList{"tray eject -drive 1", "tray close -drive 1"}));
+    // In the order pressed; the disc is read again once the tray has moved.
+    QCOMPARE(asked().filter("tray"), (QStringList{"tray eject -drive 1", "tray close -drive 1"}));
+    QCOMPARE(asked().last(), QString("status -drive 1 -format keys"));
 }
 
 QTEST_MAIN(TestUnansweredQueries)

@@ -33,9 +33,18 @@
 
 #include <QTest>
 
-// Waits until the command's question to the drive has been answered on the window's thread
-// (the commands ask it on a worker and go on from the event loop).
+// Waits until the drives' worker has nothing left to run and its answers have been taken on the
+// window's thread (a command asks the drive there and goes on from the event loop).
 inline bool waitForTheDrive(Application& app)
 {
-    return QTest::qWaitFor([&app] { return !app.drives()->isAsking(); }, 60000);
+    const auto idle = [&app] { return !app.drives()->isAsking() && !app.drives()->isQuerying(); };
+    for (int round = 0; round < 20; ++round) {
+        if (!QTest::qWaitFor(idle, 60000))
+            return false;
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        if (idle())
+            return true;
+    }
+    return idle();
 }

@@ -316,8 +316,9 @@ void TestDiscTools::trayCommandsTestNothingAndSayNothing()
     QFETCH(QString, trayAfter);
     setDisc(medium, trayBefore);
 
-    // The command has run by the time the action returns.
+    // The tray moves on the drives' worker; the window goes on meanwhile.
     eject ? d->discTools()->ejectTray() : d->discTools()->closeTray();
+    QVERIFY(waitForTheDrive(*d));
     QCOMPARE(tray(), trayAfter);
     QVERIFY(user->alerts.isEmpty());
     QVERIFY(!d->jobs()->isRunning());
