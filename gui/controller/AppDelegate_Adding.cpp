@@ -53,7 +53,7 @@ void AppDelegate::addMediaFiles(const QStringList& extensions, MediaTab tab)
 {
     const bool audio = tab == MediaTab::Audio;
     PanelRequest panel;
-    panel.remembers = audio ? SettingsKeys::PanelAudioFiles : SettingsKeys::PanelVideoFiles;
+    panel.remembers = audio ? SettingsKeys::panelAudioFiles : SettingsKeys::panelVideoFiles;
     panel.start = audio ? PanelStart::Music : PanelStart::Videos;
     panel.canChooseFiles = true;
     panel.canChooseDirectories = false;
@@ -68,8 +68,8 @@ void AppDelegate::addMediaFiles(const QStringList& extensions, MediaTab tab)
 void AppDelegate::addMediaFolder(const QStringList& extensions, MediaTab tab)
 {
     const QString folder = chosenFolder(runOpenPanel(
-        tab == MediaTab::Audio ? oneFolderPanel(SettingsKeys::PanelAudioFolder, PanelStart::Music)
-                               : oneFolderPanel(SettingsKeys::PanelVideoFolder, PanelStart::Videos)));
+        tab == MediaTab::Audio ? oneFolderPanel(SettingsKeys::panelAudioFolder, PanelStart::Music)
+                               : oneFolderPanel(SettingsKeys::panelVideoFolder, PanelStart::Videos)));
     if (folder.isEmpty())
         return;
     const QStringList names = scanFolderForExtensions(folder, extensions);
@@ -166,7 +166,7 @@ void AppDelegate::tellLeftOutFiles(const QList<LeftOutFile>& leftOut, qsizetype 
 
 void AppDelegate::OnActionDataAddFolder()
 {
-    const QString path = chosenFolder(runOpenPanel(oneFolderPanel(SettingsKeys::PanelDataFolder, PanelStart::Home)));
+    const QString path = chosenFolder(runOpenPanel(oneFolderPanel(SettingsKeys::panelDataFolder, PanelStart::Home)));
     if (path.isEmpty())
         return;
     addDataItems({DroppedItem{path, false}});

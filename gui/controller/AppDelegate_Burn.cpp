@@ -197,8 +197,8 @@ void AppDelegate::Show_Window_Video_Settings()
     connect(st.windowVideoSettings.get(), &VideoSettingsDialog::chosen, this, [this](bool ntsc, bool dolbyDigital) {
         st.videoOutputFormat = ntsc ? QStringLiteral("0") : QStringLiteral("1");
         st.audioOutputFormat = dolbyDigital ? QStringLiteral("0") : QStringLiteral("1");
-        Settings::storeText(SettingsKeys::VideoFormat, st.videoOutputFormat);
-        Settings::storeText(SettingsKeys::AudioFormat, st.audioOutputFormat);
+        Settings::storeText(SettingsKeys::videoFormat, st.videoOutputFormat);
+        Settings::storeText(SettingsKeys::audioFormat, st.audioOutputFormat);
         Close_Window_Video_Settings();
     });
     connect(st.windowVideoSettings.get(), &VideoSettingsDialog::cancelled, this,

@@ -17,7 +17,7 @@
 void AppDelegate::OnActionDataAddFiles()
 {
     PanelRequest panel;
-    panel.remembers = SettingsKeys::PanelDataFiles;
+    panel.remembers = SettingsKeys::panelDataFiles;
     panel.canChooseFiles = true;
     panel.canChooseDirectories = false;
     panel.allowsMultipleSelection = true;

@@ -75,13 +75,13 @@ void AppDelegate::Load_List_Of_Optical_Drives()
 {
     ++m_driveMenuRound;
     const QString listing = runQuery(DriveUtility::listDrives());
-    const QString remembered = Settings::readText(SettingsKeys::LastSelectedDrive).value_or(QString());
+    const QString remembered = Settings::readText(SettingsKeys::lastSelectedDrive).value_or(QString());
     const DriveListing result = readDriveListing(listing, remembered, st.selectedDrive);
 
     st.arrayOpticalMediaDrives = result.drives;
     st.selectedDrive = result.selectedDrive;
     for (const QString& text : result.storedDisplayTexts)
-        Settings::storeText(SettingsKeys::LastSelectedDrive, text);
+        Settings::storeText(SettingsKeys::lastSelectedDrive, text);
     // A drive past the sixth gets an item of its own after the layout's six, alike in all
     // but that it is made here.
     for (const QPointer<QAction>& item : std::as_const(m_moreDriveSlots))
@@ -123,7 +123,7 @@ void AppDelegate::chooseDriveSlot(int slotNumber)
         return;
     }
     st.selectedDrive = choice->selectedDrive;
-    Settings::storeText(SettingsKeys::LastSelectedDrive, choice->storedDisplayText);
+    Settings::storeText(SettingsKeys::lastSelectedDrive, choice->storedDisplayText);
     for (qsizetype i = 0; i < choice->checked.size(); ++i)
         if (QAction* item = slotItem(int(i)))
             item->setChecked(choice->checked[i]);

@@ -39,7 +39,7 @@ void AppDelegate::DuplicateMedia()
                                  " instead."
                               << answer;
             PanelRequest request;
-            request.remembers = SettingsKeys::PanelCopyVolume;
+            request.remembers = SettingsKeys::panelCopyVolume;
             request.canChooseFiles = false;
             request.canChooseDirectories = true;
             request.allowsMultipleSelection = false;

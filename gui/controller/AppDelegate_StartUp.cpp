@@ -76,9 +76,9 @@ void AppDelegate::startUp()
         if (const std::optional<QString> why = makeFolder(st.outputWorkingFolder))
             startUpFatal(QStringLiteral("Error #0008. Application will exit."), *why);
         st.videoOutputFormat = QStringLiteral("0");
-        Settings::storeText(SettingsKeys::VideoFormat, st.videoOutputFormat);
+        Settings::storeText(SettingsKeys::videoFormat, st.videoOutputFormat);
         st.audioOutputFormat = QStringLiteral("0");
-        Settings::storeText(SettingsKeys::AudioFormat, st.audioOutputFormat);
+        Settings::storeText(SettingsKeys::audioFormat, st.audioOutputFormat);
     }
 
     // 5: tested at every start.
@@ -93,8 +93,8 @@ void AppDelegate::startUp()
     RemoveAllContentInFolder(st.dataWorkingFolder);
 
     // 7: a missing setting leaves the field without a value (PAL, MPEG-2 audio).
-    st.videoOutputFormat = Settings::readText(SettingsKeys::VideoFormat).value_or(QString());
-    st.audioOutputFormat = Settings::readText(SettingsKeys::AudioFormat).value_or(QString());
+    st.videoOutputFormat = Settings::readText(SettingsKeys::videoFormat).value_or(QString());
+    st.audioOutputFormat = Settings::readText(SettingsKeys::audioFormat).value_or(QString());
 
     // 8
     st.arrayOpticalMediaDrives.clear();

@@ -165,7 +165,7 @@ void AppDelegate::OnBtnBurn()
 
 QString AppDelegate::helpWebHost()
 {
-    const QString host = Settings::readText(SettingsKeys::HelpWebHost).value_or(QString()).trimmed();
+    const QString host = Settings::readText(SettingsKeys::helpWebHost).value_or(QString()).trimmed();
     return host.isEmpty() ? QStringLiteral("https://www.quillanbrook.com") : host;
 }
 

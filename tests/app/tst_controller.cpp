@@ -191,9 +191,9 @@ void TestController::completionWindowClosesOnlyThroughItsButton()
 
 void TestController::darkAppearanceFromTheStoreWhenItHasTheKey()
 {
-    Settings::storeText(SettingsKeys::InterfaceStyle, "Dark");
+    Settings::storeText(SettingsKeys::interfaceStyle, "Dark");
     QVERIFY(isDarkAppearance());
-    Settings::storeText(SettingsKeys::InterfaceStyle, "Light");
+    Settings::storeText(SettingsKeys::interfaceStyle, "Light");
     QVERIFY(!isDarkAppearance());
 }
 

@@ -70,7 +70,7 @@ void TestDrivesController::startUpListsTheDrives()
     QCOMPARE(first.number, QString("1"));
     QCOMPARE(d->selectedDrive(), QString("1"));
     // The first start remembers the first drive.
-    QCOMPARE(Settings::readText(SettingsKeys::LastSelectedDrive), std::optional<QString>(first.displayText()));
+    QCOMPARE(Settings::readText(SettingsKeys::lastSelectedDrive), std::optional<QString>(first.displayText()));
     QCOMPARE(d->submenuItemDriveSlot1()->text(), first.displayText());
     QCOMPARE(d->submenuItemDriveSlot3()->text(), d->arrayOpticalMediaDrives()[2].displayText());
     QVERIFY(d->submenuItemDriveSlot1()->isChecked());
@@ -116,7 +116,7 @@ void TestDrivesController::mediumTests()
     QCOMPARE(d->IsMediaOneTimeWritable(), oneTime);
     QCOMPARE(d->IsMediaReWritable(), reWritable);
     QCOMPARE(d->TypeOfMediaInTheDrive(), kind);
-    QCOMPARE(Settings::readText(SettingsKeys::LastSelectedDrive),
+    QCOMPARE(Settings::readText(SettingsKeys::lastSelectedDrive),
              std::optional<QString>(d->arrayOpticalMediaDrives()[slot - 1].displayText()));
     // No answer is kept: a changed medium is seen by the next test.
     writeFile(folder + "/tray", "open");
@@ -235,10 +235,10 @@ void TestDrivesController::refusalsNameTheDriveAndItsMedium()
 void TestDrivesController::slotWithoutADriveDoesNothing()
 {
     d->submenuItemDriveSlot2()->trigger();
-    const QString remembered = Settings::readText(SettingsKeys::LastSelectedDrive).value_or(QString());
+    const QString remembered = Settings::readText(SettingsKeys::lastSelectedDrive).value_or(QString());
     d->OnMenuDriveSlot5();
     QCOMPARE(d->selectedDrive(), QString("2"));
-    QCOMPARE(Settings::readText(SettingsKeys::LastSelectedDrive).value_or(QString()), remembered);
+    QCOMPARE(Settings::readText(SettingsKeys::lastSelectedDrive).value_or(QString()), remembered);
     QVERIFY(d->submenuItemDriveSlot2()->isChecked());
     QVERIFY(!d->submenuItemDriveSlot5()->isChecked());
 }

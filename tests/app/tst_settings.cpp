@@ -141,10 +141,10 @@ void TestSettings::textsAreStoredAsTexts()
     QVERIFY(!Settings::readText("never-written"));
     Settings::storeText("empty", "");
     QCOMPARE(Settings::readText("empty"), std::optional<QString>(QString("")));
-    Settings::storeText(SettingsKeys::LastSelectedDrive, "HL-DT-ST - DVDRAM GH24NSD1, rev 2");
-    QCOMPARE(Settings::readText(SettingsKeys::LastSelectedDrive),
+    Settings::storeText(SettingsKeys::lastSelectedDrive, "HL-DT-ST - DVDRAM GH24NSD1, rev 2");
+    QCOMPARE(Settings::readText(SettingsKeys::lastSelectedDrive),
              std::optional<QString>(QString("HL-DT-ST - DVDRAM GH24NSD1, rev 2")));
-    Settings::storeText(SettingsKeys::VideoFormat, "0");
+    Settings::storeText(SettingsKeys::videoFormat, "0");
     QVERIFY(Settings::filePath().endsWith("/.config/Quillanbrook/Tarnovix.conf"));
     const QByteArray file = readFile(Settings::filePath());
     QVERIFY2(file.contains("QuillanbrookVideoFormat18=0"), file.constData());

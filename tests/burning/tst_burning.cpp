@@ -404,7 +404,7 @@ void TestBurning::videoSettingsWindow()
     w->OnCancel();
     QVERIFY(!d->windowVideoSettings());
     QCOMPARE(d->videoOutputFormat(), QString("0"));
-    QCOMPARE(Settings::readText(SettingsKeys::VideoFormat), std::optional<QString>("0"));
+    QCOMPARE(Settings::readText(SettingsKeys::videoFormat), std::optional<QString>("0"));
 
     d->setVideoOutputFormat("");  // any value but "0" opens with PAL and MP2
     d->setAudioOutputFormat("abc");
@@ -416,8 +416,8 @@ void TestBurning::videoSettingsWindow()
     QVERIFY(!d->windowVideoSettings());
     QCOMPARE(d->videoOutputFormat(), QString("0"));
     QCOMPARE(d->audioOutputFormat(), QString("1"));
-    QCOMPARE(Settings::readText(SettingsKeys::VideoFormat), std::optional<QString>("0"));
-    QCOMPARE(Settings::readText(SettingsKeys::AudioFormat), std::optional<QString>("1"));
+    QCOMPARE(Settings::readText(SettingsKeys::videoFormat), std::optional<QString>("0"));
+    QCOMPARE(Settings::readText(SettingsKeys::audioFormat), std::optional<QString>("1"));
 }
 
 void TestBurning::videoDVD_data()

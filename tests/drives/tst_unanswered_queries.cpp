@@ -78,7 +78,7 @@ void TestUnansweredQueries::startUpListsNoDrive()
     // Checked against what start-up did in initTestCase: no drive, as with a header only.
     QVERIFY(d->arrayOpticalMediaDrives().isEmpty());
     QCOMPARE(d->selectedDrive(), QString("1"));
-    QVERIFY(!Settings::readText(SettingsKeys::LastSelectedDrive));
+    QVERIFY(!Settings::readText(SettingsKeys::lastSelectedDrive));
     QVERIFY(!d->submenuItemDriveSlot1()->isChecked());
     QVERIFY(!d->submenuItemDriveSlot1()->isEnabled());
     QVERIFY(!d->submenuItemDriveSlot2()->isVisible());

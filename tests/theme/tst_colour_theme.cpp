@@ -25,9 +25,9 @@ Q_DECLARE_METATYPE(ColorRGBA)
 
 namespace {
 
-const char* const colourKeys[] = {SettingsKeys::ColorTableBackground, SettingsKeys::ColorTableForeground,
-                                  SettingsKeys::ColorToolbar, SettingsKeys::ColorBottomBar,
-                                  SettingsKeys::ColorSpaceOccupiedBar};
+const char* const colourKeys[] = {SettingsKeys::colorTableBackground, SettingsKeys::colorTableForeground,
+                                  SettingsKeys::colorToolbar, SettingsKeys::colorBottomBar,
+                                  SettingsKeys::colorSpaceOccupiedBar};
 const ColorRGBA defaults[] = {ThemeDefaults::tableBackground, ThemeDefaults::tableForeground, ThemeDefaults::toolbar,
                               ThemeDefaults::bottomBar, ThemeDefaults::spaceOccupiedBar};
 
@@ -141,7 +141,7 @@ void TestColourTheme::initTestCase()
             return std::nullopt;
         return picks.takeFirst();
     });
-    Settings::storeText(SettingsKeys::InterfaceStyle, "Light");
+    Settings::storeText(SettingsKeys::interfaceStyle, "Light");
     d = std::make_unique<AppDelegate>();
     d->startUp();
     QVERIFY(followUpsFired());
@@ -155,13 +155,13 @@ void TestColourTheme::init()
     alerts.clear();
     picks.clear();
     chooserAsked.clear();
-    Settings::storeText(SettingsKeys::InterfaceStyle, "Light");
+    Settings::storeText(SettingsKeys::interfaceStyle, "Light");
     if (ColorsDialog* left = d->theme()->colourSheet())
         left->OnCancel();
     QVERIFY(!d->theme()->colourSheet());
     d->theme()->take(ThemeChoice{});
     d->theme()->storeColours();
-    Settings::storeText(SettingsKeys::AlternatingRows, "1");
+    Settings::storeText(SettingsKeys::alternatingRows, "1");
     d->theme()->applyToMainWindow();
     QVERIFY(followUpsFired());
 }
@@ -188,7 +188,7 @@ void TestColourTheme::firstStart()
     const QString caseHome = makeDir("first-" + style);
     {
         QSettings conf(caseHome + "/.config/Quillanbrook/Tarnovix.conf", QSettings::IniFormat);
-        conf.setValue(SettingsKeys::InterfaceStyle, style);
+        conf.setValue(SettingsKeys::interfaceStyle, style);
     }
     const Probe p = startIn(caseHome);
     QVERIFY2(p.started, qPrintable(p.output));
@@ -203,11 +203,11 @@ void TestColourTheme::firstStart()
         QCOMPARE(p.values[QString::fromLatin1(v.name) + ".painted"], hex(band));
     QCOMPARE(p.values["gauge.bar"], hex(bar));
     QCOMPARE(p.values["b_List_Alternating_Rows"], QString("1"));
-    QCOMPARE(p.values[QString("stored.") + SettingsKeys::AlternatingRows], QString("1"));
+    QCOMPARE(p.values[QString("stored.") + SettingsKeys::alternatingRows], QString("1"));
     for (int i = 0; i < 5; ++i) {
         const QString key = QString::fromLatin1(colourKeys[i]);
         QCOMPARE(p.values["stored." + key], colourText(defaults[i]));
-        QCOMPARE(p.values["stored." + key + SettingsKeys::MarkerSuffix], QString("Recorded"));
+        QCOMPARE(p.values["stored." + key + SettingsKeys::markerSuffix], QString("Recorded"));
     }
 }
 
@@ -349,14 +349,14 @@ void TestColourTheme::untickingAlternatingRows_data()
 void TestColourTheme::untickingAlternatingRows()
 {
     QFETCH(QString, style);
-    Settings::storeText(SettingsKeys::InterfaceStyle, style);
+    Settings::storeText(SettingsKeys::interfaceStyle, style);
     ColorsDialog* w = openSheet();
     QVERIFY(w->check_Alternating_Rows->isChecked());
     w->check_Alternating_Rows->click();
     w->btnOK->click();
     QVERIFY(!d->theme()->colourSheet());
     QCOMPARE(d->theme()->alternatingRows(), qint64(0));
-    QCOMPARE(storedText(SettingsKeys::AlternatingRows), QString("0"));
+    QCOMPARE(storedText(SettingsKeys::alternatingRows), QString("0"));
 
     QVERIFY(followUpsFired());
     const QMap<QString, QString> now = themelook::look(*d);
@@ -373,9 +373,9 @@ void TestColourTheme::untickingAlternatingRows()
     QVERIFY2(next.started, qPrintable(next.output));
     for (auto it = now.begin(); it != now.end(); ++it)
         QCOMPARE(next.values.value(it.key(), "<missing " + it.key() + ">"), it.value());
-    QCOMPARE(next.values[QString("stored.") + SettingsKeys::AlternatingRows], QString("0"));
+    QCOMPARE(next.values[QString("stored.") + SettingsKeys::alternatingRows], QString("0"));
     for (const char* key : colourKeys)
-        QCOMPARE(next.values[QString("stored.") + key + SettingsKeys::MarkerSuffix], QString("Recorded"));
+        QCOMPARE(next.values[QString("stored.") + key + SettingsKeys::markerSuffix], QString("Recorded"));
 }
 
 void TestColourTheme::okWithTheBoxTicked_data()
@@ -392,7 +392,7 @@ void TestColourTheme::okWithTheBoxTicked()
     QFETCH(QString, style);
     QFETCH(QColor, background);
     QFETCH(QColor, text);
-    Settings::storeText(SettingsKeys::InterfaceStyle, style);
+    Settings::storeText(SettingsKeys::interfaceStyle, style);
     // Leave the lists off first, so that ticking the box has something to change.
     ThemeChoice off;
     off.alternatingRows = false;
@@ -406,7 +406,7 @@ void TestColourTheme::okWithTheBoxTicked()
     QVERIFY(w->check_Alternating_Rows->isChecked());
     w->btnOK->click();
     QVERIFY(!d->theme()->colourSheet());
-    QCOMPARE(storedText(SettingsKeys::AlternatingRows), QString("1"));
+    QCOMPARE(storedText(SettingsKeys::alternatingRows), QString("1"));
     const ColorRGBA fields[] = {d->theme()->tableBackground(), d->theme()->tableForeground(), d->theme()->toolbar(),
                                 d->theme()->bottomBar(), d->theme()->spaceOccupiedBar()};
     for (int i = 0; i < 5; ++i) {
@@ -451,7 +451,7 @@ void TestColourTheme::cancelDropsTheWells()
     QVERIFY(!d->theme()->colourSheet());
     QVERIFY(!d->theme()->followUpsPending());
     QCOMPARE(themelook::look(*d), before);
-    QCOMPARE(storedText(SettingsKeys::AlternatingRows), QString("1"));
+    QCOMPARE(storedText(SettingsKeys::alternatingRows), QString("1"));
     for (int i = 0; i < 5; ++i)
         QCOMPARE(colourText(storedColour(colourKeys[i]).value_or(ColorRGBA{-1, -1, -1, -1})), colourText(defaults[i]));
 }
@@ -465,7 +465,7 @@ void TestColourTheme::restoreDefaultsThenCancel()
     w->btnOK->click();
     QVERIFY(followUpsFired());
     for (const char* key : colourKeys)
-        Settings::storeText(QString::fromLatin1(key) + SettingsKeys::MarkerSuffix, "yes");
+        Settings::storeText(QString::fromLatin1(key) + SettingsKeys::markerSuffix, "yes");
 
     w = openSheet();
     QVERIFY(!w->check_Alternating_Rows->isChecked());
@@ -478,15 +478,15 @@ void TestColourTheme::restoreDefaultsThenCancel()
         QCOMPARE(colourText(wells[i]->color()), colourText(defaults[i]));
         QCOMPARE(colourText(storedColour(colourKeys[i]).value_or(ColorRGBA{-1, -1, -1, -1})), colourText(defaults[i]));
     }
-    QCOMPARE(storedText(SettingsKeys::AlternatingRows), QString("1"));
+    QCOMPARE(storedText(SettingsKeys::alternatingRows), QString("1"));
 
     w->btnCancel->click();
     QVERIFY(!d->theme()->colourSheet());
     for (int i = 0; i < 5; ++i) {
         QCOMPARE(colourText(storedColour(colourKeys[i]).value_or(ColorRGBA{-1, -1, -1, -1})), colourText(defaults[i]));
-        QCOMPARE(storedText(QString::fromLatin1(colourKeys[i]) + SettingsKeys::MarkerSuffix), QString("yes"));
+        QCOMPARE(storedText(QString::fromLatin1(colourKeys[i]) + SettingsKeys::markerSuffix), QString("yes"));
     }
-    QCOMPARE(storedText(SettingsKeys::AlternatingRows), QString("1"));
+    QCOMPARE(storedText(SettingsKeys::alternatingRows), QString("1"));
 
     // What Cancel cannot take back is what the window shows now and at the next start: the
     // defaults with alternating rows (white and black in light appearance).
@@ -507,7 +507,7 @@ void TestColourTheme::restoreDefaultsThenCancel()
     for (auto it = now.begin(); it != now.end(); ++it)
         QCOMPARE(next.values.value(it.key(), "<missing " + it.key() + ">"), it.value());
     for (const char* key : colourKeys)
-        QCOMPARE(next.values[QString("stored.") + key + SettingsKeys::MarkerSuffix], QString("yes"));
+        QCOMPARE(next.values[QString("stored.") + key + SettingsKeys::markerSuffix], QString("yes"));
 }
 
 void TestColourTheme::coloursExactAfterARestart()

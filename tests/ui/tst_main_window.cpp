@@ -540,9 +540,9 @@ void TestMainWindow::cellsShowTheFieldsAndTheTextColour()
     QCOMPARE(m->index(0, 1).data().toString(), QString(" 00:00:30.0"));  // unchanged, blank and tenths
     QCOMPARE(m->index(0, 2).data().toString(), QString("3.25 MB"));
     QCOMPARE(m->index(0, 3).data().toString(), QString("/music"));
-    Settings::storeText(SettingsKeys::InterfaceStyle, "Light");
+    Settings::storeText(SettingsKeys::interfaceStyle, "Light");
     QCOMPARE(m->index(0, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
-    Settings::storeText(SettingsKeys::InterfaceStyle, "Dark");
+    Settings::storeText(SettingsKeys::interfaceStyle, "Dark");
     QCOMPARE(m->index(0, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::white));
     ThemeChoice red;
     red.alternatingRows = false;
@@ -550,7 +550,7 @@ void TestMainWindow::cellsShowTheFieldsAndTheTextColour()
     d->theme()->take(red);
     QCOMPARE(m->index(0, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
     d->theme()->take(ThemeChoice{});
-    Settings::storeText(SettingsKeys::InterfaceStyle, "Light");
+    Settings::storeText(SettingsKeys::interfaceStyle, "Light");
     QAbstractItemModel* data = d->tableviewDataFolders()->model();
     QCOMPARE(data->columnCount(), 2);
     QCOMPARE(data->headerData(1, Qt::Horizontal, Qt::UserRole + 1).toString(), QString("key2"));
@@ -682,7 +682,7 @@ void TestMainWindow::helpPagesOpenUnderTheConfiguredHost()
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler("https", &catcher, "open");
     d->OnMenuHelpAppHomePage();
-    Settings::storeText(SettingsKeys::HelpWebHost, "https://help.example.org/");
+    Settings::storeText(SettingsKeys::helpWebHost, "https://help.example.org/");
     Ui::MainWindow* ui = d->mainWindow()->ui();
     ui->menuItemHelpCompanyHomePage->trigger();
     ui->menuItemHelpSubmitTicket->trigger();
