@@ -293,10 +293,10 @@ public:
     {
         return list == ListKind::DataFolders ? d.m_dataList.isEmpty() : d.m_mediaList.isEmpty();
     }
-    bool IsDriveEmpty() override { return d.IsDriveEmpty(); }
-    bool IsMediaOneTimeWritable() override { return d.IsMediaOneTimeWritable(); }
-    bool IsMediaReWritable() override { return d.IsMediaReWritable(); }
-    QString TypeOfMediaInTheDrive() override { return d.TypeOfMediaInTheDrive(); }
+    bool isDriveEmpty() override { return d.IsDriveEmpty(); }
+    bool isMediaOneTimeWritable() override { return d.IsMediaOneTimeWritable(); }
+    bool isMediaReWritable() override { return d.IsMediaReWritable(); }
+    QString typeOfMediaInTheDrive() override { return d.TypeOfMediaInTheDrive(); }
     QString whatTheDriveHolds() override { return d.whatTheDriveHolds(); }
     void showRefusal(const QString& message, const QString& informative) override
     {
