@@ -284,7 +284,7 @@ void AppDelegate::Terminate_App()
     ::_exit(0);
 }
 
-void AppDelegate::RemoveAllContentInFolder(const QString& folder) { ::RemoveAllContentInFolder(folder); }
+void AppDelegate::RemoveAllContentInFolder(const QString& folder) { ::removeAllContentInFolder(folder); }
 
 void AppDelegate::OnMenuDebugMode()
 {

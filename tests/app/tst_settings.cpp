@@ -178,7 +178,7 @@ void TestSettings::emptyingAFolder()
     const QString outside = writeFile("outside/keep.txt", "keep");
     QVERIFY(QFile::link(home() + "/outside", f + "/link"));
     QVERIFY(QFile::link(home() + "/nowhere", f + "/dangling"));
-    RemoveAllContentInFolder(f);
+    removeAllContentInFolder(f);
     QVERIFY(QFileInfo(f).isDir());
     QVERIFY(QDir(f).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
     QCOMPARE(readFile(outside), QByteArray("keep"));
@@ -187,12 +187,12 @@ void TestSettings::emptyingAFolder()
     static QStringList log;
     log.clear();
     const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { log << m; });
-    RemoveAllContentInFolder("/proc/self/fdinfo");
+    removeAllContentInFolder("/proc/self/fdinfo");
     qInstallMessageHandler(previous);
     QVERIFY(!log.isEmpty());
     QVERIFY(log.first().startsWith("oops: "));
     // A folder that does not exist is left alone.
-    RemoveAllContentInFolder(home() + "/does-not-exist");
+    removeAllContentInFolder(home() + "/does-not-exist");
     QVERIFY(!QFileInfo::exists(home() + "/does-not-exist"));
 }
 
