@@ -60,5 +60,5 @@ signals:
     void originalRequested();
 
 private:
-    Ui::ColorsDialog* ui;
+    Ui::ColorsDialog* m_ui;
 };

@@ -41,5 +41,5 @@ signals:
 
 private:
     void setUpContents();
-    Ui::FolderCheckDialog* ui;
+    Ui::FolderCheckDialog* m_ui;
 };

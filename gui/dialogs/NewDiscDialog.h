@@ -42,5 +42,5 @@ private:
     void showKind(qint64 kind);
     void onRadio(int n);
     std::array<QRadioButton*, 8> radios() const;
-    Ui::NewDiscDialog* ui;
+    Ui::NewDiscDialog* m_ui;
 };

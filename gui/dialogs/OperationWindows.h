@@ -42,7 +42,7 @@ signals:
     void cancelRequested();
 private:
     void setUpContents();
-    Ui::ConvertingDialog* ui;
+    Ui::ConvertingDialog* m_ui;
 };
 
 class ProgressDialog : public QDialog {
@@ -59,7 +59,7 @@ signals:
     void cancelRequested();
 private:
     void setUpContents();
-    Ui::ProgressDialog* ui;
+    Ui::ProgressDialog* m_ui;
 };
 
 // The busy window of a job's drive or image work.
@@ -84,7 +84,7 @@ signals:
     void cancelRequested();
 private:
     void setUpContents();
-    Ui::BusyDialog* ui;
+    Ui::BusyDialog* m_ui;
 };
 
 class JobEndDialog : public QDialog {
@@ -108,5 +108,5 @@ signals:
     void closeRequested();  // OK
 private:
     void setUpContents();
-    Ui::JobEndDialog* ui;
+    Ui::JobEndDialog* m_ui;
 };

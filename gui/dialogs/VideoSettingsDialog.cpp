@@ -3,27 +3,27 @@
 #include "ui_VideoSettingsDialog.h"
 
 VideoSettingsDialog::VideoSettingsDialog(QWidget* parent, bool ntsc, bool dolbyDigital)
-    : QDialog(parent), ui(new Ui::VideoSettingsDialog)
+    : QDialog(parent), m_ui(new Ui::VideoSettingsDialog)
 {
-    ui->setupUi(this);
+    m_ui->setupUi(this);
     setWindowModality(Qt::WindowModal);
-    radioVideoNTSC = ui->radioVideoNTSC;
-    radioVideoPal = ui->radioVideoPal;
-    radioAudioDolbyDigital = ui->radioAudioDolbyDigital;
-    radioAudioMPEG2 = ui->radioAudioMPEG2;
+    radioVideoNTSC = m_ui->radioVideoNTSC;
+    radioVideoPal = m_ui->radioVideoPal;
+    radioAudioDolbyDigital = m_ui->radioAudioDolbyDigital;
+    radioAudioMPEG2 = m_ui->radioAudioMPEG2;
     connect(radioVideoNTSC, &QRadioButton::clicked, this, &VideoSettingsDialog::OnVideoNTSC);
     connect(radioVideoPal, &QRadioButton::clicked, this, &VideoSettingsDialog::OnVideoPal);
     connect(radioAudioDolbyDigital, &QRadioButton::clicked, this, &VideoSettingsDialog::OnAudioDolbyDigital);
     connect(radioAudioMPEG2, &QRadioButton::clicked, this, &VideoSettingsDialog::OnAudioMPEG2);
-    connect(ui->btnOK, &QPushButton::clicked, this, &VideoSettingsDialog::OnOK);
-    connect(ui->btnCancel, &QPushButton::clicked, this, &VideoSettingsDialog::OnCancel);
+    connect(m_ui->btnOK, &QPushButton::clicked, this, &VideoSettingsDialog::OnOK);
+    connect(m_ui->btnCancel, &QPushButton::clicked, this, &VideoSettingsDialog::OnCancel);
     radioVideoNTSC->setChecked(ntsc);
     radioVideoPal->setChecked(!ntsc);
     radioAudioDolbyDigital->setChecked(dolbyDigital);
     radioAudioMPEG2->setChecked(!dolbyDigital);
 }
 
-VideoSettingsDialog::~VideoSettingsDialog() { delete ui; }
+VideoSettingsDialog::~VideoSettingsDialog() { delete m_ui; }
 
 // Each pair behaves as one radio group (the layout groups them as well).
 void VideoSettingsDialog::OnVideoNTSC()

@@ -31,5 +31,5 @@ signals:
     void cancelled();
 
 private:
-    Ui::VideoSettingsDialog* ui;
+    Ui::VideoSettingsDialog* m_ui;
 };

@@ -92,7 +92,7 @@ private:
     void followBackendState(QMediaPlayer::PlaybackState state);
     void frameArrived(const QVideoFrame& frame);
 
-    Ui::PreviewPlayer* ui;
+    Ui::PreviewPlayer* m_ui;
     QUrl m_s_File_URL;
     std::unique_ptr<QAudioOutput> m_audioOutput;
     PlaybackRate m_rate;
