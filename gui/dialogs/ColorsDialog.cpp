@@ -34,9 +34,9 @@ ColorsDialog::ColorsDialog(QWidget* parent, const ThemeChoice& shown)
     colorToolbar = m_ui->colorToolbar;
     colorBottomBar = m_ui->colorBottomBar;
     colorSpaceOccupied = m_ui->colorSpaceOccupied;
-    connect(m_ui->btnOK, &QPushButton::clicked, this, &ColorsDialog::OnOK);
-    connect(m_ui->btnCancel, &QPushButton::clicked, this, &ColorsDialog::OnCancel);
-    connect(m_ui->btnOriginal, &QPushButton::clicked, this, &ColorsDialog::OnOriginal);
+    connect(m_ui->btnOK, &QPushButton::clicked, this, &ColorsDialog::onOK);
+    connect(m_ui->btnCancel, &QPushButton::clicked, this, &ColorsDialog::onCancel);
+    connect(m_ui->btnOriginal, &QPushButton::clicked, this, &ColorsDialog::onOriginal);
     showChoice(shown);
 }
 
@@ -49,7 +49,7 @@ void ColorsDialog::showChoice(const ThemeChoice& choice)
         (this->*w.well)->setColor(choice.*w.field);
 }
 
-void ColorsDialog::OnOK()
+void ColorsDialog::onOK()
 {
     ThemeChoice choice;
     choice.alternatingRows = check_Alternating_Rows->isChecked();
@@ -58,6 +58,6 @@ void ColorsDialog::OnOK()
     emit chosen(choice);
 }
 
-void ColorsDialog::OnCancel() { emit cancelled(); }
+void ColorsDialog::onCancel() { emit cancelled(); }
 
-void ColorsDialog::OnOriginal() { emit originalRequested(); }
+void ColorsDialog::onOriginal() { emit originalRequested(); }

@@ -45,11 +45,11 @@ public:
     QPointer<ColorWell> colorBottomBar;
     QPointer<ColorWell> colorSpaceOccupied;
 
-    void OnOK();
-    void OnCancel();
-    void OnOriginal();
+    void onOK();
+    void onCancel();
+    void onOriginal();
     // Escape and the title bar's close cancel.
-    void reject() override { OnCancel(); }
+    void reject() override { onCancel(); }
     // Shows these colours in the wells and the box (after the defaults were taken).
     void showChoice(const ThemeChoice& choice);
 

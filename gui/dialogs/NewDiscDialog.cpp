@@ -15,16 +15,16 @@ NewDiscDialog::NewDiscDialog(QWidget* parent, qint64 initialKind)
     radio6 = m_ui->radio6;
     radio7 = m_ui->radio7;
     radio8 = m_ui->radio8;
-    void (NewDiscDialog::*actions[8])() = {&NewDiscDialog::OnRadio1, &NewDiscDialog::OnRadio2,
-                                             &NewDiscDialog::OnRadio3, &NewDiscDialog::OnRadio4,
-                                             &NewDiscDialog::OnRadio5, &NewDiscDialog::OnRadio6,
-                                             &NewDiscDialog::OnRadio7, &NewDiscDialog::OnRadio8};
+    void (NewDiscDialog::*actions[8])() = {&NewDiscDialog::onRadio1, &NewDiscDialog::onRadio2,
+                                             &NewDiscDialog::onRadio3, &NewDiscDialog::onRadio4,
+                                             &NewDiscDialog::onRadio5, &NewDiscDialog::onRadio6,
+                                             &NewDiscDialog::onRadio7, &NewDiscDialog::onRadio8};
     // The layout puts the eight radios in one exclusive group, groupKinds: one stays on, a
     // click on it keeps it on, and the arrow keys move across the three boxes.
     for (int i = 0; i < 8; ++i)
         connect(radios()[size_t(i)], &QRadioButton::clicked, this, actions[i]);
-    connect(m_ui->btnOK, &QPushButton::clicked, this, &NewDiscDialog::OnOK);
-    connect(m_ui->btnCancel, &QPushButton::clicked, this, &NewDiscDialog::OnCancel);
+    connect(m_ui->btnOK, &QPushButton::clicked, this, &NewDiscDialog::onOK);
+    connect(m_ui->btnCancel, &QPushButton::clicked, this, &NewDiscDialog::onCancel);
     showKind(initialKind);
 }
 
@@ -56,7 +56,7 @@ void NewDiscDialog::onRadio(int n)
             all[size_t(i)]->setChecked(false);
 }
 
-void NewDiscDialog::OnOK()
+void NewDiscDialog::onOK()
 {
     int kind = 0;
     const auto all = radios();
@@ -66,4 +66,4 @@ void NewDiscDialog::OnOK()
     emit chosen(kind);
 }
 
-void NewDiscDialog::OnCancel() { emit cancelled(); }
+void NewDiscDialog::onCancel() { emit cancelled(); }

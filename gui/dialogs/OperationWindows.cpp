@@ -125,7 +125,7 @@ JobEndDialog::JobEndDialog(QWidget* parent)
     labelDescription = m_ui->labelDescription;
     btnOK = m_ui->btnOK;
     btnEject = m_ui->btnEject;
-    connect(btnOK, &QPushButton::clicked, this, &JobEndDialog::OnOK);
+    connect(btnOK, &QPushButton::clicked, this, &JobEndDialog::onOK);
     connect(btnEject, &QPushButton::clicked, this, &JobEndDialog::ejectRequested);
     setUpContents();
 }
@@ -141,4 +141,4 @@ void JobEndDialog::setSummary(const QString& summary)
         labelDescription->setText(summary);
 }
 void JobEndDialog::setEjectOffered(bool offered) { btnEject->setVisible(offered); }
-void JobEndDialog::OnOK() { emit closeRequested(); }
+void JobEndDialog::onOK() { emit closeRequested(); }

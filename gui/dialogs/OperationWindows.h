@@ -92,7 +92,7 @@ class JobEndDialog : public QDialog {
 public:
     explicit JobEndDialog(QWidget* parent);
     ~JobEndDialog() override;
-    void OnOK();
+    void onOK();
     // What was done ("Data DVD written to Virtual DVD+R (drive 2): 3.27 GB in 2:41, verified."),
     // in place of the plain line; an empty summary keeps the plain line.
     void setSummary(const QString& summary);

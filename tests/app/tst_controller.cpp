@@ -184,7 +184,7 @@ void TestController::completionWindowClosesOnlyThroughItsButton()
     QTest::qWait(50);
     QVERIFY(w->isVisible());
     QVERIFY(d->windowOperationCompleted());
-    w->OnOK();
+    w->onOK();
     QVERIFY(!d->windowOperationCompleted());
     QTRY_VERIFY(!w);
 }

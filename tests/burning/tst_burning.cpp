@@ -401,7 +401,7 @@ void TestBurning::videoSettingsWindow()
     w->radioVideoPal->click();
     w->radioAudioMPEG2->click();
     QVERIFY(!w->radioVideoNTSC->isChecked());
-    w->OnCancel();
+    w->onCancel();
     QVERIFY(!d->windowVideoSettings());
     QCOMPARE(d->videoOutputFormat(), QString("0"));
     QCOMPARE(Settings::readText(SettingsKeys::videoFormat), std::optional<QString>("0"));
@@ -412,7 +412,7 @@ void TestBurning::videoSettingsWindow()
     w = d->windowVideoSettings().get();
     QVERIFY(w->radioVideoPal->isChecked() && w->radioAudioMPEG2->isChecked());
     w->radioVideoNTSC->click();
-    w->OnOK();
+    w->onOK();
     QVERIFY(!d->windowVideoSettings());
     QCOMPARE(d->videoOutputFormat(), QString("0"));
     QCOMPARE(d->audioOutputFormat(), QString("1"));

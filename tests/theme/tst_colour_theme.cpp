@@ -157,7 +157,7 @@ void TestColourTheme::init()
     chooserAsked.clear();
     Settings::storeText(SettingsKeys::interfaceStyle, "Light");
     if (ColorsDialog* left = d->theme()->colourSheet())
-        left->OnCancel();
+        left->onCancel();
     QVERIFY(!d->theme()->colourSheet());
     d->theme()->take(ThemeChoice{});
     d->theme()->storeColours();
@@ -250,12 +250,12 @@ void TestColourTheme::sheetHasEveryOutletAndShowsTheTheme()
         QCOMPARE(colourText(wells[i]->color()), colourText(shown[i]));
     }
     QVERIFY(!w->check_Alternating_Rows->isChecked());
-    w->OnCancel();
+    w->onCancel();
 
     odd.alternatingRows = true;
     d->theme()->take(odd);
     QVERIFY(openSheet()->check_Alternating_Rows->isChecked());
-    d->theme()->colourSheet()->OnCancel();
+    d->theme()->colourSheet()->onCancel();
     QVERIFY(!d->theme()->colourSheet());
 }
 
@@ -284,7 +284,7 @@ void TestColourTheme::wellChangesOnlyWhenAColourIsPicked()
     QCOMPARE(themelook::paintedCentre(well).rgb(), toQColor(oddColours[4]).rgb());
     // Picking is not confirming: the theme waits for OK.
     QCOMPARE(colourText(d->theme()->toolbar()), colourText(oddColours[1]));
-    w->OnCancel();
+    w->onCancel();
 }
 
 void TestColourTheme::desktopChooserGivesTheWellItsColour_data()
@@ -336,7 +336,7 @@ void TestColourTheme::desktopChooserGivesTheWellItsColour()
     QVERIFY(withAlpha);
     QCOMPARE(offered.rgba(), toQColor(oddColours[1]).rgba());
     QCOMPARE(colourText(w->colorBottomBar->color()), colourText(expected));
-    w->OnCancel();
+    w->onCancel();
 }
 
 void TestColourTheme::untickingAlternatingRows_data()
@@ -529,7 +529,7 @@ void TestColourTheme::coloursExactAfterARestart()
     const QList<ColorWell*> wells = usedWells(w);
     for (int i = 0; i < 5; ++i)
         QCOMPARE(colourText(wells[i]->color()), colourText(oddColours[i]));
-    w->OnCancel();
+    w->onCancel();
 }
 
 void TestColourTheme::backgroundViewsAndGaugePaintTheNewColours()

@@ -128,7 +128,7 @@ void TestThemeController::chosenThemeIsReadBackAtTheNextStart()
         theme.openColourSheet();
         QVERIFY(theme.colourSheet());
         theme.colourSheet()->showChoice(chosen);
-        theme.colourSheet()->OnOK();
+        theme.colourSheet()->onOK();
         QVERIFY(!theme.colourSheet());
         QCOMPARE(repainted.size(), 1);
         for (int i = 0; i < 5; ++i)

@@ -567,7 +567,7 @@ void TestMainWindow::newDiscWindow()
     w->radio7->click();
     QVERIFY(w->radio7->isChecked());
     QVERIFY(!w->radio1->isChecked());
-    w->OnOK();
+    w->onOK();
     QVERIFY(!d->windowNewDisc());
     QVERIFY(d->mediaList().files().isEmpty());
     QVERIFY(d->dataList().folders().isEmpty());
@@ -583,7 +583,7 @@ void TestMainWindow::newDiscWindow()
     QVERIFY(d->windowNewDisc()->radio7->isChecked());
     // Confirming the kind in force still empties the lists.
     d->dataList().setFolders({{"/photos", 100, "100.00 KB"}});
-    d->windowNewDisc()->OnOK();
+    d->windowNewDisc()->onOK();
     QVERIFY(d->dataList().folders().isEmpty());
     d->OnActionDataCD();
 }
@@ -591,14 +591,14 @@ void TestMainWindow::newDiscWindow()
 void TestMainWindow::newDiscCancelKeepsEverything()
 {
     d->OnMenuDiscNew();
-    d->windowNewDisc()->OnOK();  // leave a kind other than Audio CD confirmed
+    d->windowNewDisc()->onOK();  // leave a kind other than Audio CD confirmed
     d->OnMenuTabAudio();
     fillAudio();
     d->setTypeOfNewDisc(3);
     d->OnActionAudioNewDisc();
     QVERIFY(d->windowNewDisc()->radio3->isChecked());
     d->windowNewDisc()->radio5->click();
-    d->windowNewDisc()->OnCancel();
+    d->windowNewDisc()->onCancel();
     QVERIFY(!d->windowNewDisc());
     QCOMPARE(d->mediaList().files().size(), 3);
     QCOMPARE(d->btnBurn()->text(), QString("Burn Audio CD"));
