@@ -103,7 +103,7 @@ void AppDelegate::PaintSpaceOccupiedControl()
     const SpaceOccupied measured =
         spaceOccupied(tab, st.audioKindCode, st.videoKindCode, st.dataKindCode, listTotals(), disc);
     CapacityGauge* gauge = st.spaceoccupiedviewControl;
-    gauge->setI_Percentage(measured.percentage);
+    gauge->setPercentage(measured.percentage);
 
     // The figures the gauge measures, beside it and for assistive technology; red once the
     // list no longer fits, the same limit the burn refuses at.

@@ -126,7 +126,7 @@ void AppDelegate::startUp()
     st.col4Ascending = false;
 
     // 14
-    st.spaceoccupiedviewControl->setI_Percentage(0);
+    st.spaceoccupiedviewControl->setPercentage(0);
     // The totals beside the gauge show the empty list's figures from the start.
     PaintSpaceOccupiedControl();
 

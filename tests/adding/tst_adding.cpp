@@ -158,7 +158,7 @@ void TestAdding::threeChosenFiles()
     QCOMPARE(list[2].shownSize, sizeText(quint64(QFileInfo(media + "/five.wav").size())));
     QVERIFY(list[2].shownSize.endsWith(" KB"));
     QCOMPARE(d->mediaList().totalSeconds(), quint64(10 + 3 + 5 + 2));
-    QCOMPARE(d->spaceoccupiedviewControl()->i_Percentage(), qint64(20 * 100 / 4440));
+    QCOMPARE(d->spaceoccupiedviewControl()->percentage(), qint64(20 * 100 / 4440));
     QCOMPARE(d->tableviewAudioFiles()->model()->rowCount(), 4);
     QVERIFY(alerts.isEmpty());
 }

@@ -351,7 +351,7 @@ void TestDrivesController::gauge()
     d->mediaList().setFiles({track});
     d->dataList().setFolders({{"/x", total, "-", false, total * 1024}});
     d->PaintSpaceOccupiedControl();
-    QCOMPARE(d->spaceoccupiedviewControl()->i_Percentage(), percent);
+    QCOMPARE(d->spaceoccupiedviewControl()->percentage(), percent);
     d->mediaList().clear();
     d->dataList().clear();
     d->setAudioKindCode(0);

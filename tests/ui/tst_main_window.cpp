@@ -170,12 +170,12 @@ void TestMainWindow::changingToACompilationTabEmptiesTheLists()
     d->dataList().setFolders({{"/photos", 100, "100.00 KB"}});
     QCOMPARE(d->mediaList().totalSeconds(), quint64(330));
     // 24900 sectors of the usual CD's 360000: the tracks and the pregap.
-    QCOMPARE(d->spaceoccupiedviewControl()->i_Percentage(), qint64(6));
+    QCOMPARE(d->spaceoccupiedviewControl()->percentage(), qint64(6));
     d->tabviewMain()->setCurrentIndex(1);
     QVERIFY(d->mediaList().files().isEmpty());
     QVERIFY(d->dataList().folders().isEmpty());
     QCOMPARE(d->tableviewVideoFiles()->model()->rowCount(), 0);
-    QCOMPARE(d->spaceoccupiedviewControl()->i_Percentage(), qint64(0));
+    QCOMPARE(d->spaceoccupiedviewControl()->percentage(), qint64(0));
     QCOMPARE(d->btnBurn()->text(), QString("Burn Video DVD"));
     d->tabviewMain()->setCurrentIndex(0);
     QVERIFY(d->mediaList().files().isEmpty());
@@ -291,11 +291,11 @@ void TestMainWindow::discKindButtonKeepsTheRecords()
 {
     // 4318 s and the pregap: 324000 sectors, 90 % of the usual CD.
     d->mediaList().setFiles({media("long.wav", 4318, "1 MB")});
-    QCOMPARE(d->spaceoccupiedviewControl()->i_Percentage(), qint64(90));
+    QCOMPARE(d->spaceoccupiedviewControl()->percentage(), qint64(90));
     d->btnMP3DVD()->click();
     QCOMPARE(d->mediaList().files().size(), 1);
     QCOMPARE(d->audioKindCode(), qint64(2));
-    QCOMPARE(d->spaceoccupiedviewControl()->i_Percentage(), qint64(3));
+    QCOMPARE(d->spaceoccupiedviewControl()->percentage(), qint64(3));
     QCOMPARE(d->btnBurn()->text(), QString("Burn MP3 DVD"));
 }
 
@@ -527,7 +527,7 @@ void TestMainWindow::clearOnAudioEmptiesWhatVideoShows()
     d->OnActionAudioClear();
     QCOMPARE(d->tableviewVideoFiles()->model()->rowCount(), 0);
     QCOMPARE(d->mediaList().totalSeconds(), quint64(0));
-    QCOMPARE(d->spaceoccupiedviewControl()->i_Percentage(), qint64(0));
+    QCOMPARE(d->spaceoccupiedviewControl()->percentage(), qint64(0));
 }
 
 void TestMainWindow::cellsShowTheFieldsAndTheTextColour()
