@@ -38,7 +38,7 @@ void playSelectedFile(AppDelegate& d, QTableView* table)
     // Held through a weak pointer: should the main window go during the modal run, it takes the
     // player with it.
     QPointer<PreviewPlayer> document = new PreviewPlayer(d.st.window);
-    document->setS_File_URL(d.mediaList().at(row).fileUrl);
+    document->setFileUrl(d.mediaList().at(row).fileUrl);
     document->loadWindow();
     document->exec();  // application-modal; returns once the window has closed
     delete document.data();

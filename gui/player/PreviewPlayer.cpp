@@ -92,12 +92,12 @@ void PreviewPlayer::setUpContents()
     m_itemStatusObservations << connect(p, &QMediaPlayer::errorOccurred, this, itemStatusChanged);
     m_itemStatusObservations << connect(p, &QMediaPlayer::durationChanged, this, &PreviewPlayer::updateTimeSlider);
 
-    if (m_s_File_URL.isEmpty() || !m_s_File_URL.isValid()) {
+    if (m_fileUrl.isEmpty() || !m_fileUrl.isValid()) {
         // Nothing to open: the same answer as a file that fails, once the window is up.
         QMetaObject::invokeMethod(this, &PreviewPlayer::setUpPlaybackOfAsset, Qt::QueuedConnection);
         return;
     }
-    player->setSource(m_s_File_URL);
+    player->setSource(m_fileUrl);
 }
 
 void PreviewPlayer::setUpPlaybackOfAsset()
@@ -106,7 +106,7 @@ void PreviewPlayer::setUpPlaybackOfAsset()
         return;
     m_setUpDone = true;
 
-    const QMediaPlayer::Error error = m_s_File_URL.isEmpty() || !m_s_File_URL.isValid()
+    const QMediaPlayer::Error error = m_fileUrl.isEmpty() || !m_fileUrl.isValid()
                                           ? QMediaPlayer::ResourceError
                                           : player->error();
     switch (checkAsset(player->mediaStatus(), error, player->hasAudio(), player->hasVideo())) {
