@@ -30,7 +30,7 @@ ColorsDialog::ColorsDialog(QWidget* parent, const ThemeChoice& shown)
     labelBG = m_ui->labelBG;
     labelFR = m_ui->labelFR;
     btnOriginal = m_ui->btnOriginal;
-    check_Alternating_Rows = m_ui->check_Alternating_Rows;
+    checkAlternatingRows = m_ui->check_Alternating_Rows;
     colorToolbar = m_ui->colorToolbar;
     colorBottomBar = m_ui->colorBottomBar;
     colorSpaceOccupied = m_ui->colorSpaceOccupied;
@@ -44,7 +44,7 @@ ColorsDialog::~ColorsDialog() { delete m_ui; }
 
 void ColorsDialog::showChoice(const ThemeChoice& choice)
 {
-    check_Alternating_Rows->setChecked(choice.alternatingRows);
+    checkAlternatingRows->setChecked(choice.alternatingRows);
     for (const WellOfColour& w : wells)
         (this->*w.well)->setColor(choice.*w.field);
 }
@@ -52,7 +52,7 @@ void ColorsDialog::showChoice(const ThemeChoice& choice)
 void ColorsDialog::onOK()
 {
     ThemeChoice choice;
-    choice.alternatingRows = check_Alternating_Rows->isChecked();
+    choice.alternatingRows = checkAlternatingRows->isChecked();
     for (const WellOfColour& w : wells)
         choice.*w.field = (this->*w.well)->color();
     emit chosen(choice);

@@ -40,7 +40,7 @@ public:
     QPointer<QLabel> labelBG;
     QPointer<QLabel> labelFR;
     QPointer<QPushButton> btnOriginal;
-    QPointer<QCheckBox> check_Alternating_Rows;
+    QPointer<QCheckBox> checkAlternatingRows;
     QPointer<ColorWell> colorToolbar;
     QPointer<ColorWell> colorBottomBar;
     QPointer<ColorWell> colorSpaceOccupied;

@@ -27,10 +27,10 @@ void FolderCheckDialog::setUpContents()
     timer->setInterval(100);
     connect(timer, &QTimer::timeout, this, [this, timer] {
         timer->deleteLater();
-        TimerCloseWindow();
+        onTimerCloseWindow();
     });
     timerCloseWindow = timer;
     timer->start();
 }
 
-void FolderCheckDialog::TimerCloseWindow() { emit checkRequested(); }
+void FolderCheckDialog::onTimerCloseWindow() { emit checkRequested(); }

@@ -231,7 +231,7 @@ void TestColourTheme::sheetHasEveryOutletAndShowsTheTheme()
         {"labelBG", w->labelBG, "QLabel"},
         {"labelFR", w->labelFR, "QLabel"},
         {"btnOriginal", w->btnOriginal, "QPushButton"},
-        {"check_Alternating_Rows", w->check_Alternating_Rows, "QCheckBox"},
+        {"check_Alternating_Rows", w->checkAlternatingRows, "QCheckBox"},
         {"colorToolbar", w->colorToolbar, "ColorWell"},
         {"colorBottomBar", w->colorBottomBar, "ColorWell"},
         {"colorSpaceOccupied", w->colorSpaceOccupied, "ColorWell"},
@@ -249,12 +249,12 @@ void TestColourTheme::sheetHasEveryOutletAndShowsTheTheme()
         QVERIFY(wells[i]->isVisibleTo(w));
         QCOMPARE(colourText(wells[i]->color()), colourText(shown[i]));
     }
-    QVERIFY(!w->check_Alternating_Rows->isChecked());
+    QVERIFY(!w->checkAlternatingRows->isChecked());
     w->onCancel();
 
     odd.alternatingRows = true;
     d->theme()->take(odd);
-    QVERIFY(openSheet()->check_Alternating_Rows->isChecked());
+    QVERIFY(openSheet()->checkAlternatingRows->isChecked());
     d->theme()->colourSheet()->onCancel();
     QVERIFY(!d->theme()->colourSheet());
 }
@@ -351,8 +351,8 @@ void TestColourTheme::untickingAlternatingRows()
     QFETCH(QString, style);
     Settings::storeText(SettingsKeys::interfaceStyle, style);
     ColorsDialog* w = openSheet();
-    QVERIFY(w->check_Alternating_Rows->isChecked());
-    w->check_Alternating_Rows->click();
+    QVERIFY(w->checkAlternatingRows->isChecked());
+    w->checkAlternatingRows->click();
     w->btnOK->click();
     QVERIFY(!d->theme()->colourSheet());
     QCOMPARE(d->theme()->alternatingRows(), qint64(0));
@@ -402,8 +402,8 @@ void TestColourTheme::okWithTheBoxTicked()
 
     ColorsDialog* w = openSheet();
     pickAll(w, oddColours);
-    w->check_Alternating_Rows->click();
-    QVERIFY(w->check_Alternating_Rows->isChecked());
+    w->checkAlternatingRows->click();
+    QVERIFY(w->checkAlternatingRows->isChecked());
     w->btnOK->click();
     QVERIFY(!d->theme()->colourSheet());
     QCOMPARE(storedText(SettingsKeys::alternatingRows), QString("1"));
@@ -443,7 +443,7 @@ void TestColourTheme::cancelDropsTheWells()
     const QMap<QString, QString> before = themelook::look(*d);
     ColorsDialog* w = openSheet();
     pickAll(w, oddColours);
-    w->check_Alternating_Rows->click();
+    w->checkAlternatingRows->click();
     if (escape)
         QTest::keyClick(w, Qt::Key_Escape);
     else
@@ -461,18 +461,18 @@ void TestColourTheme::restoreDefaultsThenCancel()
     // A theme of the user's own, with the lists off; markers as a hand might have left them.
     ColorsDialog* w = openSheet();
     pickAll(w, oddColours);
-    w->check_Alternating_Rows->click();
+    w->checkAlternatingRows->click();
     w->btnOK->click();
     QVERIFY(followUpsFired());
     for (const char* key : colourKeys)
         Settings::storeText(QString::fromLatin1(key) + SettingsKeys::markerSuffix, "yes");
 
     w = openSheet();
-    QVERIFY(!w->check_Alternating_Rows->isChecked());
+    QVERIFY(!w->checkAlternatingRows->isChecked());
     w->btnOriginal->click();
     // The sheet stays up, showing the defaults; they are stored at once.
     QVERIFY(d->theme()->colourSheet() && w->isVisible());
-    QVERIFY(w->check_Alternating_Rows->isChecked());
+    QVERIFY(w->checkAlternatingRows->isChecked());
     const QList<ColorWell*> wells = usedWells(w);
     for (int i = 0; i < 5; ++i) {
         QCOMPARE(colourText(wells[i]->color()), colourText(defaults[i]));
@@ -514,7 +514,7 @@ void TestColourTheme::coloursExactAfterARestart()
 {
     ColorsDialog* w = openSheet();
     pickAll(w, oddColours);
-    w->check_Alternating_Rows->click();
+    w->checkAlternatingRows->click();
     w->btnOK->click();
     const Probe next = startIn(home());
     QVERIFY2(next.started, qPrintable(next.output));
