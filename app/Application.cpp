@@ -165,7 +165,7 @@ void Application::toggleDebugMode()
 
 QString Application::helpWebHost()
 {
-    const QString host = Settings::readText(SettingsKeys::HelpWebHost).value_or(QString()).trimmed();
+    const QString host = Settings::readText(SettingsKeys::helpWebHost).value_or(QString()).trimmed();
     return host.isEmpty() ? QStringLiteral("https://www.quillanbrook.com") : host;
 }
 
@@ -251,8 +251,8 @@ void Application::startUp()
     if (!entryExists(m_session.outputFolder)) {
         if (const std::optional<QString> why = makeFolder(m_session.outputFolder))
             startUpFatal(QStringLiteral("Error #0008. Application will exit."), *why);
-        Settings::storeText(SettingsKeys::VideoFormat, storedText(VideoStandard::Ntsc));
-        Settings::storeText(SettingsKeys::AudioFormat, storedText(VideoSound::Ac3));
+        Settings::storeText(SettingsKeys::videoFormat, storedText(VideoStandard::Ntsc));
+        Settings::storeText(SettingsKeys::audioFormat, storedText(VideoSound::Ac3));
     }
 
     // Tested at every start, and emptied.
@@ -261,11 +261,11 @@ void Application::startUp()
     createWorkingFolder(m_session.dataFolder, QStringLiteral("Error #000b. Application will exit."));
     for (const QString& folder : {m_session.outputFolder, m_session.audioFolder, m_session.videoFolder,
                                   m_session.dataFolder})
-        RemoveAllContentInFolder(folder);
+        removeAllContentInFolder(folder);
 
     // A missing setting is PAL with MPEG-2 audio.
-    m_session.video.standard = videoStandardOf(Settings::readText(SettingsKeys::VideoFormat));
-    m_session.video.sound = videoSoundOf(Settings::readText(SettingsKeys::AudioFormat));
+    m_session.video.standard = videoStandardOf(Settings::readText(SettingsKeys::videoFormat));
+    m_session.video.sound = videoSoundOf(Settings::readText(SettingsKeys::audioFormat));
 
     m_drives->loadDrives();
     m_mediaList.clear();
@@ -276,7 +276,7 @@ void Application::startUp()
     m_tabs->reset();
     m_lists->setSortDirections({true, false, false, false});
     // The totals beside the gauge show the empty list's figures from the start.
-    m_window->gauge()->setI_Percentage(0);
+    m_window->gauge()->setPercentage(0);
     m_capacity->paint();
 
     // The alternating rows and the five colours.

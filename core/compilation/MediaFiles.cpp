@@ -85,7 +85,7 @@ std::optional<MediaFile> examineMediaFile(const QUrl& url, const QString& ffmpeg
     f.shownDuration = durationTextFromProbe(probe, given);
     if (f.shownDuration.isEmpty())
         return leftOut(LeftOutReason::NoDuration);
-    f.durationSeconds = qint64(Return_Seconds_From_Duration_Str(f.shownDuration));
+    f.durationSeconds = qint64(secondsFromDurationText(f.shownDuration));
     // The exact length, for the totals; the whole seconds of the text when it has no fraction
     // to read.
     f.durationMilliseconds =

@@ -105,7 +105,7 @@ QString pathForPrograms(const QString& path)
     QString extension = dot > slash + 1 ? path.mid(dot) : QString();
     if (hasForeignBytes(extension))
         extension.clear();
-    const QString link = links.path() + '/' + name + extension;
+    QString link = links.path() + '/' + name + extension;
     // The same bytes always give the same link; one made before, by this or another thread, stays.
     if (::symlink(bytes.constData(), QFile::encodeName(link).constData()) != 0 && errno != EEXIST)
         return path;

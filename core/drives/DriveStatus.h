@@ -8,7 +8,7 @@
 #include <QPair>
 #include <QString>
 
-// The kinds the medium tests tell apart (TypeOfMediaInTheDrive): a medium of the CD, DVD or
+// The kinds the medium tests tell apart (typeOfMediaInTheDrive): a medium of the CD, DVD or
 // BD family, or "Other" for anything else, an unknown medium and no answer included.
 inline constexpr char mediumKindDVD[] = "DVD";
 inline constexpr char mediumKindCD[] = "CD";

@@ -42,20 +42,20 @@ bool passesChecks(Command caller, MediumChecks& checks)
                 return refuse(step);
             break;
         case MediumTest::DriveEmpty:
-            if (checks.IsDriveEmpty())
+            if (checks.isDriveEmpty())
                 return refuse(step);
             break;
         case MediumTest::NotWritable:
             // The rewritable test is asked only when the write-once one said no.
-            if (!checks.IsMediaOneTimeWritable() && !checks.IsMediaReWritable())
+            if (!checks.isMediaOneTimeWritable() && !checks.isMediaReWritable())
                 return refuse(step);
             break;
         case MediumTest::NotReWritable:
-            if (!checks.IsMediaReWritable())
+            if (!checks.isMediaReWritable())
                 return refuse(step);
             break;
         case MediumTest::WrongKind: {
-            const QString kind = checks.TypeOfMediaInTheDrive();
+            const QString kind = checks.typeOfMediaInTheDrive();
             if (kind != QLatin1String(row.kind)) {
                 refuse(step);
                 if (checks.debugMode())

@@ -36,10 +36,10 @@ enum class ListKind { MediaFiles, DataFolders };
 enum class MediumTest {
     None,           // marks the end of a caller's steps
     ListEmpty,      // refused when the caller's list is empty
-    DriveEmpty,     // refused when IsDriveEmpty
-    NotWritable,    // refused unless IsMediaOneTimeWritable or, only then, IsMediaReWritable
-    NotReWritable,  // refused unless IsMediaReWritable
-    WrongKind,      // refused when TypeOfMediaInTheDrive is not the caller's kind
+    DriveEmpty,     // refused when isDriveEmpty
+    NotWritable,    // refused unless isMediaOneTimeWritable or, only then, isMediaReWritable
+    NotReWritable,  // refused unless isMediaReWritable
+    WrongKind,      // refused when typeOfMediaInTheDrive is not the caller's kind
 };
 
 struct RefusalStep {
@@ -151,10 +151,10 @@ const CommandChecks& checksOf(Command caller);
 struct MediumChecks {
     virtual ~MediumChecks() = default;
     virtual bool listIsEmpty(ListKind list) = 0;
-    virtual bool IsDriveEmpty() = 0;
-    virtual bool IsMediaOneTimeWritable() = 0;
-    virtual bool IsMediaReWritable() = 0;
-    virtual QString TypeOfMediaInTheDrive() = 0;
+    virtual bool isDriveEmpty() = 0;
+    virtual bool isMediaOneTimeWritable() = 0;
+    virtual bool isMediaReWritable() = 0;
+    virtual QString typeOfMediaInTheDrive() = 0;
     // "Drive 2 holds a blank CD-R.": what a refusal about the medium adds to its informative
     // text; empty when the drive cannot say.
     virtual QString whatTheDriveHolds() { return {}; }

@@ -35,17 +35,17 @@ QString flagText(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"
 BurnChoices loadBurnChoices()
 {
     BurnChoices choices;
-    choices.speedX = speedFromText(Settings::readText(SettingsKeys::BurnSpeed));
-    choices.verify = flagFromText(Settings::readText(SettingsKeys::BurnVerify), choices.verify);
-    choices.leaveOpen = flagFromText(Settings::readText(SettingsKeys::BurnLeaveOpen), choices.leaveOpen);
+    choices.speedX = speedFromText(Settings::readText(SettingsKeys::burnSpeed));
+    choices.verify = flagFromText(Settings::readText(SettingsKeys::burnVerify), choices.verify);
+    choices.leaveOpen = flagFromText(Settings::readText(SettingsKeys::burnLeaveOpen), choices.leaveOpen);
     return choices;
 }
 
 void storeBurnChoices(const BurnChoices& choices)
 {
-    Settings::storeText(SettingsKeys::BurnSpeed, choices.speedX ? QString::number(*choices.speedX) : fastest);
-    Settings::storeText(SettingsKeys::BurnVerify, flagText(choices.verify));
-    Settings::storeText(SettingsKeys::BurnLeaveOpen, flagText(choices.leaveOpen));
+    Settings::storeText(SettingsKeys::burnSpeed, choices.speedX ? QString::number(*choices.speedX) : fastest);
+    Settings::storeText(SettingsKeys::burnVerify, flagText(choices.verify));
+    Settings::storeText(SettingsKeys::burnLeaveOpen, flagText(choices.leaveOpen));
 }
 
 QString speedChoiceText(std::optional<double> speedX)

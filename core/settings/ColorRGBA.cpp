@@ -8,7 +8,8 @@
 namespace {
 constexpr char tag[] = "TNXC1";
 constexpr qsizetype tagSize = sizeof(tag) - 1;
-constexpr qsizetype encodedSize = tagSize + 4 * 8;
+constexpr qsizetype componentSize = sizeof(quint64);
+constexpr qsizetype encodedSize = tagSize + 4 * componentSize;
 }  // namespace
 
 QByteArray encodeColor(const ColorRGBA& color)
@@ -28,7 +29,7 @@ std::optional<ColorRGBA> decodeColor(const QByteArray& data)
     double v[4];
     for (int i = 0; i < 4; ++i) {
         quint64 bits;
-        std::memcpy(&bits, data.constData() + tagSize + 8 * i, sizeof bits);
+        std::memcpy(&bits, data.constData() + tagSize + componentSize * i, sizeof bits);
         v[i] = std::bit_cast<double>(qFromLittleEndian(bits));
         // Components are fractions of full intensity: NaN, infinities and anything outside
         // 0..1 (a component written as 0..255, say) make no colour.

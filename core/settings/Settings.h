@@ -8,42 +8,42 @@
 #include <optional>
 
 namespace SettingsKeys {
-inline constexpr auto VideoFormat = "QuillanbrookVideoFormat18";
-inline constexpr auto AudioFormat = "QuillanbrookAudioFormat18";
-inline constexpr auto LastSelectedDrive = "Quillanbrook_Last_Selected_Drive_18";
-inline constexpr auto AlternatingRows = "Quillanbrook_Tarnovix_b_List_Alternating_Rows";
-inline constexpr auto ColorTableBackground = "Quillanbrook_Tarnovix_Color_Table_Background";
-inline constexpr auto ColorTableForeground = "Quillanbrook_Tarnovix_Color_Table_Foreground";
-inline constexpr auto ColorToolbar = "Quillanbrook_Tarnovix_Color_Toolbar";
-inline constexpr auto ColorBottomBar = "Quillanbrook_Tarnovix_Color_Bottom_Bar";
-inline constexpr auto ColorSpaceOccupiedBar = "Quillanbrook_Tarnovix_Color_Space_Occupied_Bar";
+inline constexpr auto videoFormat = "QuillanbrookVideoFormat18";
+inline constexpr auto audioFormat = "QuillanbrookAudioFormat18";
+inline constexpr auto lastSelectedDrive = "Quillanbrook_Last_Selected_Drive_18";
+inline constexpr auto alternatingRows = "Quillanbrook_Tarnovix_b_List_Alternating_Rows";
+inline constexpr auto colorTableBackground = "Quillanbrook_Tarnovix_Color_Table_Background";
+inline constexpr auto colorTableForeground = "Quillanbrook_Tarnovix_Color_Table_Foreground";
+inline constexpr auto colorToolbar = "Quillanbrook_Tarnovix_Color_Toolbar";
+inline constexpr auto colorBottomBar = "Quillanbrook_Tarnovix_Color_Bottom_Bar";
+inline constexpr auto colorSpaceOccupiedBar = "Quillanbrook_Tarnovix_Color_Space_Occupied_Bar";
 // A colour's marker is its key followed by this suffix.
-inline constexpr auto MarkerSuffix = "_String";
-inline constexpr auto MarkerValue = "Recorded";
+inline constexpr auto markerSuffix = "_String";
+inline constexpr auto markerValue = "Recorded";
 // Read, never written: "Dark" while the desktop shows its dark appearance.
-inline constexpr auto InterfaceStyle = "AppleInterfaceStyle";
+inline constexpr auto interfaceStyle = "AppleInterfaceStyle";
 // The burn options, as last chosen: "Fastest" or the x figure ("16", "2.4"); flags "0"/"1".
 // Simulate and copies are no longer written or read (every burn starts as a real burn of one
 // copy); files of older versions may still hold them. The disc name is not kept: a name
 // belongs to one disc.
-inline constexpr auto BurnSpeed = "Quillanbrook_Tarnovix_Burn_Speed";
-inline constexpr auto BurnSimulate = "Quillanbrook_Tarnovix_Burn_Simulate";
-inline constexpr auto BurnVerify = "Quillanbrook_Tarnovix_Burn_Verify";
-inline constexpr auto BurnLeaveOpen = "Quillanbrook_Tarnovix_Burn_Leave_Open";
-inline constexpr auto BurnCopies = "Quillanbrook_Tarnovix_Burn_Copies";
+inline constexpr auto burnSpeed = "Quillanbrook_Tarnovix_Burn_Speed";
+inline constexpr auto burnSimulate = "Quillanbrook_Tarnovix_Burn_Simulate";
+inline constexpr auto burnVerify = "Quillanbrook_Tarnovix_Burn_Verify";
+inline constexpr auto burnLeaveOpen = "Quillanbrook_Tarnovix_Burn_Leave_Open";
+inline constexpr auto burnCopies = "Quillanbrook_Tarnovix_Burn_Copies";
 // The host of the help pages.
-inline constexpr auto HelpWebHost = "Quillanbrook_Tarnovix_Help_Web_Host";
+inline constexpr auto helpWebHost = "Quillanbrook_Tarnovix_Help_Web_Host";
 // The folder each open panel was left in, one key per panel.
-inline constexpr auto PanelAudioFiles = "Quillanbrook_Tarnovix_Panel_Audio_Files";
-inline constexpr auto PanelAudioFolder = "Quillanbrook_Tarnovix_Panel_Audio_Folder";
-inline constexpr auto PanelVideoFiles = "Quillanbrook_Tarnovix_Panel_Video_Files";
-inline constexpr auto PanelVideoFolder = "Quillanbrook_Tarnovix_Panel_Video_Folder";
-inline constexpr auto PanelDataFiles = "Quillanbrook_Tarnovix_Panel_Data_Files";
-inline constexpr auto PanelDataFolder = "Quillanbrook_Tarnovix_Panel_Data_Folder";
-inline constexpr auto PanelISOSource = "Quillanbrook_Tarnovix_Panel_ISO_Source";
-inline constexpr auto PanelISODestination = "Quillanbrook_Tarnovix_Panel_ISO_Destination";
-inline constexpr auto PanelISOImage = "Quillanbrook_Tarnovix_Panel_ISO_Image";
-inline constexpr auto PanelCopyVolume = "Quillanbrook_Tarnovix_Panel_Copy_Volume";
+inline constexpr auto panelAudioFiles = "Quillanbrook_Tarnovix_Panel_Audio_Files";
+inline constexpr auto panelAudioFolder = "Quillanbrook_Tarnovix_Panel_Audio_Folder";
+inline constexpr auto panelVideoFiles = "Quillanbrook_Tarnovix_Panel_Video_Files";
+inline constexpr auto panelVideoFolder = "Quillanbrook_Tarnovix_Panel_Video_Folder";
+inline constexpr auto panelDataFiles = "Quillanbrook_Tarnovix_Panel_Data_Files";
+inline constexpr auto panelDataFolder = "Quillanbrook_Tarnovix_Panel_Data_Folder";
+inline constexpr auto panelISOSource = "Quillanbrook_Tarnovix_Panel_ISO_Source";
+inline constexpr auto panelISODestination = "Quillanbrook_Tarnovix_Panel_ISO_Destination";
+inline constexpr auto panelISOImage = "Quillanbrook_Tarnovix_Panel_ISO_Image";
+inline constexpr auto panelCopyVolume = "Quillanbrook_Tarnovix_Panel_Copy_Volume";
 }  // namespace SettingsKeys
 
 namespace Settings {

@@ -103,7 +103,7 @@ bool isSymbolicLink(const QString& path)
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
-void RemoveAllContentInFolder(const QString& folder)
+void removeAllContentInFolder(const QString& folder)
 {
     // The folder itself is not followed either: a working folder that is a link leads
     // elsewhere, and what is there is not ours to remove.

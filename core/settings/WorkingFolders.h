@@ -16,7 +16,7 @@ bool entryExists(const QString& path);
 // followed: a link inside is removed itself, and a folder that is itself a link is left
 // alone with what it leads to. An entry that cannot be removed is logged as "oops: <why>"
 // and left; the rest goes on.
-void RemoveAllContentInFolder(const QString& folder);
+void removeAllContentInFolder(const QString& folder);
 // Makes the folder and the folders above it that are missing (links are followed, as
 // QDir::mkpath does). Nothing when the folder is there afterwards; otherwise why not, in a
 // line: "Could not make /home/u/Documents/TarnovixAudio: Permission denied", naming the folder

@@ -8,7 +8,7 @@
 namespace DvdAuthoring {
 
 namespace {
-constexpr quint64 chapterSeconds = 5 * 60;
+constexpr quint64 chapterSeconds = quint64{5} * 60;
 }
 
 QString chapterTimes(quint64 seconds)

@@ -154,12 +154,12 @@ quint64 secondsFromPairs(const QString& text, qsizetype hours, qsizetype minutes
 
 }  // namespace
 
-quint64 Return_Seconds_From_Duration_Str(const QString& durationText)
+quint64 secondsFromDurationText(const QString& durationText)
 {
     return secondsFromPairs(durationText, 1, 4, 7);
 }
 
-quint64 Return_Seconds_From_VOB_Duration_Str(const QString& positionText)
+quint64 secondsFromPositionText(const QString& positionText)
 {
     return secondsFromPairs(positionText, 0, 3, 6);
 }
@@ -200,7 +200,7 @@ std::optional<float> progressOfArrival(const QString& arrival, quint64 durationS
     const std::optional<QString> position = lastCompletePositionText(arrival);
     if (!position)
         return std::nullopt;
-    return progressPercent(Return_Seconds_From_VOB_Duration_Str(*position), durationSeconds);
+    return progressPercent(secondsFromPositionText(*position), durationSeconds);
 }
 
 QString probeMediaFile(const QString& ffmpegPath, const QString& filePath)

@@ -43,9 +43,9 @@ std::optional<VideoPicture> videoPictureFromProbe(const QString& probeOutput, co
 // the fraction is dropped.
 // Pairs missing from a short text read as 0. A pair can only hold a sign and one digit at
 // worst, so a negative sum is possible; it gives 0 rather than wrapping to an enormous length.
-quint64 Return_Seconds_From_Duration_Str(const QString& durationText);
+quint64 secondsFromDurationText(const QString& durationText);
 // Seconds of a position text "hh:mm:ss" (pairs at 0, 3 and 6).
-quint64 Return_Seconds_From_VOB_Duration_Str(const QString& positionText);
+quint64 secondsFromPositionText(const QString& positionText);
 
 // The 8-character position text of the last complete "time=" mark in one arrival of the
 // transcoder's standard error, or nothing when the arrival holds no complete mark. A mark

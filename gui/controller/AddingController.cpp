@@ -82,7 +82,7 @@ void AddingController::addFiles(MainTab tab)
     const bool audio = tab == MainTab::Audio;
     const QStringList& extensions = audio ? audioExtensions : videoExtensions;
     PanelRequest panel;
-    panel.remembers = audio ? SettingsKeys::PanelAudioFiles : SettingsKeys::PanelVideoFiles;
+    panel.remembers = audio ? SettingsKeys::panelAudioFiles : SettingsKeys::panelVideoFiles;
     panel.start = audio ? PanelStart::Music : PanelStart::Videos;
     panel.canChooseFiles = true;
     panel.canChooseDirectories = false;
@@ -102,8 +102,8 @@ void AddingController::addFolder(MainTab tab)
     }
     const QStringList& extensions = tab == MainTab::Audio ? audioExtensions : videoExtensions;
     const QString folder = chosenFolder(runOpenPanel(
-        tab == MainTab::Audio ? oneFolderPanel(SettingsKeys::PanelAudioFolder, PanelStart::Music)
-                               : oneFolderPanel(SettingsKeys::PanelVideoFolder, PanelStart::Videos)));
+        tab == MainTab::Audio ? oneFolderPanel(SettingsKeys::panelAudioFolder, PanelStart::Music)
+                               : oneFolderPanel(SettingsKeys::panelVideoFolder, PanelStart::Videos)));
     if (folder.isEmpty())
         return;
     const QStringList names = scanFolderForExtensions(folder, extensions);
@@ -200,7 +200,7 @@ void AddingController::tellLeftOutFiles(const QList<LeftOutFile>& leftOut, qsize
 
 void AddingController::addDataFolder()
 {
-    const QString path = chosenFolder(runOpenPanel(oneFolderPanel(SettingsKeys::PanelDataFolder, PanelStart::Home)));
+    const QString path = chosenFolder(runOpenPanel(oneFolderPanel(SettingsKeys::panelDataFolder, PanelStart::Home)));
     if (path.isEmpty())
         return;
     addDataItems({DroppedItem{path, false}});
@@ -209,7 +209,7 @@ void AddingController::addDataFolder()
 void AddingController::addDataFiles()
 {
     PanelRequest panel;
-    panel.remembers = SettingsKeys::PanelDataFiles;
+    panel.remembers = SettingsKeys::panelDataFiles;
     panel.canChooseFiles = true;
     panel.canChooseDirectories = false;
     panel.allowsMultipleSelection = true;

@@ -207,7 +207,7 @@ void BurnController::checkAndAskTranscodeBurn(const TranscodeKind& kind)
     if (kind.conversion != Conversion::Wav)
         ask.defaultDiscName = defaultDiscName(folder);
     askOptions(ask, [this, kind, folder](const BurnChoices& choices) {
-        RemoveAllContentInFolder(folder);
+        removeAllContentInFolder(folder);
         const DiscKind* disc = kindOf(kind.caller);
         const QString what = disc ? QString::fromLatin1(disc->name) : QStringLiteral("disc");
         // The list as it is now: the job keeps its own copy.
@@ -239,8 +239,8 @@ void BurnController::showVideoSettings()
     connect(m_videoSettingsWindow.get(), &VideoSettingsDialog::chosen, this, [this](bool ntsc, bool dolbyDigital) {
         m_session.video.standard = ntsc ? VideoStandard::Ntsc : VideoStandard::Pal;
         m_session.video.sound = dolbyDigital ? VideoSound::Ac3 : VideoSound::Mpeg2Audio;
-        Settings::storeText(SettingsKeys::VideoFormat, storedText(m_session.video.standard));
-        Settings::storeText(SettingsKeys::AudioFormat, storedText(m_session.video.sound));
+        Settings::storeText(SettingsKeys::videoFormat, storedText(m_session.video.standard));
+        Settings::storeText(SettingsKeys::audioFormat, storedText(m_session.video.sound));
         closeVideoSettings();
     });
     connect(m_videoSettingsWindow.get(), &VideoSettingsDialog::cancelled, this,
@@ -308,7 +308,7 @@ void BurnController::askDataBurnOptions(Command caller)
     askOptions(ask, [this, caller](const BurnChoices& choices) {
         m_choices = choices;
         m_dataCaller = caller;
-        RemoveAllContentInFolder(m_session.dataFolder);
+        removeAllContentInFolder(m_session.dataFolder);
         // Loading the sheet arms its timer, which looks at the listed folders; the burn is
         // armed only once every one of them can be read.
         showFolderCheck();
@@ -335,7 +335,7 @@ void BurnController::cancelFolderCheck()
         m_dataBurnTimer->deleteLater();
     }
     closeFolderCheck();
-    RemoveAllContentInFolder(m_session.dataFolder);
+    removeAllContentInFolder(m_session.dataFolder);
     m_busy = false;
     m_drives.endCommand();
 }
@@ -390,7 +390,7 @@ void BurnController::checkListedItems(FolderCheckDialog* sheet)
 void BurnController::listedItemUnusable(const QString& folder, const QString& why, bool isFile)
 {
     closeFolderCheck();
-    RemoveAllContentInFolder(m_session.dataFolder);
+    removeAllContentInFolder(m_session.dataFolder);
     m_busy = false;
     m_drives.endCommand();
     const QString name = folder.mid(folder.lastIndexOf('/') + 1);
@@ -495,7 +495,7 @@ void BurnController::copyDiscAsRead(const QString& said)
                              " instead."
                           << answer;
         PanelRequest request;
-        request.remembers = SettingsKeys::PanelCopyVolume;
+        request.remembers = SettingsKeys::panelCopyVolume;
         request.canChooseFiles = false;
         request.canChooseDirectories = true;
         request.allowsMultipleSelection = false;
@@ -513,7 +513,7 @@ void BurnController::copyDiscAsRead(const QString& said)
     OptionsAsk ask;
     ask.summary = QStringLiteral("Copy of the disc in %1").arg(m_drives.currentJobDrive().title);
     askOptions(ask, [this, source, volume](const BurnChoices& choices) {
-        RemoveAllContentInFolder(m_session.dataFolder);
+        removeAllContentInFolder(m_session.dataFolder);
         // The drive whose blank is checked at the prompt is the one that gets the copy.
         m_jobs.run(new DiscCopyJob(m_drives.currentJobDrive(), choices, source, m_session.dataFolder, volume),
                    Command::WriteCopy, m_session.dataFolder);

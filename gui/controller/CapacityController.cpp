@@ -80,7 +80,7 @@ void CapacityController::paint()
         spaceOccupied(tab, m_tabs.kindOf(DiscTypeField::Audio).typeValue, m_tabs.kindOf(DiscTypeField::Video).typeValue,
                       m_tabs.kindOf(DiscTypeField::Data).typeValue, listTotals(), disc);
     CapacityGauge* gauge = m_window->gauge();
-    gauge->setI_Percentage(measured.percentage);
+    gauge->setPercentage(measured.percentage);
 
     // The figures the gauge measures, beside it and for assistive technology; red once the
     // list no longer fits, the same limit the burn refuses at.

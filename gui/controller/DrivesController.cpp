@@ -86,13 +86,13 @@ void DrivesController::loadDrives()
 {
     ++m_driveMenuRound;
     const QString listing = ToolRunner::query(DriveUtility::listDrives());
-    const QString remembered = Settings::readText(SettingsKeys::LastSelectedDrive).value_or(QString());
+    const QString remembered = Settings::readText(SettingsKeys::lastSelectedDrive).value_or(QString());
     const DriveListing result = readDriveListing(listing, remembered, m_currentDrive);
 
     m_drives = result.drives;
     m_currentDrive = result.selectedDrive;
     for (const QString& text : result.storedDisplayTexts)
-        Settings::storeText(SettingsKeys::LastSelectedDrive, text);
+        Settings::storeText(SettingsKeys::lastSelectedDrive, text);
     // A drive past the sixth gets an item of its own after the layout's six, alike in all
     // but that it is made here.
     for (const QPointer<QAction>& item : std::as_const(m_moreDriveSlots))
@@ -134,7 +134,7 @@ void DrivesController::chooseDriveSlot(int slotNumber)
         return;
     }
     m_currentDrive = choice->selectedDrive;
-    Settings::storeText(SettingsKeys::LastSelectedDrive, choice->storedDisplayText);
+    Settings::storeText(SettingsKeys::lastSelectedDrive, choice->storedDisplayText);
     for (qsizetype i = 0; i < choice->checked.size(); ++i)
         if (QAction* item = slotItem(int(i)))
             item->setChecked(choice->checked[i]);
@@ -298,10 +298,10 @@ public:
     {
         return list == ListKind::DataFolders ? m_drives.m_data.isEmpty() : m_drives.m_media.isEmpty();
     }
-    bool IsDriveEmpty() override { return m_drives.driveIsEmpty(); }
-    bool IsMediaOneTimeWritable() override { return m_drives.mediumIsWritable(); }
-    bool IsMediaReWritable() override { return m_drives.mediumIsRewritable(); }
-    QString TypeOfMediaInTheDrive() override { return m_drives.mediumKind(); }
+    bool isDriveEmpty() override { return m_drives.driveIsEmpty(); }
+    bool isMediaOneTimeWritable() override { return m_drives.mediumIsWritable(); }
+    bool isMediaReWritable() override { return m_drives.mediumIsRewritable(); }
+    QString typeOfMediaInTheDrive() override { return m_drives.mediumKind(); }
     QString whatTheDriveHolds() override { return m_drives.whatTheDriveHolds(); }
     void showRefusal(const QString& message, const QString& informative) override
     {

@@ -44,7 +44,7 @@ void ImagesController::createImage()
     m_destination.clear();
     m_image.clear();
     const QString source = firstLocalPath(runOpenPanel(folderPanel(QStringLiteral("Select a folder to export to ISO format."),
-                                                                        SettingsKeys::PanelISOSource)));
+                                                                        SettingsKeys::panelISOSource)));
     if (source.isEmpty())
         return;
     m_source = source;
@@ -55,7 +55,7 @@ void ImagesController::askDestination()
 {
     const QString destination = firstLocalPath(
         runOpenPanel(folderPanel(QStringLiteral("Select a folder to save the Image.iso file."),
-                                 SettingsKeys::PanelISODestination, PanelStart::Documents)));
+                                 SettingsKeys::panelISODestination, PanelStart::Documents)));
     if (destination.isEmpty())
         return;
     m_destination = destination;
@@ -80,7 +80,7 @@ void ImagesController::burnImage()
     if (m_host.burnInProgress())
         return;
     PanelRequest request;
-    request.remembers = SettingsKeys::PanelISOImage;
+    request.remembers = SettingsKeys::panelISOImage;
     request.canChooseFiles = true;
     request.canChooseDirectories = false;
     request.allowsMultipleSelection = false;

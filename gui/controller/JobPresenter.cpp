@@ -220,7 +220,7 @@ void JobPresenter::finished(DiscJob* job, const JobResult& r)
     closeConvertingWindow();
     closeBusyWindow();
     if (!m_folder.isEmpty())
-        RemoveAllContentInFolder(m_folder);
+        removeAllContentInFolder(m_folder);
     m_folder.clear();
     m_taskbar.reset();
     // The disc is not what it was: the gauge reads its room again, once the end window has

@@ -204,7 +204,7 @@ void ListsController::playSelected(MainTab tab)
     // Held through a weak pointer: should the main window go during the modal run, it takes the
     // player with it.
     QPointer<PreviewPlayer> document = new PreviewPlayer(m_window);
-    document->setS_File_URL(m_media.at(row).fileUrl);
+    document->setFileUrl(m_media.at(row).fileUrl);
     document->loadWindow();
     document->exec();  // application-modal; returns once the window has closed
     delete document.data();

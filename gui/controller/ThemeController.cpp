@@ -26,11 +26,11 @@ struct StoredColour {
 };
 // In the order the colours are stored.
 constexpr StoredColour storedColours[] = {
-    {SettingsKeys::ColorTableBackground, &ThemeChoice::tableBackground},
-    {SettingsKeys::ColorTableForeground, &ThemeChoice::tableForeground},
-    {SettingsKeys::ColorToolbar, &ThemeChoice::toolbar},
-    {SettingsKeys::ColorBottomBar, &ThemeChoice::bottomBar},
-    {SettingsKeys::ColorSpaceOccupiedBar, &ThemeChoice::spaceOccupiedBar},
+    {SettingsKeys::colorTableBackground, &ThemeChoice::tableBackground},
+    {SettingsKeys::colorTableForeground, &ThemeChoice::tableForeground},
+    {SettingsKeys::colorToolbar, &ThemeChoice::toolbar},
+    {SettingsKeys::colorBottomBar, &ThemeChoice::bottomBar},
+    {SettingsKeys::colorSpaceOccupiedBar, &ThemeChoice::spaceOccupiedBar},
 };
 
 void setTableBackground(QTableView* table, const QColor& base, const QColor& alternate)
@@ -87,19 +87,19 @@ void ThemeController::take(const ThemeChoice& choice)
 
 void ThemeController::readStored()
 {
-    const std::optional<QString> rows = Settings::readText(SettingsKeys::AlternatingRows);
+    const std::optional<QString> rows = Settings::readText(SettingsKeys::alternatingRows);
     if (rows && !rows->isEmpty()) {
         m_alternatingRows = integerValue(*rows);
     } else {
         m_alternatingRows = 1;
-        Settings::storeText(SettingsKeys::AlternatingRows, QStringLiteral("1"));
+        Settings::storeText(SettingsKeys::alternatingRows, QStringLiteral("1"));
     }
 
     ThemeChoice read;
     const ThemeChoice defaults;
     for (const StoredColour& c : storedColours) {
         const QString key = QString::fromLatin1(c.key);
-        const QString markerKey = key + SettingsKeys::MarkerSuffix;
+        const QString markerKey = key + SettingsKeys::markerSuffix;
         const std::optional<QString> marker = Settings::readText(markerKey);
         if (marker && !marker->isEmpty()) {
             // A marker whose colour is missing or unreadable gives the default colour; the
@@ -112,7 +112,7 @@ void ThemeController::readStored()
         } else {
             read.*c.colour = defaults.*c.colour;
             Settings::storeBlob(key, encodeColor(defaults.*c.colour));
-            Settings::storeText(markerKey, QString::fromLatin1(SettingsKeys::MarkerValue));
+            Settings::storeText(markerKey, QString::fromLatin1(SettingsKeys::markerValue));
         }
     }
     const qint64 readRows = m_alternatingRows;
@@ -228,7 +228,7 @@ void ThemeController::openColourSheet()
         take(chosen);
         closeSheet();
         storeColours();
-        Settings::storeText(SettingsKeys::AlternatingRows, rowsText(m_alternatingRows));
+        Settings::storeText(SettingsKeys::alternatingRows, rowsText(m_alternatingRows));
         applyToMainWindow();
     });
     connect(m_sheet.get(), &ColorsDialog::cancelled, this, &ThemeController::closeSheet);
@@ -249,7 +249,7 @@ void ThemeController::restoreOriginal()
     const ThemeChoice defaults;
     take(defaults);
     storeColours();
-    Settings::storeText(SettingsKeys::AlternatingRows, QStringLiteral("1"));
+    Settings::storeText(SettingsKeys::alternatingRows, QStringLiteral("1"));
     // The defaults are stored at once and Cancel cannot take them back, so the main window
     // takes them at once as well: otherwise its lists could keep a background that the new
     // text colour cannot be read on until the next start.

@@ -17,26 +17,26 @@ constexpr int discNameLength = 32;
 }  // namespace
 
 BurnOptionsDialog::BurnOptionsDialog(QWidget* parent, const BurnOptionsRequest& request)
-    : QDialog(parent), ui(new Ui::BurnOptionsDialog)
+    : QDialog(parent), m_ui(new Ui::BurnOptionsDialog)
 {
-    ui->setupUi(this);
+    m_ui->setupUi(this);
     makeSheet(this);
-    labelSummary = ui->labelSummary;
-    comboSpeed = ui->comboSpeed;
-    checkSimulate = ui->checkSimulate;
-    checkVerify = ui->checkVerify;
-    checkLeaveOpen = ui->checkLeaveOpen;
-    labelDiscName = ui->labelDiscName;
-    editDiscName = ui->editDiscName;
-    spinCopies = ui->spinCopies;
-    btnStart = ui->btnStart;
-    btnCancel = ui->btnCancel;
+    labelSummary = m_ui->labelSummary;
+    comboSpeed = m_ui->comboSpeed;
+    checkSimulate = m_ui->checkSimulate;
+    checkVerify = m_ui->checkVerify;
+    checkLeaveOpen = m_ui->checkLeaveOpen;
+    labelDiscName = m_ui->labelDiscName;
+    editDiscName = m_ui->editDiscName;
+    spinCopies = m_ui->spinCopies;
+    btnStart = m_ui->btnStart;
+    btnCancel = m_ui->btnCancel;
     connect(btnStart, &QPushButton::clicked, this, &BurnOptionsDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &BurnOptionsDialog::reject);
     setUpContents(request);
 }
 
-BurnOptionsDialog::~BurnOptionsDialog() { delete ui; }
+BurnOptionsDialog::~BurnOptionsDialog() { delete m_ui; }
 
 void BurnOptionsDialog::setUpContents(const BurnOptionsRequest& request)
 {

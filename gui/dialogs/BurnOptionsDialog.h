@@ -58,7 +58,7 @@ signals:
 
 private:
     void setUpContents(const BurnOptionsRequest& request);
-    Ui::BurnOptionsDialog* ui;
+    Ui::BurnOptionsDialog* m_ui;
     QString m_defaultDiscName;
     bool m_answered = false;
 };

@@ -19,45 +19,45 @@ const WellOfColour wells[] = {
 }  // namespace
 
 ColorsDialog::ColorsDialog(QWidget* parent, const ThemeChoice& shown)
-    : QDialog(parent), ui(new Ui::ColorsDialog)
+    : QDialog(parent), m_ui(new Ui::ColorsDialog)
 {
-    ui->setupUi(this);
+    m_ui->setupUi(this);
     setWindowModality(Qt::WindowModal);
-    colorListBackground = ui->colorListBackground;
-    colorListForeground = ui->colorListForeground;
-    btnOK = ui->btnOK;
-    btnCancel = ui->btnCancel;
-    labelBG = ui->labelBG;
-    labelFR = ui->labelFR;
-    btnOriginal = ui->btnOriginal;
-    check_Alternating_Rows = ui->check_Alternating_Rows;
-    colorToolbar = ui->colorToolbar;
-    colorBottomBar = ui->colorBottomBar;
-    colorSpaceOccupied = ui->colorSpaceOccupied;
-    connect(ui->btnOK, &QPushButton::clicked, this, &ColorsDialog::OnOK);
-    connect(ui->btnCancel, &QPushButton::clicked, this, &ColorsDialog::OnCancel);
-    connect(ui->btnOriginal, &QPushButton::clicked, this, &ColorsDialog::OnOriginal);
+    colorListBackground = m_ui->colorListBackground;
+    colorListForeground = m_ui->colorListForeground;
+    btnOK = m_ui->btnOK;
+    btnCancel = m_ui->btnCancel;
+    labelBG = m_ui->labelBG;
+    labelFR = m_ui->labelFR;
+    btnOriginal = m_ui->btnOriginal;
+    checkAlternatingRows = m_ui->check_Alternating_Rows;
+    colorToolbar = m_ui->colorToolbar;
+    colorBottomBar = m_ui->colorBottomBar;
+    colorSpaceOccupied = m_ui->colorSpaceOccupied;
+    connect(m_ui->btnOK, &QPushButton::clicked, this, &ColorsDialog::onOK);
+    connect(m_ui->btnCancel, &QPushButton::clicked, this, &ColorsDialog::onCancel);
+    connect(m_ui->btnOriginal, &QPushButton::clicked, this, &ColorsDialog::onOriginal);
     showChoice(shown);
 }
 
-ColorsDialog::~ColorsDialog() { delete ui; }
+ColorsDialog::~ColorsDialog() { delete m_ui; }
 
 void ColorsDialog::showChoice(const ThemeChoice& choice)
 {
-    check_Alternating_Rows->setChecked(choice.alternatingRows);
+    checkAlternatingRows->setChecked(choice.alternatingRows);
     for (const WellOfColour& w : wells)
         (this->*w.well)->setColor(choice.*w.field);
 }
 
-void ColorsDialog::OnOK()
+void ColorsDialog::onOK()
 {
     ThemeChoice choice;
-    choice.alternatingRows = check_Alternating_Rows->isChecked();
+    choice.alternatingRows = checkAlternatingRows->isChecked();
     for (const WellOfColour& w : wells)
         choice.*w.field = (this->*w.well)->color();
     emit chosen(choice);
 }
 
-void ColorsDialog::OnCancel() { emit cancelled(); }
+void ColorsDialog::onCancel() { emit cancelled(); }
 
-void ColorsDialog::OnOriginal() { emit originalRequested(); }
+void ColorsDialog::onOriginal() { emit originalRequested(); }

@@ -40,16 +40,16 @@ public:
     QPointer<QLabel> labelBG;
     QPointer<QLabel> labelFR;
     QPointer<QPushButton> btnOriginal;
-    QPointer<QCheckBox> check_Alternating_Rows;
+    QPointer<QCheckBox> checkAlternatingRows;
     QPointer<ColorWell> colorToolbar;
     QPointer<ColorWell> colorBottomBar;
     QPointer<ColorWell> colorSpaceOccupied;
 
-    void OnOK();
-    void OnCancel();
-    void OnOriginal();
+    void onOK();
+    void onCancel();
+    void onOriginal();
     // Escape and the title bar's close cancel.
-    void reject() override { OnCancel(); }
+    void reject() override { onCancel(); }
     // Shows these colours in the wells and the box (after the defaults were taken).
     void showChoice(const ThemeChoice& choice);
 
@@ -60,5 +60,5 @@ signals:
     void originalRequested();
 
 private:
-    Ui::ColorsDialog* ui;
+    Ui::ColorsDialog* m_ui;
 };

@@ -2,20 +2,20 @@
 
 #include "ui_FolderCheckDialog.h"
 
-FolderCheckDialog::FolderCheckDialog(QWidget* parent) : QDialog(parent), ui(new Ui::FolderCheckDialog)
+FolderCheckDialog::FolderCheckDialog(QWidget* parent) : QDialog(parent), m_ui(new Ui::FolderCheckDialog)
 {
-    ui->setupUi(this);
+    m_ui->setupUi(this);
     setWindowModality(Qt::WindowModal);
     setWindowFlag(Qt::WindowCloseButtonHint, false);
-    pgAnimation = ui->pgAnimation;
-    progressCopied = ui->progressCopied;
-    labelFolder = ui->labelFolder;
-    btnCancel = ui->btnCancel;
+    pgAnimation = m_ui->pgAnimation;
+    progressCopied = m_ui->progressCopied;
+    labelFolder = m_ui->labelFolder;
+    btnCancel = m_ui->btnCancel;
     connect(btnCancel, &QPushButton::clicked, this, &FolderCheckDialog::cancelRequested);
     setUpContents();
 }
 
-FolderCheckDialog::~FolderCheckDialog() { delete ui; }
+FolderCheckDialog::~FolderCheckDialog() { delete m_ui; }
 
 void FolderCheckDialog::setUpContents()
 {
@@ -27,10 +27,10 @@ void FolderCheckDialog::setUpContents()
     timer->setInterval(100);
     connect(timer, &QTimer::timeout, this, [this, timer] {
         timer->deleteLater();
-        TimerCloseWindow();
+        onTimerCloseWindow();
     });
     timerCloseWindow = timer;
     timer->start();
 }
 
-void FolderCheckDialog::TimerCloseWindow() { emit checkRequested(); }
+void FolderCheckDialog::onTimerCloseWindow() { emit checkRequested(); }

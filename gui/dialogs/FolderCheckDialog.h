@@ -25,11 +25,11 @@ public:
     QPointer<QLabel> labelFolder;
     QPointer<QPushButton> btnCancel;
     // Kept for the sheet's described shape; nothing is measured any more.
-    double i_Last_Size = 0.0;
+    double lastSize = 0.0;
     // How many listed items were looked at so far: one a turn of the event loop.
     qsizetype itemsChecked = 0;
 
-    void TimerCloseWindow();
+    void onTimerCloseWindow();
     // Only Cancel stops the look at the folders (and the burn after it): Escape and the window
     // manager's close do nothing.
     void reject() override {}
@@ -41,5 +41,5 @@ signals:
 
 private:
     void setUpContents();
-    Ui::FolderCheckDialog* ui;
+    Ui::FolderCheckDialog* m_ui;
 };

@@ -3,32 +3,32 @@
 #include "ui_NewDiscDialog.h"
 
 NewDiscDialog::NewDiscDialog(QWidget* parent, qint64 initialKind)
-    : QDialog(parent), ui(new Ui::NewDiscDialog)
+    : QDialog(parent), m_ui(new Ui::NewDiscDialog)
 {
-    ui->setupUi(this);
+    m_ui->setupUi(this);
     setWindowModality(Qt::WindowModal);
-    radio1 = ui->radio1;
-    radio2 = ui->radio2;
-    radio3 = ui->radio3;
-    radio4 = ui->radio4;
-    radio5 = ui->radio5;
-    radio6 = ui->radio6;
-    radio7 = ui->radio7;
-    radio8 = ui->radio8;
-    void (NewDiscDialog::*actions[8])() = {&NewDiscDialog::OnRadio1, &NewDiscDialog::OnRadio2,
-                                             &NewDiscDialog::OnRadio3, &NewDiscDialog::OnRadio4,
-                                             &NewDiscDialog::OnRadio5, &NewDiscDialog::OnRadio6,
-                                             &NewDiscDialog::OnRadio7, &NewDiscDialog::OnRadio8};
+    radio1 = m_ui->radio1;
+    radio2 = m_ui->radio2;
+    radio3 = m_ui->radio3;
+    radio4 = m_ui->radio4;
+    radio5 = m_ui->radio5;
+    radio6 = m_ui->radio6;
+    radio7 = m_ui->radio7;
+    radio8 = m_ui->radio8;
+    void (NewDiscDialog::*actions[8])() = {&NewDiscDialog::onRadio1, &NewDiscDialog::onRadio2,
+                                             &NewDiscDialog::onRadio3, &NewDiscDialog::onRadio4,
+                                             &NewDiscDialog::onRadio5, &NewDiscDialog::onRadio6,
+                                             &NewDiscDialog::onRadio7, &NewDiscDialog::onRadio8};
     // The layout puts the eight radios in one exclusive group, groupKinds: one stays on, a
     // click on it keeps it on, and the arrow keys move across the three boxes.
     for (int i = 0; i < 8; ++i)
         connect(radios()[size_t(i)], &QRadioButton::clicked, this, actions[i]);
-    connect(ui->btnOK, &QPushButton::clicked, this, &NewDiscDialog::OnOK);
-    connect(ui->btnCancel, &QPushButton::clicked, this, &NewDiscDialog::OnCancel);
+    connect(m_ui->btnOK, &QPushButton::clicked, this, &NewDiscDialog::onOK);
+    connect(m_ui->btnCancel, &QPushButton::clicked, this, &NewDiscDialog::onCancel);
     showKind(initialKind);
 }
 
-NewDiscDialog::~NewDiscDialog() { delete ui; }
+NewDiscDialog::~NewDiscDialog() { delete m_ui; }
 
 std::array<QRadioButton*, 8> NewDiscDialog::radios() const
 {
@@ -38,10 +38,10 @@ std::array<QRadioButton*, 8> NewDiscDialog::radios() const
 void NewDiscDialog::showKind(qint64 code)
 {
     // The group refuses to turn its last radio off; it lets go while all are set off.
-    ui->groupKinds->setExclusive(false);
+    m_ui->groupKinds->setExclusive(false);
     for (QRadioButton* r : radios())
         r->setChecked(false);
-    ui->groupKinds->setExclusive(true);
+    m_ui->groupKinds->setExclusive(true);
     if (code >= 1 && code <= 8)
         radios()[size_t(code - 1)]->setChecked(true);
 }
@@ -56,7 +56,7 @@ void NewDiscDialog::onRadio(int n)
             all[size_t(i)]->setChecked(false);
 }
 
-void NewDiscDialog::OnOK()
+void NewDiscDialog::onOK()
 {
     int kind = 0;
     const auto all = radios();
@@ -66,4 +66,4 @@ void NewDiscDialog::OnOK()
     emit chosen(kind);
 }
 
-void NewDiscDialog::OnCancel() { emit cancelled(); }
+void NewDiscDialog::onCancel() { emit cancelled(); }

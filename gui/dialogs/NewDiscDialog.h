@@ -20,18 +20,18 @@ public:
 
     QPointer<QRadioButton> radio1, radio2, radio3, radio4, radio5, radio6, radio7, radio8;
 
-    void OnRadio1() { onRadio(1); }
-    void OnRadio2() { onRadio(2); }
-    void OnRadio3() { onRadio(3); }
-    void OnRadio4() { onRadio(4); }
-    void OnRadio5() { onRadio(5); }
-    void OnRadio6() { onRadio(6); }
-    void OnRadio7() { onRadio(7); }
-    void OnRadio8() { onRadio(8); }
-    void OnOK();
-    void OnCancel();
+    void onRadio1() { onRadio(1); }
+    void onRadio2() { onRadio(2); }
+    void onRadio3() { onRadio(3); }
+    void onRadio4() { onRadio(4); }
+    void onRadio5() { onRadio(5); }
+    void onRadio6() { onRadio(6); }
+    void onRadio7() { onRadio(7); }
+    void onRadio8() { onRadio(8); }
+    void onOK();
+    void onCancel();
     // Escape and the title bar's close cancel.
-    void reject() override { OnCancel(); }
+    void reject() override { onCancel(); }
 
 signals:
     // OK: the code of the kind whose radio is on, 0 when none is.
@@ -42,5 +42,5 @@ private:
     void showKind(qint64 kind);
     void onRadio(int n);
     std::array<QRadioButton*, 8> radios() const;
-    Ui::NewDiscDialog* ui;
+    Ui::NewDiscDialog* m_ui;
 };

@@ -18,20 +18,20 @@ int barValue(double percent) { return percent > 0 ? int(std::lround(std::min(per
 
 }  // namespace
 
-ConvertingDialog::ConvertingDialog(QWidget* parent) : QDialog(parent), ui(new Ui::ConvertingDialog)
+ConvertingDialog::ConvertingDialog(QWidget* parent) : QDialog(parent), m_ui(new Ui::ConvertingDialog)
 {
-    ui->setupUi(this);
+    m_ui->setupUi(this);
     makeSheet(this);
-    labelDescription = ui->labelDescription;
-    labelFile = ui->labelFile;
-    progressBar = ui->progressBar;
-    progressOverall = ui->progressOverall;
-    labelFigures = ui->labelFigures;
-    btnCancel = ui->btnCancel;
+    labelDescription = m_ui->labelDescription;
+    labelFile = m_ui->labelFile;
+    progressBar = m_ui->progressBar;
+    progressOverall = m_ui->progressOverall;
+    labelFigures = m_ui->labelFigures;
+    btnCancel = m_ui->btnCancel;
     connect(btnCancel, &QPushButton::clicked, this, &ConvertingDialog::cancelRequested);
     setUpContents();
 }
-ConvertingDialog::~ConvertingDialog() { delete ui; }
+ConvertingDialog::~ConvertingDialog() { delete m_ui; }
 void ConvertingDialog::setUpContents() {}
 
 void ConvertingDialog::showProgress(const JobProgress& whole, double filePercent)
@@ -57,35 +57,35 @@ void ConvertingDialog::showProgress(const JobProgress& whole, double filePercent
 
 void ConvertingDialog::setCancelEnabled(bool enabled) { btnCancel->setEnabled(enabled); }
 
-ProgressDialog::ProgressDialog(QWidget* parent) : QDialog(parent), ui(new Ui::ProgressDialog)
+ProgressDialog::ProgressDialog(QWidget* parent) : QDialog(parent), m_ui(new Ui::ProgressDialog)
 {
-    ui->setupUi(this);
+    m_ui->setupUi(this);
     makeSheet(this);
-    progressBar = ui->progressBar;
-    btnCancel = ui->btnCancel;
+    progressBar = m_ui->progressBar;
+    btnCancel = m_ui->btnCancel;
     connect(btnCancel, &QPushButton::clicked, this, &ProgressDialog::cancelRequested);
     setUpContents();
 }
-ProgressDialog::~ProgressDialog() { delete ui; }
+ProgressDialog::~ProgressDialog() { delete m_ui; }
 void ProgressDialog::setUpContents() { setCancellable(false); }
 void ProgressDialog::setCancellable(bool cancellable) { btnCancel->setVisible(cancellable); }
 
 BusyDialog::BusyDialog(QWidget* parent)
-    : QDialog(parent), ui(new Ui::BusyDialog)
+    : QDialog(parent), m_ui(new Ui::BusyDialog)
 {
-    ui->setupUi(this);
+    m_ui->setupUi(this);
     makeSheet(this);
-    labelDescription = ui->labelDescription;
-    pgAnimation = ui->pgAnimation;
-    labelPhase = ui->labelPhase;
-    labelAmount = ui->labelAmount;
-    labelSpeed = ui->labelSpeed;
-    labelTimeLeft = ui->labelTimeLeft;
-    btnCancel = ui->btnCancel;
+    labelDescription = m_ui->labelDescription;
+    pgAnimation = m_ui->pgAnimation;
+    labelPhase = m_ui->labelPhase;
+    labelAmount = m_ui->labelAmount;
+    labelSpeed = m_ui->labelSpeed;
+    labelTimeLeft = m_ui->labelTimeLeft;
+    btnCancel = m_ui->btnCancel;
     connect(btnCancel, &QPushButton::clicked, this, &BusyDialog::cancelRequested);
     setUpContents();
 }
-BusyDialog::~BusyDialog() { delete ui; }
+BusyDialog::~BusyDialog() { delete m_ui; }
 void BusyDialog::setUpContents()
 {
     // A bar with no known end turns by itself; it is busy from its first drawing on.
@@ -118,18 +118,18 @@ void BusyDialog::showProgress(const JobProgress& progress)
 void BusyDialog::setCancelEnabled(bool enabled) { btnCancel->setEnabled(enabled); }
 
 JobEndDialog::JobEndDialog(QWidget* parent)
-    : QDialog(parent), ui(new Ui::JobEndDialog)
+    : QDialog(parent), m_ui(new Ui::JobEndDialog)
 {
-    ui->setupUi(this);
+    m_ui->setupUi(this);
     makeSheet(this);
-    labelDescription = ui->labelDescription;
-    btnOK = ui->btnOK;
-    btnEject = ui->btnEject;
-    connect(btnOK, &QPushButton::clicked, this, &JobEndDialog::OnOK);
+    labelDescription = m_ui->labelDescription;
+    btnOK = m_ui->btnOK;
+    btnEject = m_ui->btnEject;
+    connect(btnOK, &QPushButton::clicked, this, &JobEndDialog::onOK);
     connect(btnEject, &QPushButton::clicked, this, &JobEndDialog::ejectRequested);
     setUpContents();
 }
-JobEndDialog::~JobEndDialog() { delete ui; }
+JobEndDialog::~JobEndDialog() { delete m_ui; }
 void JobEndDialog::setUpContents()
 {
     // OK holds the focus as it did alone: Space and Enter both close, neither ejects.
@@ -141,4 +141,4 @@ void JobEndDialog::setSummary(const QString& summary)
         labelDescription->setText(summary);
 }
 void JobEndDialog::setEjectOffered(bool offered) { btnEject->setVisible(offered); }
-void JobEndDialog::OnOK() { emit closeRequested(); }
+void JobEndDialog::onOK() { emit closeRequested(); }

@@ -42,7 +42,7 @@ signals:
     void cancelRequested();
 private:
     void setUpContents();
-    Ui::ConvertingDialog* ui;
+    Ui::ConvertingDialog* m_ui;
 };
 
 class ProgressDialog : public QDialog {
@@ -59,7 +59,7 @@ signals:
     void cancelRequested();
 private:
     void setUpContents();
-    Ui::ProgressDialog* ui;
+    Ui::ProgressDialog* m_ui;
 };
 
 // The busy window of a job's drive or image work.
@@ -84,7 +84,7 @@ signals:
     void cancelRequested();
 private:
     void setUpContents();
-    Ui::BusyDialog* ui;
+    Ui::BusyDialog* m_ui;
 };
 
 class JobEndDialog : public QDialog {
@@ -92,7 +92,7 @@ class JobEndDialog : public QDialog {
 public:
     explicit JobEndDialog(QWidget* parent);
     ~JobEndDialog() override;
-    void OnOK();
+    void onOK();
     // What was done ("Data DVD written to Virtual DVD+R (drive 2): 3.27 GB in 2:41, verified."),
     // in place of the plain line; an empty summary keeps the plain line.
     void setSummary(const QString& summary);
@@ -108,5 +108,5 @@ signals:
     void closeRequested();  // OK
 private:
     void setUpContents();
-    Ui::JobEndDialog* ui;
+    Ui::JobEndDialog* m_ui;
 };

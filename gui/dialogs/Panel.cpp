@@ -33,7 +33,7 @@ QString firstFolder(PanelStart start)
 QString startFolder(const PanelRequest& request)
 {
     if (request.remembers) {
-        const QString last = Settings::readText(QLatin1String(request.remembers)).value_or(QString());
+        QString last = Settings::readText(QLatin1String(request.remembers)).value_or(QString());
         if (!last.isEmpty() && QFileInfo(last).isDir())
             return last;
     }
@@ -62,7 +62,7 @@ PanelResult runOpenPanel(const PanelRequest& given)
 {
     PanelRequest request = given;
     request.directory = startFolder(given);
-    const PanelResult result = handler() ? handler()(request) : showPanel(request);
+    PanelResult result = handler() ? handler()(request) : showPanel(request);
     rememberFolder(request, result);
     return result;
 }

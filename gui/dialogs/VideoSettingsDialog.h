@@ -18,18 +18,18 @@ public:
 
     QPointer<QRadioButton> radioVideoNTSC, radioVideoPal, radioAudioDolbyDigital, radioAudioMPEG2;
 
-    void OnVideoNTSC();
-    void OnVideoPal();
-    void OnAudioDolbyDigital();
-    void OnAudioMPEG2();
-    void OnOK();
-    void OnCancel();
-    void reject() override { OnCancel(); }
+    void onVideoNTSC();
+    void onVideoPal();
+    void onAudioDolbyDigital();
+    void onAudioMPEG2();
+    void onOK();
+    void onCancel();
+    void reject() override { onCancel(); }
 
 signals:
     void chosen(bool ntsc, bool dolbyDigital);
     void cancelled();
 
 private:
-    Ui::VideoSettingsDialog* ui;
+    Ui::VideoSettingsDialog* m_ui;
 };

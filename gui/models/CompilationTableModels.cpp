@@ -8,7 +8,7 @@ QVariant header(const TableColumn (&columns)[N], int section, Qt::Orientation or
         return {};
     if (role == Qt::DisplayRole)
         return QString::fromLatin1(columns[section].title);
-    if (role == ColumnIdentifierRole)
+    if (role == columnIdentifierRole)
         return QString::fromLatin1(columns[section].identifier);
     return {};
 }
@@ -60,7 +60,7 @@ QVariant MediaFilesModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation == Qt::Horizontal && section == trackNumberColumn()) {
         if (role == Qt::DisplayRole)
             return QString::fromLatin1(trackColumn.title);
-        if (role == ColumnIdentifierRole)
+        if (role == columnIdentifierRole)
             return QString::fromLatin1(trackColumn.identifier);
         return {};
     }

@@ -29,7 +29,7 @@ inline constexpr TableColumn dataColumns[] = {{"key1", "Folder"}, {"key2", "Size
 inline constexpr TableColumn trackColumn{"track", "Track"};
 
 // The role under which the header gives a column's identifier.
-inline constexpr int ColumnIdentifierRole = Qt::UserRole + 1;
+inline constexpr int columnIdentifierRole = Qt::UserRole + 1;
 
 template <class Record>
 class CompilationTableModel : public QAbstractTableModel {

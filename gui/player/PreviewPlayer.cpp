@@ -19,20 +19,20 @@ namespace {
 constexpr int kTimeObserverIntervalMs = 100;
 }  // namespace
 
-PreviewPlayer::PreviewPlayer(QWidget* parent) : QDialog(parent), ui(new Ui::PreviewPlayer)
+PreviewPlayer::PreviewPlayer(QWidget* parent) : QDialog(parent), m_ui(new Ui::PreviewPlayer)
 {
-    ui->setupUi(this);
+    m_ui->setupUi(this);
     setWindowModality(Qt::ApplicationModal);
 
-    loadingSpinner = ui->loadingSpinner;
-    unplayableLabel = ui->unplayableLabel;
-    noVideoLabel = ui->noVideoLabel;
-    playerView = ui->playerView;
-    playPauseButton = ui->playPauseButton;
-    fastForwardButton = ui->fastForwardButton;
-    rewindButton = ui->rewindButton;
-    timeSlider = ui->timeSlider;
-    volumeSlider = ui->volumeSlider;
+    loadingSpinner = m_ui->loadingSpinner;
+    unplayableLabel = m_ui->unplayableLabel;
+    noVideoLabel = m_ui->noVideoLabel;
+    playerView = m_ui->playerView;
+    playPauseButton = m_ui->playPauseButton;
+    fastForwardButton = m_ui->fastForwardButton;
+    rewindButton = m_ui->rewindButton;
+    timeSlider = m_ui->timeSlider;
+    volumeSlider = m_ui->volumeSlider;
 
     // Each label belongs to one outcome of the opening; none is shown before it is known.
     unplayableLabel->hide();
@@ -56,7 +56,7 @@ PreviewPlayer::~PreviewPlayer()
     // The player goes before its audio output and before the picture it draws into.
     player.reset();
     m_audioOutput.reset();
-    delete ui;
+    delete m_ui;
 }
 
 void PreviewPlayer::loadWindow()
@@ -92,12 +92,12 @@ void PreviewPlayer::setUpContents()
     m_itemStatusObservations << connect(p, &QMediaPlayer::errorOccurred, this, itemStatusChanged);
     m_itemStatusObservations << connect(p, &QMediaPlayer::durationChanged, this, &PreviewPlayer::updateTimeSlider);
 
-    if (m_s_File_URL.isEmpty() || !m_s_File_URL.isValid()) {
+    if (m_fileUrl.isEmpty() || !m_fileUrl.isValid()) {
         // Nothing to open: the same answer as a file that fails, once the window is up.
         QMetaObject::invokeMethod(this, &PreviewPlayer::setUpPlaybackOfAsset, Qt::QueuedConnection);
         return;
     }
-    player->setSource(m_s_File_URL);
+    player->setSource(m_fileUrl);
 }
 
 void PreviewPlayer::setUpPlaybackOfAsset()
@@ -106,7 +106,7 @@ void PreviewPlayer::setUpPlaybackOfAsset()
         return;
     m_setUpDone = true;
 
-    const QMediaPlayer::Error error = m_s_File_URL.isEmpty() || !m_s_File_URL.isValid()
+    const QMediaPlayer::Error error = m_fileUrl.isEmpty() || !m_fileUrl.isValid()
                                           ? QMediaPlayer::ResourceError
                                           : player->error();
     switch (checkAsset(player->mediaStatus(), error, player->hasAudio(), player->hasVideo())) {
@@ -122,7 +122,7 @@ void PreviewPlayer::setUpPlaybackOfAsset()
         // The picture fills playerView and follows its size; it stays hidden, with the busy
         // indicator turning, until its first frame has arrived.
         playerLayer = new QVideoWidget(playerView);
-        ui->playerViewLayout->addWidget(playerLayer, 0, 0);
+        m_ui->playerViewLayout->addWidget(playerLayer, 0, 0);
         playerLayer->hide();
         player->setVideoOutput(playerLayer.data());
         m_surfaceObservation = connect(playerLayer->videoSink(), &QVideoSink::videoFrameChanged, this,

@@ -34,8 +34,8 @@ public:
     explicit PreviewPlayer(QWidget* parent = nullptr);
     ~PreviewPlayer() override;
 
-    const QUrl& fileUrl() const { return m_s_File_URL; }
-    void setS_File_URL(const QUrl& url) { m_s_File_URL = url; }
+    const QUrl& fileUrl() const { return m_fileUrl; }
+    void setFileUrl(const QUrl& url) { m_fileUrl = url; }
 
     // Builds the player for fileUrl and starts opening the file (once; set the URL first).
     void loadWindow();
@@ -92,8 +92,8 @@ private:
     void followBackendState(QMediaPlayer::PlaybackState state);
     void frameArrived(const QVideoFrame& frame);
 
-    Ui::PreviewPlayer* ui;
-    QUrl m_s_File_URL;
+    Ui::PreviewPlayer* m_ui;
+    QUrl m_fileUrl;
     std::unique_ptr<QAudioOutput> m_audioOutput;
     PlaybackRate m_rate;
     QTimer m_stepBackTimer;

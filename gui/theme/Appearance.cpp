@@ -41,7 +41,7 @@ std::optional<bool> desktopPrefersDark()
 
 bool isDarkAppearance()
 {
-    if (const std::optional<QString> style = Settings::readText(SettingsKeys::InterfaceStyle))
+    if (const std::optional<QString> style = Settings::readText(SettingsKeys::interfaceStyle))
         return *style == QLatin1String("Dark");
     if (const std::optional<bool> dark = desktopPrefersDark())
         return *dark;

@@ -14,10 +14,10 @@ CapacityGauge::CapacityGauge(QWidget* parent) : QWidget(parent)
     setAccessibleName(QStringLiteral("Disc space"));
 }
 
-void CapacityGauge::setI_Percentage(qint64 percentage)
+void CapacityGauge::setPercentage(qint64 percentage)
 {
-    const bool changed = percentage != m_i_Percentage;
-    m_i_Percentage = percentage;
+    const bool changed = percentage != m_percentage;
+    m_percentage = percentage;
     update();
     if (changed && QAccessible::isActive()) {
         QAccessibleValueChangeEvent event(this, percentage);
@@ -80,7 +80,7 @@ void CapacityGauge::paintEvent(QPaintEvent* event)
     painter.fillRect(rect(), background);
 
     const QColor barColor = m_barColorSource ? m_barColorSource() : QColor(0, 0, 255);
-    const BarWidths widths = barWidths(m_i_Percentage, w);
+    const BarWidths widths = barWidths(m_percentage, w);
     if (widths.colored > 0)
         painter.fillRect(0, 0, widths.colored, h, barColor);
     if (widths.red > 0)

@@ -14,9 +14,9 @@ class CapacityGauge : public QWidget {
 public:
     explicit CapacityGauge(QWidget* parent = nullptr);
 
-    qint64 i_Percentage() const { return m_i_Percentage; }
+    qint64 percentage() const { return m_percentage; }
     // Stores the percentage, schedules a repaint and tells assistive technology of the value.
-    void setI_Percentage(qint64 percentage);
+    void setPercentage(qint64 percentage);
 
     // Where the bar colour comes from; it is asked at every paint, so a colour the user
     // changes shows at the next repaint. Without a source the bar is pure blue.
@@ -47,7 +47,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    qint64 m_i_Percentage = 0;
+    qint64 m_percentage = 0;
     std::function<QColor()> m_barColorSource;
     std::function<Surroundings()> m_surroundingsSource;
 };

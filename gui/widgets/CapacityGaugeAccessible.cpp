@@ -36,11 +36,11 @@ void* CapacityGaugeAccessible::interface_cast(QAccessible::InterfaceType type)
 QString CapacityGaugeAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Value)
-        return QStringLiteral("%1 %").arg(gauge()->i_Percentage());
+        return QStringLiteral("%1 %").arg(gauge()->percentage());
     return QAccessibleWidget::text(t);
 }
 
-QVariant CapacityGaugeAccessible::currentValue() const { return gauge()->i_Percentage(); }
+QVariant CapacityGaugeAccessible::currentValue() const { return gauge()->percentage(); }
 void CapacityGaugeAccessible::setCurrentValue(const QVariant&) {}
 QVariant CapacityGaugeAccessible::maximumValue() const { return 100; }
 QVariant CapacityGaugeAccessible::minimumValue() const { return 0; }

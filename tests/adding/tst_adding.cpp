@@ -159,7 +159,7 @@ void TestAdding::threeChosenFiles()
     QCOMPARE(list[2].shownSize, sizeText(quint64(QFileInfo(media + "/five.wav").size())));
     QVERIFY(list[2].shownSize.endsWith(" KB"));
     QCOMPARE(d->mediaList().totalSeconds(), quint64(10 + 3 + 5 + 2));
-    QCOMPARE(d->mainWindow()->gauge()->i_Percentage(), qint64(20 * 100 / 4440));
+    QCOMPARE(d->mainWindow()->gauge()->percentage(), qint64(20 * 100 / 4440));
     QCOMPARE(d->mainWindow()->audioTable()->model()->rowCount(), 4);
     QVERIFY(alerts.isEmpty());
 }

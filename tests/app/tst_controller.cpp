@@ -188,16 +188,16 @@ void TestController::completionWindowClosesOnlyThroughItsButton()
     QTest::qWait(50);
     QVERIFY(w->isVisible());
     QVERIFY(d->jobs()->endWindow());
-    w->OnOK();
+    w->onOK();
     QVERIFY(!d->jobs()->endWindow());
     QTRY_VERIFY(!w);
 }
 
 void TestController::darkAppearanceFromTheStoreWhenItHasTheKey()
 {
-    Settings::storeText(SettingsKeys::InterfaceStyle, "Dark");
+    Settings::storeText(SettingsKeys::interfaceStyle, "Dark");
     QVERIFY(isDarkAppearance());
-    Settings::storeText(SettingsKeys::InterfaceStyle, "Light");
+    Settings::storeText(SettingsKeys::interfaceStyle, "Light");
     QVERIFY(!isDarkAppearance());
 }
 

@@ -70,7 +70,7 @@ void TestDrivesController::startUpListsTheDrives()
     QCOMPARE(first.number, QString("1"));
     QCOMPARE(d->drives()->currentDrive(), QString("1"));
     // The first start remembers the first drive.
-    QCOMPARE(Settings::readText(SettingsKeys::LastSelectedDrive), std::optional<QString>(first.displayText()));
+    QCOMPARE(Settings::readText(SettingsKeys::lastSelectedDrive), std::optional<QString>(first.displayText()));
     QCOMPARE(d->mainWindow()->driveSlot(0)->text(), first.displayText());
     QCOMPARE(d->mainWindow()->driveSlot(2)->text(), d->drives()->drives()[2].displayText());
     QVERIFY(d->mainWindow()->driveSlot(0)->isChecked());
@@ -116,7 +116,7 @@ void TestDrivesController::mediumTests()
     QCOMPARE(d->drives()->mediumIsWritable(), oneTime);
     QCOMPARE(d->drives()->mediumIsRewritable(), reWritable);
     QCOMPARE(d->drives()->mediumKind(), kind);
-    QCOMPARE(Settings::readText(SettingsKeys::LastSelectedDrive),
+    QCOMPARE(Settings::readText(SettingsKeys::lastSelectedDrive),
              std::optional<QString>(d->drives()->drives()[slot - 1].displayText()));
     // No answer is kept: a changed medium is seen by the next test.
     writeFile(folder + "/tray", "open");
@@ -235,10 +235,10 @@ void TestDrivesController::refusalsNameTheDriveAndItsMedium()
 void TestDrivesController::slotWithoutADriveDoesNothing()
 {
     d->mainWindow()->driveSlot(1)->trigger();
-    const QString remembered = Settings::readText(SettingsKeys::LastSelectedDrive).value_or(QString());
+    const QString remembered = Settings::readText(SettingsKeys::lastSelectedDrive).value_or(QString());
     d->mainWindow()->driveSlot(4)->trigger();
     QCOMPARE(d->drives()->currentDrive(), QString("2"));
-    QCOMPARE(Settings::readText(SettingsKeys::LastSelectedDrive).value_or(QString()), remembered);
+    QCOMPARE(Settings::readText(SettingsKeys::lastSelectedDrive).value_or(QString()), remembered);
     QVERIFY(d->mainWindow()->driveSlot(1)->isChecked());
     QVERIFY(!d->mainWindow()->driveSlot(4)->isChecked());
 }
@@ -351,7 +351,7 @@ void TestDrivesController::gauge()
     d->mediaList().setFiles({track});
     d->dataList().setFolders({{"/x", total, "-", false, total * 1024}});
     d->capacity()->paint();
-    QCOMPARE(d->mainWindow()->gauge()->i_Percentage(), percent);
+    QCOMPARE(d->mainWindow()->gauge()->percentage(), percent);
     d->mediaList().clear();
     d->dataList().clear();
     d->tabs()->chooseKind(DiscKindId::AudioCD);

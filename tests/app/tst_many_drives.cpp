@@ -102,7 +102,7 @@ void TestManyDrives::theEleventhIsChosenInTheMenu()
     QCOMPARE(d->drives()->currentDrive(), QString("11"));
     QVERIFY(eleventh->isChecked());
     QVERIFY(!d->mainWindow()->driveSlot(0)->isChecked());
-    QCOMPARE(Settings::readText(SettingsKeys::LastSelectedDrive), std::optional<QString>("Virtual - drive11"));
+    QCOMPARE(Settings::readText(SettingsKeys::lastSelectedDrive), std::optional<QString>("Virtual - drive11"));
     // The medium tests ask the eleventh drive: a blank DVD+R, where drive 1 holds a closed CD-R.
     QVERIFY(!d->drives()->driveIsEmpty());
     QVERIFY(d->drives()->mediumIsWritable());

@@ -141,10 +141,10 @@ void TestSettings::textsAreStoredAsTexts()
     QVERIFY(!Settings::readText("never-written"));
     Settings::storeText("empty", "");
     QCOMPARE(Settings::readText("empty"), std::optional<QString>(QString("")));
-    Settings::storeText(SettingsKeys::LastSelectedDrive, "HL-DT-ST - DVDRAM GH24NSD1, rev 2");
-    QCOMPARE(Settings::readText(SettingsKeys::LastSelectedDrive),
+    Settings::storeText(SettingsKeys::lastSelectedDrive, "HL-DT-ST - DVDRAM GH24NSD1, rev 2");
+    QCOMPARE(Settings::readText(SettingsKeys::lastSelectedDrive),
              std::optional<QString>(QString("HL-DT-ST - DVDRAM GH24NSD1, rev 2")));
-    Settings::storeText(SettingsKeys::VideoFormat, "0");
+    Settings::storeText(SettingsKeys::videoFormat, "0");
     QVERIFY(Settings::filePath().endsWith("/.config/Quillanbrook/Tarnovix.conf"));
     const QByteArray file = readFile(Settings::filePath());
     QVERIFY2(file.contains("QuillanbrookVideoFormat18=0"), file.constData());
@@ -178,7 +178,7 @@ void TestSettings::emptyingAFolder()
     const QString outside = writeFile("outside/keep.txt", "keep");
     QVERIFY(QFile::link(home() + "/outside", f + "/link"));
     QVERIFY(QFile::link(home() + "/nowhere", f + "/dangling"));
-    RemoveAllContentInFolder(f);
+    removeAllContentInFolder(f);
     QVERIFY(QFileInfo(f).isDir());
     QVERIFY(QDir(f).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
     QCOMPARE(readFile(outside), QByteArray("keep"));
@@ -187,12 +187,12 @@ void TestSettings::emptyingAFolder()
     static QStringList log;
     log.clear();
     const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { log << m; });
-    RemoveAllContentInFolder("/proc/self/fdinfo");
+    removeAllContentInFolder("/proc/self/fdinfo");
     qInstallMessageHandler(previous);
     QVERIFY(!log.isEmpty());
     QVERIFY(log.first().startsWith("oops: "));
     // A folder that does not exist is left alone.
-    RemoveAllContentInFolder(home() + "/does-not-exist");
+    removeAllContentInFolder(home() + "/does-not-exist");
     QVERIFY(!QFileInfo::exists(home() + "/does-not-exist"));
 }
 

@@ -81,9 +81,9 @@ void forget(const QString& caseHome, const QString& key)
 
 QString colourText(const ColorRGBA& c) { return QString::asprintf("%.17g %.17g %.17g %.17g", c.red, c.green, c.blue, c.alpha); }
 
-const char* const colourKeys[] = {SettingsKeys::ColorTableBackground, SettingsKeys::ColorTableForeground,
-                                  SettingsKeys::ColorToolbar, SettingsKeys::ColorBottomBar,
-                                  SettingsKeys::ColorSpaceOccupiedBar};
+const char* const colourKeys[] = {SettingsKeys::colorTableBackground, SettingsKeys::colorTableForeground,
+                                  SettingsKeys::colorToolbar, SettingsKeys::colorBottomBar,
+                                  SettingsKeys::colorSpaceOccupiedBar};
 const ColorRGBA colourDefaults[] = {ThemeDefaults::tableBackground, ThemeDefaults::tableForeground,
                                     ThemeDefaults::toolbar, ThemeDefaults::bottomBar, ThemeDefaults::spaceOccupiedBar};
 const char* const colourFields[] = {"colorTableBackground", "colorTableForeground", "colorToolbar", "colorBottomBar",
@@ -146,9 +146,9 @@ void TestStartup::firstRun()
         QVERIFY2(QFileInfo(docs + "/" + f).isDir(), qPrintable(f));
         QVERIFY(QDir(docs + "/" + f).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
     }
-    QCOMPARE(stored(h, SettingsKeys::VideoFormat).toString(), QString("0"));
-    QCOMPARE(stored(h, SettingsKeys::AudioFormat).toString(), QString("0"));
-    QCOMPARE(stored(h, SettingsKeys::AlternatingRows).toString(), QString("1"));
+    QCOMPARE(stored(h, SettingsKeys::videoFormat).toString(), QString("0"));
+    QCOMPARE(stored(h, SettingsKeys::audioFormat).toString(), QString("0"));
+    QCOMPARE(stored(h, SettingsKeys::alternatingRows).toString(), QString("1"));
     for (int i = 0; i < 5; ++i) {
         const QString key = colourKeys[i];
         QCOMPARE(stored(h, key + "_String").toString(), QString("Recorded"));
@@ -181,15 +181,15 @@ void TestStartup::secondRunRecreatesAFolderAndSeedsNothing()
 {
     const QString h = newCaseHome();
     QVERIFY(start(h).started);
-    forget(h, SettingsKeys::VideoFormat);
-    forget(h, SettingsKeys::AudioFormat);
+    forget(h, SettingsKeys::videoFormat);
+    forget(h, SettingsKeys::audioFormat);
     QVERIFY(QDir(h + "/Documents/TarnovixAudio").removeRecursively());
 
     const Start s = start(h);
     QVERIFY(s.started);
     QVERIFY(QFileInfo(h + "/Documents/TarnovixAudio").isDir());
-    QVERIFY(!stored(h, SettingsKeys::VideoFormat).isValid());
-    QVERIFY(!stored(h, SettingsKeys::AudioFormat).isValid());
+    QVERIFY(!stored(h, SettingsKeys::videoFormat).isValid());
+    QVERIFY(!stored(h, SettingsKeys::audioFormat).isValid());
     // No value: video discs are then made in PAL with MPEG-2 audio.
     QCOMPARE(s.values["videoStandard"], QString("PAL"));
     QCOMPARE(s.values["videoSound"], QString("MPEG-2"));
@@ -226,7 +226,7 @@ void TestStartup::plainFileInPlaceOfTheGeneralFolder()
     QVERIFY(QFileInfo(h + "/Documents/Tarnovix").isFile());
     QCOMPARE(readFile(h + "/Documents/Tarnovix"), QByteArray("a file, not a folder"));
     QVERIFY(QFileInfo(h + "/Documents/TarnovixAudio").isDir());
-    QVERIFY(!stored(h, SettingsKeys::VideoFormat).isValid());
+    QVERIFY(!stored(h, SettingsKeys::videoFormat).isValid());
     QCOMPARE(s.values["videoStandard"], QString("PAL"));
 }
 
@@ -318,11 +318,11 @@ void TestStartup::alternatingRowsSetting()
     QFETCH(QString, storedAfter);
     QFETCH(QString, tableAlternating);
     const QString h = newCaseHome();
-    store(h, SettingsKeys::AlternatingRows, text);
+    store(h, SettingsKeys::alternatingRows, text);
     const Start s = start(h);
     QVERIFY(s.started);
     QCOMPARE(s.values["b_List_Alternating_Rows"], field);
-    QCOMPARE(stored(h, SettingsKeys::AlternatingRows).toString(), storedAfter);
+    QCOMPARE(stored(h, SettingsKeys::alternatingRows).toString(), storedAfter);
     QCOMPARE(s.values["tableAlternating"], tableAlternating);
 }
 
@@ -331,14 +331,14 @@ void TestStartup::formatSettingsAreReadAsTheyStand()
     const QString h = newCaseHome();
     QVERIFY(start(h).started);
     for (const QString& text : {QString("1"), QString(""), QString("abc")}) {
-        store(h, SettingsKeys::VideoFormat, text);
-        store(h, SettingsKeys::AudioFormat, text);
+        store(h, SettingsKeys::videoFormat, text);
+        store(h, SettingsKeys::audioFormat, text);
         const Start s = start(h);
         // Anything but "0" is PAL with MPEG-2 audio.
         QCOMPARE(s.values["videoStandard"], QString("PAL"));
         QCOMPARE(s.values["videoSound"], QString("MPEG-2"));
         // A later start never rewrites them.
-        QCOMPARE(stored(h, SettingsKeys::VideoFormat).toString(), text);
+        QCOMPARE(stored(h, SettingsKeys::videoFormat).toString(), text);
     }
 }
 
@@ -347,25 +347,25 @@ void TestStartup::storedColoursComeBackExactly()
     const QString h = newCaseHome();
     QVERIFY(start(h).started);
     const ColorRGBA chosen{0.32156863808631897, 0.1, 1.0 / 3.0, 0.999999999999};
-    store(h, SettingsKeys::ColorToolbar, encodeColor(chosen));
+    store(h, SettingsKeys::colorToolbar, encodeColor(chosen));
     const Start s = start(h);
     QCOMPARE(s.values["colorToolbar"], colourText(chosen));
     // The marker written at the first start is not written again.
-    QCOMPARE(stored(h, QString(SettingsKeys::ColorToolbar) + "_String").toString(), QString("Recorded"));
-    QCOMPARE(decodeColor(stored(h, SettingsKeys::ColorToolbar).toByteArray()), std::optional<ColorRGBA>(chosen));
+    QCOMPARE(stored(h, QString(SettingsKeys::colorToolbar) + "_String").toString(), QString("Recorded"));
+    QCOMPARE(decodeColor(stored(h, SettingsKeys::colorToolbar).toByteArray()), std::optional<ColorRGBA>(chosen));
 }
 
 void TestStartup::markerWithoutAReadableColourGivesTheDefault()
 {
     const QString h = newCaseHome();
-    store(h, QString(SettingsKeys::ColorBottomBar) + "_String", "Recorded");
-    store(h, SettingsKeys::ColorBottomBar, QByteArray("not a colour"));
-    store(h, QString(SettingsKeys::ColorSpaceOccupiedBar) + "_String", "Recorded");  // no colour at all
+    store(h, QString(SettingsKeys::colorBottomBar) + "_String", "Recorded");
+    store(h, SettingsKeys::colorBottomBar, QByteArray("not a colour"));
+    store(h, QString(SettingsKeys::colorSpaceOccupiedBar) + "_String", "Recorded");  // no colour at all
     // Well encoded, but no colour: a NaN and a component out of range.
-    store(h, QString(SettingsKeys::ColorTableForeground) + "_String", "Recorded");
-    store(h, SettingsKeys::ColorTableForeground, encodeColor({std::numeric_limits<double>::quiet_NaN(), 1, 1, 1}));
-    store(h, QString(SettingsKeys::ColorTableBackground) + "_String", "Recorded");
-    store(h, SettingsKeys::ColorTableBackground, encodeColor({82, 82, 82, 1}));
+    store(h, QString(SettingsKeys::colorTableForeground) + "_String", "Recorded");
+    store(h, SettingsKeys::colorTableForeground, encodeColor({std::numeric_limits<double>::quiet_NaN(), 1, 1, 1}));
+    store(h, QString(SettingsKeys::colorTableBackground) + "_String", "Recorded");
+    store(h, SettingsKeys::colorTableBackground, encodeColor({82, 82, 82, 1}));
     const Start s = start(h);
     QVERIFY(s.started);
     QCOMPARE(s.values["colorTableForeground"], colourText(ThemeDefaults::tableForeground));

@@ -400,10 +400,10 @@ void TestBurning::videoSettingsWindow()
     w->radioVideoPal->click();
     w->radioAudioMPEG2->click();
     QVERIFY(!w->radioVideoNTSC->isChecked());
-    w->OnCancel();
+    w->onCancel();
     QVERIFY(!d->burning()->videoSettingsWindow());
     QCOMPARE(d->session().video.standard, VideoStandard::Ntsc);
-    QCOMPARE(Settings::readText(SettingsKeys::VideoFormat), std::optional<QString>("0"));
+    QCOMPARE(Settings::readText(SettingsKeys::videoFormat), std::optional<QString>("0"));
 
     // Any stored value but "0" opens with PAL and MP2.
     d->setVideoSettings({videoStandardOf(QString()), videoSoundOf(QString("abc"))});
@@ -411,12 +411,12 @@ void TestBurning::videoSettingsWindow()
     w = d->burning()->videoSettingsWindow();
     QVERIFY(w->radioVideoPal->isChecked() && w->radioAudioMPEG2->isChecked());
     w->radioVideoNTSC->click();
-    w->OnOK();
+    w->onOK();
     QVERIFY(!d->burning()->videoSettingsWindow());
     QCOMPARE(d->session().video.standard, VideoStandard::Ntsc);
     QCOMPARE(d->session().video.sound, VideoSound::Mpeg2Audio);
-    QCOMPARE(Settings::readText(SettingsKeys::VideoFormat), std::optional<QString>("0"));
-    QCOMPARE(Settings::readText(SettingsKeys::AudioFormat), std::optional<QString>("1"));
+    QCOMPARE(Settings::readText(SettingsKeys::videoFormat), std::optional<QString>("0"));
+    QCOMPARE(Settings::readText(SettingsKeys::audioFormat), std::optional<QString>("1"));
 }
 
 void TestBurning::videoDVD_data()

@@ -84,8 +84,8 @@ void SpaceOccupiedViewTest::columns()
 
     CapacityGauge view;
     view.resize(width, 20);
-    view.setI_Percentage(percent);
-    QCOMPARE(view.i_Percentage(), percent);
+    view.setPercentage(percent);
+    QCOMPARE(view.percentage(), percent);
     const QImage image = render(view);
     for (int x = 0; x < width; ++x) {
         if (x < blueEnd)
@@ -103,7 +103,7 @@ void SpaceOccupiedViewTest::barColourIsReadAtEveryPaint()
     int asked = 0;
     CapacityGauge view;
     view.resize(200, 12);
-    view.setI_Percentage(50);
+    view.setPercentage(50);
     view.setBarColorSource([&] {
         ++asked;
         return colour;
@@ -120,7 +120,7 @@ void SpaceOccupiedViewTest::barColourIsReadAtEveryPaint()
 void SpaceOccupiedViewTest::startsAtZero()
 {
     CapacityGauge view;
-    QCOMPARE(view.i_Percentage(), qint64(0));
+    QCOMPARE(view.percentage(), qint64(0));
 }
 
 QTEST_MAIN(SpaceOccupiedViewTest)

@@ -22,24 +22,24 @@ struct RecordingChecks final : MediumChecks {
         log << (list == ListKind::MediaFiles ? "list arrayMediaFiles" : "list arrayDataFolders");
         return listEmpty;
     }
-    bool IsDriveEmpty() override
+    bool isDriveEmpty() override
     {
-        log << "IsDriveEmpty";
+        log << "isDriveEmpty";
         return driveEmpty;
     }
-    bool IsMediaOneTimeWritable() override
+    bool isMediaOneTimeWritable() override
     {
-        log << "IsMediaOneTimeWritable";
+        log << "isMediaOneTimeWritable";
         return oneTime;
     }
-    bool IsMediaReWritable() override
+    bool isMediaReWritable() override
     {
-        log << "IsMediaReWritable";
+        log << "isMediaReWritable";
         return reWritable;
     }
-    QString TypeOfMediaInTheDrive() override
+    QString typeOfMediaInTheDrive() override
     {
-        log << "TypeOfMediaInTheDrive";
+        log << "typeOfMediaInTheDrive";
         return kind;
     }
     void showRefusal(const QString& message, const QString& informative) override
@@ -122,8 +122,8 @@ void RefusalsTest::checks_data()
     QTest::addColumn<bool>("passes");
     QTest::addColumn<QStringList>("log");
 
-    const QString d = "IsDriveEmpty", o = "IsMediaOneTimeWritable", r = "IsMediaReWritable",
-                  t = "TypeOfMediaInTheDrive";
+    const QString d = "isDriveEmpty", o = "isMediaOneTimeWritable", r = "isMediaReWritable",
+                  t = "typeOfMediaInTheDrive";
 
     for (const Workflow& w : workflows) {
         const QString name = w.tag;

@@ -78,7 +78,7 @@ void TestUnansweredQueries::startUpListsNoDrive()
     // Checked against what start-up did in initTestCase: no drive, as with a header only.
     QVERIFY(d->drives()->drives().isEmpty());
     QCOMPARE(d->drives()->currentDrive(), QString("1"));
-    QVERIFY(!Settings::readText(SettingsKeys::LastSelectedDrive));
+    QVERIFY(!Settings::readText(SettingsKeys::lastSelectedDrive));
     QVERIFY(!d->mainWindow()->driveSlot(0)->isChecked());
     QVERIFY(!d->mainWindow()->driveSlot(0)->isEnabled());
     QVERIFY(!d->mainWindow()->driveSlot(1)->isVisible());

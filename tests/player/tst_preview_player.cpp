@@ -89,7 +89,7 @@ private:
     std::unique_ptr<PreviewPlayer> open(const QString& path)
     {
         auto doc = std::make_unique<PreviewPlayer>();
-        doc->setS_File_URL(QUrl::fromLocalFile(path));
+        doc->setFileUrl(QUrl::fromLocalFile(path));
         doc->loadWindow();
         doc->show();
         return doc;

@@ -33,10 +33,10 @@ inline QColor paintedCentre(QWidget* w)
 // The colour of the gauge's bar, painted at 50 per cent; the percentage is put back.
 inline QColor paintedGaugeBar(CapacityGauge* gauge)
 {
-    const qint64 kept = gauge->i_Percentage();
-    gauge->setI_Percentage(50);
+    const qint64 kept = gauge->percentage();
+    gauge->setPercentage(50);
     const QImage image = gauge->grab().toImage();
-    gauge->setI_Percentage(kept);
+    gauge->setPercentage(kept);
     return image.pixelColor(2, image.height() / 2);
 }
 

@@ -41,17 +41,17 @@ int main(int argc, char* argv[])
     for (auto it = look.begin(); it != look.end(); ++it)
         print(it.key() + "=" + it.value());
 
-    for (const char* key : {SettingsKeys::ColorTableBackground, SettingsKeys::ColorTableForeground,
-                            SettingsKeys::ColorToolbar, SettingsKeys::ColorBottomBar,
-                            SettingsKeys::ColorSpaceOccupiedBar}) {
+    for (const char* key : {SettingsKeys::colorTableBackground, SettingsKeys::colorTableForeground,
+                            SettingsKeys::colorToolbar, SettingsKeys::colorBottomBar,
+                            SettingsKeys::colorSpaceOccupiedBar}) {
         const QString k = QString::fromLatin1(key);
         const std::optional<QByteArray> blob = Settings::readBlob(k);
         const std::optional<ColorRGBA> colour = blob ? decodeColor(*blob) : std::nullopt;
         print("stored." + k + "=" + (colour ? themelook::colourText(*colour) : QStringLiteral("<none>")));
-        print("stored." + k + SettingsKeys::MarkerSuffix + "=" +
-              Settings::readText(k + SettingsKeys::MarkerSuffix).value_or("<none>"));
+        print("stored." + k + SettingsKeys::markerSuffix + "=" +
+              Settings::readText(k + SettingsKeys::markerSuffix).value_or("<none>"));
     }
-    print(QStringLiteral("stored.") + SettingsKeys::AlternatingRows + "=" +
-          Settings::readText(SettingsKeys::AlternatingRows).value_or("<none>"));
+    print(QStringLiteral("stored.") + SettingsKeys::alternatingRows + "=" +
+          Settings::readText(SettingsKeys::alternatingRows).value_or("<none>"));
     return 0;
 }

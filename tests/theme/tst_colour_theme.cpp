@@ -25,9 +25,9 @@ Q_DECLARE_METATYPE(ColorRGBA)
 
 namespace {
 
-const char* const colourKeys[] = {SettingsKeys::ColorTableBackground, SettingsKeys::ColorTableForeground,
-                                  SettingsKeys::ColorToolbar, SettingsKeys::ColorBottomBar,
-                                  SettingsKeys::ColorSpaceOccupiedBar};
+const char* const colourKeys[] = {SettingsKeys::colorTableBackground, SettingsKeys::colorTableForeground,
+                                  SettingsKeys::colorToolbar, SettingsKeys::colorBottomBar,
+                                  SettingsKeys::colorSpaceOccupiedBar};
 const ColorRGBA defaults[] = {ThemeDefaults::tableBackground, ThemeDefaults::tableForeground, ThemeDefaults::toolbar,
                               ThemeDefaults::bottomBar, ThemeDefaults::spaceOccupiedBar};
 
@@ -141,7 +141,7 @@ void TestColourTheme::initTestCase()
             return std::nullopt;
         return picks.takeFirst();
     });
-    Settings::storeText(SettingsKeys::InterfaceStyle, "Light");
+    Settings::storeText(SettingsKeys::interfaceStyle, "Light");
     d = std::make_unique<Application>();
     d->startUp();
     QVERIFY(followUpsFired());
@@ -155,13 +155,13 @@ void TestColourTheme::init()
     alerts.clear();
     picks.clear();
     chooserAsked.clear();
-    Settings::storeText(SettingsKeys::InterfaceStyle, "Light");
+    Settings::storeText(SettingsKeys::interfaceStyle, "Light");
     if (ColorsDialog* left = d->theme()->colourSheet())
-        left->OnCancel();
+        left->onCancel();
     QVERIFY(!d->theme()->colourSheet());
     d->theme()->take(ThemeChoice{});
     d->theme()->storeColours();
-    Settings::storeText(SettingsKeys::AlternatingRows, "1");
+    Settings::storeText(SettingsKeys::alternatingRows, "1");
     d->theme()->applyToMainWindow();
     QVERIFY(followUpsFired());
 }
@@ -188,7 +188,7 @@ void TestColourTheme::firstStart()
     const QString caseHome = makeDir("first-" + style);
     {
         QSettings conf(caseHome + "/.config/Quillanbrook/Tarnovix.conf", QSettings::IniFormat);
-        conf.setValue(SettingsKeys::InterfaceStyle, style);
+        conf.setValue(SettingsKeys::interfaceStyle, style);
     }
     const Probe p = startIn(caseHome);
     QVERIFY2(p.started, qPrintable(p.output));
@@ -203,11 +203,11 @@ void TestColourTheme::firstStart()
         QCOMPARE(p.values[QString::fromLatin1(v.name) + ".painted"], hex(band));
     QCOMPARE(p.values["gauge.bar"], hex(bar));
     QCOMPARE(p.values["b_List_Alternating_Rows"], QString("1"));
-    QCOMPARE(p.values[QString("stored.") + SettingsKeys::AlternatingRows], QString("1"));
+    QCOMPARE(p.values[QString("stored.") + SettingsKeys::alternatingRows], QString("1"));
     for (int i = 0; i < 5; ++i) {
         const QString key = QString::fromLatin1(colourKeys[i]);
         QCOMPARE(p.values["stored." + key], colourText(defaults[i]));
-        QCOMPARE(p.values["stored." + key + SettingsKeys::MarkerSuffix], QString("Recorded"));
+        QCOMPARE(p.values["stored." + key + SettingsKeys::markerSuffix], QString("Recorded"));
     }
 }
 
@@ -231,7 +231,7 @@ void TestColourTheme::sheetHasEveryOutletAndShowsTheTheme()
         {"labelBG", w->labelBG, "QLabel"},
         {"labelFR", w->labelFR, "QLabel"},
         {"btnOriginal", w->btnOriginal, "QPushButton"},
-        {"check_Alternating_Rows", w->check_Alternating_Rows, "QCheckBox"},
+        {"check_Alternating_Rows", w->checkAlternatingRows, "QCheckBox"},
         {"colorToolbar", w->colorToolbar, "ColorWell"},
         {"colorBottomBar", w->colorBottomBar, "ColorWell"},
         {"colorSpaceOccupied", w->colorSpaceOccupied, "ColorWell"},
@@ -249,13 +249,13 @@ void TestColourTheme::sheetHasEveryOutletAndShowsTheTheme()
         QVERIFY(wells[i]->isVisibleTo(w));
         QCOMPARE(colourText(wells[i]->color()), colourText(shown[i]));
     }
-    QVERIFY(!w->check_Alternating_Rows->isChecked());
-    w->OnCancel();
+    QVERIFY(!w->checkAlternatingRows->isChecked());
+    w->onCancel();
 
     odd.alternatingRows = true;
     d->theme()->take(odd);
-    QVERIFY(openSheet()->check_Alternating_Rows->isChecked());
-    d->theme()->colourSheet()->OnCancel();
+    QVERIFY(openSheet()->checkAlternatingRows->isChecked());
+    d->theme()->colourSheet()->onCancel();
     QVERIFY(!d->theme()->colourSheet());
 }
 
@@ -284,7 +284,7 @@ void TestColourTheme::wellChangesOnlyWhenAColourIsPicked()
     QCOMPARE(themelook::paintedCentre(well).rgb(), toQColor(oddColours[4]).rgb());
     // Picking is not confirming: the theme waits for OK.
     QCOMPARE(colourText(d->theme()->toolbar()), colourText(oddColours[1]));
-    w->OnCancel();
+    w->onCancel();
 }
 
 void TestColourTheme::desktopChooserGivesTheWellItsColour_data()
@@ -336,7 +336,7 @@ void TestColourTheme::desktopChooserGivesTheWellItsColour()
     QVERIFY(withAlpha);
     QCOMPARE(offered.rgba(), toQColor(oddColours[1]).rgba());
     QCOMPARE(colourText(w->colorBottomBar->color()), colourText(expected));
-    w->OnCancel();
+    w->onCancel();
 }
 
 void TestColourTheme::untickingAlternatingRows_data()
@@ -349,14 +349,14 @@ void TestColourTheme::untickingAlternatingRows_data()
 void TestColourTheme::untickingAlternatingRows()
 {
     QFETCH(QString, style);
-    Settings::storeText(SettingsKeys::InterfaceStyle, style);
+    Settings::storeText(SettingsKeys::interfaceStyle, style);
     ColorsDialog* w = openSheet();
-    QVERIFY(w->check_Alternating_Rows->isChecked());
-    w->check_Alternating_Rows->click();
+    QVERIFY(w->checkAlternatingRows->isChecked());
+    w->checkAlternatingRows->click();
     w->btnOK->click();
     QVERIFY(!d->theme()->colourSheet());
     QCOMPARE(d->theme()->alternatingRows(), qint64(0));
-    QCOMPARE(storedText(SettingsKeys::AlternatingRows), QString("0"));
+    QCOMPARE(storedText(SettingsKeys::alternatingRows), QString("0"));
 
     QVERIFY(followUpsFired());
     const QMap<QString, QString> now = themelook::look(*d);
@@ -373,9 +373,9 @@ void TestColourTheme::untickingAlternatingRows()
     QVERIFY2(next.started, qPrintable(next.output));
     for (auto it = now.begin(); it != now.end(); ++it)
         QCOMPARE(next.values.value(it.key(), "<missing " + it.key() + ">"), it.value());
-    QCOMPARE(next.values[QString("stored.") + SettingsKeys::AlternatingRows], QString("0"));
+    QCOMPARE(next.values[QString("stored.") + SettingsKeys::alternatingRows], QString("0"));
     for (const char* key : colourKeys)
-        QCOMPARE(next.values[QString("stored.") + key + SettingsKeys::MarkerSuffix], QString("Recorded"));
+        QCOMPARE(next.values[QString("stored.") + key + SettingsKeys::markerSuffix], QString("Recorded"));
 }
 
 void TestColourTheme::okWithTheBoxTicked_data()
@@ -392,7 +392,7 @@ void TestColourTheme::okWithTheBoxTicked()
     QFETCH(QString, style);
     QFETCH(QColor, background);
     QFETCH(QColor, text);
-    Settings::storeText(SettingsKeys::InterfaceStyle, style);
+    Settings::storeText(SettingsKeys::interfaceStyle, style);
     // Leave the lists off first, so that ticking the box has something to change.
     ThemeChoice off;
     off.alternatingRows = false;
@@ -402,11 +402,11 @@ void TestColourTheme::okWithTheBoxTicked()
 
     ColorsDialog* w = openSheet();
     pickAll(w, oddColours);
-    w->check_Alternating_Rows->click();
-    QVERIFY(w->check_Alternating_Rows->isChecked());
+    w->checkAlternatingRows->click();
+    QVERIFY(w->checkAlternatingRows->isChecked());
     w->btnOK->click();
     QVERIFY(!d->theme()->colourSheet());
-    QCOMPARE(storedText(SettingsKeys::AlternatingRows), QString("1"));
+    QCOMPARE(storedText(SettingsKeys::alternatingRows), QString("1"));
     const ColorRGBA fields[] = {d->theme()->tableBackground(), d->theme()->tableForeground(), d->theme()->toolbar(),
                                 d->theme()->bottomBar(), d->theme()->spaceOccupiedBar()};
     for (int i = 0; i < 5; ++i) {
@@ -443,7 +443,7 @@ void TestColourTheme::cancelDropsTheWells()
     const QMap<QString, QString> before = themelook::look(*d);
     ColorsDialog* w = openSheet();
     pickAll(w, oddColours);
-    w->check_Alternating_Rows->click();
+    w->checkAlternatingRows->click();
     if (escape)
         QTest::keyClick(w, Qt::Key_Escape);
     else
@@ -451,7 +451,7 @@ void TestColourTheme::cancelDropsTheWells()
     QVERIFY(!d->theme()->colourSheet());
     QVERIFY(!d->theme()->followUpsPending());
     QCOMPARE(themelook::look(*d), before);
-    QCOMPARE(storedText(SettingsKeys::AlternatingRows), QString("1"));
+    QCOMPARE(storedText(SettingsKeys::alternatingRows), QString("1"));
     for (int i = 0; i < 5; ++i)
         QCOMPARE(colourText(storedColour(colourKeys[i]).value_or(ColorRGBA{-1, -1, -1, -1})), colourText(defaults[i]));
 }
@@ -461,32 +461,32 @@ void TestColourTheme::restoreDefaultsThenCancel()
     // A theme of the user's own, with the lists off; markers as a hand might have left them.
     ColorsDialog* w = openSheet();
     pickAll(w, oddColours);
-    w->check_Alternating_Rows->click();
+    w->checkAlternatingRows->click();
     w->btnOK->click();
     QVERIFY(followUpsFired());
     for (const char* key : colourKeys)
-        Settings::storeText(QString::fromLatin1(key) + SettingsKeys::MarkerSuffix, "yes");
+        Settings::storeText(QString::fromLatin1(key) + SettingsKeys::markerSuffix, "yes");
 
     w = openSheet();
-    QVERIFY(!w->check_Alternating_Rows->isChecked());
+    QVERIFY(!w->checkAlternatingRows->isChecked());
     w->btnOriginal->click();
     // The sheet stays up, showing the defaults; they are stored at once.
     QVERIFY(d->theme()->colourSheet() && w->isVisible());
-    QVERIFY(w->check_Alternating_Rows->isChecked());
+    QVERIFY(w->checkAlternatingRows->isChecked());
     const QList<ColorWell*> wells = usedWells(w);
     for (int i = 0; i < 5; ++i) {
         QCOMPARE(colourText(wells[i]->color()), colourText(defaults[i]));
         QCOMPARE(colourText(storedColour(colourKeys[i]).value_or(ColorRGBA{-1, -1, -1, -1})), colourText(defaults[i]));
     }
-    QCOMPARE(storedText(SettingsKeys::AlternatingRows), QString("1"));
+    QCOMPARE(storedText(SettingsKeys::alternatingRows), QString("1"));
 
     w->btnCancel->click();
     QVERIFY(!d->theme()->colourSheet());
     for (int i = 0; i < 5; ++i) {
         QCOMPARE(colourText(storedColour(colourKeys[i]).value_or(ColorRGBA{-1, -1, -1, -1})), colourText(defaults[i]));
-        QCOMPARE(storedText(QString::fromLatin1(colourKeys[i]) + SettingsKeys::MarkerSuffix), QString("yes"));
+        QCOMPARE(storedText(QString::fromLatin1(colourKeys[i]) + SettingsKeys::markerSuffix), QString("yes"));
     }
-    QCOMPARE(storedText(SettingsKeys::AlternatingRows), QString("1"));
+    QCOMPARE(storedText(SettingsKeys::alternatingRows), QString("1"));
 
     // What Cancel cannot take back is what the window shows now and at the next start: the
     // defaults with alternating rows (white and black in light appearance).
@@ -507,14 +507,14 @@ void TestColourTheme::restoreDefaultsThenCancel()
     for (auto it = now.begin(); it != now.end(); ++it)
         QCOMPARE(next.values.value(it.key(), "<missing " + it.key() + ">"), it.value());
     for (const char* key : colourKeys)
-        QCOMPARE(next.values[QString("stored.") + key + SettingsKeys::MarkerSuffix], QString("yes"));
+        QCOMPARE(next.values[QString("stored.") + key + SettingsKeys::markerSuffix], QString("yes"));
 }
 
 void TestColourTheme::coloursExactAfterARestart()
 {
     ColorsDialog* w = openSheet();
     pickAll(w, oddColours);
-    w->check_Alternating_Rows->click();
+    w->checkAlternatingRows->click();
     w->btnOK->click();
     const Probe next = startIn(home());
     QVERIFY2(next.started, qPrintable(next.output));
@@ -529,7 +529,7 @@ void TestColourTheme::coloursExactAfterARestart()
     const QList<ColorWell*> wells = usedWells(w);
     for (int i = 0; i < 5; ++i)
         QCOMPARE(colourText(wells[i]->color()), colourText(oddColours[i]));
-    w->OnCancel();
+    w->onCancel();
 }
 
 void TestColourTheme::backgroundViewsAndGaugePaintTheNewColours()

@@ -19,9 +19,9 @@ Q_DECLARE_METATYPE(ColorRGBA)
 
 namespace {
 
-const char* const colourKeys[] = {SettingsKeys::ColorTableBackground, SettingsKeys::ColorTableForeground,
-                                  SettingsKeys::ColorToolbar, SettingsKeys::ColorBottomBar,
-                                  SettingsKeys::ColorSpaceOccupiedBar};
+const char* const colourKeys[] = {SettingsKeys::colorTableBackground, SettingsKeys::colorTableForeground,
+                                  SettingsKeys::colorToolbar, SettingsKeys::colorBottomBar,
+                                  SettingsKeys::colorSpaceOccupiedBar};
 
 // The widgets of one run's window, as the theme is handed them.
 struct Window {
@@ -76,7 +76,7 @@ private slots:
 void TestThemeController::init()
 {
     QFile::remove(Settings::filePath());
-    QVERIFY(!Settings::readText(SettingsKeys::AlternatingRows));
+    QVERIFY(!Settings::readText(SettingsKeys::alternatingRows));
 }
 
 void TestThemeController::firstStartStoresTheDefaults()
@@ -85,7 +85,7 @@ void TestThemeController::firstStartStoresTheDefaults()
     ThemeController theme(window.widgets());
     theme.readStored();
     const ThemeChoice defaults;
-    QCOMPARE(Settings::readText(SettingsKeys::AlternatingRows), std::optional<QString>("1"));
+    QCOMPARE(Settings::readText(SettingsKeys::alternatingRows), std::optional<QString>("1"));
     QCOMPARE(theme.alternatingRows(), qint64(1));
     const QList<ColorRGBA> read = coloursOf(theme);
     const ColorRGBA expected[] = {defaults.tableBackground, defaults.tableForeground, defaults.toolbar,
@@ -93,8 +93,8 @@ void TestThemeController::firstStartStoresTheDefaults()
     for (int i = 0; i < 5; ++i) {
         QCOMPARE(text(read[i]), text(expected[i]));
         QCOMPARE(storedBytes(colourKeys[i]), encodeColor(expected[i]));
-        QCOMPARE(Settings::readText(QString::fromLatin1(colourKeys[i]) + SettingsKeys::MarkerSuffix),
-                 std::optional<QString>(SettingsKeys::MarkerValue));
+        QCOMPARE(Settings::readText(QString::fromLatin1(colourKeys[i]) + SettingsKeys::markerSuffix),
+                 std::optional<QString>(SettingsKeys::markerValue));
     }
 }
 
@@ -128,14 +128,14 @@ void TestThemeController::chosenThemeIsReadBackAtTheNextStart()
         theme.openColourSheet();
         QVERIFY(theme.colourSheet());
         theme.colourSheet()->showChoice(chosen);
-        theme.colourSheet()->OnOK();
+        theme.colourSheet()->onOK();
         QVERIFY(!theme.colourSheet());
         QCOMPARE(repainted.size(), 1);
         for (int i = 0; i < 5; ++i)
             bytes[i] = storedBytes(colourKeys[i]);
         QCOMPARE(bytes[0], encodeColor(background));
         QCOMPARE(bytes[2], encodeColor(toolbar));
-        QCOMPARE(Settings::readText(SettingsKeys::AlternatingRows), std::optional<QString>(stripes ? "1" : "0"));
+        QCOMPARE(Settings::readText(SettingsKeys::alternatingRows), std::optional<QString>(stripes ? "1" : "0"));
     }
 
     // The next start: the same theme, to the bit, and the settings as they were.
@@ -177,18 +177,18 @@ void TestThemeController::alternatingRowsAsStored()
     QFETCH(qint64, read);
     QFETCH(bool, stripes);
     QFETCH(bool, chosenBackground);
-    Settings::storeText(SettingsKeys::AlternatingRows, stored);
+    Settings::storeText(SettingsKeys::alternatingRows, stored);
     const ColorRGBA background{0.25, 0.5, 0.75, 1.0};
-    Settings::storeBlob(SettingsKeys::ColorTableBackground, encodeColor(background));
-    Settings::storeText(QString::fromLatin1(SettingsKeys::ColorTableBackground) + SettingsKeys::MarkerSuffix,
-                        SettingsKeys::MarkerValue);
+    Settings::storeBlob(SettingsKeys::colorTableBackground, encodeColor(background));
+    Settings::storeText(QString::fromLatin1(SettingsKeys::colorTableBackground) + SettingsKeys::markerSuffix,
+                        SettingsKeys::markerValue);
 
     Window window;
     ThemeController theme(window.widgets());
     theme.readStored();
     QCOMPARE(theme.alternatingRows(), read);
     QCOMPARE(theme.choice().alternatingRows, stripes);
-    QCOMPARE(Settings::readText(SettingsKeys::AlternatingRows), std::optional<QString>(stored));
+    QCOMPARE(Settings::readText(SettingsKeys::alternatingRows), std::optional<QString>(stored));
     theme.applyAtStartUp();
     QTRY_VERIFY(!theme.followUpsPending());
     QCOMPARE(window.data.alternatingRowColors(), stripes);
@@ -198,15 +198,15 @@ void TestThemeController::alternatingRowsAsStored()
 void TestThemeController::unreadableColourGivesItsDefaultAndIsLeft()
 {
     const QByteArray unreadable("not a colour");
-    Settings::storeBlob(SettingsKeys::ColorToolbar, unreadable);
-    Settings::storeText(QString::fromLatin1(SettingsKeys::ColorToolbar) + SettingsKeys::MarkerSuffix,
-                        SettingsKeys::MarkerValue);
+    Settings::storeBlob(SettingsKeys::colorToolbar, unreadable);
+    Settings::storeText(QString::fromLatin1(SettingsKeys::colorToolbar) + SettingsKeys::markerSuffix,
+                        SettingsKeys::markerValue);
     Window window;
     ThemeController theme(window.widgets());
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot be read; using its default"));
     theme.readStored();
     QCOMPARE(text(theme.toolbar()), text(ThemeDefaults::toolbar));
-    QCOMPARE(storedBytes(SettingsKeys::ColorToolbar), unreadable);
+    QCOMPARE(storedBytes(SettingsKeys::colorToolbar), unreadable);
 }
 
 QTEST_MAIN(TestThemeController)

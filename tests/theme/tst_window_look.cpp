@@ -121,7 +121,7 @@ void TestWindowLook::initTestCase()
     qputenv("TARNOVIX_VIRTUAL_DRIVES", makeDir("drives/none").toUtf8());
     setAlertHandler([](const AlertRequest&) { return 0; });
     // No stored appearance: the desktop's palette decides.
-    QVERIFY(!Settings::readText(SettingsKeys::InterfaceStyle));
+    QVERIFY(!Settings::readText(SettingsKeys::interfaceStyle));
     d = std::make_unique<Application>();
     d->startUp();
     QVERIFY(QTest::qWaitFor([this] { return !d->theme()->followUpsPending(); }, 10000));

@@ -200,7 +200,7 @@ void TranscoderParsingTest::durationSeconds()
 {
     QFETCH(QString, text);
     QFETCH(quint64, seconds);
-    QCOMPARE(Return_Seconds_From_Duration_Str(text), seconds);
+    QCOMPARE(secondsFromDurationText(text), seconds);
 }
 
 void TranscoderParsingTest::positionSeconds_data()
@@ -220,7 +220,7 @@ void TranscoderParsingTest::positionSeconds()
 {
     QFETCH(QString, text);
     QFETCH(quint64, seconds);
-    QCOMPARE(Return_Seconds_From_VOB_Duration_Str(text), seconds);
+    QCOMPARE(secondsFromPositionText(text), seconds);
 }
 
 void TranscoderParsingTest::lastCompleteMark_data()
@@ -351,7 +351,7 @@ void TranscoderParsingTest::durationOfGeneratedFiles()
     if (!text.isEmpty())
         QCOMPARE(duration, text);
     QCOMPARE(duration.size(), 11);
-    QCOMPARE(Return_Seconds_From_Duration_Str(duration), seconds);
+    QCOMPARE(secondsFromDurationText(duration), seconds);
 }
 
 void TranscoderParsingTest::durationWithoutTranscoder()
@@ -360,7 +360,7 @@ void TranscoderParsingTest::durationWithoutTranscoder()
     const QString notMedia = writeFile("notes.txt", "plain text, not a media file\n");
     const QString fromNotMedia = durationTextFromProbe(probeMediaFile(ffmpegProgram(), notMedia), notMedia);
     QCOMPARE(fromNotMedia, QString());
-    QCOMPARE(Return_Seconds_From_Duration_Str(fromNotMedia), quint64(0));
+    QCOMPARE(secondsFromDurationText(fromNotMedia), quint64(0));
     QCOMPARE(durationTextFromProbe(probeMediaFile(home() + "/no-such-ffmpeg", notMedia), notMedia), QString());
     QCOMPARE(durationTextFromProbe(probeMediaFile(QString(), notMedia), notMedia), QString());
     // An MPEG-2 elementary stream has no length ffmpeg can tell: "N/A" is no length either.
@@ -424,7 +424,7 @@ void TranscoderParsingTest::progressMarksOfRealTranscode()
     // ffmpeg print several marks, which arrive in several reads as they would in a burn.
     const QString in = makeTone("long.flac", 600, 44100, 1);
     const QString out = home() + "/out.wav";
-    const quint64 duration = Return_Seconds_From_Duration_Str(durationTextFromProbe(probeMediaFile(ffmpegProgram(), in), in));
+    const quint64 duration = secondsFromDurationText(durationTextFromProbe(probeMediaFile(ffmpegProgram(), in), in));
     QCOMPARE(duration, quint64(600));
 
     QProcess transcoder;
@@ -436,7 +436,7 @@ void TranscoderParsingTest::progressMarksOfRealTranscode()
         ++arrivals;
         const QString arrival = QString::fromUtf8(transcoder.readAllStandardError());
         if (const std::optional<QString> position = lastCompletePositionText(arrival)) {
-            marks << Return_Seconds_From_VOB_Duration_Str(*position);
+            marks << secondsFromPositionText(*position);
             percents << *progressOfArrival(arrival, duration);
         }
     });

@@ -170,12 +170,12 @@ void TestMainWindow::changingToACompilationTabEmptiesTheLists()
     d->dataList().setFolders({{"/photos", 100, "100.00 KB"}});
     QCOMPARE(d->mediaList().totalSeconds(), quint64(330));
     // 24900 sectors of the usual CD's 360000: the tracks and the pregap.
-    QCOMPARE(d->mainWindow()->gauge()->i_Percentage(), qint64(6));
+    QCOMPARE(d->mainWindow()->gauge()->percentage(), qint64(6));
     d->mainWindow()->tabs()->setCurrentIndex(1);
     QVERIFY(d->mediaList().files().isEmpty());
     QVERIFY(d->dataList().folders().isEmpty());
     QCOMPARE(d->mainWindow()->videoTable()->model()->rowCount(), 0);
-    QCOMPARE(d->mainWindow()->gauge()->i_Percentage(), qint64(0));
+    QCOMPARE(d->mainWindow()->gauge()->percentage(), qint64(0));
     QCOMPARE(d->mainWindow()->burnButton()->text(), QString("Burn Video DVD"));
     d->mainWindow()->tabs()->setCurrentIndex(0);
     QVERIFY(d->mediaList().files().isEmpty());
@@ -291,11 +291,11 @@ void TestMainWindow::discKindButtonKeepsTheRecords()
 {
     // 4318 s and the pregap: 324000 sectors, 90 % of the usual CD.
     d->mediaList().setFiles({media("long.wav", 4318, "1 MB")});
-    QCOMPARE(d->mainWindow()->gauge()->i_Percentage(), qint64(90));
+    QCOMPARE(d->mainWindow()->gauge()->percentage(), qint64(90));
     d->mainWindow()->kindButton(DiscKindId::MP3DVD)->click();
     QCOMPARE(d->mediaList().files().size(), 1);
     QCOMPARE(d->tabs()->kindOf(DiscTypeField::Audio).typeValue, qint64(2));
-    QCOMPARE(d->mainWindow()->gauge()->i_Percentage(), qint64(3));
+    QCOMPARE(d->mainWindow()->gauge()->percentage(), qint64(3));
     QCOMPARE(d->mainWindow()->burnButton()->text(), QString("Burn MP3 DVD"));
 }
 
@@ -527,7 +527,7 @@ void TestMainWindow::clearOnAudioEmptiesWhatVideoShows()
     d->lists()->clear(MainTab::Audio);
     QCOMPARE(d->mainWindow()->videoTable()->model()->rowCount(), 0);
     QCOMPARE(d->mediaList().totalSeconds(), quint64(0));
-    QCOMPARE(d->mainWindow()->gauge()->i_Percentage(), qint64(0));
+    QCOMPARE(d->mainWindow()->gauge()->percentage(), qint64(0));
 }
 
 void TestMainWindow::cellsShowTheFieldsAndTheTextColour()
@@ -540,9 +540,9 @@ void TestMainWindow::cellsShowTheFieldsAndTheTextColour()
     QCOMPARE(m->index(0, 1).data().toString(), QString(" 00:00:30.0"));  // unchanged, blank and tenths
     QCOMPARE(m->index(0, 2).data().toString(), QString("3.25 MB"));
     QCOMPARE(m->index(0, 3).data().toString(), QString("/music"));
-    Settings::storeText(SettingsKeys::InterfaceStyle, "Light");
+    Settings::storeText(SettingsKeys::interfaceStyle, "Light");
     QCOMPARE(m->index(0, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
-    Settings::storeText(SettingsKeys::InterfaceStyle, "Dark");
+    Settings::storeText(SettingsKeys::interfaceStyle, "Dark");
     QCOMPARE(m->index(0, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::white));
     ThemeChoice red;
     red.alternatingRows = false;
@@ -550,7 +550,7 @@ void TestMainWindow::cellsShowTheFieldsAndTheTextColour()
     d->theme()->take(red);
     QCOMPARE(m->index(0, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
     d->theme()->take(ThemeChoice{});
-    Settings::storeText(SettingsKeys::InterfaceStyle, "Light");
+    Settings::storeText(SettingsKeys::interfaceStyle, "Light");
     QAbstractItemModel* data = d->mainWindow()->dataTable()->model();
     QCOMPARE(data->columnCount(), 2);
     QCOMPARE(data->headerData(1, Qt::Horizontal, Qt::UserRole + 1).toString(), QString("key2"));
@@ -567,7 +567,7 @@ void TestMainWindow::newDiscWindow()
     w->radio7->click();
     QVERIFY(w->radio7->isChecked());
     QVERIFY(!w->radio1->isChecked());
-    w->OnOK();
+    w->onOK();
     QVERIFY(!d->tabs()->newDiscWindow());
     QVERIFY(d->mediaList().files().isEmpty());
     QVERIFY(d->dataList().folders().isEmpty());
@@ -583,7 +583,7 @@ void TestMainWindow::newDiscWindow()
     QVERIFY(d->tabs()->newDiscWindow()->radio7->isChecked());
     // Confirming the kind in force still empties the lists.
     d->dataList().setFolders({{"/photos", 100, "100.00 KB"}});
-    d->tabs()->newDiscWindow()->OnOK();
+    d->tabs()->newDiscWindow()->onOK();
     QVERIFY(d->dataList().folders().isEmpty());
     d->mainWindow()->kindButton(DiscKindId::DataCD)->click();
 }
@@ -591,14 +591,14 @@ void TestMainWindow::newDiscWindow()
 void TestMainWindow::newDiscCancelKeepsEverything()
 {
     d->tabs()->showNewDiscWindow();
-    d->tabs()->newDiscWindow()->OnOK();  // leave a kind other than Audio CD confirmed
+    d->tabs()->newDiscWindow()->onOK();  // leave a kind other than Audio CD confirmed
     d->mainWindow()->tabAction(MainTab::Audio)->trigger();
     fillAudio();
     d->tabs()->setNewDiscKind(DiscKindId(3));
     d->tabs()->showNewDiscWindow();
     QVERIFY(d->tabs()->newDiscWindow()->radio3->isChecked());
     d->tabs()->newDiscWindow()->radio5->click();
-    d->tabs()->newDiscWindow()->OnCancel();
+    d->tabs()->newDiscWindow()->onCancel();
     QVERIFY(!d->tabs()->newDiscWindow());
     QCOMPARE(d->mediaList().files().size(), 3);
     QCOMPARE(d->mainWindow()->burnButton()->text(), QString("Burn Audio CD"));
@@ -682,7 +682,7 @@ void TestMainWindow::helpPagesOpenUnderTheConfiguredHost()
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler("https", &catcher, "open");
     d->mainWindow()->findChild<QAction*>("menuItemHelpAppHomePage")->trigger();
-    Settings::storeText(SettingsKeys::HelpWebHost, "https://help.example.org/");
+    Settings::storeText(SettingsKeys::helpWebHost, "https://help.example.org/");
     MainWindow* ui = d->mainWindow();
     ui->findChild<QAction*>("menuItemHelpCompanyHomePage")->trigger();
     ui->findChild<QAction*>("menuItemHelpSubmitTicket")->trigger();

@@ -334,15 +334,15 @@ void TestOperationWindows::badStoredChoicesReadAsDefaults_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
-    QTest::newRow("speed, a word") << SettingsKeys::BurnSpeed << "fast";
-    QTest::newRow("speed, negative") << SettingsKeys::BurnSpeed << "-4";
-    QTest::newRow("speed, zero") << SettingsKeys::BurnSpeed << "0";
-    QTest::newRow("speed, not a number") << SettingsKeys::BurnSpeed << "nan";
-    QTest::newRow("verify, a word") << SettingsKeys::BurnVerify << "yes";
-    QTest::newRow("simulate, a figure") << SettingsKeys::BurnSimulate << "2";
-    QTest::newRow("copies, none") << SettingsKeys::BurnCopies << "0";
-    QTest::newRow("copies, too many") << SettingsKeys::BurnCopies << "100";
-    QTest::newRow("copies, a word") << SettingsKeys::BurnCopies << "two";
+    QTest::newRow("speed, a word") << SettingsKeys::burnSpeed << "fast";
+    QTest::newRow("speed, negative") << SettingsKeys::burnSpeed << "-4";
+    QTest::newRow("speed, zero") << SettingsKeys::burnSpeed << "0";
+    QTest::newRow("speed, not a number") << SettingsKeys::burnSpeed << "nan";
+    QTest::newRow("verify, a word") << SettingsKeys::burnVerify << "yes";
+    QTest::newRow("simulate, a figure") << SettingsKeys::burnSimulate << "2";
+    QTest::newRow("copies, none") << SettingsKeys::burnCopies << "0";
+    QTest::newRow("copies, too many") << SettingsKeys::burnCopies << "100";
+    QTest::newRow("copies, a word") << SettingsKeys::burnCopies << "two";
 }
 
 void TestOperationWindows::badStoredChoicesReadAsDefaults()

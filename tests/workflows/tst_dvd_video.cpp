@@ -57,7 +57,7 @@ MediaFile mediaFile(const QString& path)
     MediaFile f;
     f.filePath = path;
     f.fileName = QFileInfo(path).fileName();
-    f.durationSeconds = qint64(Return_Seconds_From_Duration_Str(durationTextFromProbe(probeMediaFile(ffmpegResourcePath(), path), path)));
+    f.durationSeconds = qint64(secondsFromDurationText(durationTextFromProbe(probeMediaFile(ffmpegResourcePath(), path), path)));
     return f;
 }
 

@@ -146,7 +146,7 @@ MediaFile mediaFile(const QString& path)
     f.filePath = path;
     f.fileName = QFileInfo(path).fileName();
     const QString text = durationTextFromProbe(probeMediaFile(ffmpegResourcePath(), path), path);
-    f.durationSeconds = qint64(Return_Seconds_From_Duration_Str(text));
+    f.durationSeconds = qint64(secondsFromDurationText(text));
     return f;
 }
 
