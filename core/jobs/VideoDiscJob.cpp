@@ -7,11 +7,10 @@
 #include <QFile>
 
 VideoDiscJob::VideoDiscJob(QString what, JobDrive drive, BurnChoices choices, QList<MediaFile> files,
-                           QString folder, QString ffmpegPath, QString videoFormat, QString audioFormat,
-                           Layout layout, QObject* parent)
+                           QString folder, QString ffmpegPath, VideoSettings video, Layout layout, QObject* parent)
     : ConvertingJob(std::move(what), std::move(drive), std::move(choices), std::move(files), std::move(folder),
                     std::move(ffmpegPath), parent),
-      m_videoFormat(std::move(videoFormat)), m_audioFormat(std::move(audioFormat)), m_layout(layout)
+      m_video(video), m_layout(layout)
 {
 }
 
@@ -29,12 +28,12 @@ QString VideoDiscJob::outputExtension(const MediaFile& file) const
 ToolCommand VideoDiscJob::conversionCommand(const MediaFile& file, const QString& out) const
 {
     if (m_layout == Layout::DvdVideo)
-        return Transcoder::toDvdMpeg2(ffmpegPath(), file.filePath, out, m_videoFormat, m_audioFormat,
+        return Transcoder::toDvdMpeg2(ffmpegPath(), file.filePath, out, m_video,
                                       VideoFormats::dvdPictureOf(file.picture, ntsc()));
     if (copiedAsItIs(file))
         return copyFile(file.filePath, out);
     return Transcoder::toBlurayMpeg2(ffmpegPath(), file.filePath, out,
-                                     VideoFormats::blurayPictureOf(file.picture, ntsc()), m_audioFormat);
+                                     VideoFormats::blurayPictureOf(file.picture, ntsc()), m_video.sound);
 }
 
 void VideoDiscJob::addPreparation()

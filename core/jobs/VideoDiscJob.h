@@ -7,6 +7,7 @@
 // (tools/VideoFormats).
 
 #include "core/jobs/ConvertingJob.h"
+#include "core/settings/VideoSettings.h"
 
 class VideoDiscJob : public ConvertingJob {
     Q_OBJECT
@@ -15,10 +16,8 @@ public:
         DvdVideo,  // VIDEO_TS, for a DVD player
         DataDisc,  // the MPEG-2 files as they are
     };
-    // videoFormat and audioFormat as the video settings keep them ("0": NTSC, AC-3).
     VideoDiscJob(QString what, JobDrive drive, BurnChoices choices, QList<MediaFile> files, QString folder,
-                 QString ffmpegPath, QString videoFormat, QString audioFormat, Layout layout,
-                 QObject* parent = nullptr);
+                 QString ffmpegPath, VideoSettings video, Layout layout, QObject* parent = nullptr);
 
     // Where the authoring puts VIDEO_TS, and the image made of it: both in the working folder.
     QString dvdFolder() const { return folder() + QStringLiteral("/DVD"); }
@@ -36,15 +35,14 @@ protected:
     int conversionsAtOnce() const override { return std::max(1, ConvertingJob::conversionsAtOnce() / 2); }
 
 private:
-    bool ntsc() const { return m_videoFormat == QLatin1String("0"); }
+    bool ntsc() const { return m_video.ntsc(); }
     // A Video Blu-ray's file that goes onto the disc as it is.
     bool copiedAsItIs(const MediaFile& file) const;
     // Writes the titles' list for the authoring; false when it could not (the job has failed).
     bool writeTitles();
     QString titlesPath() const { return folder() + QStringLiteral("/dvdauthor.xml"); }
 
-    QString m_videoFormat;
-    QString m_audioFormat;
+    VideoSettings m_video;
     Layout m_layout;
     bool m_authored = false;  // the DVD folder is ours to remove
 };

@@ -163,12 +163,11 @@ ToolCommand toMp3(const QString& ffmpegPath, const QString& in, const QString& o
     return {ffmpegPath, {"-i", in, "-vn", "-ar", "44100", "-ac", "2", "-ab", "192k", "-f", "mp3", out}};
 }
 
-ToolCommand toDvdMpeg2(const QString& ffmpegPath, const QString& in, const QString& out,
-                       const QString& videoFormat, const QString& audioFormat,
+ToolCommand toDvdMpeg2(const QString& ffmpegPath, const QString& in, const QString& out, const VideoSettings& video,
                        const VideoFormats::DvdPicture& picture)
 {
-    const bool ntsc = videoFormat == QLatin1String("0");
-    const bool ac3 = audioFormat == QLatin1String("0");
+    const bool ntsc = video.ntsc();
+    const bool ac3 = video.ac3();
     QStringList args{"-i", in, "-target", ntsc ? "ntsc-dvd" : "pal-dvd", "-vf", VideoFormats::dvdFilterOf(picture),
                      "-aspect", VideoFormats::aspectText(picture.aspect), "-r", ntsc ? "29.97" : "25",
                      "-acodec", ac3 ? "ac3" : "mp2", "-ar", "48000", "-ac", "2"};
@@ -181,9 +180,9 @@ ToolCommand toDvdMpeg2(const QString& ffmpegPath, const QString& in, const QStri
 }
 
 ToolCommand toBlurayMpeg2(const QString& ffmpegPath, const QString& in, const QString& out,
-                          const VideoFormats::BlurayPicture& picture, const QString& audioFormat)
+                          const VideoFormats::BlurayPicture& picture, VideoSound sound)
 {
-    const bool ac3 = audioFormat == QLatin1String("0");
+    const bool ac3 = sound == VideoSound::Ac3;
     const qint64 bits = VideoFormats::blurayBitRate(picture);
     // The buffer and the peak rate are those Blu-ray allows MPEG-2 video.
     return {ffmpegPath,

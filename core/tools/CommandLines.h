@@ -3,6 +3,7 @@
 // each, returning the program and the argument list exactly as the programs expect them.
 
 #include "core/tools/ToolCommand.h"
+#include "core/settings/VideoSettings.h"
 #include "core/tools/VideoFormats.h"
 
 #include <QStringList>
@@ -81,14 +82,13 @@ ToolCommand probe(const QString& ffmpegPath, const QString& in);
 ToolCommand version(const QString& ffmpegPath);
 ToolCommand toWav(const QString& ffmpegPath, const QString& in, const QString& out);
 ToolCommand toMp3(const QString& ffmpegPath, const QString& in, const QString& out);
-// videoFormat "0" is NTSC, anything else (no value included) PAL; audioFormat "0" is AC-3,
-// anything else MP2 (at 224 kbit/s: the DVD targets' 448 kbit/s is beyond what MP2 allows).
-// The picture is scaled (and padded) into the frame as picture says and marked with its aspect.
-ToolCommand toDvdMpeg2(const QString& ffmpegPath, const QString& in, const QString& out,
-                       const QString& videoFormat, const QString& audioFormat,
+// NTSC or PAL as the settings say, the sound AC-3 or MP2 (at 224 kbit/s: the DVD targets'
+// 448 kbit/s is beyond what MP2 allows). The picture is scaled (and padded) into the frame as
+// picture says and marked with its aspect.
+ToolCommand toDvdMpeg2(const QString& ffmpegPath, const QString& in, const QString& out, const VideoSettings& video,
                        const VideoFormats::DvdPicture& picture);
-// An MPEG-2 program stream of the given size and rate, with the sound as audioFormat says (AC-3
+// An MPEG-2 program stream of the given size and rate, with the sound as the settings say (AC-3
 // or MP2, 48 kHz stereo), for a Video Blu-ray.
 ToolCommand toBlurayMpeg2(const QString& ffmpegPath, const QString& in, const QString& out,
-                          const VideoFormats::BlurayPicture& picture, const QString& audioFormat);
+                          const VideoFormats::BlurayPicture& picture, VideoSound sound);
 }  // namespace Transcoder

@@ -222,7 +222,7 @@ void BurnController::checkAndAskTranscodeBurn(const TranscodeKind& kind)
             break;
         case Conversion::Mpeg2:
             job = new VideoDiscJob(what, m_drives.currentJobDrive(), choices, files, folder, m_session.ffmpegPath,
-                                   storedText(m_session.video.standard), storedText(m_session.video.sound),
+                                   m_session.video,
                                    kind.caller == Command::BurnVideoDvd ? VideoDiscJob::Layout::DvdVideo
                                                                          : VideoDiscJob::Layout::DataDisc);
             break;

@@ -99,26 +99,32 @@ void TestToolRunner::commandLines_data()
                               "-r", "29.97", "-acodec", "ac3", "-ar", "48000", "-ac", "2", "/V/in.mpg"};
     const QStringList palMp2{"-i", "/v/in.mov", "-target", "pal-dvd", "-vf", "scale=720:576", "-aspect", "4:3",
                              "-r", "25", "-acodec", "mp2", "-ar", "48000", "-ac", "2", "-b:a", "224k", "/V/in.mpg"};
-    QTest::newRow("video 0 0") << Transcoder::toDvdMpeg2(f, "/v/in.mov", "/V/in.mpg", "0", "0", ntscFull) << f
+    // The settings as the settings file keeps them ("0": NTSC, AC-3).
+    const auto stored = [](const std::optional<QString>& video, const std::optional<QString>& audio) {
+        return VideoSettings{videoStandardOf(video), videoSoundOf(audio)};
+    };
+    QTest::newRow("video 0 0") << Transcoder::toDvdMpeg2(f, "/v/in.mov", "/V/in.mpg", stored("0", "0"), ntscFull) << f
                                << ntscAc3;
     // Only "0" chooses NTSC or AC-3: "1", an empty text, no value and "abc" all give PAL and MP2.
-    for (const QString& other : {QString("1"), QString(""), QString(), QString("abc"), QString("0 ")})
-        QTest::newRow(qPrintable("video " + (other.isNull() ? QString("none") : "'" + other + "'")))
-            << Transcoder::toDvdMpeg2(f, "/v/in.mov", "/V/in.mpg", other, other, palFull) << f << palMp2;
+    for (const std::optional<QString>& other :
+         {std::optional<QString>("1"), std::optional<QString>(""), std::optional<QString>(), std::optional<QString>("abc"),
+          std::optional<QString>("0 ")})
+        QTest::newRow(qPrintable("video " + (!other ? QString("none") : "'" + *other + "'")))
+            << Transcoder::toDvdMpeg2(f, "/v/in.mov", "/V/in.mpg", stored(other, other), palFull) << f << palMp2;
     QStringList mixed = ntscAc3;
     mixed[mixed.indexOf("ac3")] = "mp2";
     mixed.insert(mixed.size() - 1, "-b:a");
     mixed.insert(mixed.size() - 1, "224k");
-    QTest::newRow("video ntsc mp2") << Transcoder::toDvdMpeg2(f, "/v/in.mov", "/V/in.mpg", "0", "1", ntscFull) << f
+    QTest::newRow("video ntsc mp2") << Transcoder::toDvdMpeg2(f, "/v/in.mov", "/V/in.mpg", stored("0", "1"), ntscFull) << f
                                     << mixed;
     QStringList letterboxed = palMp2;
     letterboxed[letterboxed.indexOf("scale=720:576")] = "scale=720:428,pad=720:576:-1:-1";
     letterboxed[letterboxed.indexOf("4:3")] = "16:9";
     QTest::newRow("video wide, letterboxed")
-        << Transcoder::toDvdMpeg2(f, "/v/in.mov", "/V/in.mpg", "1", "1", {DvdAspect::Wide, 720, 428, 720, 576}) << f
+        << Transcoder::toDvdMpeg2(f, "/v/in.mov", "/V/in.mpg", stored("1", "1"), {DvdAspect::Wide, 720, 428, 720, 576}) << f
         << letterboxed;
     QTest::newRow("video Blu-ray, AC-3")
-        << Transcoder::toBlurayMpeg2(f, "/v/in.mp4", "/V/in.mpg", {1280, 720, "60000/1001"}, "0") << f
+        << Transcoder::toBlurayMpeg2(f, "/v/in.mp4", "/V/in.mpg", {1280, 720, "60000/1001"}, VideoSound::Ac3) << f
         << QStringList{"-i", "/v/in.mp4", "-vf", "scale=1280:720", "-r", "60000/1001", "-pix_fmt", "yuv420p",
                        "-c:v", "mpeg2video", "-b:v", "13810189", "-maxrate", "27620378", "-bufsize", "9781248",
                        "-c:a", "ac3", "-b:a", "448k", "-ar", "48000", "-ac", "2", "-f", "vob", "/V/in.mpg"};

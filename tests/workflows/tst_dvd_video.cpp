@@ -172,7 +172,7 @@ private slots:
         BurnChoices choices;
         choices.verify = true;
         choices.discName = discName;
-        VideoDiscJob job("Video DVD", dvdR(), choices, m_files, work, ffmpegResourcePath(), format, format,
+        VideoDiscJob job("Video DVD", dvdR(), choices, m_files, work, ffmpegResourcePath(), VideoSettings{videoStandardOf(format), videoSoundOf(format)},
                          VideoDiscJob::Layout::DvdVideo);
         Watch w;
         const JobResult r = runToEnd(job, w);
@@ -261,7 +261,7 @@ private slots:
         qputenv("TARNOVIX_VIRTUAL_DRIVES", folder.toUtf8());
         const QString work = testsupport::makeDir("work-shapes-" + format);
         VideoDiscJob job("Video DVD", {"1", "Virtual DVD+R (drive 1)", "DVD+R", true}, BurnChoices{}, files, work,
-                         ffmpegResourcePath(), format, format, VideoDiscJob::Layout::DvdVideo);
+                         ffmpegResourcePath(), VideoSettings{videoStandardOf(format), videoSoundOf(format)}, VideoDiscJob::Layout::DvdVideo);
         Watch w;
         const JobResult r = runToEnd(job, w);
         QVERIFY2(r.done(), qPrintable(r.message + "\n" + r.informative + "\n" + w.log.join('\n')));
@@ -323,7 +323,7 @@ private slots:
         const QString folder = makeVirtualDrive("dvd-cancel", "DVD-R blank");
         qputenv("TARNOVIX_VIRTUAL_DRIVES", folder.toUtf8());
         const QString work = testsupport::makeDir("work-cancel");
-        VideoDiscJob job("Video DVD", dvdR(), BurnChoices{}, {m_noise}, work, ffmpegResourcePath(), "1", "1",
+        VideoDiscJob job("Video DVD", dvdR(), BurnChoices{}, {m_noise}, work, ffmpegResourcePath(), VideoSettings{VideoStandard::Pal, VideoSound::Mpeg2Audio},
                          VideoDiscJob::Layout::DvdVideo);
         bool cancelled = false;
         QObject::connect(&job, &DiscJob::progressed, &job, [&](const JobProgress& p) {
@@ -350,8 +350,7 @@ private slots:
         const QString folder = makeVirtualDrive("dvd-none", "DVD-R blank");
         qputenv("TARNOVIX_VIRTUAL_DRIVES", folder.toUtf8());
         const QString work = testsupport::makeDir("work-none");
-        VideoDiscJob job("Video DVD", dvdR(), BurnChoices{}, {m_files.first()}, work, ffmpegResourcePath(), "1",
-                         "1", VideoDiscJob::Layout::DvdVideo);
+        VideoDiscJob job("Video DVD", dvdR(), BurnChoices{}, {m_files.first()}, work, ffmpegResourcePath(), VideoSettings{VideoStandard::Pal, VideoSound::Mpeg2Audio}, VideoDiscJob::Layout::DvdVideo);
         // The transcoder is named by its path; dvdauthor is looked up on the PATH.
         const QByteArray path = qgetenv("PATH");
         QObject::connect(&job, &DiscJob::phaseChanged, &job, [](const QString& p) {

@@ -456,7 +456,7 @@ private slots:
         useDrives({folder});
         // Listed twice: two transcoders run at once.
         VideoDiscJob job("Video DVD", virtualDrive("1", "DVD-R", true), choices(), {mediaFile(film), mediaFile(film)},
-                         work, ffmpegResourcePath(), "1", "1", VideoDiscJob::Layout::DvdVideo);
+                         work, ffmpegResourcePath(), VideoSettings{VideoStandard::Pal, VideoSound::Mpeg2Audio}, VideoDiscJob::Layout::DvdVideo);
         Watch w;
         QObject::connect(&job, &DiscJob::fileProgressed, &job, [&job](double percent) {
             if (percent > 0)

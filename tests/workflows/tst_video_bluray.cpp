@@ -59,7 +59,7 @@ private slots:
         const QString drive = makeVirtualDrive("bd-r", "BD-R blank");
         qputenv("TARNOVIX_VIRTUAL_DRIVES", drive.toUtf8());
         VideoDiscJob job("Video Blu-ray", {"1", "Virtual BD-R (drive 1)", "BD-R", true}, BurnChoices{}, files,
-                         testsupport::makeDir("work"), ffmpegResourcePath(), "1", "0", VideoDiscJob::Layout::DataDisc);
+                         testsupport::makeDir("work"), ffmpegResourcePath(), VideoSettings{VideoStandard::Pal, VideoSound::Ac3}, VideoDiscJob::Layout::DataDisc);
         QList<JobResult> results;
         QObject::connect(&job, &DiscJob::finished, [&results](const JobResult& r) { results << r; });
         job.start();
