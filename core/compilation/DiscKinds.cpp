@@ -152,14 +152,6 @@ SpaceOccupied spaceOccupied(std::optional<MainTab> tab, qint64 audioType, qint64
     return measured;
 }
 
-const DiscKind* discKindByJob(QStringView job)
-{
-    for (const DiscKind& kind : discKinds)
-        if (job == QLatin1String(kind.job))
-            return &kind;
-    return nullptr;
-}
-
 QString playingTimeText(quint64 seconds)
 {
     if (seconds >= 6000)

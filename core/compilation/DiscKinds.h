@@ -1,6 +1,6 @@
 #pragma once
 // The eight disc kinds: which tab a compilation lives on, which type field and value select
-// the kind there, the kind buttons and the burn button, the job, and the usual capacity the
+// the kind there, the kind buttons and the burn button, and the usual capacity the
 // gauge and the fit check measure against when the drive holds no disc of the kind. One table
 // read by every caller.
 
@@ -22,7 +22,7 @@ inline constexpr int mainTabCount = 5;
 // The eight kinds, numbered as the New Disc window's choice is stored (typeOfNewDisc).
 enum class DiscKindId { AudioCD = 1, MP3CD, MP3DVD, VideoDVD, VideoBluray, DataCD, DataDVD, DataBluray };
 
-// Which of AppDelegate's type fields a kind sets: audioKindCode, videoKindCode or dataKindCode.
+// Which compilation tab's kind a kind is: the Audio, Video or Data tab chooses one kind each.
 enum class DiscTypeField { Audio, Video, Data };
 // What the capacity counts: playing time (an estimate, for the kinds that convert first),
 // the sectors of an Audio CD (75 a second) or the 2048-byte blocks of a data disc.
@@ -36,7 +36,6 @@ struct DiscKind {
     DiscTypeField typeField;
     qint64 typeValue;
     const char* burnTitle;     // the title of btnBurn while the kind is chosen
-    const char* job;           // the burn command's name
     quint64 capacity;          // of the usual disc of the kind, in unit
     CapacityUnit unit;
     const char* medium;        // what it is burnt on: "CD", "DVD", "BD"
@@ -46,22 +45,16 @@ struct DiscKind {
 
 // In the order of DiscKindId, so that a kind's row is found by its number.
 inline constexpr std::array<DiscKind, 8> discKinds{{
-    {DiscKindId::AudioCD, "radio1", "Audio CD", MainTab::Audio, DiscTypeField::Audio, 0, "Burn Audio CD",
-     "Burn_Audio_CD", 360000, CapacityUnit::CdSectors, "CD"},
-    {DiscKindId::MP3CD, "radio2", "MP3 CD", MainTab::Audio, DiscTypeField::Audio, 1, "Burn MP3 CD",
-     "Burn_Audio_MP3_CD", 34200, CapacityUnit::Seconds, "CD"},
-    {DiscKindId::MP3DVD, "radio3", "MP3 DVD", MainTab::Audio, DiscTypeField::Audio, 2, "Burn MP3 DVD",
-     "Burn_Audio_MP3_DVD", 136800, CapacityUnit::Seconds, "DVD"},
-    {DiscKindId::VideoDVD, "radio4", "Video DVD", MainTab::Video, DiscTypeField::Video, 0, "Burn Video DVD",
-     "Burn_Video_DVD", 9000, CapacityUnit::Seconds, "DVD"},
+    {DiscKindId::AudioCD, "radio1", "Audio CD", MainTab::Audio, DiscTypeField::Audio, 0, "Burn Audio CD", 360000, CapacityUnit::CdSectors, "CD"},
+    {DiscKindId::MP3CD, "radio2", "MP3 CD", MainTab::Audio, DiscTypeField::Audio, 1, "Burn MP3 CD", 34200, CapacityUnit::Seconds, "CD"},
+    {DiscKindId::MP3DVD, "radio3", "MP3 DVD", MainTab::Audio, DiscTypeField::Audio, 2, "Burn MP3 DVD", 136800, CapacityUnit::Seconds, "DVD"},
+    {DiscKindId::VideoDVD, "radio4", "Video DVD", MainTab::Video, DiscTypeField::Video, 0, "Burn Video DVD", 9000, CapacityUnit::Seconds, "DVD"},
     {DiscKindId::VideoBluray, "radio5", "Video Blu-ray", MainTab::Video, DiscTypeField::Video, 1,
-     "Burn Video Blu-ray", "Burn_Video_Bluray", 12219392, CapacityUnit::Blocks, "BD"},
-    {DiscKindId::DataCD, "radio6", "Data CD", MainTab::Data, DiscTypeField::Data, 0, "Burn Data CD", "Burn_Data_CD",
+     "Burn Video Blu-ray", 12219392, CapacityUnit::Blocks, "BD"},
+    {DiscKindId::DataCD, "radio6", "Data CD", MainTab::Data, DiscTypeField::Data, 0, "Burn Data CD",
      360000, CapacityUnit::Blocks, "CD"},
-    {DiscKindId::DataDVD, "radio7", "Data DVD", MainTab::Data, DiscTypeField::Data, 1, "Burn Data DVD",
-     "Burn_Data_DVD", 2295104, CapacityUnit::Blocks, "DVD"},
-    {DiscKindId::DataBluray, "radio8", "Data Blu-ray", MainTab::Data, DiscTypeField::Data, 2, "Burn Data Blu-ray",
-     "Burn_Data_Bluray", 12219392, CapacityUnit::Blocks, "BD"},
+    {DiscKindId::DataDVD, "radio7", "Data DVD", MainTab::Data, DiscTypeField::Data, 1, "Burn Data DVD", 2295104, CapacityUnit::Blocks, "DVD"},
+    {DiscKindId::DataBluray, "radio8", "Data Blu-ray", MainTab::Data, DiscTypeField::Data, 2, "Burn Data Blu-ray", 12219392, CapacityUnit::Blocks, "BD"},
 }};
 
 // The row of a kind.
@@ -141,8 +134,6 @@ struct SpaceOccupied {
 SpaceOccupied spaceOccupied(std::optional<MainTab> tab, qint64 audioType, qint64 videoType, qint64 dataType,
                             const ListTotals& totals, const DiscInDrive& disc = {});
 
-// The row whose job is the given burn command's name ("Burn_Data_DVD"); nullptr when none is.
-const DiscKind* discKindByJob(QStringView job);
 // Why a list does not fit on its disc, with the figures ("The list takes 90:02; a CD holds
 // 80:00.", "The list holds 4.75 GB; the DVD+R holds 4.70 GB."), or nothing when it fits.
 // total and room in the kind's unit.

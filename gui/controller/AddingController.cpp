@@ -125,7 +125,7 @@ void AddingController::addMediaFiles(const QList<QUrl>& items, MainTab tab)
     m_progressWindow->open();
 
     // The items are examined several at once on a pool of their own, run from the one worker
-    // so that the controller's end still waits for them. Each result comes back to the main
+    // so that this object's end still waits for them. Each result comes back to the main
     // thread, which takes the records in the panel's order: a result waits there until every
     // earlier item is in, and each item taken moves the bar one step. The records go onto the
     // list together once the last one is in, so that the tables change once; the files left

@@ -1,5 +1,5 @@
 #pragma once
-// What a command area asks of the controller: the current drive, the medium checks every
+// What the Tools and the image tabs ask of the other areas: the current drive, the medium checks every
 // command runs first, and the one job runner with its windows.
 
 #include "core/drives/DriveStatus.h"
@@ -39,6 +39,6 @@ struct CommandHost {
     // The options sheet before a burn, with its one line of what is burnt where; then is
     // called on Start only.
     std::function<void(const QString& summary, std::function<void(const BurnChoices&)> then)> askBurnOptions;
-    // Runs the job, which the controller then owns and presents to the end.
+    // Runs the job, which the job presenter then owns and shows to its end.
     std::function<void(DiscJob* job, Command caller)> runJob;
 };

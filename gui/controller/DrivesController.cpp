@@ -290,7 +290,7 @@ QString DrivesController::whatTheDriveHolds() const
     return driveHoldsSentence(number, m_lastMediumStatus);
 }
 
-// The controller answers the check routine's questions.
+// The check routine's questions, answered from the command's status.
 class DrivesController::Checks final : public MediumChecks {
 public:
     explicit Checks(DrivesController& drives) : m_drives(drives) {}

@@ -120,12 +120,9 @@ void TabsController::selectTab(MainTab tab)
 void TabsController::showNewDiscWindow()
 {
     // Opens with the kind last confirmed here, or Audio CD.
-    m_newDiscWindow.reset(new NewDiscDialog(m_window, qint64(m_newDiscKind)));
-    connect(m_newDiscWindow.get(), &NewDiscDialog::chosen, this, [this](int code) {
-        // OK with no radio on confirms the kind offered.
-        const DiscKind* kind = discKindByCode(code);
-        closeNewDiscWindow(kind ? kind->id : m_newDiscKind);
-    });
+    m_newDiscWindow.reset(new NewDiscDialog(m_window, m_newDiscKind));
+    connect(m_newDiscWindow.get(), &NewDiscDialog::chosen, this,
+            [this](DiscKindId kind) { closeNewDiscWindow(kind); });
     connect(m_newDiscWindow.get(), &NewDiscDialog::cancelled, this, [this] { closeNewDiscWindow(std::nullopt); });
     m_newDiscWindow->open();
 }

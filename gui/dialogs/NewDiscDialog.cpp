@@ -2,8 +2,8 @@
 
 #include "ui_NewDiscDialog.h"
 
-NewDiscDialog::NewDiscDialog(QWidget* parent, qint64 initialKind)
-    : QDialog(parent), m_ui(new Ui::NewDiscDialog)
+NewDiscDialog::NewDiscDialog(QWidget* parent, DiscKindId initialKind)
+    : QDialog(parent), m_ui(new Ui::NewDiscDialog), m_initialKind(initialKind)
 {
     m_ui->setupUi(this);
     setWindowModality(Qt::WindowModal);
@@ -15,14 +15,10 @@ NewDiscDialog::NewDiscDialog(QWidget* parent, qint64 initialKind)
     radio6 = m_ui->radio6;
     radio7 = m_ui->radio7;
     radio8 = m_ui->radio8;
-    void (NewDiscDialog::*actions[8])() = {&NewDiscDialog::onRadio1, &NewDiscDialog::onRadio2,
-                                             &NewDiscDialog::onRadio3, &NewDiscDialog::onRadio4,
-                                             &NewDiscDialog::onRadio5, &NewDiscDialog::onRadio6,
-                                             &NewDiscDialog::onRadio7, &NewDiscDialog::onRadio8};
     // The layout puts the eight radios in one exclusive group, groupKinds: one stays on, a
     // click on it keeps it on, and the arrow keys move across the three boxes.
     for (int i = 0; i < 8; ++i)
-        connect(radios()[size_t(i)], &QRadioButton::clicked, this, actions[i]);
+        connect(radios()[size_t(i)], &QRadioButton::clicked, this, [this, i] { onRadio(i + 1); });
     connect(m_ui->btnOK, &QPushButton::clicked, this, &NewDiscDialog::onOK);
     connect(m_ui->btnCancel, &QPushButton::clicked, this, &NewDiscDialog::onCancel);
     showKind(initialKind);
@@ -35,8 +31,9 @@ std::array<QRadioButton*, 8> NewDiscDialog::radios() const
     return {radio1, radio2, radio3, radio4, radio5, radio6, radio7, radio8};
 }
 
-void NewDiscDialog::showKind(qint64 code)
+void NewDiscDialog::showKind(DiscKindId kind)
 {
+    const int code = int(kind);
     // The group refuses to turn its last radio off; it lets go while all are set off.
     m_ui->groupKinds->setExclusive(false);
     for (QRadioButton* r : radios())
@@ -58,11 +55,11 @@ void NewDiscDialog::onRadio(int n)
 
 void NewDiscDialog::onOK()
 {
-    int kind = 0;
+    DiscKindId kind = m_initialKind;
     const auto all = radios();
     for (int i = 0; i < 8; ++i)
         if (all[size_t(i)]->isChecked())
-            kind = i + 1;
+            kind = DiscKindId(i + 1);
     emit chosen(kind);
 }
 

@@ -161,7 +161,7 @@ void DiscKindsTest::capacitiesInOtherUnits()
 // usual disc's.
 void DiscKindsTest::overCapacity_data()
 {
-    QTest::addColumn<QString>("job");
+    QTest::addColumn<int>("kindId");
     QTest::addColumn<quint64>("total");
     QTest::addColumn<QString>("status");
     QTest::addColumn<QString>("text");
@@ -173,56 +173,56 @@ void DiscKindsTest::overCapacity_data()
     const QString dvdrOpen = "present=1\nkind=DVD\ntype=DVD+R\nstate=appendable\nfree_blocks=976562\n";
     const QString closed = "present=1\nkind=DVD\ntype=DVD+R\nstate=closed\nfree_blocks=0\n";
     const QString empty = "present=0\nkind=none\n";
-    QTest::newRow("Audio CD, full") << "Burn_Audio_CD" << quint64(360000) << none << QString()
+    QTest::newRow("Audio CD, full") << int(DiscKindId::AudioCD) << quint64(360000) << none << QString()
                                     << "80:00 of 80:00 (usual size)";
-    QTest::newRow("Audio CD, 90 min") << "Burn_Audio_CD" << quint64(405000) << none
+    QTest::newRow("Audio CD, 90 min") << int(DiscKindId::AudioCD) << quint64(405000) << none
                                       << "The list takes 90:00; a CD holds 80:00." << "90:00 of 80:00 (usual size)";
-    QTest::newRow("Audio CD, a sector into the next second") << "Burn_Audio_CD" << quint64(360001) << empty
+    QTest::newRow("Audio CD, a sector into the next second") << int(DiscKindId::AudioCD) << quint64(360001) << empty
                                                              << "The list takes 80:01; a CD holds 80:00."
                                                              << "80:01 of 80:00 (usual size)";
-    QTest::newRow("Audio CD on a real 80-minute CD-R, fits") << "Burn_Audio_CD" << quint64(359849) << cdr80
+    QTest::newRow("Audio CD on a real 80-minute CD-R, fits") << int(DiscKindId::AudioCD) << quint64(359849) << cdr80
                                                              << QString() << "79:58 of 79:57";
-    QTest::newRow("Audio CD on a real 80-minute CD-R, a sector over") << "Burn_Audio_CD" << quint64(359850) << cdr80
+    QTest::newRow("Audio CD on a real 80-minute CD-R, a sector over") << int(DiscKindId::AudioCD) << quint64(359850) << cdr80
                                                                       << "The list takes 79:58; the CD-R holds 79:57."
                                                                       << "79:58 of 79:57";
-    QTest::newRow("Audio CD, a DVD in the drive") << "Burn_Audio_CD" << quint64(360001) << dvdr
+    QTest::newRow("Audio CD, a DVD in the drive") << int(DiscKindId::AudioCD) << quint64(360001) << dvdr
                                                   << "The list takes 80:01; a CD holds 80:00."
                                                   << "80:01 of 80:00 (usual size)";
-    QTest::newRow("MP3 CD, hours") << "Burn_Audio_MP3_CD" << quint64(36000) << none
+    QTest::newRow("MP3 CD, hours") << int(DiscKindId::MP3CD) << quint64(36000) << none
                                    << "The list plays 10:00:00; a CD holds 9:30:00." << "10:00:00 of 9:30:00 (usual size)";
-    QTest::newRow("Video DVD") << "Burn_Video_DVD" << quint64(9001) << none
+    QTest::newRow("Video DVD") << int(DiscKindId::VideoDVD) << quint64(9001) << none
                                << "The list plays 2:30:01; a DVD holds 2:30:00." << "2:30:01 of 2:30:00 (usual size)";
-    QTest::newRow("Video DVD, half the disc left") << "Burn_Video_DVD" << quint64(4000) << dvdrOpen
+    QTest::newRow("Video DVD, half the disc left") << int(DiscKindId::VideoDVD) << quint64(4000) << dvdrOpen
                                                    << "The list plays 66:40; the DVD+R holds 63:49."
                                                    << "66:40 of 63:49";
-    QTest::newRow("Data DVD, 5 GB") << "Burn_Data_DVD" << quint64(2441407) << none
+    QTest::newRow("Data DVD, 5 GB") << int(DiscKindId::DataDVD) << quint64(2441407) << none
                                     << "The list holds {2441407}; a DVD holds {2295104}." << "{2441407} of {2295104} (usual size)";
-    QTest::newRow("Data DVD, a block over the DVD+R") << "Burn_Data_DVD" << quint64(2295105) << dvdr
+    QTest::newRow("Data DVD, a block over the DVD+R") << int(DiscKindId::DataDVD) << quint64(2295105) << dvdr
                                                       << "The list holds {2295105} (2295105 blocks); the DVD+R holds "
                                                          "{2295104} (2295104 blocks)."
                                                       << "{2295105} of {2295104}";
-    QTest::newRow("Data DVD, appendable") << "Burn_Data_DVD" << quint64(976563) << dvdrOpen
+    QTest::newRow("Data DVD, appendable") << int(DiscKindId::DataDVD) << quint64(976563) << dvdrOpen
                                           << "The list holds {976563} (976563 blocks); the DVD+R holds {976562} "
                                              "(976562 blocks)."
                                           << "{976563} of {976562}";
-    QTest::newRow("Data DVD, closed disc: the usual size") << "Burn_Data_DVD" << quint64(976563) << closed
+    QTest::newRow("Data DVD, closed disc: the usual size") << int(DiscKindId::DataDVD) << quint64(976563) << closed
                                                            << QString() << "{976563} of {2295104} (usual size)";
-    QTest::newRow("Data CD, a DVD in the drive") << "Burn_Data_CD" << quint64(360001) << dvdr
+    QTest::newRow("Data CD, a DVD in the drive") << int(DiscKindId::DataCD) << quint64(360001) << dvdr
                                                  << "The list holds {360001} (360001 blocks); a CD holds {360000} (360000 "
                                                     "blocks)."
                                                  << "{360001} of {360000} (usual size)";
-    QTest::newRow("Data Blu-ray, fits") << "Burn_Data_Bluray" << quint64(512) << none << QString()
+    QTest::newRow("Data Blu-ray, fits") << int(DiscKindId::DataBluray) << quint64(512) << none << QString()
                                         << "{512} of {12219392} (usual size)";
 }
 
 void DiscKindsTest::overCapacity()
 {
-    QFETCH(QString, job);
+    QFETCH(int, kindId);
     QFETCH(quint64, total);
     QFETCH(QString, status);
     QFETCH(QString, text);
     QFETCH(QString, totals);
-    const DiscKind* kind = discKindByJob(job);
+    const DiscKind* kind = &discKind(DiscKindId(kindId));
     QVERIFY(kind);
     // {N}: the size text of N blocks, as the lists write sizes.
     for (QString* t : {&text, &totals}) {

@@ -60,24 +60,24 @@ private slots:
 
 void TestDiscCapacity::dataListAgainstTheDisc_data()
 {
-    QTest::addColumn<QString>("job");
+    QTest::addColumn<int>("kindId");
     QTest::addColumn<QString>("medium");
     QTest::addColumn<bool>("earlierSession");  // the disc holds an appendable session first
     QTest::addColumn<int>("pieces");
     QTest::addColumn<qint64>("beyondRoom");  // the list's blocks less the disc's room
     for (const qint64 beyond : {qint64(-1), qint64(16)}) {
         const char* side = beyond < 0 ? "a block under" : "16 blocks over";
-        QTest::addRow("Data CD on a CD-R, %s", side) << "Burn_Data_CD" << "CD-R blank" << false << 1 << beyond;
-        QTest::addRow("Data DVD on a DVD+R, %s", side) << "Burn_Data_DVD" << "DVD+R blank" << false << 3 << beyond;
-        QTest::addRow("Data Blu-ray on a BD-R, %s", side) << "Burn_Data_Bluray" << "BD-R blank" << false << 12 << beyond;
+        QTest::addRow("Data CD on a CD-R, %s", side) << int(DiscKindId::DataCD) << "CD-R blank" << false << 1 << beyond;
+        QTest::addRow("Data DVD on a DVD+R, %s", side) << int(DiscKindId::DataDVD) << "DVD+R blank" << false << 3 << beyond;
+        QTest::addRow("Data Blu-ray on a BD-R, %s", side) << int(DiscKindId::DataBluray) << "BD-R blank" << false << 12 << beyond;
         QTest::addRow("Data DVD on an appendable DVD+R, %s", side)
-            << "Burn_Data_DVD" << "DVD+R blank" << true << 3 << beyond;
+            << int(DiscKindId::DataDVD) << "DVD+R blank" << true << 3 << beyond;
     }
 }
 
 void TestDiscCapacity::dataListAgainstTheDisc()
 {
-    QFETCH(QString, job);
+    QFETCH(int, kindId);
     QFETCH(QString, medium);
     QFETCH(bool, earlierSession);
     QFETCH(int, pieces);
@@ -108,7 +108,7 @@ void TestDiscCapacity::dataListAgainstTheDisc()
     QVERIFY2(full, qPrintable(measured.output));
     QCOMPARE(qint64(full->blocks), target);
 
-    const DiscKind* kind = discKindByJob(job);
+    const DiscKind* kind = &discKind(DiscKindId(kindId));
     QVERIFY(kind);
     const QString status = runDrutil({"status", "-drive", "1", "-format", "keys"}, drives).output;
     const std::optional<QString> refusal = dataListRefusal(*kind, parseDriveStatus(status), measured.output);
@@ -158,7 +158,7 @@ void TestDiscCapacity::audioCdAgainstTheDisc()
         f.close();
         milliseconds << probedMilliseconds(file);
     }
-    const DiscKind* kind = discKindByJob(QStringLiteral("Burn_Audio_CD"));
+    const DiscKind* kind = &discKind(DiscKindId::AudioCD);
     QVERIFY(kind);
     const QString status = runDrutil({"status", "-drive", "1", "-format", "keys"}, drives).output;
     const std::optional<QString> refusal =
