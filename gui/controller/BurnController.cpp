@@ -317,6 +317,7 @@ void BurnController::askDataBurnOptions(Command caller)
 
 void BurnController::showFolderCheck()
 {
+    m_itemsChecked = 0;
     m_folderCheckWindow.reset(new FolderCheckDialog(m_window));
     connect(m_folderCheckWindow.get(), &FolderCheckDialog::cancelRequested, this,
             &BurnController::cancelFolderCheck);
@@ -356,10 +357,9 @@ void BurnController::checkListedItems(FolderCheckDialog* sheet)
     // gone or cannot be read since it was listed stops the job here, before a disc is touched.
     // One item a turn of the event loop, so that the sheet's Cancel is taken between any two.
     const QList<DataItem>& folders = m_data.folders();
-    sheet->progressCopied->setRange(0, int(folders.size()));
-    if (const qsizetype i = sheet->itemsChecked; i < folders.size()) {
+    if (const qsizetype i = m_itemsChecked; i < folders.size()) {
         const QString path = folders[i].path;
-        sheet->labelFolder->setText(path.mid(path.lastIndexOf('/') + 1));
+        sheet->showItem(path.mid(path.lastIndexOf('/') + 1), int(i), int(folders.size()));
         const PathState info = pathState(path);  // by its bytes, whatever they are
         const bool isFile = folders[i].isFile;
         QString why;
@@ -379,8 +379,8 @@ void BurnController::checkListedItems(FolderCheckDialog* sheet)
             listedItemUnusable(path, why, isFile);
             return;
         }
-        sheet->itemsChecked = i + 1;
-        sheet->progressCopied->setValue(int(i + 1));
+        m_itemsChecked = i + 1;
+        sheet->showItem(path.mid(path.lastIndexOf('/') + 1), int(i + 1), int(folders.size()));
         QTimer::singleShot(0, sheet, [this, sheet] { checkListedItems(sheet); });
         return;
     }

@@ -108,6 +108,7 @@ private:
     bool m_busy = false;
     Command m_dataCaller = Command::BurnDataCd;
     BurnChoices m_choices;  // of the data burn whose items are being looked at
+    qsizetype m_itemsChecked = 0;  // of them so far: one a turn of the event loop
     QPointer<QTimer> m_dataBurnTimer;
     QPointer<BurnOptionsDialog> m_optionsSheet;
     Owned<FolderCheckDialog> m_folderCheckWindow;

@@ -34,3 +34,10 @@ void FolderCheckDialog::setUpContents()
 }
 
 void FolderCheckDialog::onTimerCloseWindow() { emit checkRequested(); }
+
+void FolderCheckDialog::showItem(const QString& name, int passed, int total)
+{
+    progressCopied->setRange(0, total);
+    progressCopied->setValue(passed);
+    labelFolder->setText(name);
+}

@@ -24,12 +24,10 @@ public:
     QPointer<QProgressBar> progressCopied;
     QPointer<QLabel> labelFolder;
     QPointer<QPushButton> btnCancel;
-    // Kept for the sheet's described shape; nothing is measured any more.
-    double lastSize = 0.0;
-    // How many listed items were looked at so far: one a turn of the event loop.
-    qsizetype itemsChecked = 0;
 
     void onTimerCloseWindow();
+    // The item being looked at (its name) and how many of all have passed.
+    void showItem(const QString& name, int passed, int total);
     // Only Cancel stops the look at the folders (and the burn after it): Escape and the window
     // manager's close do nothing.
     void reject() override {}

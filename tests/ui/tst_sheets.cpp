@@ -266,7 +266,7 @@ void TestSheets::cancelStopsTheLookAtTheFolders()
         connect(sheet->progressCopied, &QProgressBar::valueChanged, this, [&, sheet = QPointer(sheet)](int value) {
             if (value != 3 || checkedAtCancel >= 0)
                 return;
-            checkedAtCancel = sheet->itemsChecked;
+            checkedAtCancel = sheet->progressCopied->value();
             // The user's click, on the next turn of the event loop.
             QTimer::singleShot(0, this, [&, sheet] {
                 if (!sheet)
