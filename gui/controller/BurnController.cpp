@@ -74,6 +74,8 @@ BurnController::OptionsHandler& optionsHandler()
 }
 }  // namespace
 
+BurnOptionsDialog* BurnController::optionsSheet() const { return m_optionsSheet.data(); }
+
 bool BurnController::isBusy() const { return m_busy || m_drives.isAsking(); }
 
 void BurnController::endCommand()

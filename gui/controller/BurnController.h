@@ -11,8 +11,6 @@
 #include <QObject>
 #include <QPointer>
 
-#include "gui/dialogs/BurnOptionsDialog.h"
-
 #include <functional>
 #include <optional>
 
@@ -64,7 +62,7 @@ public:
     static QString defaultDiscName(const QString& folder);
 
     // The windows while they are up.
-    BurnOptionsDialog* optionsSheet() const { return m_optionsSheet; }
+    BurnOptionsDialog* optionsSheet() const;
     FolderCheckDialog* folderCheckWindow() const { return m_folderCheckWindow.get(); }
     VideoSettingsDialog* videoSettingsWindow() const { return m_videoSettingsWindow.get(); }
     void showVideoSettings();

@@ -2,6 +2,8 @@
 
 #include "gui/controller/ThemeController.h"
 
+#include "gui/dialogs/ColorsDialog.h"
+
 #include "gui/controller/OneShot.h"
 
 #include "core/settings/IntegerValue.h"

@@ -5,12 +5,14 @@
 
 #include "core/settings/ColorRGBA.h"
 #include "gui/controller/Owned.h"
-#include "gui/dialogs/ColorsDialog.h"
+#include "gui/theme/ThemeChoice.h"
 
 #include <QColor>
 #include <QList>
 #include <QObject>
 #include <QPointer>
+
+class ColorsDialog;
 
 class QLabel;
 class QTableView;

@@ -6,19 +6,9 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "core/settings/ColorRGBA.h"
+#include "gui/theme/ThemeChoice.h"
 
 class ColorWell;
-
-// What the colour sheet shows and answers: the five theme colours and the alternating rows.
-struct ThemeChoice {
-    ColorRGBA tableBackground = ThemeDefaults::tableBackground;
-    ColorRGBA tableForeground = ThemeDefaults::tableForeground;
-    ColorRGBA toolbar = ThemeDefaults::toolbar;
-    ColorRGBA bottomBar = ThemeDefaults::bottomBar;
-    ColorRGBA spaceOccupiedBar = ThemeDefaults::spaceOccupiedBar;
-    bool alternatingRows = true;
-};
 
 namespace Ui {
 class ColorsDialog;

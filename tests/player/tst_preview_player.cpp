@@ -3,6 +3,7 @@
 // timer while its modal run goes on. The window's own behaviour is tested on a window shown
 // without blocking (show()), which is all the modal run adds to it.
 
+#include "gui/dialogs/ColorsDialog.h"
 #include "support/WholeApplication.h"
 #include "gui/dialogs/NewDiscDialog.h"
 #include "gui/controller/ThemeController.h"

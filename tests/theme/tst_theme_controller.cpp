@@ -1,6 +1,7 @@
 // The theme object on its own, over real widgets and the real settings file: what one run
 // stores the next one reads back to the bit, and what it paints follows what it read.
 
+#include "gui/dialogs/ColorsDialog.h"
 #include "gui/controller/ThemeController.h"
 
 #include "core/settings/Settings.h"
