@@ -23,6 +23,7 @@ packages=(
   dbus-daemon e2fsprogs mount  # tests of mounted discs: a bus of their own, ext4 on a loop device
   dpkg-dev file # the Debian package: cpack -G DEB reads the binaries' libraries with dpkg-shlibdeps
   appstream desktop-file-utils  # tests: validating the metainfo and the desktop entry
+  clang-format clang-tidy  # the tree's layout (a test checks it) and its static checks
   # tests/hardware: a QEMU guest with real sr devices (its kernel and tgt's source are fetched
   # by the rig into the build folder)
   qemu-system-x86 qemu-block-extra busybox-static kmod cpio sg3-utils
