@@ -64,7 +64,7 @@ void benchAdding(Application& d, const QString& root)
     bare.start();
     for (const QUrl& u : urls)
         runSeconds(g_resources + "/ffmpeg", {"-i", u.toLocalFile()});
-    const double bareSeconds = bare.nsecsElapsed() / 1e9;
+    const double bareSeconds = double(bare.nsecsElapsed()) / 1e9;
 
     setPanelHandler([&](const PanelRequest&) { return PanelResult{true, urls}; });
     d.lists()->clear(MainTab::Audio);
@@ -72,7 +72,7 @@ void benchAdding(Application& d, const QString& root)
     job.start();
     d.adding()->addFiles(MainTab::Audio);
     (void)QTest::qWaitFor([&] { return !d.adding()->progressWindow(); }, 600000);
-    const double jobSeconds = job.nsecsElapsed() / 1e9;
+    const double jobSeconds = double(job.nsecsElapsed()) / 1e9;
     std::printf("adding: %d cores, %d probes at once: 200 files in %.2f s (%.1f ms a file); 200 sequential bare "
                 "ffmpeg -i %.2f s (%.1f ms a file); ratio %.2f (goal below 0.3 on 8 cores)\n",
                 QThread::idealThreadCount(), examinationsAtOnce(), jobSeconds, jobSeconds * 5, bareSeconds,
@@ -100,7 +100,7 @@ void benchFolderSize(const QString& root)
     quint64 bytes = 0;
     for (int i = 0; i < 5; ++i)
         bytes = folderSize(tree);
-    const double oursSeconds = ours.nsecsElapsed() / 5e9;
+    const double oursSeconds = double(ours.nsecsElapsed()) / 5e9;
     double duSeconds = 0;
     for (int i = 0; i < 5; ++i)
         duSeconds += runSeconds("du", {"-sb", tree}) / 5;
@@ -115,7 +115,7 @@ double pressToBurner(Application& d)
     t.start();
     d.mainWindow()->burnButton()->click();
     (void)QTest::qWaitFor([&] { return d.jobs()->busyWindow() != nullptr; }, 900000);
-    const double s = t.nsecsElapsed() / 1e9;
+    const double s = double(t.nsecsElapsed()) / 1e9;
     (void)QTest::qWaitFor([&] { return d.jobs()->endWindow() != nullptr; }, 900000);
     d.jobs()->closeEndWindow();
     return s;
@@ -136,11 +136,11 @@ BurnTimes pressToFirstBlock(Application& d, const QString& drive)
     d.mainWindow()->burnButton()->click();
     while (QFileInfo(image).size() <= 0 && !d.jobs()->endWindow() && t.elapsed() < 900000) {
         if (times.toBurner == 0 && d.jobs()->busyWindow())
-            times.toBurner = t.nsecsElapsed() / 1e9;
+            times.toBurner = double(t.nsecsElapsed()) / 1e9;
         QCoreApplication::processEvents();
         QThread::usleep(200);
     }
-    times.toFirstBlock = t.nsecsElapsed() / 1e9;
+    times.toFirstBlock = double(t.nsecsElapsed()) / 1e9;
     (void)QTest::qWaitFor([&] { return d.jobs()->endWindow() != nullptr; }, 900000);
     d.jobs()->closeEndWindow();
     return times;
@@ -158,7 +158,7 @@ void benchData(Application& d, const QString& root, const QString& drive, int gi
         // disk (a hole reads as zeros), so that 20 GB of sources fit any machine.
         QFile big(f + "/big.bin");
         big.open(QIODevice::WriteOnly);
-        big.resize(perFolder - 100 * (200 << 10));
+        big.resize(perFolder - qint64(100) * (200 << 10));
         big.close();
         for (int k = 0; k < 100; ++k) {
             QFile s(QString("%1/sub/s%2").arg(f).arg(k));
