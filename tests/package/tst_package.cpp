@@ -110,7 +110,8 @@ void TestPackage::initTestCase()
     QVERIFY2(install.exitCode == 0, qPrintable(install.output));
 
     const QString packages = makeDir("packages");
-    const ToolResult cpack = run(TARNOVIX_CPACK, {"-G", "DEB", "--config", TARNOVIX_BUILD_DIR "/CPackConfig.cmake", "-B", packages});
+    const QString config = QStringLiteral(TARNOVIX_BUILD_DIR "/CPackConfig.cmake");
+    const ToolResult cpack = run(TARNOVIX_CPACK, {"-G", "DEB", "--config", config, "-B", packages});
     QVERIFY2(cpack.exitCode == 0, qPrintable(cpack.output));
     const QStringList debs = QDir(packages).entryList({"tarnovix_*.deb"}, QDir::Files);
     QVERIFY2(debs.size() == 1, qPrintable(cpack.output));
