@@ -57,7 +57,7 @@ MediaFile media(const QString& name, qint64 seconds, const QString& size, const 
     static const QStringList units{"bytes", "KB", "MB", "GB"};
     const QStringList figure = size.split(' ');
     if (figure.size() == 2 && units.contains(figure[1]))
-        f.sizeInBytes = quint64(figure[0].toDouble() * std::pow(1000.0, double(units.indexOf(figure[1]))) + 0.5);
+        f.sizeInBytes = quint64(std::llround(figure[0].toDouble() * std::pow(1000.0, double(units.indexOf(figure[1])))));
     f.durationSeconds = seconds;
     f.durationMilliseconds = seconds * 1000;
     f.shownDuration = QString::asprintf(" %02lld:%02lld:%02lld.0", seconds / 3600, seconds / 60 % 60, seconds % 60);
