@@ -164,7 +164,7 @@ QJsonObject TestBurning::probe(const QString& file)
 
 QString TestBurning::extractDisc(int slot)
 {
-    const QString out = makeDir(QString("extracted/%1-%2").arg(slot).arg(QDateTime::currentMSecsSinceEpoch()));
+    QString out = makeDir(QString("extracted/%1-%2").arg(slot).arg(QDateTime::currentMSecsSinceEpoch()));
     const ToolResult r = run(qEnvironmentVariable("TARNOVIX_XORRISO"),
                              {"-osirrox", "on", "-indev", drives[slot - 1] + "/disc.iso", "-extract", "/", out});
     if (r.exitCode != 0)
@@ -348,7 +348,7 @@ void TestBurning::audioFormatsBurnAsFfmpegDecodesThem()
                                   "pcm_s16le", "-ar", "44100", "-ac", "2", decoded});
         QVERIFY2(r.exitCode == 0, qPrintable(r.output));
         const QByteArray expected = readFile(decoded);
-        QVERIFY(expected.size() > 3 * 44100 * 4);
+        QVERIFY(expected.size() > qint64(3) * 44100 * 4);
         const qint64 begin = starts[i] * 2352;
         const qint64 end = i + 1 < starts.size() ? starts[i + 1] * 2352 : bin.size();
         const QByteArray track = bin.mid(begin, end - begin);
@@ -485,7 +485,7 @@ void TestBurning::videoDVD()
     const QJsonObject info = probe(stream);
     QCOMPARE(info["format"].toObject()["format_name"].toString(), QString("mpeg"));  // a program stream
     bool sawVideo = false, sawAudio = false;
-    for (const QJsonValue& v : info["streams"].toArray()) {
+    for (const auto& v : info["streams"].toArray()) {
         const QJsonObject s = v.toObject();
         if (s["codec_type"].toString() == "video") {
             sawVideo = true;

@@ -358,7 +358,7 @@ void TestDrops::namesThatAreNotUtf8AreListedAndBurnt()
     QVERIFY2(d->jobs()->endWindow(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + alerts[0].informative));
     d->jobs()->closeEndWindow();
     QCOMPARE(QString::fromUtf8(readFile(drives[0] + "/disc.cue")).count("TRACK "), 1);
-    QVERIFY(QFileInfo(drives[0] + "/disc.bin").size() >= 2 * 176400);  // two seconds of CD audio
+    QVERIFY(QFileInfo(drives[0] + "/disc.bin").size() >= qint64(2) * 176400);  // two seconds of CD audio
 
     // An MP3 CD's files carry their names onto the disc: the converted file keeps the bytes.
     insert(1, "CD-R blank");

@@ -38,7 +38,7 @@ DataItem folderRecord(const QString& path)
 // A folder of large files of varied bytes (not sparse: the burn must really move them).
 QString bigFolder(const QString& name, int files, qint64 bytesEach)
 {
-    const QString folder = makeDir(name);
+    QString folder = makeDir(name);
     QByteArray chunk(4 << 20, '\0');
     for (int i = 0; i < chunk.size(); i += 512)
         chunk[i] = char(i / 512);
@@ -295,8 +295,8 @@ void TestWatchedBurn::aListPastTheDiscIsRefusedAtTheChecks()
     MediaFile f;
     f.filePath = tone;
     f.fileName = "long.wav";
-    f.durationSeconds = 45 * 60;
-    f.durationMilliseconds = 45 * 60 * 1000;
+    f.durationSeconds = qint64(45) * 60;
+    f.durationMilliseconds = qint64(45) * 60 * 1000;
     d->mediaList().setFiles({f, f});
     d->mainWindow()->burnButton()->click();
     QTRY_COMPARE(alerts.size(), 1);

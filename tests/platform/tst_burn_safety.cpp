@@ -44,7 +44,7 @@ private:
 // A drive holding one open session of data, made the way a user's first burn makes it.
 static QString driveWithOneSession(const QString& name, const QString& kind, const QString& folder)
 {
-    const QString drive = makeVirtualDrive(name, kind + " blank");
+    QString drive = makeVirtualDrive(name, kind + " blank");
     const auto r = runDrutil({"burn", "-appendable", "-folders", folder, "-drive", "1"}, {drive});
     if (r.exitCode != 0)
         qWarning("%s", qPrintable(r.output));

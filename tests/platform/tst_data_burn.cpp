@@ -190,7 +190,7 @@ void TestDataBurn::newSessionOnAnAppendableDisc()
     QFETCH(QStringList, kept);
     const QString drive = makeVirtualDrive(QString("append-") + QTest::currentDataTag(), medium);
     // Sessions of data after data are the business of tst_multisession.
-    writeFile(drive + "/disc.bin", QByteArray(2352 * 75, '\0'));
+    writeFile(drive + "/disc.bin", QByteArray(qsizetype(2352) * 75, '\0'));
     writeFile(drive + "/disc.cue", "FILE \"disc.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n");
     const QString folder = makeDir("second session");
     writeFile(folder + "/added.txt", "added later\n");

@@ -208,9 +208,9 @@ void TestDiscCopy::whatCannotBeReadIsSaid()
     if (!medium.isEmpty()) {
         entry = makeVirtualDrive("unreadable-" + tag, medium);
         if (written.contains("disc.iso"))
-            writeFile(entry + "/disc.iso", QByteArray(2048 * 32, '\0'));
+            writeFile(entry + "/disc.iso", QByteArray(qsizetype(2048) * 32, '\0'));
         if (written.contains("disc.bin"))
-            writeFile(entry + "/disc.bin", QByteArray(2352 * 300, '\1'));
+            writeFile(entry + "/disc.bin", QByteArray(qsizetype(2352) * 300, '\1'));
         if (written.contains("disc.cue"))
             writeFile(entry + "/disc.cue", "FILE \"disc.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n");
         if (written.contains("data.cue"))
@@ -280,7 +280,7 @@ void TestDiscCopy::aReadThatCannotBeWrittenKeepsNothing()
     const QString tag = QString(QTest::currentDataTag()).replace(' ', '-');
     const QString drive = makeVirtualDrive("unwritable-" + tag, medium);
     if (medium.startsWith("CD")) {
-        writeFile(drive + "/disc.bin", QByteArray(2352 * 300, '\1'));
+        writeFile(drive + "/disc.bin", QByteArray(qsizetype(2352) * 300, '\1'));
         writeFile(drive + "/disc.cue", "FILE \"disc.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n");
     } else {
         const auto r = runHdiutil({"makehybrid", "-o", drive + "/disc.iso", folderA_, "-iso", "-joliet"});

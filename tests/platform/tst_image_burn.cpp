@@ -171,9 +171,9 @@ void TestImageBurn::burnsOnlyWhatAReaderMounts_data()
     QTest::addColumn<QString>("complaint");  // empty: burnt
 
     const QByteArray xorrisoIso = isoFromXorriso();
-    QVERIFY2(xorrisoIso.size() > 40 * 2048, "xorriso -as mkisofs made no image");
+    QVERIFY2(xorrisoIso.size() > qint64(40) * 2048, "xorriso -as mkisofs made no image");
     const QByteArray udf = udfFromMkudffs();
-    QVERIFY2(udf.size() == 1024 * 2048, "mkudffs (udftools) made no image");
+    QVERIFY2(udf.size() == qint64(1024) * 2048, "mkudffs (udftools) made no image");
     QByteArray brokenPrimary = xorrisoIso;
     brokenPrimary[16 * 2048 + 84] = char(brokenPrimary[16 * 2048 + 84] ^ 0x40);  // the volume size's big-endian copy
 
@@ -183,11 +183,11 @@ void TestImageBurn::burnsOnlyWhatAReaderMounts_data()
     QTest::newRow("text file") << QByteArray("Things to burn:\n - the holiday pictures\n").repeated(2000) << "list.iso"
                                << "holds text";
     QTest::newRow("zeros") << QByteArray(1 << 20, '\0') << "zeros.img" << "only zeros";
-    QTest::newRow("ISO cut to its first 16 sectors") << xorrisoIso.left(16 * 2048) << "cut.iso" << "32 KiB on";
-    QTest::newRow("ISO cut after its descriptors") << xorrisoIso.left(20 * 2048) << "cut.iso" << "cut short";
+    QTest::newRow("ISO cut to its first 16 sectors") << xorrisoIso.left(qsizetype(16) * 2048) << "cut.iso" << "32 KiB on";
+    QTest::newRow("ISO cut after its descriptors") << xorrisoIso.left(qsizetype(20) * 2048) << "cut.iso" << "cut short";
     QTest::newRow("ISO with a damaged primary descriptor") << brokenPrimary << "damaged.iso"
                                                            << "primary volume descriptor is damaged";
-    QTest::newRow("UDF cut before its partition ends") << udf.left(300 * 2048) << "cut.img" << "cut short";
+    QTest::newRow("UDF cut before its partition ends") << udf.left(qsizetype(300) * 2048) << "cut.img" << "cut short";
     QTest::newRow("HFS+ only") << hfsPlusOnly() << "mac.dmg" << "HFS+ volume";
 }
 

@@ -546,7 +546,7 @@ void TestVerify::aCopiedAudioCdVerifiesAgainstItsCueSheet()
 // Samples of a tone that repeats every `period` samples, after `silence` samples of nothing.
 static QByteArray tone(int samples, int period, int silence)
 {
-    QByteArray s(samples * 4, '\0');
+    QByteArray s(qsizetype(samples) * 4, '\0');
     for (int i = silence; i < samples; ++i)
         for (int b = 0; b < 4; ++b)
             s[i * 4 + b] = char(1 + (i - silence) % period + b);
@@ -564,13 +564,13 @@ void TestVerify::theReadOffsetIsTheShiftThatAlignsTheWholeTrack()
     // A tone that repeats every 147 samples aligns its stretch at every period; only the
     // silence before it tells the true shift, 294.
     const QByteArray written = tone(20000, 147, 7000);
-    const QByteArray read = QByteArray(294 * 4, '\0') + written;  // read[i] = written[i - 294]: offset -294
+    const QByteArray read = QByteArray(qsizetype(294) * 4, '\0') + written;  // read[i] = written[i - 294]: offset -294
     const auto at = loudStretch(viewOf(written));
     QVERIFY(at && *at >= 6000);
     const auto found = findReadOffset(viewOf(written), viewOf(read), *at);
     QCOMPARE(found, std::optional<std::int64_t>(-294));
     // All silence: no stretch to align.
-    const QByteArray silence(10000 * 4, '\0');
+    const QByteArray silence(qsizetype(10000) * 4, '\0');
     QVERIFY(!loudStretch(viewOf(silence)));
     // What does not match anywhere: no shift.
     const QByteArray other = tone(20000, 151, 0);

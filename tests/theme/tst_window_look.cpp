@@ -75,7 +75,7 @@ QSet<QRgb> inkOf(const QIcon& icon, QIcon::Mode mode = QIcon::Normal)
 // An icon theme in the test's HOME with a symbolic glyph (red) of each name given.
 QString makeIconTheme(const QString& name, const QStringList& glyphs)
 {
-    const QString root = makeDir("icon-themes");
+    QString root = makeDir("icon-themes");
     const QString folder = makeDir("icon-themes/" + name + "/scalable/actions");
     QFile index(root + "/" + name + "/index.theme");
     if (!index.open(QIODevice::WriteOnly))

@@ -417,7 +417,7 @@ void TestDuplication::aDiscThatCannotBeReadRawIsCopiedFromAVolume()
     QFETCH(QString, why);
     setDisc(medium);
     for (const QString& f : written)
-        writeFile(copier + "/" + f, QByteArray(2352 * 300, '\0'));
+        writeFile(copier + "/" + f, QByteArray(qsizetype(2352) * 300, '\0'));
     if (written.contains("disc.cue"))
         writeFile(copier + "/disc.cue", "FILE \"disc.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n");
     const QString volume = makeDir(QString("volumes/fallback ") + QTest::currentDataTag());
