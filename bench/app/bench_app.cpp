@@ -38,13 +38,13 @@
 
 namespace {
 
-QString g_resources;
+QString resources;
 
 double runSeconds(const QString& program, const QStringList& args) { return bench::timedRun(program, args).seconds; }
 
 QString makeTone(const QString& path, double seconds)
 {
-    runSeconds(g_resources + "/ffmpeg", {"-loglevel", "error", "-y", "-f", "lavfi", "-i",
+    runSeconds(resources + "/ffmpeg", {"-loglevel", "error", "-y", "-f", "lavfi", "-i",
                                          QString("sine=d=%1").arg(seconds), "-ac", "2", path});
     return path;
 }
@@ -63,7 +63,7 @@ void benchAdding(Application& d, const QString& root)
     QElapsedTimer bare;
     bare.start();
     for (const QUrl& u : urls)
-        runSeconds(g_resources + "/ffmpeg", {"-i", u.toLocalFile()});
+        runSeconds(resources + "/ffmpeg", {"-i", u.toLocalFile()});
     const double bareSeconds = double(bare.nsecsElapsed()) / 1e9;
 
     setPanelHandler([&](const PanelRequest&) { return PanelResult{true, urls}; });
@@ -202,13 +202,13 @@ void benchAudio(Application& d, const QString& root, const QString& drive)
     QDir().mkpath(root + "/audio");
     for (int i = 0; i < 10; ++i) {
         const QString p = makeTone(QString("%1/audio/track%2.mp3").arg(root).arg(i), 20);
-        files << *examineMediaFile(QUrl::fromLocalFile(p), g_resources + "/ffmpeg");
+        files << *examineMediaFile(QUrl::fromLocalFile(p), resources + "/ffmpeg");
     }
     const QString out = root + "/bare-wav";
     QDir().mkpath(out);
     double bare = 0;
     for (int i = 0; i < 10; ++i)
-        bare += runSeconds(g_resources + "/ffmpeg", {"-y", "-i", files[i].filePath, "-acodec", "pcm_s16le", "-ar",
+        bare += runSeconds(resources + "/ffmpeg", {"-y", "-i", files[i].filePath, "-acodec", "pcm_s16le", "-ar",
                                                      "44100", "-ac", "2", QString("%1/%2.wav").arg(out).arg(i)});
     QFile::remove(drive + "/disc.bin");
     QFile m(drive + "/medium");
@@ -228,7 +228,7 @@ void benchAudio(Application& d, const QString& root, const QString& drive)
     m.write("CD-R blank");
     m.close();
     AudioCdJob job("Audio CD", {"1", "Virtual CD-R (drive 1)", "CD-R", true}, BurnChoices{}, files, work,
-                   g_resources + "/ffmpeg");
+                   resources + "/ffmpeg");
     QElapsedTimer t;
     double converting = 0;
     bool ended = false;
@@ -258,8 +258,8 @@ int main(int argc, char* argv[])
     qputenv("TARNOVIX_VIRTUAL_DRIVES", drive.toUtf8());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    g_resources = QString(TARNOVIX_BUILD_RESOURCES);
-    setResourceFolder(g_resources);
+    resources = QString(TARNOVIX_BUILD_RESOURCES);
+    setResourceFolder(resources);
     // Every burn starts with the options its sheet would offer as they stand.
     BurnController::setOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     setAlertHandler([](const AlertRequest& r) {
