@@ -325,7 +325,7 @@ private slots:
     void cleanupTestCase();
 
 private:
-    QStringList mounts_;
+    QStringList m_mounts;
 };
 
 void TestBadInput::initTestCase()
@@ -349,7 +349,7 @@ void TestBadInput::endsAtOnceWithOneClearLine()
     QStringList args = c.fixture(dir, drives);
     for (const char* sub : {"ro", "small"})
         if (QFileInfo(dir + "/" + sub).isDir())
-            mounts_ << dir + "/" + QString::fromLatin1(sub);
+            m_mounts << dir + "/" + QString::fromLatin1(sub);
     const bool image = !args.isEmpty() && args.first() == "hdiutil";
     if (image)
         args.removeFirst();
@@ -363,7 +363,7 @@ void TestBadInput::endsAtOnceWithOneClearLine()
 
 void TestBadInput::cleanupTestCase()
 {
-    for (const QString& m : mounts_)
+    for (const QString& m : m_mounts)
         ::umount2(QFile::encodeName(m).constData(), MNT_DETACH);
 }
 
