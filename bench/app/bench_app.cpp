@@ -11,7 +11,7 @@
 // Each figure names the machine's core count, which decides how many run at once.
 // Run: cmake --build build --target bench_app && build/bench/app/bench_app [adding size data audio]
 
-#include "support/WholeApplication.h"
+#include "tests/support/WholeApplication.h"
 #include "gui/dialogs/OperationWindows.h"
 #include "gui/dialogs/BurnOptionsDialog.h"
 #include "core/compilation/FolderSize.h"
@@ -90,7 +90,7 @@ void benchFolderSize(const QString& root)
         for (int b = 0; b < 999 && entries < 100000; ++b, ++entries) {
             QFile f(QString("%1/f%2").arg(dir).arg(b));
             f.open(QIODevice::WriteOnly);
-            f.write(QByteArray(b % 7 * 100, 'x'));
+            f.write(QByteArray(qsizetype(b % 7) * 100, 'x'));
         }
     }
     folderSize(tree);  // both start from a warm cache
@@ -234,7 +234,7 @@ void benchAudio(Application& d, const QString& root, const QString& drive)
     bool ended = false;
     QObject::connect(&job, &DiscJob::phaseChanged, [&](const QString& phase) {
         if (converting == 0 && !phase.startsWith(QLatin1String("Converting")))
-            converting = t.nsecsElapsed() / 1e9;
+            converting = double(t.nsecsElapsed()) / 1e9;
     });
     QObject::connect(&job, &DiscJob::finished, [&](const JobResult&) { ended = true; });
     t.start();
