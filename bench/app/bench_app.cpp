@@ -11,7 +11,7 @@
 // Each figure names the machine's core count, which decides how many run at once.
 // Run: cmake --build build --target bench_app && build/bench/app/bench_app [adding size data audio]
 
-#include "support/WholeApplication.h"
+#include "tests/support/WholeApplication.h"
 #include "gui/dialogs/OperationWindows.h"
 #include "gui/dialogs/BurnOptionsDialog.h"
 #include "core/compilation/FolderSize.h"
@@ -38,13 +38,13 @@
 
 namespace {
 
-QString g_resources;
+QString resources;
 
 double runSeconds(const QString& program, const QStringList& args) { return bench::timedRun(program, args).seconds; }
 
 QString makeTone(const QString& path, double seconds)
 {
-    runSeconds(g_resources + "/ffmpeg", {"-loglevel", "error", "-y", "-f", "lavfi", "-i",
+    runSeconds(resources + "/ffmpeg", {"-loglevel", "error", "-y", "-f", "lavfi", "-i",
                                          QString("sine=d=%1").arg(seconds), "-ac", "2", path});
     return path;
 }
@@ -63,8 +63,8 @@ void benchAdding(Application& d, const QString& root)
     QElapsedTimer bare;
     bare.start();
     for (const QUrl& u : urls)
-        runSeconds(g_resources + "/ffmpeg", {"-i", u.toLocalFile()});
-    const double bareSeconds = bare.nsecsElapsed() / 1e9;
+        runSeconds(resources + "/ffmpeg", {"-i", u.toLocalFile()});
+    const double bareSeconds = double(bare.nsecsElapsed()) / 1e9;
 
     setPanelHandler([&](const PanelRequest&) { return PanelResult{true, urls}; });
     d.lists()->clear(MainTab::Audio);
@@ -72,7 +72,7 @@ void benchAdding(Application& d, const QString& root)
     job.start();
     d.adding()->addFiles(MainTab::Audio);
     (void)QTest::qWaitFor([&] { return !d.adding()->progressWindow(); }, 600000);
-    const double jobSeconds = job.nsecsElapsed() / 1e9;
+    const double jobSeconds = double(job.nsecsElapsed()) / 1e9;
     std::printf("adding: %d cores, %d probes at once: 200 files in %.2f s (%.1f ms a file); 200 sequential bare "
                 "ffmpeg -i %.2f s (%.1f ms a file); ratio %.2f (goal below 0.3 on 8 cores)\n",
                 QThread::idealThreadCount(), examinationsAtOnce(), jobSeconds, jobSeconds * 5, bareSeconds,
@@ -90,7 +90,7 @@ void benchFolderSize(const QString& root)
         for (int b = 0; b < 999 && entries < 100000; ++b, ++entries) {
             QFile f(QString("%1/f%2").arg(dir).arg(b));
             f.open(QIODevice::WriteOnly);
-            f.write(QByteArray(b % 7 * 100, 'x'));
+            f.write(QByteArray(qsizetype(b % 7) * 100, 'x'));
         }
     }
     folderSize(tree);  // both start from a warm cache
@@ -100,7 +100,7 @@ void benchFolderSize(const QString& root)
     quint64 bytes = 0;
     for (int i = 0; i < 5; ++i)
         bytes = folderSize(tree);
-    const double oursSeconds = ours.nsecsElapsed() / 5e9;
+    const double oursSeconds = double(ours.nsecsElapsed()) / 5e9;
     double duSeconds = 0;
     for (int i = 0; i < 5; ++i)
         duSeconds += runSeconds("du", {"-sb", tree}) / 5;
@@ -115,7 +115,7 @@ double pressToBurner(Application& d)
     t.start();
     d.mainWindow()->burnButton()->click();
     (void)QTest::qWaitFor([&] { return d.jobs()->busyWindow() != nullptr; }, 900000);
-    const double s = t.nsecsElapsed() / 1e9;
+    const double s = double(t.nsecsElapsed()) / 1e9;
     (void)QTest::qWaitFor([&] { return d.jobs()->endWindow() != nullptr; }, 900000);
     d.jobs()->closeEndWindow();
     return s;
@@ -136,11 +136,11 @@ BurnTimes pressToFirstBlock(Application& d, const QString& drive)
     d.mainWindow()->burnButton()->click();
     while (QFileInfo(image).size() <= 0 && !d.jobs()->endWindow() && t.elapsed() < 900000) {
         if (times.toBurner == 0 && d.jobs()->busyWindow())
-            times.toBurner = t.nsecsElapsed() / 1e9;
+            times.toBurner = double(t.nsecsElapsed()) / 1e9;
         QCoreApplication::processEvents();
         QThread::usleep(200);
     }
-    times.toFirstBlock = t.nsecsElapsed() / 1e9;
+    times.toFirstBlock = double(t.nsecsElapsed()) / 1e9;
     (void)QTest::qWaitFor([&] { return d.jobs()->endWindow() != nullptr; }, 900000);
     d.jobs()->closeEndWindow();
     return times;
@@ -158,7 +158,7 @@ void benchData(Application& d, const QString& root, const QString& drive, int gi
         // disk (a hole reads as zeros), so that 20 GB of sources fit any machine.
         QFile big(f + "/big.bin");
         big.open(QIODevice::WriteOnly);
-        big.resize(perFolder - 100 * (200 << 10));
+        big.resize(perFolder - qint64(100) * (200 << 10));
         big.close();
         for (int k = 0; k < 100; ++k) {
             QFile s(QString("%1/sub/s%2").arg(f).arg(k));
@@ -202,13 +202,13 @@ void benchAudio(Application& d, const QString& root, const QString& drive)
     QDir().mkpath(root + "/audio");
     for (int i = 0; i < 10; ++i) {
         const QString p = makeTone(QString("%1/audio/track%2.mp3").arg(root).arg(i), 20);
-        files << *examineMediaFile(QUrl::fromLocalFile(p), g_resources + "/ffmpeg");
+        files << *examineMediaFile(QUrl::fromLocalFile(p), resources + "/ffmpeg");
     }
     const QString out = root + "/bare-wav";
     QDir().mkpath(out);
     double bare = 0;
     for (int i = 0; i < 10; ++i)
-        bare += runSeconds(g_resources + "/ffmpeg", {"-y", "-i", files[i].filePath, "-acodec", "pcm_s16le", "-ar",
+        bare += runSeconds(resources + "/ffmpeg", {"-y", "-i", files[i].filePath, "-acodec", "pcm_s16le", "-ar",
                                                      "44100", "-ac", "2", QString("%1/%2.wav").arg(out).arg(i)});
     QFile::remove(drive + "/disc.bin");
     QFile m(drive + "/medium");
@@ -228,13 +228,13 @@ void benchAudio(Application& d, const QString& root, const QString& drive)
     m.write("CD-R blank");
     m.close();
     AudioCdJob job("Audio CD", {"1", "Virtual CD-R (drive 1)", "CD-R", true}, BurnChoices{}, files, work,
-                   g_resources + "/ffmpeg");
+                   resources + "/ffmpeg");
     QElapsedTimer t;
     double converting = 0;
     bool ended = false;
     QObject::connect(&job, &DiscJob::phaseChanged, [&](const QString& phase) {
         if (converting == 0 && !phase.startsWith(QLatin1String("Converting")))
-            converting = t.nsecsElapsed() / 1e9;
+            converting = double(t.nsecsElapsed()) / 1e9;
     });
     QObject::connect(&job, &DiscJob::finished, [&](const JobResult&) { ended = true; });
     t.start();
@@ -258,8 +258,8 @@ int main(int argc, char* argv[])
     qputenv("TARNOVIX_VIRTUAL_DRIVES", drive.toUtf8());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    g_resources = QString(TARNOVIX_BUILD_RESOURCES);
-    setResourceFolder(g_resources);
+    resources = QString(TARNOVIX_BUILD_RESOURCES);
+    setResourceFolder(resources);
     // Every burn starts with the options its sheet would offer as they stand.
     BurnController::setOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     setAlertHandler([](const AlertRequest& r) {

@@ -6,7 +6,7 @@
 // went on meanwhile (the longest gap between two turns of a 10 ms timer).
 // Run: cmake --build build --target bench_click && build/bench/app/bench_click [runs]
 
-#include "support/WholeApplication.h"
+#include "tests/support/WholeApplication.h"
 #include "gui/dialogs/BurnOptionsDialog.h"
 #include "core/tools/ResourcePaths.h"
 #include "gui/dialogs/Alert.h"
@@ -73,7 +73,7 @@ void benchClicks(Application& d, const char* what, const QString& resources, int
         double longestGap = 0;
         QTimer turns;
         QObject::connect(&turns, &QTimer::timeout, [&] {
-            longestGap = std::max(longestGap, sinceTurn.nsecsElapsed() / 1e9);
+            longestGap = std::max(longestGap, double(sinceTurn.nsecsElapsed()) / 1e9);
             sinceTurn.restart();
         });
         turns.start(10);
@@ -81,9 +81,9 @@ void benchClicks(Application& d, const char* what, const QString& resources, int
         t.start();
         sinceTurn.start();
         d.mainWindow()->burnButton()->click();
-        longestGap = std::max(longestGap, sinceTurn.nsecsElapsed() / 1e9);
+        longestGap = std::max(longestGap, double(sinceTurn.nsecsElapsed()) / 1e9);
         (void)QTest::qWaitFor([&] { return d.burning()->optionsSheet() && d.burning()->optionsSheet()->isVisible(); }, 120000);
-        seconds.push_back(t.nsecsElapsed() / 1e9);
+        seconds.push_back(double(t.nsecsElapsed()) / 1e9);
         turns.stop();
         gaps.push_back(longestGap);
         const QStringList asked =

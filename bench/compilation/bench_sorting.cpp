@@ -55,7 +55,7 @@ double milliseconds(const std::function<void()>& work)
         QElapsedTimer t;
         t.start();
         work();
-        best = std::min(best, t.nsecsElapsed() / 1e6);
+        best = std::min(best, double(t.nsecsElapsed()) / 1e6);
     }
     return best;
 }

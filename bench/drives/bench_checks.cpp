@@ -4,7 +4,7 @@
 // session, beside one `xorriso -indev <target> -toc` of the same target. Medians of the rounds.
 // Run: cmake --build build --target bench_checks && build/bench/drives/bench_checks [rounds]
 
-#include "support/WholeApplication.h"
+#include "tests/support/WholeApplication.h"
 #include "gui/dialogs/BurnOptionsDialog.h"
 #include "core/compilation/FolderSize.h"
 #include "core/compilation/SizeText.h"
@@ -62,7 +62,7 @@ void benchTarget(Application& d, const Target& target, int rounds)
         QElapsedTimer t;
         t.start();
         passed = d.drives()->passesMediumChecks(Command::BurnDataDvd) && passed;
-        checks.push_back(t.nsecsElapsed() / 1e9);
+        checks.push_back(double(t.nsecsElapsed()) / 1e9);
         const Run x = run("xorriso", {"-indev", target.image, "-toc"});
         if (x.exitCode != 0)
             std::printf("xorriso failed on %s:\n%s\n", qPrintable(target.image), qPrintable(x.output));

@@ -27,7 +27,7 @@ inline TimedRun timedRun(const QString& program, const QStringList& args)
     TimedRun r;
     r.output = QString::fromUtf8(p.readAll());
     r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.seconds = t.nsecsElapsed() / 1e9;
+    r.seconds = double(t.nsecsElapsed()) / 1e9;
     return r;
 }
 

@@ -59,7 +59,7 @@ double runJob(const QString& drive, const QString& folder, bool verify)
     t.start();
     job.start();
     loop.exec();
-    const double seconds = t.nsecsElapsed() / 1e9;
+    const double seconds = double(t.nsecsElapsed()) / 1e9;
     if (!result.done()) {
         std::fprintf(stderr, "the job failed: %s\n%s\n", qPrintable(result.message), qPrintable(result.informative));
         return -1;

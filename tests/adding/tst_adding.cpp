@@ -55,17 +55,17 @@ private:
     // Answers the next panel and runs the command; returns the bar values the sheet showed.
     // Presses the toolbar button of that name with the panel answered so.
     QList<int> runAdding(const char* button, const PanelResult& answer);
-    std::unique_ptr<Application> d;
-    QList<PanelRequest> panels;
-    PanelResult nextAnswer;
-    QString media;
+    std::unique_ptr<Application> m_app;
+    QList<PanelRequest> m_panels;
+    PanelResult m_nextAnswer;
+    QString m_media;
     // Every box, with what the window showed when it came up.
     struct ShownAlert {
         AlertRequest request;
         bool sheetUp;
         QStringList listed;
     };
-    QList<ShownAlert> alerts;
+    QList<ShownAlert> m_alerts;
     QStringList listedNames() const;
 };
 
@@ -76,46 +76,46 @@ void TestAdding::initTestCase()
     setAlertHandler([this](const AlertRequest& r) {
         if (isTabQuestion(r))
             return 1;
-        alerts << ShownAlert{r, d->adding()->progressWindow() != nullptr, listedNames()};
+        m_alerts << ShownAlert{r, m_app->adding()->progressWindow() != nullptr, listedNames()};
         return 0;
     });
-    setPanelHandler([this](const PanelRequest& r) { panels << r; return nextAnswer; });
-    d = std::make_unique<Application>();
-    d->startUp();
-    media = makeDir("media");
-    makeTone(media + "/three.mp3", 3.0);
-    makeTone(media + "/five.wav", 5.0);
-    makeTone(media + "/two.m4a", 2.0);
+    setPanelHandler([this](const PanelRequest& r) { m_panels << r; return m_nextAnswer; });
+    m_app = std::make_unique<Application>();
+    m_app->startUp();
+    m_media = makeDir("media");
+    makeTone(m_media + "/three.mp3", 3.0);
+    makeTone(m_media + "/five.wav", 5.0);
+    makeTone(m_media + "/two.m4a", 2.0);
 }
 
-void TestAdding::cleanupTestCase() { d.reset(); }
+void TestAdding::cleanupTestCase() { m_app.reset(); }
 
 QStringList TestAdding::listedNames() const
 {
     QStringList names;
-    for (const MediaFile& m : d->mediaList().files())
+    for (const MediaFile& m : m_app->mediaList().files())
         names << m.fileName;
     return names;
 }
 
 void TestAdding::init()
 {
-    panels.clear();
-    alerts.clear();
-    d->mainWindow()->tabAction(MainTab::Audio)->trigger();
+    m_panels.clear();
+    m_alerts.clear();
+    m_app->mainWindow()->tabAction(MainTab::Audio)->trigger();
 }
 
 QList<int> TestAdding::runAdding(const char* button, const PanelResult& answer)
 {
-    nextAnswer = answer;
-    d->mainWindow()->findChild<QToolButton*>(QLatin1String(button))->click();
+    m_nextAnswer = answer;
+    m_app->mainWindow()->findChild<QToolButton*>(QLatin1String(button))->click();
     QList<int> values;
-    if (!d->adding()->progressWindow())
+    if (!m_app->adding()->progressWindow())
         return values;
-    QProgressBar* bar = d->adding()->progressWindow()->progressBar;
+    QProgressBar* bar = m_app->adding()->progressWindow()->progressBar;
     values << bar->maximum();
     connect(bar, &QProgressBar::valueChanged, this, [&values](int v) { values << v; });
-    if (!QTest::qWaitFor([this] { return !d->adding()->progressWindow(); }, 120000))
+    if (!QTest::qWaitFor([this] { return !m_app->adding()->progressWindow(); }, 120000))
         qWarning("the sheet did not close");
     return values;
 }
@@ -134,17 +134,17 @@ void TestAdding::threeChosenFiles()
     earlier.fileName = "earlier.wav";
     earlier.durationSeconds = 10;
     earlier.durationMilliseconds = 10000;
-    d->mediaList().setFiles({earlier});
+    m_app->mediaList().setFiles({earlier});
     const QList<int> bar = runAdding("toolbar_btn_Audio_Add_Files",
-                                     files({media + "/three.mp3", media + "/five.wav", media + "/two.m4a"}));
+                                     files({m_media + "/three.mp3", m_media + "/five.wav", m_media + "/two.m4a"}));
     QCOMPARE(bar, (QList<int>{3, 1, 2, 3}));  // upper bound 3, then one step per file
-    QCOMPARE(panels.size(), 1);
-    QVERIFY(panels[0].canChooseFiles && !panels[0].canChooseDirectories && panels[0].allowsMultipleSelection);
-    QCOMPARE(panels[0].allowedFileTypes, audioExtensions);
+    QCOMPARE(m_panels.size(), 1);
+    QVERIFY(m_panels[0].canChooseFiles && !m_panels[0].canChooseDirectories && m_panels[0].allowsMultipleSelection);
+    QCOMPARE(m_panels[0].allowedFileTypes, audioExtensions);
     QCOMPARE(audioExtensions, (QStringList{"wma", "wav", "cda", "mp3", "mp2", "mpga", "m4a", "flac", "ogg", "oga",
                                            "opus", "aac", "aif", "aiff", "ape", "wv", "ac3", "dts", "mka", "webm"}));
 
-    const QList<MediaFile>& list = d->mediaList().files();
+    const QList<MediaFile>& list = m_app->mediaList().files();
     QCOMPARE(list.size(), 4);
     QCOMPARE(list[1].fileName, QString("three.mp3"));
     QCOMPARE(list[2].fileName, QString("five.wav"));
@@ -152,51 +152,51 @@ void TestAdding::threeChosenFiles()
     QCOMPARE(list[2].shownDuration, QString(" 00:00:05.0"));
     QCOMPARE(list[2].durationSeconds, qint64(5));
     QCOMPARE(list[1].durationSeconds, qint64(3));
-    QCOMPARE(list[2].filePath, media + "/five.wav");
-    QCOMPARE(list[2].folderPath, media);
+    QCOMPARE(list[2].filePath, m_media + "/five.wav");
+    QCOMPARE(list[2].folderPath, m_media);
     QCOMPARE(list[2].fileExtension, QString("wav"));
-    QCOMPARE(list[2].fileUrl, QUrl::fromLocalFile(media + "/five.wav"));
-    QCOMPARE(list[2].shownSize, sizeText(quint64(QFileInfo(media + "/five.wav").size())));
+    QCOMPARE(list[2].fileUrl, QUrl::fromLocalFile(m_media + "/five.wav"));
+    QCOMPARE(list[2].shownSize, sizeText(quint64(QFileInfo(m_media + "/five.wav").size())));
     QVERIFY(list[2].shownSize.endsWith(" KB"));
-    QCOMPARE(d->mediaList().totalSeconds(), quint64(10 + 3 + 5 + 2));
-    QCOMPARE(d->mainWindow()->gauge()->percentage(), qint64(20 * 100 / 4440));
-    QCOMPARE(d->mainWindow()->audioTable()->model()->rowCount(), 4);
-    QVERIFY(alerts.isEmpty());
+    QCOMPARE(m_app->mediaList().totalSeconds(), quint64(10 + 3 + 5 + 2));
+    QCOMPARE(m_app->mainWindow()->gauge()->percentage(), qint64(20 * 100 / 4440));
+    QCOMPARE(m_app->mainWindow()->audioTable()->model()->rowCount(), 4);
+    QVERIFY(m_alerts.isEmpty());
 }
 
 void TestAdding::theSameFileTwiceIsListedTwice()
 {
-    d->lists()->clear(MainTab::Audio);
-    runAdding("toolbar_btn_Audio_Add_Files", files({media + "/five.wav"}));
-    runAdding("toolbar_btn_Audio_Add_Files", files({media + "/five.wav"}));
-    QCOMPARE(d->mediaList().files().size(), 2);
-    QCOMPARE(d->mediaList().files()[0], d->mediaList().files()[1]);
-    QCOMPARE(d->mediaList().totalSeconds(), quint64(10));
+    m_app->lists()->clear(MainTab::Audio);
+    runAdding("toolbar_btn_Audio_Add_Files", files({m_media + "/five.wav"}));
+    runAdding("toolbar_btn_Audio_Add_Files", files({m_media + "/five.wav"}));
+    QCOMPARE(m_app->mediaList().files().size(), 2);
+    QCOMPARE(m_app->mediaList().files()[0], m_app->mediaList().files()[1]);
+    QCOMPARE(m_app->mediaList().totalSeconds(), quint64(10));
 }
 
 void TestAdding::folderScanTakesTheListedExtensionsInBothCases()
 {
     const QString f = makeDir("scan");
-    QFile::copy(media + "/three.mp3", f + "/a.mp3");
-    QFile::copy(media + "/three.mp3", f + "/b.MP3");
-    QFile::copy(media + "/three.mp3", f + "/c.Mp3");
-    QFile::copy(media + "/three.mp3", f + "/x.tar.mp3");
-    QFile::copy(media + "/three.mp3", f + "/mp3");
+    QFile::copy(m_media + "/three.mp3", f + "/a.mp3");
+    QFile::copy(m_media + "/three.mp3", f + "/b.MP3");
+    QFile::copy(m_media + "/three.mp3", f + "/c.Mp3");
+    QFile::copy(m_media + "/three.mp3", f + "/x.tar.mp3");
+    QFile::copy(m_media + "/three.mp3", f + "/mp3");
     writeFile(f + "/notes.txt", "notes");
     writeFile(f + "/fake.mp3", "this is text, not sound");
     writeFile(f + "/._a.mp3", QByteArray(4096, '\0'));  // a companion file another system left
     makeDir(f + "/folder.mp3");
-    QFile::copy(media + "/three.mp3", makeDir(f + "/sub") + "/c.mp3");
+    QFile::copy(m_media + "/three.mp3", makeDir(f + "/sub") + "/c.mp3");
 
     QStringList scanned = scanFolderForExtensions(f, audioExtensions);
     scanned.sort();
     // A folder named like a media file is not one.
     QCOMPARE(scanned, (QStringList{"._a.mp3", "a.mp3", "b.MP3", "fake.mp3", "x.tar.mp3"}));
 
-    d->lists()->clear(MainTab::Audio);
+    m_app->lists()->clear(MainTab::Audio);
     const QList<int> bar = runAdding("toolbar_btn_Audio_Add_Folder", files({f}));
-    QVERIFY(panels.last().canChooseDirectories && !panels.last().canChooseFiles && !panels.last().allowsMultipleSelection);
-    QVERIFY(panels.last().allowedFileTypes.isEmpty());
+    QVERIFY(m_panels.last().canChooseDirectories && !m_panels.last().canChooseFiles && !m_panels.last().allowsMultipleSelection);
+    QVERIFY(m_panels.last().allowedFileTypes.isEmpty());
     // Every name that was taken is counted, also those the transcoder cannot read.
     QCOMPARE(bar.first(), 5);
     QCOMPARE(bar.last(), 5);
@@ -204,27 +204,27 @@ void TestAdding::folderScanTakesTheListedExtensionsInBothCases()
     listed.sort();
     QCOMPARE(listed, (QStringList{"a.mp3", "b.MP3", "x.tar.mp3"}));
     // The names the transcoder could not read are named afterwards, once.
-    QCOMPARE(alerts.size(), 1);
-    QCOMPARE(alerts[0].request.message, QString("2 files were not added."));
+    QCOMPARE(m_alerts.size(), 1);
+    QCOMPARE(m_alerts[0].request.message, QString("2 files were not added."));
     for (const char* name : {"fake.mp3", "._a.mp3"})
-        QVERIFY2(alerts[0].request.informative.contains(QString("\n") + name), name);
-    QVERIFY(!alerts[0].request.informative.contains("folder.mp3"));
+        QVERIFY2(m_alerts[0].request.informative.contains(QString("\n") + name), name);
+    QVERIFY(!m_alerts[0].request.informative.contains("folder.mp3"));
 }
 
 void TestAdding::folderIsListedInNaturalNameOrder()
 {
     // Made in an order that neither the names nor the directory's hash order give.
     const QString f = makeDir("album");
-    const QString tone = media + "/five.wav";
+    const QString tone = m_media + "/five.wav";
     for (const char* name : {"04_track.wav", "05_track.wav", "01_track.wav", "03_track.wav", "02_track.wav",
                              "10_track.WAV", "track2.wav", "Track10.wav"})
         QVERIFY(QFile::copy(tone, f + "/" + name));
-    d->lists()->clear(MainTab::Audio);
+    m_app->lists()->clear(MainTab::Audio);
     const QList<int> bar = runAdding("toolbar_btn_Audio_Add_Folder", files({f}));
     QCOMPARE(bar, (QList<int>{8, 1, 2, 3, 4, 5, 6, 7, 8}));
     QCOMPARE(listedNames(), (QStringList{"01_track.wav", "02_track.wav", "03_track.wav", "04_track.wav",
                                          "05_track.wav", "10_track.WAV", "track2.wav", "Track10.wav"}));
-    QVERIFY(alerts.isEmpty());
+    QVERIFY(m_alerts.isEmpty());
 }
 
 void TestAdding::everyListedExtensionInBothCases()
@@ -245,17 +245,17 @@ void TestAdding::videoTabUsesTheVideoExtensions()
 {
     const QString f = makeDir("videos");
     makeMedia(f + "/clip.mp4", {"-f", "lavfi", "-i", "testsrc=d=2:s=160x120:r=10", "-c:v", "mpeg4"});
-    QFile::copy(media + "/three.mp3", f + "/song.mp3");
-    d->mainWindow()->tabAction(MainTab::Video)->trigger();
+    QFile::copy(m_media + "/three.mp3", f + "/song.mp3");
+    m_app->mainWindow()->tabAction(MainTab::Video)->trigger();
     runAdding("toolbar_btn_Video_Add_Folder", files({f}));
-    QCOMPARE(d->mediaList().files().size(), 1);
-    QCOMPARE(d->mediaList().files()[0].fileName, QString("clip.mp4"));
-    QCOMPARE(d->mediaList().totalSeconds(), quint64(2));
-    QCOMPARE(d->mainWindow()->videoTable()->model()->rowCount(), 1);
+    QCOMPARE(m_app->mediaList().files().size(), 1);
+    QCOMPARE(m_app->mediaList().files()[0].fileName, QString("clip.mp4"));
+    QCOMPARE(m_app->mediaList().totalSeconds(), quint64(2));
+    QCOMPARE(m_app->mainWindow()->videoTable()->model()->rowCount(), 1);
     // Both tabs show the one list.
-    QCOMPARE(d->mainWindow()->audioTable()->model()->rowCount(), 1);
+    QCOMPARE(m_app->mainWindow()->audioTable()->model()->rowCount(), 1);
     runAdding("toolbar_btn_Video_Add_Files", files({f + "/clip.mp4"}));
-    QCOMPARE(panels.last().allowedFileTypes, videoExtensions);
+    QCOMPARE(m_panels.last().allowedFileTypes, videoExtensions);
     QCOMPARE(videoExtensions, (QStringList{"wmv", "mov", "mpg", "mpeg", "mpe", "avi", "asf", "asx", "qt", "mp4",
                                            "mpeg-4", "flv", "ts", "3gp", "fli", "m1v", "m2v", "mjpg", "m4v", "mkv",
                                            "webm", "m2ts", "mts", "vob"}));
@@ -287,11 +287,11 @@ void TestAdding::panelsStartInTheUsersFolders()
     const QString before = QDir::currentPath();
     QDir::setCurrent(working);
     const auto restore = qScopeGuard([&] { QDir::setCurrent(before); });
-    const qsizetype asked = panels.size();
+    const qsizetype asked = m_panels.size();
 
     runAdding(commands[command], PanelResult{false, {}});
-    QCOMPARE(panels.size(), asked + 1);
-    QCOMPARE(panels.last().directory, folder.isEmpty() ? home() : home() + "/" + folder);
+    QCOMPARE(m_panels.size(), asked + 1);
+    QCOMPARE(m_panels.last().directory, folder.isEmpty() ? home() : home() + "/" + folder);
 }
 
 void TestAdding::panelOpensWhereItWasLeft()
@@ -300,31 +300,31 @@ void TestAdding::panelOpensWhereItWasLeft()
     const QString albums = makeDir("albums");
     makeDir("albums/empty");
     runAdding("toolbar_btn_Audio_Add_Folder", files({albums + "/empty"}));
-    QVERIFY(d->mediaList().files().isEmpty());
+    QVERIFY(m_app->mediaList().files().isEmpty());
     runAdding("toolbar_btn_Audio_Add_Folder", PanelResult{false, {}});
-    QCOMPARE(panels.last().directory, albums);
+    QCOMPARE(m_panels.last().directory, albums);
     // Each panel keeps its own folder: Add Files still opens in Music.
     runAdding("toolbar_btn_Audio_Add_Files", PanelResult{false, {}});
-    QCOMPARE(panels.last().directory, home() + "/Music");
+    QCOMPARE(m_panels.last().directory, home() + "/Music");
     // A folder that is gone sends the panel back to where it first opened.
     QVERIFY(QDir(albums).removeRecursively());
     runAdding("toolbar_btn_Audio_Add_Folder", PanelResult{false, {}});
-    QCOMPARE(panels.last().directory, home() + "/Music");
+    QCOMPARE(m_panels.last().directory, home() + "/Music");
 }
 
 void TestAdding::cancelledPanelOrNoMatchChangesNothing()
 {
-    d->lists()->clear(MainTab::Audio);
-    runAdding("toolbar_btn_Audio_Add_Files", files({media + "/five.wav"}));
-    const quint64 total = d->mediaList().totalSeconds();
+    m_app->lists()->clear(MainTab::Audio);
+    runAdding("toolbar_btn_Audio_Add_Files", files({m_media + "/five.wav"}));
+    const quint64 total = m_app->mediaList().totalSeconds();
     QCOMPARE(runAdding("toolbar_btn_Audio_Add_Files", PanelResult{false, {}}), QList<int>{});
     QCOMPARE(runAdding("toolbar_btn_Audio_Add_Folder", PanelResult{false, {}}), QList<int>{});
     QCOMPARE(runAdding("toolbar_btn_Audio_Add_Files", PanelResult{true, {}}), QList<int>{});
     QCOMPARE(runAdding("toolbar_btn_Audio_Add_Folder", files({makeDir("nothing-here")})), QList<int>{});
     QCOMPARE(runAdding("toolbar_btn_Data_Add_Folder", PanelResult{false, {}}), QList<int>{});
-    QCOMPARE(d->mediaList().files().size(), 1);
-    QCOMPARE(d->mediaList().totalSeconds(), total);
-    QVERIFY(d->dataList().folders().isEmpty());
+    QCOMPARE(m_app->mediaList().files().size(), 1);
+    QCOMPARE(m_app->mediaList().totalSeconds(), total);
+    QVERIFY(m_app->dataList().folders().isEmpty());
 }
 
 void TestAdding::jobOfTwoHundredFilesShowsEachStep()
@@ -347,7 +347,7 @@ void TestAdding::jobOfTwoHundredFilesShowsEachStep()
         if (i != 100)
             expectedNames << name;
     }
-    d->lists()->clear(MainTab::Audio);
+    m_app->lists()->clear(MainTab::Audio);
     int ticks = 0;
     QTimer ticker;
     connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
@@ -358,9 +358,9 @@ void TestAdding::jobOfTwoHundredFilesShowsEachStep()
         expected << i;
     QCOMPARE(bar, expected);
     QCOMPARE(listedNames(), expectedNames);
-    QCOMPARE(d->mediaList().files()[3].durationSeconds, qint64(30));  // 196.wav, a longer one
-    QCOMPARE(alerts.size(), 1);
-    QCOMPARE(alerts[0].request.message, QString("The file 100.wav was not added."));
+    QCOMPARE(m_app->mediaList().files()[3].durationSeconds, qint64(30));  // 196.wav, a longer one
+    QCOMPARE(m_alerts.size(), 1);
+    QCOMPARE(m_alerts[0].request.message, QString("The file 100.wav was not added."));
     QVERIFY2(ticks > 20, "the event loop must keep turning while the files are examined");
 }
 
@@ -368,19 +368,19 @@ void TestAdding::lengthIsTheInputsOwn()
 {
     // Names and a title that read like ten hours; each tone plays one second.
     const QStringList title{"-metadata", "title=Duration: 09:59:59.9"};
-    const QString named = makeTone(media + "/Duration: 09:59:59.9.mp3", 1.0, 44100, 2, title);
+    const QString named = makeTone(m_media + "/Duration: 09:59:59.9.mp3", 1.0, 44100, 2, title);
     const QString lined =
-        makeTone(media + "/a\n  Duration: 09:59:59.90, start: 0.000000, bitrate: 64 kb/s\nb.mp3", 1.0, 44100, 2, title);
-    d->lists()->clear(MainTab::Audio);
+        makeTone(m_media + "/a\n  Duration: 09:59:59.90, start: 0.000000, bitrate: 64 kb/s\nb.mp3", 1.0, 44100, 2, title);
+    m_app->lists()->clear(MainTab::Audio);
     runAdding("toolbar_btn_Audio_Add_Files", files({named, lined}));
-    QVERIFY(alerts.isEmpty());
-    QCOMPARE(d->mediaList().files().size(), 2);
-    for (const MediaFile& f : d->mediaList().files()) {
+    QVERIFY(m_alerts.isEmpty());
+    QCOMPARE(m_app->mediaList().files().size(), 2);
+    for (const MediaFile& f : m_app->mediaList().files()) {
         QCOMPARE(f.shownDuration, QString(" 00:00:01.0"));
         QCOMPARE(f.durationSeconds, qint64(1));
     }
-    QCOMPARE(d->mediaList().totalSeconds(), quint64(2));
-    QCOMPARE(d->mainWindow()->audioTable()->model()->index(0, 1).data().toString(), QString(" 00:00:01.0"));
+    QCOMPARE(m_app->mediaList().totalSeconds(), quint64(2));
+    QCOMPARE(m_app->mainWindow()->audioTable()->model()->index(0, 1).data().toString(), QString(" 00:00:01.0"));
 }
 
 // Four tracks of 3.1, 4.2, 3.5 and 5.3 seconds play 16.1 s: the list says 0:16, not the 0:15
@@ -392,19 +392,19 @@ void TestAdding::lengthsAddUpBeforeTheyAreRounded()
     QList<qint64> lengths{3100, 4200, 3500, 5300};
     for (qint64 ms : lengths)
         paths << makeTone(QString("%1/%2ms.wav").arg(f).arg(ms), double(ms) / 1000.0);
-    d->lists()->clear(MainTab::Audio);
+    m_app->lists()->clear(MainTab::Audio);
     runAdding("toolbar_btn_Audio_Add_Files", files(paths));
-    QCOMPARE(d->mediaList().files().size(), 4);
+    QCOMPARE(m_app->mediaList().files().size(), 4);
     for (qsizetype k = 0; k < lengths.size(); ++k) {
-        QCOMPARE(d->mediaList().files()[k].durationMilliseconds, lengths[k]);
-        QCOMPARE(d->mediaList().files()[k].durationSeconds, lengths[k] / 1000);
+        QCOMPARE(m_app->mediaList().files()[k].durationMilliseconds, lengths[k]);
+        QCOMPARE(m_app->mediaList().files()[k].durationSeconds, lengths[k] / 1000);
     }
-    QCOMPARE(d->mediaList().totalMilliseconds(), quint64(16100));
-    QCOMPARE(d->mediaList().totalSeconds(), quint64(16));
-    QVERIFY2(d->mainWindow()->capacityLabel()->text().startsWith("0:16 of "),
-             qPrintable(d->mainWindow()->capacityLabel()->text()));
-    d->lists()->clear(MainTab::Audio);
-    QCOMPARE(d->mediaList().totalMilliseconds(), quint64(0));
+    QCOMPARE(m_app->mediaList().totalMilliseconds(), quint64(16100));
+    QCOMPARE(m_app->mediaList().totalSeconds(), quint64(16));
+    QVERIFY2(m_app->mainWindow()->capacityLabel()->text().startsWith("0:16 of "),
+             qPrintable(m_app->mainWindow()->capacityLabel()->text()));
+    m_app->lists()->clear(MainTab::Audio);
+    QCOMPARE(m_app->mediaList().totalMilliseconds(), quint64(0));
 }
 
 void TestAdding::filesLeftOutAreNamedInOneBox_data()
@@ -416,26 +416,26 @@ void TestAdding::filesLeftOutAreNamedInOneBox_data()
     QTest::addColumn<QStringList>("named");
     QTest::addColumn<QString>("why");
     QTest::addColumn<bool>("othersAdded");
-    const QString fake = writeFile(media + "/fake.mp3", "this is text, not sound");
-    const QString companion = writeFile(media + "/._three.mp3", QByteArray(4096, '\0'));
-    const QString gone = media + "/gone.mp3";
+    const QString fake = writeFile(m_media + "/fake.mp3", "this is text, not sound");
+    const QString companion = writeFile(m_media + "/._three.mp3", QByteArray(4096, '\0'));
+    const QString gone = m_media + "/gone.mp3";
     // An MPEG-2 elementary stream: ffmpeg reads it, but reports its length as "N/A".
-    const QString stream = makeMedia(media + "/stream.m2v", {"-f", "lavfi", "-i", "testsrc=d=1:s=160x120:r=25",
+    const QString stream = makeMedia(m_media + "/stream.m2v", {"-f", "lavfi", "-i", "testsrc=d=1:s=160x120:r=25",
                                                              "-c:v", "mpeg2video", "-f", "mpeg2video"});
-    const QString clip = makeMedia(media + "/clip.mp4", {"-f", "lavfi", "-i", "testsrc=d=2:s=160x120:r=10",
+    const QString clip = makeMedia(m_media + "/clip.mp4", {"-f", "lavfi", "-i", "testsrc=d=2:s=160x120:r=10",
                                                          "-c:v", "mpeg4"});
     // Sound only, and sound with a cover picture: a video extension, but nothing to watch.
-    const QString sound = makeMedia(media + "/sound.mkv", {"-f", "lavfi", "-i", "sine=d=2", "-c:a", "libvorbis"});
-    const QString cover = makeMedia(media + "/cover.mp4",
+    const QString sound = makeMedia(m_media + "/sound.mkv", {"-f", "lavfi", "-i", "sine=d=2", "-c:a", "libvorbis"});
+    const QString cover = makeMedia(m_media + "/cover.mp4",
                                     {"-f", "lavfi", "-i", "sine=d=2", "-f", "lavfi", "-i", "testsrc=s=64x64:d=0.04",
                                      "-map", "0", "-map", "1", "-c:a", "aac", "-c:v", "png", "-disposition:v",
                                      "attached_pic", "-frames:v", "1"});
     const QString measured = "ffmpeg cannot tell how long";
     QTest::newRow("one among readable files")
-        << false << QStringList{media + "/three.mp3", fake, media + "/two.m4a"} << QStringList{"three.mp3", "two.m4a"}
+        << false << QStringList{m_media + "/three.mp3", fake, m_media + "/two.m4a"} << QStringList{"three.mp3", "two.m4a"}
         << "The file fake.mp3 was not added." << QStringList{} << measured << true;
     QTest::newRow("several, one of them gone")
-        << false << QStringList{fake, media + "/five.wav", companion, gone} << QStringList{"five.wav"}
+        << false << QStringList{fake, m_media + "/five.wav", companion, gone} << QStringList{"five.wav"}
         << "3 files were not added." << QStringList{"fake.mp3", "._three.mp3", "gone.mp3"} << measured << true;
     QTest::newRow("length not available") << true << QStringList{stream, clip} << QStringList{"clip.mp4"}
                                           << "The file stream.m2v was not added." << QStringList{} << measured
@@ -460,11 +460,11 @@ void TestAdding::filesLeftOutAreNamedInOneBox()
     QFETCH(QString, why);
     QFETCH(bool, othersAdded);
     if (video)
-        d->mainWindow()->tabAction(MainTab::Video)->trigger();
+        m_app->mainWindow()->tabAction(MainTab::Video)->trigger();
     runAdding(video ? "toolbar_btn_Video_Add_Files" : "toolbar_btn_Audio_Add_Files", files(chosen));
     QCOMPARE(listedNames(), listed);
-    QCOMPARE(alerts.size(), 1);
-    const ShownAlert& box = alerts.first();
+    QCOMPARE(m_alerts.size(), 1);
+    const ShownAlert& box = m_alerts.first();
     QVERIFY2(!box.sheetUp, "the sheet closes before the box comes up");
     QCOMPARE(box.listed, listed);  // the files that could be read are listed already
     QCOMPARE(box.request.message, message);
@@ -474,7 +474,7 @@ void TestAdding::filesLeftOutAreNamedInOneBox()
     for (const QString& name : named)
         QVERIFY2(box.request.informative.contains("\n" + name), qPrintable(name));
     QCOMPARE(box.request.informative.contains(QRegularExpression("The other files? (was|were) added.")), othersAdded);
-    QCOMPARE((video ? d->mainWindow()->videoTable() : d->mainWindow()->audioTable())->model()->rowCount(), listed.size());
+    QCOMPARE((video ? m_app->mainWindow()->videoTable() : m_app->mainWindow()->audioTable())->model()->rowCount(), listed.size());
 }
 
 void TestAdding::missingConverterIsNamed_data()
@@ -489,7 +489,7 @@ void TestAdding::missingConverterIsNamed()
     QFETCH(bool, goneSinceStartUp);
     const auto restore = qScopeGuard([this] {
         setResourceFolder(buildResources());
-        d->setFfmpegPath(ffmpegResourcePath());
+        m_app->setFfmpegPath(ffmpegResourcePath());
     });
     // The resource folder as an installation without ffmpeg leaves it: the link is there, its
     // target is not (or no longer).
@@ -500,16 +500,16 @@ void TestAdding::missingConverterIsNamed()
     if (!goneSinceStartUp)
         QVERIFY(QFile::remove(target));
     setResourceFolder(resources);
-    d->setFfmpegPath(ffmpegResourcePath());  // what start-up reads
+    m_app->setFfmpegPath(ffmpegResourcePath());  // what start-up reads
     if (goneSinceStartUp)
         QVERIFY(QFile::remove(target));
-    QCOMPARE(d->session().ffmpegPath.isEmpty(), !goneSinceStartUp);
+    QCOMPARE(m_app->session().ffmpegPath.isEmpty(), !goneSinceStartUp);
 
-    d->lists()->clear(MainTab::Audio);
-    runAdding("toolbar_btn_Audio_Add_Files", files({media + "/three.mp3", media + "/five.wav"}));
-    QVERIFY(d->mediaList().files().isEmpty());
-    QCOMPARE(alerts.size(), 1);
-    const ShownAlert& box = alerts.first();
+    m_app->lists()->clear(MainTab::Audio);
+    runAdding("toolbar_btn_Audio_Add_Files", files({m_media + "/three.mp3", m_media + "/five.wav"}));
+    QVERIFY(m_app->mediaList().files().isEmpty());
+    QCOMPARE(m_alerts.size(), 1);
+    const ShownAlert& box = m_alerts.first();
     QVERIFY(!box.sheetUp);
     QCOMPARE(box.request.message, QString("The converter ffmpeg was not found."));
     QCOMPARE(box.request.style, AlertStyle::Critical);
@@ -586,7 +586,7 @@ void TestAdding::extensionOfName()
 
 void TestAdding::dataFolders()
 {
-    d->mainWindow()->tabAction(MainTab::Data)->trigger();
+    m_app->mainWindow()->tabAction(MainTab::Data)->trigger();
     const QString small = makeDir("data/small");
     writeFile(small + "/a", QByteArray(1000, 'a'));
     writeFile(small + "/b", QByteArray(536, 'b'));
@@ -595,14 +595,14 @@ void TestAdding::dataFolders()
     // Each folder is measured off the main thread, the adding sheet up with its bar turning
     // (no known end) until the record is appended.
     QCOMPARE(runAdding("toolbar_btn_Data_Add_Folder", files({small})), QList<int>{0});
-    nextAnswer = files({tiny});
-    d->adding()->addFolder(MainTab::Data);
-    QVERIFY(d->adding()->progressWindow());
-    QCOMPARE(d->dataList().folders().size(), 1);
-    QVERIFY(QTest::qWaitFor([this] { return !d->adding()->progressWindow(); }, 60000));
+    m_nextAnswer = files({tiny});
+    m_app->adding()->addFolder(MainTab::Data);
+    QVERIFY(m_app->adding()->progressWindow());
+    QCOMPARE(m_app->dataList().folders().size(), 1);
+    QVERIFY(QTest::qWaitFor([this] { return !m_app->adding()->progressWindow(); }, 60000));
     QCOMPARE(runAdding("toolbar_btn_Data_Add_Folder", files({small})), QList<int>{0});
-    QVERIFY(panels.last().canChooseDirectories && !panels.last().canChooseFiles);
-    const QList<DataItem>& list = d->dataList().folders();
+    QVERIFY(m_panels.last().canChooseDirectories && !m_panels.last().canChooseFiles);
+    const QList<DataItem>& list = m_app->dataList().folders();
     QCOMPARE(list.size(), 3);
     QCOMPARE(list[0].path, small);
     QCOMPARE(list[0].sizeInKilobytes, quint64(1));
@@ -611,11 +611,11 @@ void TestAdding::dataFolders()
     QCOMPARE(list[1].sizeInKilobytes, quint64(0));
     QCOMPARE(list[1].shownSize, QString("1.02 KB"));
     // The same folder twice: the disc holds its files once, under both names.
-    QCOMPARE(d->dataList().totalBytes(), quint64(1536 + 1023));
-    QCOMPARE(d->dataList().totalKilobytes(), quint64(2));
-    QCOMPARE(d->mainWindow()->dataTable()->model()->rowCount(), 3);
-    d->lists()->clear(MainTab::Data);
-    QCOMPARE(d->dataList().totalKilobytes(), quint64(0));
+    QCOMPARE(m_app->dataList().totalBytes(), quint64(1536 + 1023));
+    QCOMPARE(m_app->dataList().totalKilobytes(), quint64(2));
+    QCOMPARE(m_app->mainWindow()->dataTable()->model()->rowCount(), 3);
+    m_app->lists()->clear(MainTab::Data);
+    QCOMPARE(m_app->dataList().totalKilobytes(), quint64(0));
 }
 
 void TestAdding::folderSizeOfATree()

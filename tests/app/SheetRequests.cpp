@@ -307,7 +307,7 @@ int runSheetRequest(Application& d, const SheetRequest& r)
         QDir().mkpath(busyFolder);
         QFile big(busyFolder + "/data.bin");
         big.open(QIODevice::WriteOnly);
-        big.write(QByteArray((asked ? 6000 : 1200) * 1000, 'x'));
+        big.write(QByteArray(qsizetype(asked ? 6000 : 1200) * 1000, 'x'));
         big.close();
         BurnController::setOptionsHandler([](const BurnOptionsRequest& o) {
             BurnChoices c = o.initial;

@@ -35,7 +35,7 @@ private slots:
     void darkAppearanceFromTheStoreWhenItHasTheKey();
     void cleanupTestCase();
 private:
-    std::unique_ptr<Application> d;
+    std::unique_ptr<Application> m_app;
 };
 
 namespace {
@@ -49,21 +49,21 @@ void TestController::initTestCase()
     // Every burn starts with the options its sheet would offer as they stand.
     BurnController::setOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     setAlertHandler([](const AlertRequest&) { return 0; });
-    d = std::make_unique<Application>();
-    d->startUp();
+    m_app = std::make_unique<Application>();
+    m_app->startUp();
 }
 
-void TestController::cleanupTestCase() { d.reset(); }
+void TestController::cleanupTestCase() { m_app.reset(); }
 
 void TestController::debugModeToggles()
 {
-    QVERIFY(!d->session().debugMode);
-    d->mainWindow()->debugModeAction()->trigger();
-    QVERIFY(d->session().debugMode);
-    QVERIFY(d->mainWindow()->debugModeAction()->isChecked());
-    d->mainWindow()->debugModeAction()->trigger();  // the menu item runs the same command
-    QVERIFY(!d->session().debugMode);
-    QVERIFY(!d->mainWindow()->debugModeAction()->isChecked());
+    QVERIFY(!m_app->session().debugMode);
+    m_app->mainWindow()->debugModeAction()->trigger();
+    QVERIFY(m_app->session().debugMode);
+    QVERIFY(m_app->mainWindow()->debugModeAction()->isChecked());
+    m_app->mainWindow()->debugModeAction()->trigger();  // the menu item runs the same command
+    QVERIFY(!m_app->session().debugMode);
+    QVERIFY(!m_app->mainWindow()->debugModeAction()->isChecked());
 }
 
 void TestController::windowNeverSmallerThanTheMinimum_data()
@@ -80,36 +80,36 @@ void TestController::windowNeverSmallerThanTheMinimum()
 {
     QFETCH(QSize, proposed);
     QFETCH(QSize, result);
-    d->mainWindow()->resize(proposed);
-    QCOMPARE(d->mainWindow()->size(), result);
+    m_app->mainWindow()->resize(proposed);
+    QCOMPARE(m_app->mainWindow()->size(), result);
 }
 
 void TestController::timersFireWhileAModalBoxIsUp()
 {
     ThemeChoice off;
     off.alternatingRows = false;
-    d->theme()->take(off);
-    d->mainWindow()->audioTable()->setAlternatingRowColors(true);
+    m_app->theme()->take(off);
+    m_app->mainWindow()->audioTable()->setAlternatingRowColors(true);
     bool changedDuringTheBox = false;
-    d->theme()->applyToMainWindow();
-    QMessageBox box(QMessageBox::Information, "modal", "modal", QMessageBox::Close, d->mainWindow());
+    m_app->theme()->applyToMainWindow();
+    QMessageBox box(QMessageBox::Information, "modal", "modal", QMessageBox::Close, m_app->mainWindow());
     QTimer::singleShot(800, &box, [&] {
-        changedDuringTheBox = !d->mainWindow()->audioTable()->alternatingRowColors();
+        changedDuringTheBox = !m_app->mainWindow()->audioTable()->alternatingRowColors();
         box.done(0);
     });
     box.exec();
     QVERIFY(changedDuringTheBox);
-    d->theme()->take(ThemeChoice{});
+    m_app->theme()->take(ThemeChoice{});
 }
 
 void TestController::rearmingCancelsThePendingTimer()
 {
     QPointer<QTimer> field;
-    const auto paint = [this] { d->capacity()->paint(); };
-    armOneShot(d.get(), field, paint);
+    const auto paint = [this] { m_app->capacity()->paint(); };
+    armOneShot(m_app.get(), field, paint);
     QPointer<QTimer> first = field;
     QVERIFY(first && first->isActive());
-    armOneShot(d.get(), field, paint);
+    armOneShot(m_app.get(), field, paint);
     QVERIFY(field != first);
     QVERIFY(!first || !first->isActive());
     QTRY_VERIFY(!field);  // gone once it has fired
@@ -125,21 +125,21 @@ void TestController::jobOutputReachesTheLog()
     const QString image = testsupport::home() + "/log.iso";
     logLines.clear();
     const QtMessageHandler previous = qInstallMessageHandler(captureLog);
-    d->jobs()->run(new ImageCreationJob(image, folder), Command::BurnImage);
-    QVERIFY(d->jobs()->isRunning());
-    QVERIFY(d->jobs()->busyWindow());
-    QVERIFY(d->jobs()->busyWindow()->isVisible());
-    QTRY_VERIFY(d->jobs()->endWindow());
+    m_app->jobs()->run(new ImageCreationJob(image, folder), Command::BurnImage);
+    QVERIFY(m_app->jobs()->isRunning());
+    QVERIFY(m_app->jobs()->busyWindow());
+    QVERIFY(m_app->jobs()->busyWindow()->isVisible());
+    QTRY_VERIFY(m_app->jobs()->endWindow());
     qInstallMessageHandler(previous);
-    QVERIFY(!d->jobs()->busyWindow());
-    QVERIFY(!d->jobs()->isRunning());
+    QVERIFY(!m_app->jobs()->busyWindow());
+    QVERIFY(!m_app->jobs()->isRunning());
     QVERIFY2(logLines.filter("Running " + testsupport::buildResources() + "/hdiutil makehybrid").size() == 1,
              qPrintable(logLines.join(" | ")));
     QVERIFY2(!logLines.filter("Created " + image).isEmpty(), qPrintable(logLines.join(" | ")));
-    QVERIFY(d->jobs()->endWindow()->labelDescription->text().startsWith("Image " + image + " made of "));
-    d->jobs()->closeEndWindow();
-    QVERIFY(!d->jobs()->endWindow());
-    d->jobs()->closeEndWindow();  // closing an empty field does nothing
+    QVERIFY(m_app->jobs()->endWindow()->labelDescription->text().startsWith("Image " + image + " made of "));
+    m_app->jobs()->closeEndWindow();
+    QVERIFY(!m_app->jobs()->endWindow());
+    m_app->jobs()->closeEndWindow();  // closing an empty field does nothing
 }
 
 // A tool that fails, or cannot be started at all, ends its job with a box that says what was
@@ -152,10 +152,10 @@ void TestController::failedToolShowsWhyInsteadOfTheCompletionWindow()
     for (const QString& resources : {testsupport::buildResources(), testsupport::home() + "/no-resources"}) {
         seen.clear();
         setResourceFolder(resources);
-        d->jobs()->run(new ImageCreationJob(image, testsupport::home() + "/no such folder"), Command::BurnImage);
+        m_app->jobs()->run(new ImageCreationJob(image, testsupport::home() + "/no such folder"), Command::BurnImage);
         QTRY_COMPARE(seen.size(), 1);
-        QVERIFY(!d->jobs()->busyWindow());
-        QVERIFY(!d->jobs()->endWindow());
+        QVERIFY(!m_app->jobs()->busyWindow());
+        QVERIFY(!m_app->jobs()->endWindow());
         QCOMPARE(seen[0].message, QString("The image was not made."));
         QCOMPARE(seen[0].buttons, QStringList{"Close"});
         QCOMPARE(seen[0].style, AlertStyle::Critical);
@@ -169,27 +169,27 @@ void TestController::failedToolShowsWhyInsteadOfTheCompletionWindow()
 void TestController::busyWindowOfAnEndedJobIsNeverShown()
 {
     const QString folder = testsupport::makeDir("fast/Tree");
-    d->jobs()->run(new ImageCreationJob(testsupport::home() + "/fast.iso", folder), Command::BurnImage);
-    QTRY_VERIFY(d->jobs()->endWindow());
+    m_app->jobs()->run(new ImageCreationJob(testsupport::home() + "/fast.iso", folder), Command::BurnImage);
+    QTRY_VERIFY(m_app->jobs()->endWindow());
     // The job's last reports do not leave a busy window behind its end.
     QTest::qWait(50);
-    QVERIFY(!d->jobs()->busyWindow());
-    d->jobs()->closeEndWindow();
+    QVERIFY(!m_app->jobs()->busyWindow());
+    m_app->jobs()->closeEndWindow();
 }
 
 void TestController::completionWindowClosesOnlyThroughItsButton()
 {
-    d->jobs()->run(new ImageCreationJob(testsupport::home() + "/closing.iso", testsupport::makeDir("closing/Tree")),
+    m_app->jobs()->run(new ImageCreationJob(testsupport::home() + "/closing.iso", testsupport::makeDir("closing/Tree")),
                    Command::BurnImage);
-    QTRY_VERIFY(d->jobs()->endWindow());
-    QPointer<JobEndDialog> w = d->jobs()->endWindow();
+    QTRY_VERIFY(m_app->jobs()->endWindow());
+    QPointer<JobEndDialog> w = m_app->jobs()->endWindow();
     QVERIFY(w && w->isVisible());
     QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
     QTest::qWait(50);
     QVERIFY(w->isVisible());
-    QVERIFY(d->jobs()->endWindow());
+    QVERIFY(m_app->jobs()->endWindow());
     w->onOK();
-    QVERIFY(!d->jobs()->endWindow());
+    QVERIFY(!m_app->jobs()->endWindow());
     QTRY_VERIFY(!w);
 }
 

@@ -39,45 +39,45 @@ private slots:
     void gauge();
     void cleanupTestCase();
 private:
-    void setMedium(const QString& drive, const QString& medium) { writeFile(drives[drive] + "/medium", medium.toUtf8()); }
-    std::unique_ptr<Application> d;
-    QMap<QString, QString> drives;
-    QList<AlertRequest> alerts;
+    void setMedium(const QString& drive, const QString& medium) { writeFile(m_drives[drive] + "/medium", medium.toUtf8()); }
+    std::unique_ptr<Application> m_app;
+    QMap<QString, QString> m_drives;
+    QList<AlertRequest> m_alerts;
 };
 
 void TestDrivesController::initTestCase()
 {
     for (const QString& name : QStringList{"DVDplus", "ClosedCD", "Empty"})
-        drives[name] = makeDir("drives/" + name);
+        m_drives[name] = makeDir("drives/" + name);
     setMedium("DVDplus", "DVD+R blank");
     setMedium("ClosedCD", "CD-R closed");
     setMedium("Empty", "none");
-    qputenv("TARNOVIX_VIRTUAL_DRIVES", QStringList{drives["DVDplus"], drives["ClosedCD"], drives["Empty"]}.join(':').toUtf8());
+    qputenv("TARNOVIX_VIRTUAL_DRIVES", QStringList{m_drives["DVDplus"], m_drives["ClosedCD"], m_drives["Empty"]}.join(':').toUtf8());
     setResourceFolder(buildResources());
     // Every burn starts with the options its sheet would offer as they stand.
     BurnController::setOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
-    setAlertHandler([this](const AlertRequest& r) { alerts << r; return 0; });
-    d = std::make_unique<Application>();
-    d->startUp();
+    setAlertHandler([this](const AlertRequest& r) { m_alerts << r; return 0; });
+    m_app = std::make_unique<Application>();
+    m_app->startUp();
 }
 
-void TestDrivesController::cleanupTestCase() { d.reset(); }
+void TestDrivesController::cleanupTestCase() { m_app.reset(); }
 
 void TestDrivesController::startUpListsTheDrives()
 {
-    QCOMPARE(d->drives()->drives().size(), 3);
-    const DriveInfo& first = d->drives()->drives().first();
+    QCOMPARE(m_app->drives()->drives().size(), 3);
+    const DriveInfo& first = m_app->drives()->drives().first();
     QCOMPARE(first.number, QString("1"));
-    QCOMPARE(d->drives()->currentDrive(), QString("1"));
+    QCOMPARE(m_app->drives()->currentDrive(), QString("1"));
     // The first start remembers the first drive.
     QCOMPARE(Settings::readText(SettingsKeys::lastSelectedDrive), std::optional<QString>(first.displayText()));
-    QCOMPARE(d->mainWindow()->driveSlot(0)->text(), first.displayText());
-    QCOMPARE(d->mainWindow()->driveSlot(2)->text(), d->drives()->drives()[2].displayText());
-    QVERIFY(d->mainWindow()->driveSlot(0)->isChecked());
-    QVERIFY(!d->mainWindow()->driveSlot(1)->isChecked());
-    QVERIFY(d->mainWindow()->driveSlot(2)->isVisible());
-    QVERIFY(!d->mainWindow()->driveSlot(3)->isVisible());
-    QVERIFY(!d->mainWindow()->driveSlot(5)->isVisible());
+    QCOMPARE(m_app->mainWindow()->driveSlot(0)->text(), first.displayText());
+    QCOMPARE(m_app->mainWindow()->driveSlot(2)->text(), m_app->drives()->drives()[2].displayText());
+    QVERIFY(m_app->mainWindow()->driveSlot(0)->isChecked());
+    QVERIFY(!m_app->mainWindow()->driveSlot(1)->isChecked());
+    QVERIFY(m_app->mainWindow()->driveSlot(2)->isVisible());
+    QVERIFY(!m_app->mainWindow()->driveSlot(3)->isVisible());
+    QVERIFY(!m_app->mainWindow()->driveSlot(5)->isVisible());
 }
 
 void TestDrivesController::mediumTests_data()
@@ -105,75 +105,75 @@ void TestDrivesController::mediumTests()
     QFETCH(bool, oneTime);
     QFETCH(bool, reWritable);
     QFETCH(QString, kind);
-    QAction* items[] = {d->mainWindow()->driveSlot(0), d->mainWindow()->driveSlot(1), d->mainWindow()->driveSlot(2)};
+    QAction* items[] = {m_app->mainWindow()->driveSlot(0), m_app->mainWindow()->driveSlot(1), m_app->mainWindow()->driveSlot(2)};
     items[slot - 1]->trigger();
-    QCOMPARE(d->drives()->currentDrive(), QString::number(slot));
+    QCOMPARE(m_app->drives()->currentDrive(), QString::number(slot));
     QVERIFY(items[slot - 1]->isChecked());
     // The slot's drive is the one whose medium file we change.
-    const QString folder = slot == 1 ? drives["DVDplus"] : slot == 2 ? drives["ClosedCD"] : drives["Empty"];
+    const QString folder = slot == 1 ? m_drives["DVDplus"] : slot == 2 ? m_drives["ClosedCD"] : m_drives["Empty"];
     writeFile(folder + "/medium", medium.toUtf8());
-    QCOMPARE(d->drives()->driveIsEmpty(), empty);
-    QCOMPARE(d->drives()->mediumIsWritable(), oneTime);
-    QCOMPARE(d->drives()->mediumIsRewritable(), reWritable);
-    QCOMPARE(d->drives()->mediumKind(), kind);
+    QCOMPARE(m_app->drives()->driveIsEmpty(), empty);
+    QCOMPARE(m_app->drives()->mediumIsWritable(), oneTime);
+    QCOMPARE(m_app->drives()->mediumIsRewritable(), reWritable);
+    QCOMPARE(m_app->drives()->mediumKind(), kind);
     QCOMPARE(Settings::readText(SettingsKeys::lastSelectedDrive),
-             std::optional<QString>(d->drives()->drives()[slot - 1].displayText()));
+             std::optional<QString>(m_app->drives()->drives()[slot - 1].displayText()));
     // No answer is kept: a changed medium is seen by the next test.
     writeFile(folder + "/tray", "open");
-    QVERIFY(d->drives()->driveIsEmpty());
+    QVERIFY(m_app->drives()->driveIsEmpty());
     QFile::remove(folder + "/tray");
 }
 
 void TestDrivesController::debugBoxesShowTheStatusText()
 {
-    d->mainWindow()->driveSlot(1)->trigger();
-    writeFile(drives["ClosedCD"] + "/medium", "CD-R closed");
-    d->mainWindow()->debugModeAction()->trigger();
-    alerts.clear();
-    QVERIFY(!d->drives()->mediumIsWritable());
-    QVERIFY(!d->drives()->mediumIsRewritable());
-    d->mainWindow()->debugModeAction()->trigger();
-    QCOMPARE(alerts.size(), 2);
-    QVERIFY(alerts[0].message.contains("CD-R"));
-    QCOMPARE(alerts[0].informative, QString("Warning 0030."));
-    QCOMPARE(alerts[1].informative, QString("Warning 0040."));
-    QCOMPARE(alerts[0].buttons, QStringList{"Close"});
+    m_app->mainWindow()->driveSlot(1)->trigger();
+    writeFile(m_drives["ClosedCD"] + "/medium", "CD-R closed");
+    m_app->mainWindow()->debugModeAction()->trigger();
+    m_alerts.clear();
+    QVERIFY(!m_app->drives()->mediumIsWritable());
+    QVERIFY(!m_app->drives()->mediumIsRewritable());
+    m_app->mainWindow()->debugModeAction()->trigger();
+    QCOMPARE(m_alerts.size(), 2);
+    QVERIFY(m_alerts[0].message.contains("CD-R"));
+    QCOMPARE(m_alerts[0].informative, QString("Warning 0030."));
+    QCOMPARE(m_alerts[1].informative, QString("Warning 0040."));
+    QCOMPARE(m_alerts[0].buttons, QStringList{"Close"});
 }
 
 void TestDrivesController::refusalsThroughTheRealUtility()
 {
-    d->mainWindow()->driveSlot(1)->trigger();
-    writeFile(drives["ClosedCD"] + "/medium", "CD-R closed");
-    d->dataList().clear();
-    alerts.clear();
-    QVERIFY(!d->drives()->passesMediumChecks(Command::BurnDataDvd));
-    QCOMPARE(alerts.size(), 1);
-    QCOMPARE(alerts[0].message, QString("No folders on the list"));
+    m_app->mainWindow()->driveSlot(1)->trigger();
+    writeFile(m_drives["ClosedCD"] + "/medium", "CD-R closed");
+    m_app->dataList().clear();
+    m_alerts.clear();
+    QVERIFY(!m_app->drives()->passesMediumChecks(Command::BurnDataDvd));
+    QCOMPARE(m_alerts.size(), 1);
+    QCOMPARE(m_alerts[0].message, QString("No folders on the list"));
 
-    d->dataList().append({DataItem{"/x", 1, "1.00 KB"}});
-    alerts.clear();
-    QVERIFY(!d->drives()->passesMediumChecks(Command::BurnDataDvd));
-    QCOMPARE(alerts.size(), 1);
-    QCOMPARE(alerts[0].message, QString("Media not writable"));
-    QCOMPARE(alerts[0].style, AlertStyle::Warning);
+    m_app->dataList().append({DataItem{"/x", 1, "1.00 KB"}});
+    m_alerts.clear();
+    QVERIFY(!m_app->drives()->passesMediumChecks(Command::BurnDataDvd));
+    QCOMPARE(m_alerts.size(), 1);
+    QCOMPARE(m_alerts[0].message, QString("Media not writable"));
+    QCOMPARE(m_alerts[0].style, AlertStyle::Warning);
 
-    writeFile(drives["ClosedCD"] + "/medium", "CD-R blank");
-    d->mainWindow()->debugModeAction()->trigger();
-    alerts.clear();
-    QVERIFY(!d->drives()->passesMediumChecks(Command::BurnDataDvd));
-    d->mainWindow()->debugModeAction()->trigger();
-    QCOMPARE(alerts.size(), 2);
-    QCOMPARE(alerts[0].message, QString("Media not DVD"));
-    QCOMPARE(alerts[1].message, QString("CD"));
-    QCOMPARE(alerts[1].informative, QString("Warning 0020."));
+    writeFile(m_drives["ClosedCD"] + "/medium", "CD-R blank");
+    m_app->mainWindow()->debugModeAction()->trigger();
+    m_alerts.clear();
+    QVERIFY(!m_app->drives()->passesMediumChecks(Command::BurnDataDvd));
+    m_app->mainWindow()->debugModeAction()->trigger();
+    QCOMPARE(m_alerts.size(), 2);
+    QCOMPARE(m_alerts[0].message, QString("Media not DVD"));
+    QCOMPARE(m_alerts[1].message, QString("CD"));
+    QCOMPARE(m_alerts[1].informative, QString("Warning 0020."));
     // The debug note is information, not a second refusal.
-    QCOMPARE(alerts[0].style, AlertStyle::Warning);
-    QCOMPARE(alerts[1].style, AlertStyle::Informational);
+    QCOMPARE(m_alerts[0].style, AlertStyle::Warning);
+    QCOMPARE(m_alerts[1].style, AlertStyle::Informational);
 
-    alerts.clear();
-    QVERIFY(d->drives()->passesMediumChecks(Command::BurnDataCd));
-    QVERIFY(alerts.isEmpty());
-    d->dataList().clear();
+    m_alerts.clear();
+    QVERIFY(m_app->drives()->passesMediumChecks(Command::BurnDataCd));
+    QVERIFY(m_alerts.isEmpty());
+    m_app->dataList().clear();
 }
 
 Q_DECLARE_METATYPE(Command)
@@ -215,38 +215,38 @@ void TestDrivesController::refusalsNameTheDriveAndItsMedium()
     QFETCH(Command, caller);
     QFETCH(QString, message);
     QFETCH(QString, informative);
-    QAction* items[] = {d->mainWindow()->driveSlot(0), d->mainWindow()->driveSlot(1), d->mainWindow()->driveSlot(2)};
+    QAction* items[] = {m_app->mainWindow()->driveSlot(0), m_app->mainWindow()->driveSlot(1), m_app->mainWindow()->driveSlot(2)};
     items[slot - 1]->trigger();
     const QString drive = slot == 1 ? "DVDplus" : slot == 2 ? "ClosedCD" : "Empty";
-    const QString before = QString::fromUtf8(readFile(drives[drive] + "/medium"));
+    const QString before = QString::fromUtf8(readFile(m_drives[drive] + "/medium"));
     setMedium(drive, medium);
-    d->dataList().setFolders({{"/x", 1, "1.00 KB"}});
-    d->mediaList().setFiles({MediaFile{}});
-    alerts.clear();
-    QVERIFY(!d->drives()->passesMediumChecks(caller));
-    QCOMPARE(alerts.size(), 1);
-    QCOMPARE(alerts[0].message, message);
-    QCOMPARE(alerts[0].informative, informative);
-    d->dataList().clear();
-    d->mediaList().clear();
+    m_app->dataList().setFolders({{"/x", 1, "1.00 KB"}});
+    m_app->mediaList().setFiles({MediaFile{}});
+    m_alerts.clear();
+    QVERIFY(!m_app->drives()->passesMediumChecks(caller));
+    QCOMPARE(m_alerts.size(), 1);
+    QCOMPARE(m_alerts[0].message, message);
+    QCOMPARE(m_alerts[0].informative, informative);
+    m_app->dataList().clear();
+    m_app->mediaList().clear();
     setMedium(drive, before);
 }
 
 void TestDrivesController::slotWithoutADriveDoesNothing()
 {
-    d->mainWindow()->driveSlot(1)->trigger();
+    m_app->mainWindow()->driveSlot(1)->trigger();
     const QString remembered = Settings::readText(SettingsKeys::lastSelectedDrive).value_or(QString());
-    d->mainWindow()->driveSlot(4)->trigger();
-    QCOMPARE(d->drives()->currentDrive(), QString("2"));
+    m_app->mainWindow()->driveSlot(4)->trigger();
+    QCOMPARE(m_app->drives()->currentDrive(), QString("2"));
     QCOMPARE(Settings::readText(SettingsKeys::lastSelectedDrive).value_or(QString()), remembered);
-    QVERIFY(d->mainWindow()->driveSlot(1)->isChecked());
-    QVERIFY(!d->mainWindow()->driveSlot(4)->isChecked());
+    QVERIFY(m_app->mainWindow()->driveSlot(1)->isChecked());
+    QVERIFY(!m_app->mainWindow()->driveSlot(4)->isChecked());
 }
 
 void TestDrivesController::driveMenuShowsTheMedia()
 {
-    MainWindow* ui = d->mainWindow();
-    QAction* items[] = {d->mainWindow()->driveSlot(0), d->mainWindow()->driveSlot(1), d->mainWindow()->driveSlot(2)};
+    MainWindow* ui = m_app->mainWindow();
+    QAction* items[] = {m_app->mainWindow()->driveSlot(0), m_app->mainWindow()->driveSlot(1), m_app->mainWindow()->driveSlot(2)};
     // One exclusive group: the menu draws radio items, and choosing one turns the others off.
     QActionGroup* group = items[0]->actionGroup();
     QVERIFY(group);
@@ -263,7 +263,7 @@ void TestDrivesController::driveMenuShowsTheMedia()
     setMedium("ClosedCD", "CD-RW appendable");
     setMedium("Empty", "none");
     const QString dash = QStringLiteral(" \u2014 ");
-    const auto& listed = d->drives()->drives();
+    const auto& listed = m_app->drives()->drives();
     emit ui->driveMenu()->aboutToShow();
     QTRY_COMPARE(items[0]->text(), listed[0].displayText() + dash + "blank DVD+R");
     QTRY_COMPARE(items[1]->text(), listed[1].displayText() + dash + "appendable CD-RW");
@@ -279,28 +279,28 @@ void TestDrivesController::driveMenuShowsTheMedia()
 
 void TestDrivesController::debugModeIsInTheHelpMenu()
 {
-    MainWindow* ui = d->mainWindow();
-    QVERIFY(ui->findChild<QMenu*>("menuHelp")->actions().contains(d->mainWindow()->debugModeAction()));
-    QVERIFY(!ui->driveMenu()->actions().contains(d->mainWindow()->debugModeAction()));
-    QVERIFY(d->mainWindow()->debugModeAction()->isCheckable());
-    const bool before = d->session().debugMode;
-    d->mainWindow()->debugModeAction()->trigger();
-    QCOMPARE(d->session().debugMode, !before);
-    QCOMPARE(d->mainWindow()->debugModeAction()->isChecked(), !before);
-    d->mainWindow()->debugModeAction()->trigger();
-    QCOMPARE(d->session().debugMode, before);
+    MainWindow* ui = m_app->mainWindow();
+    QVERIFY(ui->findChild<QMenu*>("menuHelp")->actions().contains(m_app->mainWindow()->debugModeAction()));
+    QVERIFY(!ui->driveMenu()->actions().contains(m_app->mainWindow()->debugModeAction()));
+    QVERIFY(m_app->mainWindow()->debugModeAction()->isCheckable());
+    const bool before = m_app->session().debugMode;
+    m_app->mainWindow()->debugModeAction()->trigger();
+    QCOMPARE(m_app->session().debugMode, !before);
+    QCOMPARE(m_app->mainWindow()->debugModeAction()->isChecked(), !before);
+    m_app->mainWindow()->debugModeAction()->trigger();
+    QCOMPARE(m_app->session().debugMode, before);
 }
 
 void TestDrivesController::aboutBoxNamesTheVersions()
 {
-    MainWindow* ui = d->mainWindow();
+    MainWindow* ui = m_app->mainWindow();
     QVERIFY(ui->findChild<QMenu*>("menuHelp")->actions().contains(ui->findChild<QAction*>("menuItemHelpAbout")));
     QCOMPARE(ui->findChild<QAction*>("menuItemHelpAbout")->text(), QString("About Tarnovix"));
-    alerts.clear();
+    m_alerts.clear();
     ui->findChild<QAction*>("menuItemHelpAbout")->trigger();
-    QCOMPARE(alerts.size(), 1);
-    QCOMPARE(alerts[0].message, QString("Tarnovix " TARNOVIX_VERSION));
-    const QStringList lines = alerts[0].informative.split('\n');
+    QCOMPARE(m_alerts.size(), 1);
+    QCOMPARE(m_alerts[0].message, QString("Tarnovix " TARNOVIX_VERSION));
+    const QStringList lines = m_alerts[0].informative.split('\n');
     QVERIFY2(lines[0].contains("GPL-3.0-or-later"), qPrintable(lines[0]));
     QVERIFY(lines.contains("libburn " LIBBURN_VERSION));
     QVERIFY(lines.contains("libisofs " LIBISOFS_VERSION));
@@ -312,7 +312,7 @@ void TestDrivesController::aboutBoxNamesTheVersions()
     QVERIFY(ffmpeg.waitForFinished());
     const QString first = QString::fromUtf8(ffmpeg.readAllStandardOutput()).section('\n', 0, 0);
     QVERIFY2(first.startsWith("ffmpeg version "), qPrintable(first));
-    QVERIFY2(lines.contains(first.section(" Copyright", 0, 0)), qPrintable(alerts[0].informative));
+    QVERIFY2(lines.contains(first.section(" Copyright", 0, 0)), qPrintable(m_alerts[0].informative));
 
     // A part that does not answer is said to be unknown.
     const AboutText silent = aboutText({"0.1.0", "", "", "6.4.2"});
@@ -342,21 +342,21 @@ void TestDrivesController::gauge()
     QFETCH(int, type);
     QFETCH(quint64, total);
     QFETCH(qint64, percent);
-    d->mainWindow()->tabs()->setCurrentIndex(tab);
-    d->tabs()->chooseKind(discKindByTab(MainTab::Audio, type)->id);
-    d->tabs()->chooseKind(discKindByTab(MainTab::Data, type)->id);
+    m_app->mainWindow()->tabs()->setCurrentIndex(tab);
+    m_app->tabs()->chooseKind(discKindByTab(MainTab::Audio, type)->id);
+    m_app->tabs()->chooseKind(discKindByTab(MainTab::Data, type)->id);
     MediaFile track;
     track.durationSeconds = qint64(total);
     track.durationMilliseconds = qint64(total) * 1000;
-    d->mediaList().setFiles({track});
-    d->dataList().setFolders({{"/x", total, "-", false, total * 1024}});
-    d->capacity()->paint();
-    QCOMPARE(d->mainWindow()->gauge()->percentage(), percent);
-    d->mediaList().clear();
-    d->dataList().clear();
-    d->tabs()->chooseKind(DiscKindId::AudioCD);
-    d->tabs()->chooseKind(DiscKindId::DataCD);
-    d->mainWindow()->tabs()->setCurrentIndex(0);
+    m_app->mediaList().setFiles({track});
+    m_app->dataList().setFolders({{"/x", total, "-", false, total * 1024}});
+    m_app->capacity()->paint();
+    QCOMPARE(m_app->mainWindow()->gauge()->percentage(), percent);
+    m_app->mediaList().clear();
+    m_app->dataList().clear();
+    m_app->tabs()->chooseKind(DiscKindId::AudioCD);
+    m_app->tabs()->chooseKind(DiscKindId::DataCD);
+    m_app->mainWindow()->tabs()->setCurrentIndex(0);
 }
 
 QTEST_MAIN(TestDrivesController)

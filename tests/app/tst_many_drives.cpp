@@ -37,51 +37,51 @@ private:
     // The Drive menu's item whose title begins with the drive's display text.
     QAction* itemOf(int number) const
     {
-        const QString title = d->drives()->drives()[number - 1].displayText();
-        for (QAction* a : d->mainWindow()->driveMenu()->actions())
+        const QString title = m_app->drives()->drives()[number - 1].displayText();
+        for (QAction* a : m_app->mainWindow()->driveMenu()->actions())
             if (a->text() == title || a->text().startsWith(title + QStringLiteral(" \u2014 ")))
                 return a;
         return nullptr;
     }
-    std::unique_ptr<Application> d;
-    QStringList folders;
-    QList<AlertRequest> alerts;
+    std::unique_ptr<Application> m_app;
+    QStringList m_folders;
+    QList<AlertRequest> m_alerts;
 };
 
 void TestManyDrives::initTestCase()
 {
     // Only the eleventh holds a disc a Data DVD can be burnt on.
     for (int i = 1; i <= 12; ++i) {
-        folders << makeDir(QString("drives/drive%1").arg(i, 2, 10, QChar('0')));
-        writeFile(folders.last() + "/medium", i == 11 ? "DVD+R blank" : "CD-R closed");
+        m_folders << makeDir(QString("drives/drive%1").arg(i, 2, 10, QChar('0')));
+        writeFile(m_folders.last() + "/medium", i == 11 ? "DVD+R blank" : "CD-R closed");
     }
-    qputenv("TARNOVIX_VIRTUAL_DRIVES", folders.join(':').toUtf8());
+    qputenv("TARNOVIX_VIRTUAL_DRIVES", m_folders.join(':').toUtf8());
     setResourceFolder(buildResources());
     BurnController::setOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     setAlertHandler([this](const AlertRequest& r) {
         if (isTabQuestion(r))
             return 1;
-        alerts << r;
+        m_alerts << r;
         return 0;
     });
-    d = std::make_unique<Application>();
-    d->startUp();
+    m_app = std::make_unique<Application>();
+    m_app->startUp();
 }
 
-void TestManyDrives::cleanupTestCase() { d.reset(); }
+void TestManyDrives::cleanupTestCase() { m_app.reset(); }
 
 void TestManyDrives::allTwelveAreListed()
 {
-    const QList<DriveInfo>& listed = d->drives()->drives();
+    const QList<DriveInfo>& listed = m_app->drives()->drives();
     QCOMPARE(listed.size(), 12);
     for (int i = 1; i <= 12; ++i) {
         QCOMPARE(listed[i - 1].number, QString::number(i));
         QCOMPARE(listed[i - 1].displayText(), QString("Virtual - drive%1").arg(i, 2, 10, QChar('0')));
     }
     // The layout's six, then one item for each drive past them, in the same one choice.
-    QMenu* menu = d->mainWindow()->driveMenu();
+    QMenu* menu = m_app->mainWindow()->driveMenu();
     QCOMPARE(menu->actions().size(), 12);
-    QActionGroup* group = d->mainWindow()->driveSlot(0)->actionGroup();
+    QActionGroup* group = m_app->mainWindow()->driveSlot(0)->actionGroup();
     QVERIFY(group);
     QCOMPARE(group->actions().size(), 12);
     for (int i = 1; i <= 12; ++i) {
@@ -91,7 +91,7 @@ void TestManyDrives::allTwelveAreListed()
         QCOMPARE(item->actionGroup(), group);
         QCOMPARE(item->isChecked(), i == 1);
     }
-    QCOMPARE(d->drives()->currentDrive(), QString("1"));
+    QCOMPARE(m_app->drives()->currentDrive(), QString("1"));
 }
 
 void TestManyDrives::theEleventhIsChosenInTheMenu()
@@ -99,57 +99,57 @@ void TestManyDrives::theEleventhIsChosenInTheMenu()
     QAction* eleventh = itemOf(11);
     QVERIFY(eleventh);
     eleventh->trigger();
-    QCOMPARE(d->drives()->currentDrive(), QString("11"));
+    QCOMPARE(m_app->drives()->currentDrive(), QString("11"));
     QVERIFY(eleventh->isChecked());
-    QVERIFY(!d->mainWindow()->driveSlot(0)->isChecked());
+    QVERIFY(!m_app->mainWindow()->driveSlot(0)->isChecked());
     QCOMPARE(Settings::readText(SettingsKeys::lastSelectedDrive), std::optional<QString>("Virtual - drive11"));
     // The medium tests ask the eleventh drive: a blank DVD+R, where drive 1 holds a closed CD-R.
-    QVERIFY(!d->drives()->driveIsEmpty());
-    QVERIFY(d->drives()->mediumIsWritable());
-    QCOMPARE(d->drives()->mediumKind(), QString("DVD"));
+    QVERIFY(!m_app->drives()->driveIsEmpty());
+    QVERIFY(m_app->drives()->mediumIsWritable());
+    QCOMPARE(m_app->drives()->mediumKind(), QString("DVD"));
     // Its menu item says what it holds once the menu has opened, as the first six do.
-    emit d->mainWindow()->driveMenu()->aboutToShow();
+    emit m_app->mainWindow()->driveMenu()->aboutToShow();
     QTRY_COMPARE(eleventh->text(), QString("Virtual - drive11 \u2014 blank DVD+R"));
-    QTRY_COMPARE(d->mainWindow()->driveSlot(0)->text(), QString("Virtual - drive01 \u2014 closed CD-R"));
-    QTRY_VERIFY(!d->drives()->isQuerying());
+    QTRY_COMPARE(m_app->mainWindow()->driveSlot(0)->text(), QString("Virtual - drive01 \u2014 closed CD-R"));
+    QTRY_VERIFY(!m_app->drives()->isQuerying());
 }
 
 void TestManyDrives::aBurnReachesTheEleventh()
 {
-    QCOMPARE(d->drives()->currentDrive(), QString("11"));
+    QCOMPARE(m_app->drives()->currentDrive(), QString("11"));
     const QString photos = makeDir("sources/Photos");
     writeFile(photos + "/one.jpg", QByteArray(70000, 'a'));
-    d->mainWindow()->tabAction(MainTab::Data)->trigger();
-    d->mainWindow()->kindButton(DiscKindId::DataDVD)->click();
+    m_app->mainWindow()->tabAction(MainTab::Data)->trigger();
+    m_app->mainWindow()->kindButton(DiscKindId::DataDVD)->click();
     const quint64 bytes = folderSize(photos);
-    d->dataList().setFolders({{photos, kilobytesOf(bytes), sizeText(bytes)}});
-    alerts.clear();
-    d->mainWindow()->burnButton()->click();
-    QVERIFY(QTest::qWaitFor([&] { return d->jobs()->endWindow() || !alerts.isEmpty(); }, 300000));
-    QVERIFY2(d->jobs()->endWindow(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + alerts[0].informative));
-    d->jobs()->closeEndWindow();
-    QTRY_VERIFY(!d->burning()->isBusy());
+    m_app->dataList().setFolders({{photos, kilobytesOf(bytes), sizeText(bytes)}});
+    m_alerts.clear();
+    m_app->mainWindow()->burnButton()->click();
+    QVERIFY(QTest::qWaitFor([&] { return m_app->jobs()->endWindow() || !m_alerts.isEmpty(); }, 300000));
+    QVERIFY2(m_app->jobs()->endWindow(), m_alerts.isEmpty() ? "" : qPrintable(m_alerts[0].message + m_alerts[0].informative));
+    m_app->jobs()->closeEndWindow();
+    QTRY_VERIFY(!m_app->burning()->isBusy());
     for (int i = 1; i <= 12; ++i)
-        QCOMPARE(QFileInfo::exists(folders[i - 1] + "/disc.iso"), i == 11);
+        QCOMPARE(QFileInfo::exists(m_folders[i - 1] + "/disc.iso"), i == 11);
     // What xorriso finds on the eleventh drive's disc.
     const QString out = makeDir("extracted");
     const ToolResult x = run(qEnvironmentVariable("TARNOVIX_XORRISO"),
-                             {"-osirrox", "on", "-indev", folders[10] + "/disc.iso", "-extract", "/", out});
+                             {"-osirrox", "on", "-indev", m_folders[10] + "/disc.iso", "-extract", "/", out});
     QVERIFY2(x.exitCode == 0, qPrintable(x.output));
     QCOMPARE(readFile(out + "/Photos/one.jpg"), readFile(photos + "/one.jpg"));
 }
 
 void TestManyDrives::theEleventhIsRememberedAcrossARestart()
 {
-    d.reset();
-    d = std::make_unique<Application>();
-    d->startUp();
-    QCOMPARE(d->drives()->currentDrive(), QString("11"));
+    m_app.reset();
+    m_app = std::make_unique<Application>();
+    m_app->startUp();
+    QCOMPARE(m_app->drives()->currentDrive(), QString("11"));
     QAction* eleventh = itemOf(11);
     QVERIFY(eleventh);
     QVERIFY(eleventh->isChecked());
-    QVERIFY(!d->mainWindow()->driveSlot(0)->isChecked());
-    QCOMPARE(d->mainWindow()->driveMenu()->actions().size(), 12);
+    QVERIFY(!m_app->mainWindow()->driveSlot(0)->isChecked());
+    QCOMPARE(m_app->mainWindow()->driveMenu()->actions().size(), 12);
 }
 
 QTEST_MAIN(TestManyDrives)

@@ -115,19 +115,19 @@ private slots:
     void aNameThatIsNotUtf8OnTheCommandLine();
 
 private:
-    std::unique_ptr<VirtualScreen> screen;
-    QString media;
-    QString dataFolder;
+    std::unique_ptr<VirtualScreen> m_screen;
+    QString m_media;
+    QString m_dataFolder;
 };
 
 void TestStartup::initTestCase()
 {
-    screen = std::make_unique<VirtualScreen>();
-    media = makeDir("media");
+    m_screen = std::make_unique<VirtualScreen>();
+    m_media = makeDir("media");
     for (int i = 1; i <= 4; ++i)
-        makeTone(QString("%1/tone%2.wav").arg(media).arg(i), 1.0 + i / 2.0);
-    dataFolder = makeDir("sources/Holiday");
-    writeFile(dataFolder + "/beach.jpg", QByteArray(300000, 'b'));
+        makeTone(QString("%1/tone%2.wav").arg(m_media).arg(i), 1.0 + i / 2.0);
+    m_dataFolder = makeDir("sources/Holiday");
+    writeFile(m_dataFolder + "/beach.jpg", QByteArray(300000, 'b'));
     makeMedia(home() + "/sources/clip.mpg", {"-f", "lavfi", "-i", "testsrc=d=1:s=160x120", "-c:v", "mpeg2video"});
     writeFile(home() + "/sources/notes.txt", "notes\n");
 }
@@ -392,15 +392,15 @@ void TestStartup::endRequestsWhileASheetIsUp()
 {
     QFETCH(QString, sheet);
     QFETCH(QString, request);
-    QVERIFY2(!screen->display().isEmpty(), qPrintable(screen->failure()));
+    QVERIFY2(!m_screen->display().isEmpty(), qPrintable(m_screen->failure()));
     const QString h = newCaseHome();
     const QString drive = makeDir(h + "/drives/cd");
     writeFile(drive + "/medium", "CD-R blank\n");
     QProcessEnvironment env;
     env.insert("QT_QPA_PLATFORM", "xcb");
-    env.insert("DISPLAY", screen->display());
+    env.insert("DISPLAY", m_screen->display());
     env.insert("TARNOVIX_VIRTUAL_DRIVES", drive);
-    const Start s = start(h, {"--sheet", sheet, "--request", request, "--media", media, "--folder", dataFolder}, env);
+    const Start s = start(h, {"--sheet", sheet, "--request", request, "--media", m_media, "--folder", m_dataFolder}, env);
     QVERIFY2(s.output.contains("SHEET UP"), qPrintable(s.output));
     QCOMPARE(s.exitCode, 0);
     QVERIFY(!s.output.contains("STILL RUNNING"));
@@ -449,14 +449,14 @@ void TestStartup::itemsGivenOnTheCommandLine_data()
     const QString src = home() + "/sources";
     const auto relative = [](const QString& path) { return QDir::current().relativeFilePath(path); };
     QTest::newRow("audio first: the video file is named")
-        << QStringList{media + "/tone2.wav", src + "/clip.mpg", media + "/tone1.wav"} << "1"
-        << QStringList{media + "/tone2.wav", media + "/tone1.wav"} << QStringList{} << "clip.mpg is not one of the audio files";
+        << QStringList{m_media + "/tone2.wav", src + "/clip.mpg", m_media + "/tone1.wav"} << "1"
+        << QStringList{m_media + "/tone2.wav", m_media + "/tone1.wav"} << QStringList{} << "clip.mpg is not one of the audio files";
     QTest::newRow("video by its file address")
         << QStringList{QUrl::fromLocalFile(src + "/clip.mpg").toString()} << "2" << QStringList{src + "/clip.mpg"}
         << QStringList{} << "";
     QTest::newRow("a folder and a file, by relative paths")
-        << QStringList{relative(dataFolder), relative(src + "/notes.txt"), src + "/gone.mp3"} << "3" << QStringList{}
-        << QStringList{dataFolder, src + "/notes.txt (file)"} << "gone.mp3 does not exist.";
+        << QStringList{relative(m_dataFolder), relative(src + "/notes.txt"), src + "/gone.mp3"} << "3" << QStringList{}
+        << QStringList{m_dataFolder, src + "/notes.txt (file)"} << "gone.mp3 does not exist.";
 }
 
 // The program started as the desktop entry starts it with files: they land in the list of the

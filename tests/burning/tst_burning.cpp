@@ -62,89 +62,89 @@ private:
     MediaFile record(const QString& path);
     QJsonObject probe(const QString& file);
     QString extractDisc(int slot);
-    std::unique_ptr<Application> d;
-    QStringList drives;
-    QString pseudoImage;
-    QList<AlertRequest> alerts;
-    QString media;
-    int overallMax = -1, overallValue = -1;
-    bool secondJobStarted = false;
+    std::unique_ptr<Application> m_app;
+    QStringList m_drives;
+    QString m_pseudoImage;
+    QList<AlertRequest> m_alerts;
+    QString m_media;
+    int m_overallMax = -1, m_overallValue = -1;
+    bool m_secondJobStarted = false;
 };
 
 void TestBurning::initTestCase()
 {
-    drives = {makeDir("drives/cd"), makeDir("drives/dvd"), makeDir("drives/bd")};
+    m_drives = {makeDir("drives/cd"), makeDir("drives/dvd"), makeDir("drives/bd")};
     // Drive 4: libburn's pseudo-drive on a file, served by the real-drive code.
-    pseudoImage = makeDir("drives/pseudo") + "/disc.iso";
-    qputenv("TARNOVIX_VIRTUAL_DRIVES", (drives.join(':') + ":stdio:" + pseudoImage).toUtf8());
+    m_pseudoImage = makeDir("drives/pseudo") + "/disc.iso";
+    qputenv("TARNOVIX_VIRTUAL_DRIVES", (m_drives.join(':') + ":stdio:" + m_pseudoImage).toUtf8());
     setResourceFolder(buildResources());
     // Every burn starts with the options its sheet would offer as they stand.
     BurnController::setOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     setAlertHandler([this](const AlertRequest& r) {
         if (isTabQuestion(r))
             return 1;
-        alerts << r;
+        m_alerts << r;
         return 0;
     });
-    d = std::make_unique<Application>();
-    d->startUp();
-    media = makeDir("media");
-    makeTone(media + "/three.mp3", 3.0);
-    makeTone(media + "/five.wav", 5.0);
-    makeTone(media + "/two.m4a", 2.0);
-    makeTone(media + "/song.wav", 1.0);
-    makeTone(media + "/song.mp3", 1.5);
+    m_app = std::make_unique<Application>();
+    m_app->startUp();
+    m_media = makeDir("media");
+    makeTone(m_media + "/three.mp3", 3.0);
+    makeTone(m_media + "/five.wav", 5.0);
+    makeTone(m_media + "/two.m4a", 2.0);
+    makeTone(m_media + "/song.wav", 1.0);
+    makeTone(m_media + "/song.mp3", 1.5);
     // A clip with picture and sound, and one with an odd size and rate.
-    makeMedia(media + "/clip.mp4", {"-f", "lavfi", "-i", "testsrc=d=2:s=320x240:r=30", "-f", "lavfi", "-i",
+    makeMedia(m_media + "/clip.mp4", {"-f", "lavfi", "-i", "testsrc=d=2:s=320x240:r=30", "-f", "lavfi", "-i",
                                     "sine=d=2", "-shortest", "-c:v", "mpeg4", "-c:a", "aac"});
-    makeMedia(media + "/clip.mov", {"-f", "lavfi", "-i", "testsrc=d=1:s=176x144:r=12", "-c:v", "mpeg4"});
+    makeMedia(m_media + "/clip.mov", {"-f", "lavfi", "-i", "testsrc=d=1:s=176x144:r=12", "-c:v", "mpeg4"});
 }
 
-void TestBurning::cleanupTestCase() { d.reset(); }
+void TestBurning::cleanupTestCase() { m_app.reset(); }
 
 void TestBurning::init()
 {
     // Whatever an earlier case left up goes first.
-    QVERIFY(QTest::qWaitFor([this] { return !d->burning()->isBusy() || d->jobs()->endWindow(); }, 300000));
-    d->jobs()->closeEndWindow();
-    alerts.clear();
-    overallMax = overallValue = -1;
-    if (d->session().debugMode)
-        d->mainWindow()->debugModeAction()->trigger();
-    for (const QString& f : drives)
+    QVERIFY(QTest::qWaitFor([this] { return !m_app->burning()->isBusy() || m_app->jobs()->endWindow(); }, 300000));
+    m_app->jobs()->closeEndWindow();
+    m_alerts.clear();
+    m_overallMax = m_overallValue = -1;
+    if (m_app->session().debugMode)
+        m_app->mainWindow()->debugModeAction()->trigger();
+    for (const QString& f : m_drives)
         for (const QString& written : QStringList{"disc.iso", "disc.bin", "disc.cue", "tray"})
             QFile::remove(f + "/" + written);
 }
 
 void TestBurning::insert(int slot, const QString& medium)
 {
-    writeFile(drives[slot - 1] + "/medium", medium.toUtf8());
-    QAction* items[] = {d->mainWindow()->driveSlot(0), d->mainWindow()->driveSlot(1), d->mainWindow()->driveSlot(2)};
+    writeFile(m_drives[slot - 1] + "/medium", medium.toUtf8());
+    QAction* items[] = {m_app->mainWindow()->driveSlot(0), m_app->mainWindow()->driveSlot(1), m_app->mainWindow()->driveSlot(2)};
     items[slot - 1]->trigger();
 }
 
 void TestBurning::burn(const QString& title)
 {
-    QCOMPARE(d->mainWindow()->burnButton()->text(), title);
+    QCOMPARE(m_app->mainWindow()->burnButton()->text(), title);
     // Watch the overall bar while the files are converted.
     QTimer watch;
     QPointer<ConvertingDialog> watched;
     connect(&watch, &QTimer::timeout, [&] {
-        if (d->jobs()->convertingWindow() && d->jobs()->convertingWindow() != watched) {
-            watched = d->jobs()->convertingWindow();
+        if (m_app->jobs()->convertingWindow() && m_app->jobs()->convertingWindow() != watched) {
+            watched = m_app->jobs()->convertingWindow();
             QProgressBar* overall = watched->progressOverall;
-            overallMax = overall->maximum();
-            connect(overall, &QProgressBar::valueChanged, this, [this](int v) { overallValue = v; });
+            m_overallMax = overall->maximum();
+            connect(overall, &QProgressBar::valueChanged, this, [this](int v) { m_overallValue = v; });
             // The window still takes commands from the event loop meanwhile; a second press
             // of the burn button must not start a second job.
-            d->mainWindow()->burnButton()->click();
-            secondJobStarted = d->jobs()->convertingWindow() != watched;
+            m_app->mainWindow()->burnButton()->click();
+            m_secondJobStarted = m_app->jobs()->convertingWindow() != watched;
         }
     });
     watch.start(1);
-    const qsizetype before = alerts.size();
-    d->mainWindow()->burnButton()->click();
-    QVERIFY(QTest::qWaitFor([&] { return d->jobs()->endWindow() || alerts.size() > before; }, 300000));
+    const qsizetype before = m_alerts.size();
+    m_app->mainWindow()->burnButton()->click();
+    QVERIFY(QTest::qWaitFor([&] { return m_app->jobs()->endWindow() || m_alerts.size() > before; }, 300000));
 }
 
 MediaFile TestBurning::record(const QString& path)
@@ -164,9 +164,9 @@ QJsonObject TestBurning::probe(const QString& file)
 
 QString TestBurning::extractDisc(int slot)
 {
-    const QString out = makeDir(QString("extracted/%1-%2").arg(slot).arg(QDateTime::currentMSecsSinceEpoch()));
+    QString out = makeDir(QString("extracted/%1-%2").arg(slot).arg(QDateTime::currentMSecsSinceEpoch()));
     const ToolResult r = run(qEnvironmentVariable("TARNOVIX_XORRISO"),
-                             {"-osirrox", "on", "-indev", drives[slot - 1] + "/disc.iso", "-extract", "/", out});
+                             {"-osirrox", "on", "-indev", m_drives[slot - 1] + "/disc.iso", "-extract", "/", out});
     if (r.exitCode != 0)
         qWarning("%s", qPrintable(r.output));
     return out;
@@ -187,26 +187,26 @@ static QList<qint64> cueStarts(const QString& cue)
 void TestBurning::audioCD()
 {
     insert(1, "CD-R blank");
-    d->mainWindow()->tabAction(MainTab::Audio)->trigger();
-    d->mainWindow()->kindButton(DiscKindId::AudioCD)->click();
-    d->mediaList().setFiles({record(media + "/three.mp3"), record(media + "/five.wav"), record(media + "/two.m4a")});
+    m_app->mainWindow()->tabAction(MainTab::Audio)->trigger();
+    m_app->mainWindow()->kindButton(DiscKindId::AudioCD)->click();
+    m_app->mediaList().setFiles({record(m_media + "/three.mp3"), record(m_media + "/five.wav"), record(m_media + "/two.m4a")});
     burn("Burn Audio CD");
-    QVERIFY2(alerts.isEmpty(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + " " + alerts[0].informative));
-    QVERIFY(d->jobs()->endWindow());
+    QVERIFY2(m_alerts.isEmpty(), m_alerts.isEmpty() ? "" : qPrintable(m_alerts[0].message + " " + m_alerts[0].informative));
+    QVERIFY(m_app->jobs()->endWindow());
     // The watcher is a timer: it ran while the files were converted. The overall bar is the
     // whole job's share, in tenths of a percent, and it came to its end.
-    QCOMPARE(overallMax, 1000);
-    QCOMPARE(overallValue, 1000);
-    QVERIFY(!secondJobStarted);
+    QCOMPARE(m_overallMax, 1000);
+    QCOMPARE(m_overallValue, 1000);
+    QVERIFY(!m_secondJobStarted);
     // The audio folder is empty once the completion window is up.
-    QVERIFY(QDir(d->session().audioFolder).isEmpty());
-    d->jobs()->closeEndWindow();
+    QVERIFY(QDir(m_app->session().audioFolder).isEmpty());
+    m_app->jobs()->closeEndWindow();
 
-    const QString cue = QString::fromUtf8(readFile(drives[0] + "/disc.cue"));
+    const QString cue = QString::fromUtf8(readFile(m_drives[0] + "/disc.cue"));
     const QList<qint64> starts = cueStarts(cue);
     QCOMPARE(starts.size(), 3);
     QCOMPARE(cue.count("TRACK"), 3);
-    const qint64 binFrames = QFileInfo(drives[0] + "/disc.bin").size() / 2352;
+    const qint64 binFrames = QFileInfo(m_drives[0] + "/disc.bin").size() / 2352;
     const QList<qint64> lengths{starts[1] - starts[0], starts[2] - starts[1], binFrames - starts[2]};
     // In the list's order: 3 s, 5 s, 2 s, each within a frame of its source, and at least the
     // four seconds of the shortest track a drive writes (shorter ones are padded with silence).
@@ -218,14 +218,14 @@ void TestBurning::audioCD()
         QVERIFY2(std::abs(static_cast<double>(lengths[i]) - std::max(sources[i] * 75, 300.0)) <=
                      (sources[i] < 4 ? 0 : tolerance[i]),
                  qPrintable(QString("track %1: %2 frames").arg(i + 1).arg(lengths[i])));
-    QVERIFY(readFile(drives[0] + "/medium").startsWith("CD-R closed"));
+    QVERIFY(readFile(m_drives[0] + "/medium").startsWith("CD-R closed"));
 }
 
 void TestBurning::refusalsComeInTheirOrderAndChangeNothing()
 {
-    d->mainWindow()->tabAction(MainTab::Audio)->trigger();
-    d->mainWindow()->kindButton(DiscKindId::AudioCD)->click();
-    const QString marker = writeFile(d->session().audioFolder + "/left-by-someone", "x");
+    m_app->mainWindow()->tabAction(MainTab::Audio)->trigger();
+    m_app->mainWindow()->kindButton(DiscKindId::AudioCD)->click();
+    const QString marker = writeFile(m_app->session().audioFolder + "/left-by-someone", "x");
     struct Case {
         QString medium;
         bool emptyList;
@@ -239,51 +239,51 @@ void TestBurning::refusalsComeInTheirOrderAndChangeNothing()
     };
     for (const Case& c : cases) {
         insert(1, c.medium);
-        d->mediaList().clear();
+        m_app->mediaList().clear();
         if (!c.emptyList)
-            d->mediaList().setFiles({record(media + "/two.m4a")});
-        alerts.clear();
-        d->mainWindow()->burnButton()->click();
+            m_app->mediaList().setFiles({record(m_media + "/two.m4a")});
+        m_alerts.clear();
+        m_app->mainWindow()->burnButton()->click();
         // The drive is asked off the window's thread; the refusal follows its answer.
-        QTRY_COMPARE(alerts.size(), 1);
-        QCOMPARE(alerts[0].message, c.refusal);
-        QCOMPARE(alerts[0].buttons, QStringList{"Close"});
-        QVERIFY(!d->jobs()->convertingWindow());
+        QTRY_COMPARE(m_alerts.size(), 1);
+        QCOMPARE(m_alerts[0].message, c.refusal);
+        QCOMPARE(m_alerts[0].buttons, QStringList{"Close"});
+        QVERIFY(!m_app->jobs()->convertingWindow());
         QVERIFY(QFileInfo::exists(marker));
-        QVERIFY(!QFileInfo::exists(drives[0] + "/disc.bin"));
+        QVERIFY(!QFileInfo::exists(m_drives[0] + "/disc.bin"));
     }
     // In debug mode a wrong kind is followed by the kind found and the job's warning code.
-    d->mainWindow()->debugModeAction()->trigger();
-    alerts.clear();
-    d->mainWindow()->burnButton()->click();
-    QTRY_COMPARE(alerts.size(), 2);
-    QCOMPARE(alerts[1].message, QString("DVD"));
-    QCOMPARE(alerts[1].informative, QString("Warning 0060."));
-    d->mainWindow()->debugModeAction()->trigger();
+    m_app->mainWindow()->debugModeAction()->trigger();
+    m_alerts.clear();
+    m_app->mainWindow()->burnButton()->click();
+    QTRY_COMPARE(m_alerts.size(), 2);
+    QCOMPARE(m_alerts[1].message, QString("DVD"));
+    QCOMPARE(m_alerts[1].informative, QString("Warning 0060."));
+    m_app->mainWindow()->debugModeAction()->trigger();
     QFile::remove(marker);
 }
 
 void TestBurning::aFileThatCannotBeConvertedStopsTheJob()
 {
     insert(1, "CD-R blank");
-    d->mainWindow()->tabAction(MainTab::Audio)->trigger();
-    const QString doomed = media + "/doomed.wav";
-    QFile::copy(media + "/five.wav", doomed);
-    d->mediaList().setFiles({record(media + "/two.m4a"), record(doomed)});
+    m_app->mainWindow()->tabAction(MainTab::Audio)->trigger();
+    const QString doomed = m_media + "/doomed.wav";
+    QFile::copy(m_media + "/five.wav", doomed);
+    m_app->mediaList().setFiles({record(m_media + "/two.m4a"), record(doomed)});
     QFile::remove(doomed);
     burn("Burn Audio CD");
-    QVERIFY(!d->jobs()->endWindow());
-    QCOMPARE(alerts.size(), 1);
-    QVERIFY(alerts[0].message.contains("doomed.wav"));
-    QVERIFY(alerts[0].informative.contains(doomed));
+    QVERIFY(!m_app->jobs()->endWindow());
+    QCOMPARE(m_alerts.size(), 1);
+    QVERIFY(m_alerts[0].message.contains("doomed.wav"));
+    QVERIFY(m_alerts[0].informative.contains(doomed));
     // ffmpeg's own words on what went wrong, without its banner.
-    QVERIFY2(alerts[0].informative.contains(doomed + ": No such file or directory"), qPrintable(alerts[0].informative));
+    QVERIFY2(m_alerts[0].informative.contains(doomed + ": No such file or directory"), qPrintable(m_alerts[0].informative));
     for (const char* banner : {"ffmpeg version", "configuration:", "libavutil"})
-        QVERIFY2(!alerts[0].informative.contains(banner), qPrintable(alerts[0].informative));
-    QVERIFY(!d->jobs()->convertingWindow());
-    QVERIFY(QDir(d->session().audioFolder).isEmpty());
-    QVERIFY(!QFileInfo::exists(drives[0] + "/disc.bin"));
-    QVERIFY(!d->burning()->isBusy());
+        QVERIFY2(!m_alerts[0].informative.contains(banner), qPrintable(m_alerts[0].informative));
+    QVERIFY(!m_app->jobs()->convertingWindow());
+    QVERIFY(QDir(m_app->session().audioFolder).isEmpty());
+    QVERIFY(!QFileInfo::exists(m_drives[0] + "/disc.bin"));
+    QVERIFY(!m_app->burning()->isBusy());
 }
 
 void TestBurning::audioFormatsBurnAsFfmpegDecodesThem_data()
@@ -316,29 +316,29 @@ void TestBurning::audioFormatsBurnAsFfmpegDecodesThem()
             makeMedia(folder + "/" + formats[i].name, QStringList{"-f", "lavfi", "-i", source, "-ac", "2"} + formats[i].encoding));
     }
     insert(1, "CD-R blank");
-    d->mainWindow()->tabAction(MainTab::Audio)->trigger();
-    d->mainWindow()->kindButton(DiscKindId::AudioCD)->click();
-    d->lists()->clear(MainTab::Audio);
+    m_app->mainWindow()->tabAction(MainTab::Audio)->trigger();
+    m_app->mainWindow()->kindButton(DiscKindId::AudioCD)->click();
+    m_app->lists()->clear(MainTab::Audio);
     setPanelHandler([&](const PanelRequest&) {
         return PanelResult{true, throughFolder ? QList<QUrl>{QUrl::fromLocalFile(folder)} : urls};
     });
     const auto noMorePanels = qScopeGuard([] { setPanelHandler([](const PanelRequest&) { return PanelResult{}; }); });
-    throughFolder ? d->adding()->addFolder(MainTab::Audio) : d->adding()->addFiles(MainTab::Audio);
-    QVERIFY(QTest::qWaitFor([this] { return !d->adding()->progressWindow(); }, 120000));
+    throughFolder ? m_app->adding()->addFolder(MainTab::Audio) : m_app->adding()->addFiles(MainTab::Audio);
+    QVERIFY(QTest::qWaitFor([this] { return !m_app->adding()->progressWindow(); }, 120000));
     QStringList listed;
-    for (const MediaFile& f : d->mediaList().files())
+    for (const MediaFile& f : m_app->mediaList().files())
         listed << f.fileName;
     QStringList names;
     for (const Format& f : formats)
         names << f.name;
     QCOMPARE(listed, names);
-    QVERIFY(alerts.isEmpty());
+    QVERIFY(m_alerts.isEmpty());
 
     burn("Burn Audio CD");
-    QVERIFY2(d->jobs()->endWindow(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + alerts[0].informative));
-    d->jobs()->closeEndWindow();
-    const QByteArray bin = readFile(drives[0] + "/disc.bin");
-    const QList<qint64> starts = cueStarts(QString::fromUtf8(readFile(drives[0] + "/disc.cue")));
+    QVERIFY2(m_app->jobs()->endWindow(), m_alerts.isEmpty() ? "" : qPrintable(m_alerts[0].message + m_alerts[0].informative));
+    m_app->jobs()->closeEndWindow();
+    const QByteArray bin = readFile(m_drives[0] + "/disc.bin");
+    const QList<qint64> starts = cueStarts(QString::fromUtf8(readFile(m_drives[0] + "/disc.cue")));
     QCOMPARE(starts.size(), formats.size());
     for (qsizetype i = 0; i < formats.size(); ++i) {
         // ffmpeg's own decode of the source, in the samples of a CD.
@@ -348,7 +348,7 @@ void TestBurning::audioFormatsBurnAsFfmpegDecodesThem()
                                   "pcm_s16le", "-ar", "44100", "-ac", "2", decoded});
         QVERIFY2(r.exitCode == 0, qPrintable(r.output));
         const QByteArray expected = readFile(decoded);
-        QVERIFY(expected.size() > 3 * 44100 * 4);
+        QVERIFY(expected.size() > qint64(3) * 44100 * 4);
         const qint64 begin = starts[i] * 2352;
         const qint64 end = i + 1 < starts.size() ? starts[i + 1] * 2352 : bin.size();
         const QByteArray track = bin.mid(begin, end - begin);
@@ -358,18 +358,18 @@ void TestBurning::audioFormatsBurnAsFfmpegDecodesThem()
         QVERIFY2(track.mid(expected.size()) == QByteArray(track.size() - expected.size(), '\0'),
                  qPrintable(formats[i].name));
     }
-    QVERIFY(QDir(d->session().audioFolder).isEmpty());
+    QVERIFY(QDir(m_app->session().audioFolder).isEmpty());
 }
 
 void TestBurning::mp3CD()
 {
     insert(1, "CD-RW blank");
-    d->mainWindow()->tabAction(MainTab::Audio)->trigger();
-    d->mainWindow()->kindButton(DiscKindId::MP3CD)->click();
-    d->mediaList().setFiles({record(media + "/song.wav"), record(media + "/song.mp3"), record(media + "/clip.mp4")});
+    m_app->mainWindow()->tabAction(MainTab::Audio)->trigger();
+    m_app->mainWindow()->kindButton(DiscKindId::MP3CD)->click();
+    m_app->mediaList().setFiles({record(m_media + "/song.wav"), record(m_media + "/song.mp3"), record(m_media + "/clip.mp4")});
     burn("Burn MP3 CD");
-    QVERIFY(d->jobs()->endWindow());
-    d->jobs()->closeEndWindow();
+    QVERIFY(m_app->jobs()->endWindow());
+    m_app->jobs()->closeEndWindow();
     const QString disc = extractDisc(1);
     QStringList names = QDir(disc).entryList(QDir::Files);
     names.sort();
@@ -385,15 +385,15 @@ void TestBurning::mp3CD()
         QCOMPARE(a["channels"].toInt(), 2);
         QCOMPARE(a["bit_rate"].toString(), QString("192000"));
     }
-    QVERIFY(QDir(d->session().audioFolder).isEmpty());
+    QVERIFY(QDir(m_app->session().audioFolder).isEmpty());
 }
 
 void TestBurning::videoSettingsWindow()
 {
-    d->mainWindow()->tabAction(MainTab::Video)->trigger();
-    d->setVideoSettings({VideoStandard::Ntsc, VideoSound::Ac3});
-    d->burning()->showVideoSettings();
-    VideoSettingsDialog* w = d->burning()->videoSettingsWindow();
+    m_app->mainWindow()->tabAction(MainTab::Video)->trigger();
+    m_app->setVideoSettings({VideoStandard::Ntsc, VideoSound::Ac3});
+    m_app->burning()->showVideoSettings();
+    VideoSettingsDialog* w = m_app->burning()->videoSettingsWindow();
     QVERIFY(w && w->isVisible());
     QVERIFY(w->radioVideoNTSC->isChecked() && !w->radioVideoPal->isChecked());
     QVERIFY(w->radioAudioDolbyDigital->isChecked() && !w->radioAudioMPEG2->isChecked());
@@ -401,20 +401,20 @@ void TestBurning::videoSettingsWindow()
     w->radioAudioMPEG2->click();
     QVERIFY(!w->radioVideoNTSC->isChecked());
     w->onCancel();
-    QVERIFY(!d->burning()->videoSettingsWindow());
-    QCOMPARE(d->session().video.standard, VideoStandard::Ntsc);
+    QVERIFY(!m_app->burning()->videoSettingsWindow());
+    QCOMPARE(m_app->session().video.standard, VideoStandard::Ntsc);
     QCOMPARE(Settings::readText(SettingsKeys::videoFormat), std::optional<QString>("0"));
 
     // Any stored value but "0" opens with PAL and MP2.
-    d->setVideoSettings({videoStandardOf(QString()), videoSoundOf(QString("abc"))});
-    d->burning()->showVideoSettings();
-    w = d->burning()->videoSettingsWindow();
+    m_app->setVideoSettings({videoStandardOf(QString()), videoSoundOf(QString("abc"))});
+    m_app->burning()->showVideoSettings();
+    w = m_app->burning()->videoSettingsWindow();
     QVERIFY(w->radioVideoPal->isChecked() && w->radioAudioMPEG2->isChecked());
     w->radioVideoNTSC->click();
     w->onOK();
-    QVERIFY(!d->burning()->videoSettingsWindow());
-    QCOMPARE(d->session().video.standard, VideoStandard::Ntsc);
-    QCOMPARE(d->session().video.sound, VideoSound::Mpeg2Audio);
+    QVERIFY(!m_app->burning()->videoSettingsWindow());
+    QCOMPARE(m_app->session().video.standard, VideoStandard::Ntsc);
+    QCOMPARE(m_app->session().video.sound, VideoSound::Mpeg2Audio);
     QCOMPARE(Settings::readText(SettingsKeys::videoFormat), std::optional<QString>("0"));
     QCOMPARE(Settings::readText(SettingsKeys::audioFormat), std::optional<QString>("1"));
 }
@@ -446,22 +446,22 @@ void TestBurning::videoDVD()
     QFETCH(QString, rate);
     QFETCH(QString, audio);
     insert(slot, medium);
-    d->mainWindow()->tabAction(MainTab::Video)->trigger();
-    bluray ? d->mainWindow()->kindButton(DiscKindId::VideoBluray)->click() : d->mainWindow()->kindButton(DiscKindId::VideoDVD)->click();
-    d->setVideoSettings({videoStandardOf(format), videoSoundOf(format)});
-    d->mediaList().setFiles({record(media + "/clip.mp4"), record(media + "/clip.mov")});
+    m_app->mainWindow()->tabAction(MainTab::Video)->trigger();
+    bluray ? m_app->mainWindow()->kindButton(DiscKindId::VideoBluray)->click() : m_app->mainWindow()->kindButton(DiscKindId::VideoDVD)->click();
+    m_app->setVideoSettings({videoStandardOf(format), videoSoundOf(format)});
+    m_app->mediaList().setFiles({record(m_media + "/clip.mp4"), record(m_media + "/clip.mov")});
     QStringList shown;
     QTimer watch;
     connect(&watch, &QTimer::timeout, [&] {
-        const BusyDialog* w = d->jobs()->busyWindow();
+        const BusyDialog* w = m_app->jobs()->busyWindow();
         if (w && (shown.isEmpty() || shown.last() != w->labelPhase->text()))
             shown << w->labelPhase->text();
     });
     watch.start(1);
     burn(bluray ? "Burn Video Blu-ray" : "Burn Video DVD");
     watch.stop();
-    QVERIFY2(d->jobs()->endWindow(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + alerts[0].informative));
-    d->jobs()->closeEndWindow();
+    QVERIFY2(m_app->jobs()->endWindow(), m_alerts.isEmpty() ? "" : qPrintable(m_alerts[0].message + m_alerts[0].informative));
+    m_app->jobs()->closeEndWindow();
     const QString disc = extractDisc(slot);
     QString stream = disc + "/clip.mpg";
     if (bluray) {
@@ -471,10 +471,10 @@ void TestBurning::videoDVD()
     } else {
         QVERIFY2(shown.contains("Authoring"), qPrintable(shown.join(", ")));
         QCOMPARE(QDir(disc).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), (QStringList{"AUDIO_TS", "VIDEO_TS"}));
-        const DvdReading dvd = readDvd(drives[slot - 1] + "/disc.iso");
+        const DvdReading dvd = readDvd(m_drives[slot - 1] + "/disc.iso");
         QVERIFY2(dvd.read, qPrintable(dvd.output));
         QCOMPARE(dvd.titles.size(), 2);
-        const QList<MediaFile>& files = d->mediaList().files();
+        const QList<MediaFile>& files = m_app->mediaList().files();
         for (int i = 0; i < 2; ++i)
             QVERIFY2(qAbs(dvd.titles[i].seconds - double(files[i].durationSeconds)) < 1.0,
                      qPrintable(QString("title %1 lasts %2 s").arg(i + 1).arg(dvd.titles[i].seconds)));
@@ -485,7 +485,7 @@ void TestBurning::videoDVD()
     const QJsonObject info = probe(stream);
     QCOMPARE(info["format"].toObject()["format_name"].toString(), QString("mpeg"));  // a program stream
     bool sawVideo = false, sawAudio = false;
-    for (const QJsonValue& v : info["streams"].toArray()) {
+    for (const auto& v : info["streams"].toArray()) {
         const QJsonObject s = v.toObject();
         if (s["codec_type"].toString() == "video") {
             sawVideo = true;
@@ -500,21 +500,21 @@ void TestBurning::videoDVD()
         }
     }
     QVERIFY(sawVideo && sawAudio);
-    QVERIFY(QDir(d->session().videoFolder).isEmpty());
+    QVERIFY(QDir(m_app->session().videoFolder).isEmpty());
 }
 
 void TestBurning::videoBlurayRefusesADVD()
 {
     insert(2, "DVD-R blank");
-    d->mainWindow()->tabAction(MainTab::Video)->trigger();
-    d->mainWindow()->kindButton(DiscKindId::VideoBluray)->click();
-    d->mediaList().setFiles({record(media + "/clip.mov")});
-    d->mainWindow()->debugModeAction()->trigger();
-    d->mainWindow()->burnButton()->click();
-    QTRY_COMPARE(alerts.size(), 2);
-    QCOMPARE(alerts[0].message, QString("Media not Blu-ray"));
-    QCOMPARE(alerts[1].message, QString("DVD"));
-    QCOMPARE(alerts[1].informative, QString("Warning 0090."));
+    m_app->mainWindow()->tabAction(MainTab::Video)->trigger();
+    m_app->mainWindow()->kindButton(DiscKindId::VideoBluray)->click();
+    m_app->mediaList().setFiles({record(m_media + "/clip.mov")});
+    m_app->mainWindow()->debugModeAction()->trigger();
+    m_app->mainWindow()->burnButton()->click();
+    QTRY_COMPARE(m_alerts.size(), 2);
+    QCOMPARE(m_alerts[0].message, QString("Media not Blu-ray"));
+    QCOMPARE(m_alerts[1].message, QString("DVD"));
+    QCOMPARE(m_alerts[1].informative, QString("Warning 0090."));
 }
 
 static DataItem folderRecord(const QString& path)
@@ -531,13 +531,13 @@ void TestBurning::dataDVD()
     writeFile(b + "/three.jpg", QByteArray(5000, 'c'));
     writeFile(other + "/notes ünïcode.txt", "notes");
     insert(2, "DVD+R blank");
-    d->mainWindow()->tabAction(MainTab::Data)->trigger();
-    d->mainWindow()->kindButton(DiscKindId::DataDVD)->click();
-    d->dataList().setFolders({folderRecord(a), folderRecord(b), folderRecord(other)});
+    m_app->mainWindow()->tabAction(MainTab::Data)->trigger();
+    m_app->mainWindow()->kindButton(DiscKindId::DataDVD)->click();
+    m_app->dataList().setFolders({folderRecord(a), folderRecord(b), folderRecord(other)});
     burn("Burn Data DVD");
-    QVERIFY2(d->jobs()->endWindow(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + alerts[0].informative));
-    d->jobs()->closeEndWindow();
-    QVERIFY(QDir(d->session().dataFolder).isEmpty());
+    QVERIFY2(m_app->jobs()->endWindow(), m_alerts.isEmpty() ? "" : qPrintable(m_alerts[0].message + m_alerts[0].informative));
+    m_app->jobs()->closeEndWindow();
+    QVERIFY(QDir(m_app->session().dataFolder).isEmpty());
     const QString disc = extractDisc(2);
     QCOMPARE(readFile(disc + "/Photos/one.jpg"), readFile(a + "/one.jpg"));
     QCOMPARE(readFile(disc + "/Photos/deeper/two.jpg"), readFile(a + "/deeper/two.jpg"));
@@ -553,19 +553,19 @@ void TestBurning::aListedFolderThatIsGoneStopsTheJob()
     writeFile(kept + "/k", "k");
     writeFile(gone + "/g", "g");
     insert(2, "DVD+R blank");
-    d->mainWindow()->tabAction(MainTab::Data)->trigger();
-    d->mainWindow()->kindButton(DiscKindId::DataDVD)->click();
-    d->dataList().setFolders({folderRecord(kept), folderRecord(gone)});
+    m_app->mainWindow()->tabAction(MainTab::Data)->trigger();
+    m_app->mainWindow()->kindButton(DiscKindId::DataDVD)->click();
+    m_app->dataList().setFolders({folderRecord(kept), folderRecord(gone)});
     QDir(gone).removeRecursively();
     burn("Burn Data DVD");
-    QVERIFY(!d->jobs()->endWindow());
-    QCOMPARE(alerts.size(), 1);
-    QVERIFY(alerts[0].message.contains("gone"));
-    QVERIFY(!d->burning()->folderCheckWindow());
-    QVERIFY(QDir(d->session().dataFolder).isEmpty());
+    QVERIFY(!m_app->jobs()->endWindow());
+    QCOMPARE(m_alerts.size(), 1);
+    QVERIFY(m_alerts[0].message.contains("gone"));
+    QVERIFY(!m_app->burning()->folderCheckWindow());
+    QVERIFY(QDir(m_app->session().dataFolder).isEmpty());
     QTest::qWait(300);  // no burn follows
-    QVERIFY(!QFileInfo::exists(drives[1] + "/disc.iso"));
-    QVERIFY(!d->jobs()->busyWindow());
+    QVERIFY(!QFileInfo::exists(m_drives[1] + "/disc.iso"));
+    QVERIFY(!m_app->jobs()->busyWindow());
 }
 
 void TestBurning::aBurnThatFailsShowsTheFailureBox()
@@ -578,22 +578,22 @@ void TestBurning::aBurnThatFailsShowsTheFailureBox()
     QVERIFY(f.resize(500LL * 1000 * 1000));
     f.close();
     insert(1, "CD-R blank");
-    d->mainWindow()->tabAction(MainTab::Data)->trigger();
-    d->mainWindow()->kindButton(DiscKindId::DataCD)->click();
-    d->dataList().setFolders({folderRecord(big)});
+    m_app->mainWindow()->tabAction(MainTab::Data)->trigger();
+    m_app->mainWindow()->kindButton(DiscKindId::DataCD)->click();
+    m_app->dataList().setFolders({folderRecord(big)});
     BurnController::setOptionsHandler([&f](const BurnOptionsRequest& r) {
         f.resize(750LL * 1000 * 1000);
         return std::optional<BurnChoices>(r.initial);
     });
     burn("Burn Data CD");
     BurnController::setOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
-    QVERIFY(!d->jobs()->endWindow());
-    QCOMPARE(alerts.size(), 1);
-    QCOMPARE(alerts[0].message, QString("The disc was not written."));
-    QVERIFY(!alerts[0].informative.isEmpty());
-    QVERIFY(!d->jobs()->busyWindow());
-    QVERIFY(QDir(d->session().dataFolder).isEmpty());
-    QVERIFY(readFile(drives[0] + "/medium").startsWith("CD-R blank"));
+    QVERIFY(!m_app->jobs()->endWindow());
+    QCOMPARE(m_alerts.size(), 1);
+    QCOMPARE(m_alerts[0].message, QString("The disc was not written."));
+    QVERIFY(!m_alerts[0].informative.isEmpty());
+    QVERIFY(!m_app->jobs()->busyWindow());
+    QVERIFY(QDir(m_app->session().dataFolder).isEmpty());
+    QVERIFY(readFile(m_drives[0] + "/medium").startsWith("CD-R blank"));
 }
 
 void TestBurning::dataDiscsTakeTheListedFoldersAsTheyAre()
@@ -609,23 +609,23 @@ void TestBurning::dataDiscsTakeTheListedFoldersAsTheyAre()
             f.write(chunk);
     }
     insert(2, "DVD+R blank");
-    d->mainWindow()->tabAction(MainTab::Data)->trigger();
-    d->mainWindow()->kindButton(DiscKindId::DataDVD)->click();
-    d->dataList().setFolders({folderRecord(large)});
+    m_app->mainWindow()->tabAction(MainTab::Data)->trigger();
+    m_app->mainWindow()->kindButton(DiscKindId::DataDVD)->click();
+    m_app->dataList().setFolders({folderRecord(large)});
     qint64 mostInWorkingFolder = 0;
     int ticksWhileBurning = 0;
     QTimer ticker;
     connect(&ticker, &QTimer::timeout, [&] {
-        if (d->jobs()->busyWindow() || d->burning()->folderCheckWindow()) {
+        if (m_app->jobs()->busyWindow() || m_app->burning()->folderCheckWindow()) {
             ++ticksWhileBurning;
-            mostInWorkingFolder = std::max<qint64>(mostInWorkingFolder, QDir(d->session().dataFolder).entryList(
+            mostInWorkingFolder = std::max<qint64>(mostInWorkingFolder, QDir(m_app->session().dataFolder).entryList(
                                                        QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size());
         }
     });
     ticker.start(10);
     burn("Burn Data DVD");
-    QVERIFY2(d->jobs()->endWindow(), alerts.isEmpty() ? "" : qPrintable(alerts[0].informative));
-    d->jobs()->closeEndWindow();
+    QVERIFY2(m_app->jobs()->endWindow(), m_alerts.isEmpty() ? "" : qPrintable(m_alerts[0].informative));
+    m_app->jobs()->closeEndWindow();
     QCOMPARE(mostInWorkingFolder, qint64(0));
     QVERIFY2(ticksWhileBurning > 3, "the event loop must go on while the disc is written");
     QCOMPARE(QFileInfo(extractDisc(2) + "/Large/data.bin").size(), 300LL << 20);
@@ -637,18 +637,18 @@ void TestBurning::dataDVDOntoADiscThatHoldsASession()
     // earlier session's files beside the new ones.
     const QString earlier = makeDir("sessions/first/Alpha");
     writeFile(earlier + "/a.txt", "from the first session");
-    writeFile(drives[1] + "/medium", "DVD+R blank\n");
+    writeFile(m_drives[1] + "/medium", "DVD+R blank\n");
     const ToolResult first = run(buildResources() + "/drutil", {"burn", "-appendable", "-folders", earlier, "-drive", "2"});
     QVERIFY2(first.exitCode == 0, qPrintable(first.output));
-    insert(2, QString::fromUtf8(readFile(drives[1] + "/medium")).trimmed());
-    QCOMPARE(QString::fromUtf8(readFile(drives[1] + "/medium")).trimmed(), QString("DVD+R appendable"));
+    insert(2, QString::fromUtf8(readFile(m_drives[1] + "/medium")).trimmed());
+    QCOMPARE(QString::fromUtf8(readFile(m_drives[1] + "/medium")).trimmed(), QString("DVD+R appendable"));
 
     const QString beta = makeDir("sessions/second/Beta"), alpha = makeDir("sessions/second/Alpha");
     writeFile(beta + "/b.txt", "from the second session");
     writeFile(alpha + "/a.txt", "another Alpha");
-    d->mainWindow()->tabAction(MainTab::Data)->trigger();
-    d->mainWindow()->kindButton(DiscKindId::DataDVD)->click();
-    d->dataList().setFolders({folderRecord(beta), folderRecord(alpha)});
+    m_app->mainWindow()->tabAction(MainTab::Data)->trigger();
+    m_app->mainWindow()->kindButton(DiscKindId::DataDVD)->click();
+    m_app->dataList().setFolders({folderRecord(beta), folderRecord(alpha)});
     // The sheet's proposed name, left as it is.
     QString shownName;
     BurnController::setOptionsHandler([&shownName](const BurnOptionsRequest& r) {
@@ -657,20 +657,20 @@ void TestBurning::dataDVDOntoADiscThatHoldsASession()
     });
     burn("Burn Data DVD");
     BurnController::setOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
-    QVERIFY2(d->jobs()->endWindow(), alerts.isEmpty() ? "" : qPrintable(alerts[0].informative));
-    d->jobs()->closeEndWindow();
+    QVERIFY2(m_app->jobs()->endWindow(), m_alerts.isEmpty() ? "" : qPrintable(m_alerts[0].informative));
+    m_app->jobs()->closeEndWindow();
     // The new session carries the name shown, not the first session's.
     QCOMPARE(shownName, QString("BETA"));
-    const ToolResult pvd = run(qEnvironmentVariable("TARNOVIX_XORRISO"), {"-indev", drives[1] + "/disc.iso", "-pvd_info"});
+    const ToolResult pvd = run(qEnvironmentVariable("TARNOVIX_XORRISO"), {"-indev", m_drives[1] + "/disc.iso", "-pvd_info"});
     QVERIFY2(QRegularExpression("Volume [Ii]d\\s*:\\s*'?BETA'?\\n").match(pvd.output).hasMatch(), qPrintable(pvd.output));
 
-    const ToolResult toc = run(qEnvironmentVariable("TARNOVIX_XORRISO"), {"-indev", drives[1] + "/disc.iso", "-toc"});
+    const ToolResult toc = run(qEnvironmentVariable("TARNOVIX_XORRISO"), {"-indev", m_drives[1] + "/disc.iso", "-toc"});
     QCOMPARE(toc.output.count(QRegularExpression("ISO session\\s*:")), 2);
     const QString disc = extractDisc(2);
     QCOMPARE(readFile(disc + "/Alpha/a.txt"), QByteArray("from the first session"));
     QCOMPARE(readFile(disc + "/Beta/b.txt"), QByteArray("from the second session"));
     QCOMPARE(readFile(disc + "/Alpha 1/Alpha/a.txt"), QByteArray("another Alpha"));
-    QCOMPARE(QString::fromUtf8(readFile(drives[1] + "/medium")).trimmed(), QString("DVD+R closed"));
+    QCOMPARE(QString::fromUtf8(readFile(m_drives[1] + "/medium")).trimmed(), QString("DVD+R closed"));
 }
 
 void TestBurning::linksAndSpecialFilesInAListedFolder()
@@ -685,12 +685,12 @@ void TestBurning::linksAndSpecialFilesInAListedFolder()
     const DataItem record = folderRecord(listed);
     QCOMPARE(record.sizeInKilobytes, quint64(1));
     insert(2, "DVD+R blank");
-    d->mainWindow()->tabAction(MainTab::Data)->trigger();
-    d->mainWindow()->kindButton(DiscKindId::DataDVD)->click();
-    d->dataList().setFolders({record});
+    m_app->mainWindow()->tabAction(MainTab::Data)->trigger();
+    m_app->mainWindow()->kindButton(DiscKindId::DataDVD)->click();
+    m_app->dataList().setFolders({record});
     burn("Burn Data DVD");
-    QVERIFY2(d->jobs()->endWindow(), alerts.isEmpty() ? "" : qPrintable(alerts[0].informative));
-    d->jobs()->closeEndWindow();
+    QVERIFY2(m_app->jobs()->endWindow(), m_alerts.isEmpty() ? "" : qPrintable(m_alerts[0].informative));
+    m_app->jobs()->closeEndWindow();
     const QString disc = extractDisc(2);
     QCOMPARE(QDir(disc + "/Odd").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({"real.txt"}));
@@ -701,31 +701,31 @@ void TestBurning::dataDVDsOntoAPseudoDrive()
 {
     // The pseudo-drive shows as a DVD-RAM: the medium tests take it for a writable DVD, and two
     // Data DVDs in a row make two sessions of one image.
-    d->mainWindow()->driveSlot(3)->trigger();
-    QCOMPARE(d->drives()->currentDrive(), QString("4"));
-    QVERIFY(!d->drives()->driveIsEmpty());
-    QVERIFY(d->drives()->mediumIsWritable() && d->drives()->mediumIsRewritable());
-    QCOMPARE(d->drives()->mediumKind(), QString("DVD"));
+    m_app->mainWindow()->driveSlot(3)->trigger();
+    QCOMPARE(m_app->drives()->currentDrive(), QString("4"));
+    QVERIFY(!m_app->drives()->driveIsEmpty());
+    QVERIFY(m_app->drives()->mediumIsWritable() && m_app->drives()->mediumIsRewritable());
+    QCOMPARE(m_app->drives()->mediumKind(), QString("DVD"));
     const QString first = makeDir("pseudo/first/Letters"), second = makeDir("pseudo/second/Songs");
     writeFile(first + "/letter.txt", "dear");
     writeFile(second + "/song.txt", "la");
     for (const QString& folder : {first, second}) {
-        d->mainWindow()->tabAction(MainTab::Data)->trigger();
-        d->mainWindow()->kindButton(DiscKindId::DataDVD)->click();
-        d->dataList().setFolders({folderRecord(folder)});
+        m_app->mainWindow()->tabAction(MainTab::Data)->trigger();
+        m_app->mainWindow()->kindButton(DiscKindId::DataDVD)->click();
+        m_app->dataList().setFolders({folderRecord(folder)});
         burn("Burn Data DVD");
-        QVERIFY2(d->jobs()->endWindow(), alerts.isEmpty() ? "" : qPrintable(alerts[0].informative));
-        d->jobs()->closeEndWindow();
+        QVERIFY2(m_app->jobs()->endWindow(), m_alerts.isEmpty() ? "" : qPrintable(m_alerts[0].informative));
+        m_app->jobs()->closeEndWindow();
     }
-    const ToolResult toc = run(qEnvironmentVariable("TARNOVIX_XORRISO"), {"-indev", pseudoImage, "-toc"});
+    const ToolResult toc = run(qEnvironmentVariable("TARNOVIX_XORRISO"), {"-indev", m_pseudoImage, "-toc"});
     QCOMPARE(toc.output.count(QRegularExpression("ISO session\\s*:")), 2);
     const QString out = makeDir("pseudo/extracted");
     const ToolResult x = run(qEnvironmentVariable("TARNOVIX_XORRISO"),
-                             {"-osirrox", "on", "-indev", pseudoImage, "-extract", "/", out});
+                             {"-osirrox", "on", "-indev", m_pseudoImage, "-extract", "/", out});
     QCOMPARE(x.exitCode, 0);
     QCOMPARE(readFile(out + "/Letters/letter.txt"), QByteArray("dear"));
     QCOMPARE(readFile(out + "/Songs/song.txt"), QByteArray("la"));
-    d->mainWindow()->driveSlot(1)->trigger();
+    m_app->mainWindow()->driveSlot(1)->trigger();
 }
 
 void TestBurning::theSheetCountsFoldersAndFiles_data()
@@ -746,8 +746,8 @@ void TestBurning::theSheetCountsFoldersAndFiles()
     QFETCH(int, files);
     QFETCH(QString, counted);
     insert(2, "DVD+R blank");
-    d->mainWindow()->tabAction(MainTab::Data)->trigger();
-    d->mainWindow()->kindButton(DiscKindId::DataDVD)->click();
+    m_app->mainWindow()->tabAction(MainTab::Data)->trigger();
+    m_app->mainWindow()->kindButton(DiscKindId::DataDVD)->click();
     const QString root = makeDir(QString("counted/") + QTest::currentDataTag());
     QList<DataItem> list;
     for (int i = 0; i < folders; ++i) {
@@ -759,18 +759,18 @@ void TestBurning::theSheetCountsFoldersAndFiles()
         const QString file = writeFile(QString("%1/file%2.txt").arg(root).arg(i), "y");
         list << DataItem{file, 0, sizeText(1), true};
     }
-    d->dataList().setFolders(list);
+    m_app->dataList().setFolders(list);
     QString summary;
     BurnController::setOptionsHandler([&summary](const BurnOptionsRequest& r) {
         summary = r.summary;
         return std::optional<BurnChoices>();
     });
-    d->burning()->burnKind(DiscKindId::DataDVD);
+    m_app->burning()->burnKind(DiscKindId::DataDVD);
     // The list is measured on a worker before the sheet comes.
     QTRY_VERIFY_WITH_TIMEOUT(!summary.isEmpty(), 20000);
     BurnController::setOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     QVERIFY2(summary.startsWith("Data DVD, " + counted + ", "), qPrintable(summary));
-    QTRY_VERIFY(!d->burning()->isBusy());
+    QTRY_VERIFY(!m_app->burning()->isBusy());
 }
 
 QTEST_MAIN(TestBurning)

@@ -38,7 +38,7 @@ DataItem folderRecord(const QString& path)
 // A folder of large files of varied bytes (not sparse: the burn must really move them).
 QString bigFolder(const QString& name, int files, qint64 bytesEach)
 {
-    const QString folder = makeDir(name);
+    QString folder = makeDir(name);
     QByteArray chunk(4 << 20, '\0');
     for (int i = 0; i < chunk.size(); i += 512)
         chunk[i] = char(i / 512);
@@ -83,46 +83,46 @@ private slots:
     void cancelAnsweredYesEndsWithTheCancelledBox();
     void cancelBeforeTheFirstBlockLeavesTheDiscBlank();
     void aListPastTheDiscIsRefusedAtTheChecks();
-    void cleanupTestCase() { d.reset(); }
+    void cleanupTestCase() { m_app.reset(); }
 
 private:
     void insertDvd(const QString& medium);
-    std::unique_ptr<Application> d;
-    QString drive;
-    QList<AlertRequest> alerts;
-    std::function<int(const AlertRequest&)> answer;
+    std::unique_ptr<Application> m_app;
+    QString m_drive;
+    QList<AlertRequest> m_alerts;
+    std::function<int(const AlertRequest&)> m_answer;
 };
 
 void TestWatchedBurn::initTestCase()
 {
-    drive = makeDir("drives/dvd");
-    qputenv("TARNOVIX_VIRTUAL_DRIVES", drive.toUtf8());
+    m_drive = makeDir("drives/dvd");
+    qputenv("TARNOVIX_VIRTUAL_DRIVES", m_drive.toUtf8());
     setResourceFolder(buildResources());
     setAlertHandler([this](const AlertRequest& r) {
         if (isTabQuestion(r))
             return 1;
-        alerts << r;
-        return answer ? answer(r) : 0;
+        m_alerts << r;
+        return m_answer ? m_answer(r) : 0;
     });
-    d = std::make_unique<Application>();
-    d->startUp();
-    d->mainWindow()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(d->mainWindow()));
+    m_app = std::make_unique<Application>();
+    m_app->startUp();
+    m_app->mainWindow()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_app->mainWindow()));
 }
 
 void TestWatchedBurn::init()
 {
-    alerts.clear();
-    answer = nullptr;
+    m_alerts.clear();
+    m_answer = nullptr;
     BurnController::setOptionsHandler({});
-    QFile::remove(drive + "/disc.iso");
+    QFile::remove(m_drive + "/disc.iso");
     insertDvd("DVD+R blank");
 }
 
 void TestWatchedBurn::insertDvd(const QString& medium)
 {
-    writeFile(drive + "/medium", medium.toUtf8() + "\n");
-    d->mainWindow()->driveSlot(0)->trigger();
+    writeFile(m_drive + "/medium", medium.toUtf8() + "\n");
+    m_app->mainWindow()->driveSlot(0)->trigger();
 }
 
 // The burn button keeps the focus after a click; Enter on it only opens the options sheet,
@@ -131,29 +131,29 @@ void TestWatchedBurn::enterOnTheBurnButtonOnlyOpensTheSheet()
 {
     const QString folder = makeDir("enter/Letters");
     writeFile(folder + "/a.txt", "a");
-    d->mainWindow()->tabAction(MainTab::Data)->trigger();
-    d->mainWindow()->kindButton(DiscKindId::DataDVD)->click();
-    d->dataList().setFolders({folderRecord(folder)});
-    QPushButton* burn = d->mainWindow()->burnButton();
+    m_app->mainWindow()->tabAction(MainTab::Data)->trigger();
+    m_app->mainWindow()->kindButton(DiscKindId::DataDVD)->click();
+    m_app->dataList().setFolders({folderRecord(folder)});
+    QPushButton* burn = m_app->mainWindow()->burnButton();
     burn->setFocus();
     QTRY_VERIFY(burn->hasFocus());
     QTest::keyClick(burn, Qt::Key_Return);
-    QTRY_VERIFY(d->burning()->optionsSheet() && d->burning()->optionsSheet()->isVisible());
-    BurnOptionsDialog* sheet = d->burning()->optionsSheet();
+    QTRY_VERIFY(m_app->burning()->optionsSheet() && m_app->burning()->optionsSheet()->isVisible());
+    BurnOptionsDialog* sheet = m_app->burning()->optionsSheet();
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(sheet->btnStart.data()));
     QVERIFY2(sheet->labelSummary->text().startsWith("Data DVD, 1 folder, "), qPrintable(sheet->labelSummary->text()));
     QVERIFY(sheet->labelSummary->text().endsWith("(drive 1)"));
     // A second Enter meant for the button lands on the sheet's own default; a stray one
     // before the sheet had come up wrote nothing.
     QTest::qWait(500);
-    QVERIFY(!QFileInfo::exists(drive + "/disc.iso"));
-    QVERIFY(!d->jobs()->isRunning());
+    QVERIFY(!QFileInfo::exists(m_drive + "/disc.iso"));
+    QVERIFY(!m_app->jobs()->isRunning());
     QTest::keyClick(sheet, Qt::Key_Escape);
-    QTRY_VERIFY(!d->burning()->optionsSheet());
-    QVERIFY(!d->burning()->isBusy());
-    QVERIFY(!QFileInfo::exists(drive + "/disc.iso"));
-    QCOMPARE(QFileInfo(drive + "/medium").exists(), true);
-    QCOMPARE(QString::fromUtf8(readFile(drive + "/medium")).trimmed(), QStringLiteral("DVD+R blank"));
+    QTRY_VERIFY(!m_app->burning()->optionsSheet());
+    QVERIFY(!m_app->burning()->isBusy());
+    QVERIFY(!QFileInfo::exists(m_drive + "/disc.iso"));
+    QCOMPARE(QFileInfo(m_drive + "/medium").exists(), true);
+    QCOMPARE(QString::fromUtf8(readFile(m_drive + "/medium")).trimmed(), QStringLiteral("DVD+R blank"));
 }
 
 // Start on the sheet by Enter; the busy window's bar passes 50 %, its label carries the
@@ -161,18 +161,18 @@ void TestWatchedBurn::enterOnTheBurnButtonOnlyOpensTheSheet()
 void TestWatchedBurn::theBusyWindowShowsTheWrite()
 {
     const QString folder = bigFolder("watch/Films", 6, 256 << 20);
-    d->mainWindow()->tabAction(MainTab::Data)->trigger();
-    d->mainWindow()->kindButton(DiscKindId::DataDVD)->click();
-    d->dataList().setFolders({folderRecord(folder)});
-    d->mainWindow()->burnButton()->click();
-    QTRY_VERIFY(d->burning()->optionsSheet());
-    QTest::keyClick(d->burning()->optionsSheet(), Qt::Key_Return);
+    m_app->mainWindow()->tabAction(MainTab::Data)->trigger();
+    m_app->mainWindow()->kindButton(DiscKindId::DataDVD)->click();
+    m_app->dataList().setFolders({folderRecord(folder)});
+    m_app->mainWindow()->burnButton()->click();
+    QTRY_VERIFY(m_app->burning()->optionsSheet());
+    QTest::keyClick(m_app->burning()->optionsSheet(), Qt::Key_Return);
 
     int highestBar = -1;
     QString labelAtHalf, amountAtHalf;
     QTimer watch;
     connect(&watch, &QTimer::timeout, [&] {
-        BusyDialog* w = d->jobs()->busyWindow();
+        BusyDialog* w = m_app->jobs()->busyWindow();
         if (!w || !w->labelPhase->text().startsWith("Writing"))
             return;
         const int v = w->pgAnimation->value();
@@ -184,13 +184,13 @@ void TestWatchedBurn::theBusyWindowShowsTheWrite()
         }
     });
     watch.start(5);
-    QVERIFY(QTest::qWaitFor([&] { return d->jobs()->endWindow() || !alerts.isEmpty(); }, 300000));
+    QVERIFY(QTest::qWaitFor([&] { return m_app->jobs()->endWindow() || !m_alerts.isEmpty(); }, 300000));
     watch.stop();
-    QVERIFY2(alerts.isEmpty(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + "\n" + alerts[0].informative));
+    QVERIFY2(m_alerts.isEmpty(), m_alerts.isEmpty() ? "" : qPrintable(m_alerts[0].message + "\n" + m_alerts[0].informative));
     QVERIFY2(highestBar >= 500, qPrintable(QString::number(highestBar)));
     QVERIFY2(QRegularExpression("^Writing: ([5-9]\\d|100)%$").match(labelAtHalf).hasMatch(), qPrintable(labelAtHalf));
     QVERIFY2(QRegularExpression("^\\d+\\.\\d\\d GB of 1\\.\\d\\d GB$").match(amountAtHalf).hasMatch(), qPrintable(amountAtHalf));
-    JobEndDialog* end = d->jobs()->endWindow();
+    JobEndDialog* end = m_app->jobs()->endWindow();
     const QString summary = end->labelDescription->text();
     QVERIFY2(QRegularExpression("^Data DVD written to .* \\(drive 1\\): 1\\.\\d\\d GB in \\d+:\\d\\d, verified\\.$")
                  .match(summary)
@@ -198,9 +198,9 @@ void TestWatchedBurn::theBusyWindowShowsTheWrite()
              qPrintable(summary));
     // Eject beside OK opens the tray.
     end->btnEject->click();
-    QTRY_COMPARE(QString::fromUtf8(readFile(drive + "/tray")).trimmed(), QStringLiteral("open"));
-    d->jobs()->closeEndWindow();
-    writeFile(drive + "/tray", "closed\n");
+    QTRY_COMPARE(QString::fromUtf8(readFile(m_drive + "/tray")).trimmed(), QStringLiteral("open"));
+    m_app->jobs()->closeEndWindow();
+    writeFile(m_drive + "/tray", "closed\n");
 }
 
 // Cancel on the busy window while writing asks first, with what it costs a write-once disc;
@@ -208,37 +208,37 @@ void TestWatchedBurn::theBusyWindowShowsTheWrite()
 void TestWatchedBurn::cancelAnsweredYesEndsWithTheCancelledBox()
 {
     const QString folder = bigFolder("cancel/Films", 6, 256 << 20);
-    d->mainWindow()->tabAction(MainTab::Data)->trigger();
-    d->mainWindow()->kindButton(DiscKindId::DataDVD)->click();
-    d->dataList().setFolders({folderRecord(folder)});
-    answer = [](const AlertRequest& r) { return r.message == "Stop writing the disc?" ? 1 : 0; };
-    d->mainWindow()->burnButton()->click();
-    QTRY_VERIFY(d->burning()->optionsSheet());
+    m_app->mainWindow()->tabAction(MainTab::Data)->trigger();
+    m_app->mainWindow()->kindButton(DiscKindId::DataDVD)->click();
+    m_app->dataList().setFolders({folderRecord(folder)});
+    m_answer = [](const AlertRequest& r) { return r.message == "Stop writing the disc?" ? 1 : 0; };
+    m_app->mainWindow()->burnButton()->click();
+    QTRY_VERIFY(m_app->burning()->optionsSheet());
     // 16x, the next after Fastest, chosen by key; the choice reaches the settings file.
-    BurnOptionsDialog* sheet = d->burning()->optionsSheet();
+    BurnOptionsDialog* sheet = m_app->burning()->optionsSheet();
     QCOMPARE(sheet->comboSpeed->currentText(), QStringLiteral("Fastest"));
     QTest::keyClick(sheet->comboSpeed, Qt::Key_Down);
     QCOMPARE(sheet->comboSpeed->currentText(), QStringLiteral("16x"));
     QTest::keyClick(sheet, Qt::Key_Return);
-    QTRY_VERIFY(!d->burning()->optionsSheet());
+    QTRY_VERIFY(!m_app->burning()->optionsSheet());
     QCOMPARE(QSettings(QDir::homePath() + "/.config/Quillanbrook/Tarnovix.conf", QSettings::IniFormat)
                  .value("Quillanbrook_Tarnovix_Burn_Speed")
                  .toString(),
              QStringLiteral("16"));
-    QTRY_VERIFY_WITH_TIMEOUT(d->jobs()->busyWindow() &&
-                                 d->jobs()->busyWindow()->labelPhase->text().startsWith("Writing: "),
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->jobs()->busyWindow() &&
+                                 m_app->jobs()->busyWindow()->labelPhase->text().startsWith("Writing: "),
                              120000);
-    QPointer<BusyDialog> busy = d->jobs()->busyWindow();
+    QPointer<BusyDialog> busy = m_app->jobs()->busyWindow();
     QTest::mouseClick(busy->btnCancel, Qt::LeftButton);
-    QVERIFY(QTest::qWaitFor([&] { return !d->jobs()->isRunning(); }, 120000));
-    QVERIFY(!d->jobs()->endWindow());
-    QCOMPARE(alerts.size(), 2);
-    QCOMPARE(alerts[0].message, QStringLiteral("Stop writing the disc?"));
-    QCOMPARE(alerts[0].informative, QStringLiteral("A DVD+R that is cancelled while it is written cannot be used again."));
-    QCOMPARE(alerts[1].message, QStringLiteral("The Data DVD was cancelled."));
-    QVERIFY2(alerts[1].informative.contains("is now: DVD+R, blank."), qPrintable(alerts[1].informative));
+    QVERIFY(QTest::qWaitFor([&] { return !m_app->jobs()->isRunning(); }, 120000));
+    QVERIFY(!m_app->jobs()->endWindow());
+    QCOMPARE(m_alerts.size(), 2);
+    QCOMPARE(m_alerts[0].message, QStringLiteral("Stop writing the disc?"));
+    QCOMPARE(m_alerts[0].informative, QStringLiteral("A DVD+R that is cancelled while it is written cannot be used again."));
+    QCOMPARE(m_alerts[1].message, QStringLiteral("The Data DVD was cancelled."));
+    QVERIFY2(m_alerts[1].informative.contains("is now: DVD+R, blank."), qPrintable(m_alerts[1].informative));
     QVERIFY(!busy);
-    QVERIFY(!QFileInfo::exists(drive + "/disc.iso"));
+    QVERIFY(!QFileInfo::exists(m_drive + "/disc.iso"));
 }
 
 // Cancel while the utility still prepares the session (a tree of many files takes it a while,
@@ -252,36 +252,36 @@ void TestWatchedBurn::cancelBeforeTheFirstBlockLeavesTheDiscBlank()
         for (int j = 0; j < 100; ++j)
             QFile(QStringLiteral("%1/%2.txt").arg(sub).arg(j)).open(QIODevice::WriteOnly);
     }
-    d->mainWindow()->tabAction(MainTab::Data)->trigger();
-    d->mainWindow()->kindButton(DiscKindId::DataDVD)->click();
-    d->dataList().setFolders({folderRecord(folder)});
+    m_app->mainWindow()->tabAction(MainTab::Data)->trigger();
+    m_app->mainWindow()->kindButton(DiscKindId::DataDVD)->click();
+    m_app->dataList().setFolders({folderRecord(folder)});
     BurnController::setOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
-    answer = [](const AlertRequest& r) { return r.message == "Stop writing the disc?" ? 1 : 0; };
+    m_answer = [](const AlertRequest& r) { return r.message == "Stop writing the disc?" ? 1 : 0; };
     pid_t held = 0;
     QTimer watch;
     connect(&watch, &QTimer::timeout, [&] {
-        BusyDialog* w = d->jobs()->busyWindow();
+        BusyDialog* w = m_app->jobs()->busyWindow();
         if (held || !w || w->labelPhase->text() != phaseTitle("starting"))
             return;
         if ((held = childUtility()))
             ::kill(held, SIGSTOP);
     });
     watch.start(2);
-    d->mainWindow()->burnButton()->click();
-    QVERIFY(QTest::qWaitFor([&] { return held != 0 || !d->burning()->isBusy(); }, 120000));
+    m_app->mainWindow()->burnButton()->click();
+    QVERIFY(QTest::qWaitFor([&] { return held != 0 || !m_app->burning()->isBusy(); }, 120000));
     watch.stop();
     QVERIFY2(held, "the utility was not seen preparing");
-    QPointer<BusyDialog> busy = d->jobs()->busyWindow();
+    QPointer<BusyDialog> busy = m_app->jobs()->busyWindow();
     QTest::mouseClick(busy->btnCancel, Qt::LeftButton);
     ::kill(held, SIGCONT);
-    QVERIFY(QTest::qWaitFor([&] { return !d->burning()->isBusy(); }, 120000));
-    QCOMPARE(alerts.size(), 2);
-    QCOMPARE(alerts[0].message, QStringLiteral("Stop writing the disc?"));
-    QCOMPARE(alerts[0].informative, QStringLiteral("Cancel now and the DVD+R stays blank."));
-    QCOMPARE(alerts[1].message, QStringLiteral("The Data DVD was cancelled."));
-    QVERIFY2(alerts[1].informative.contains("is now: DVD+R, blank."), qPrintable(alerts[1].informative));
-    QCOMPARE(QString::fromUtf8(readFile(drive + "/medium")).trimmed(), QStringLiteral("DVD+R blank"));
-    QVERIFY(!QFileInfo::exists(drive + "/disc.iso"));
+    QVERIFY(QTest::qWaitFor([&] { return !m_app->burning()->isBusy(); }, 120000));
+    QCOMPARE(m_alerts.size(), 2);
+    QCOMPARE(m_alerts[0].message, QStringLiteral("Stop writing the disc?"));
+    QCOMPARE(m_alerts[0].informative, QStringLiteral("Cancel now and the DVD+R stays blank."));
+    QCOMPARE(m_alerts[1].message, QStringLiteral("The Data DVD was cancelled."));
+    QVERIFY2(m_alerts[1].informative.contains("is now: DVD+R, blank."), qPrintable(m_alerts[1].informative));
+    QCOMPARE(QString::fromUtf8(readFile(m_drive + "/medium")).trimmed(), QStringLiteral("DVD+R blank"));
+    QVERIFY(!QFileInfo::exists(m_drive + "/disc.iso"));
 }
 
 // An Audio CD list longer than the disc is refused with its figures before anything is
@@ -290,24 +290,24 @@ void TestWatchedBurn::aListPastTheDiscIsRefusedAtTheChecks()
 {
     insertDvd("CD-R blank");
     const QString tone = makeTone(makeDir("long") + "/long.wav", 1.0);
-    d->mainWindow()->tabAction(MainTab::Audio)->trigger();
-    d->mainWindow()->kindButton(DiscKindId::AudioCD)->click();
+    m_app->mainWindow()->tabAction(MainTab::Audio)->trigger();
+    m_app->mainWindow()->kindButton(DiscKindId::AudioCD)->click();
     MediaFile f;
     f.filePath = tone;
     f.fileName = "long.wav";
-    f.durationSeconds = 45 * 60;
-    f.durationMilliseconds = 45 * 60 * 1000;
-    d->mediaList().setFiles({f, f});
-    d->mainWindow()->burnButton()->click();
-    QTRY_COMPARE(alerts.size(), 1);
-    QCOMPARE(alerts[0].message, QStringLiteral("The list does not fit on the disc."));
+    f.durationSeconds = qint64(45) * 60;
+    f.durationMilliseconds = qint64(45) * 60 * 1000;
+    m_app->mediaList().setFiles({f, f});
+    m_app->mainWindow()->burnButton()->click();
+    QTRY_COMPARE(m_alerts.size(), 1);
+    QCOMPARE(m_alerts[0].message, QStringLiteral("The list does not fit on the disc."));
     // The CD-R's own room; the list takes its two tracks and the pregap before the first.
-    QVERIFY2(alerts[0].informative.startsWith("The list takes 90:02; the CD-R holds 80:00."),
-             qPrintable(alerts[0].informative));
-    QVERIFY(!d->burning()->optionsSheet());
-    QVERIFY(!d->jobs()->convertingWindow());
-    QVERIFY(!d->burning()->isBusy());
-    QVERIFY(QDir(d->session().audioFolder).isEmpty());
+    QVERIFY2(m_alerts[0].informative.startsWith("The list takes 90:02; the CD-R holds 80:00."),
+             qPrintable(m_alerts[0].informative));
+    QVERIFY(!m_app->burning()->optionsSheet());
+    QVERIFY(!m_app->jobs()->convertingWindow());
+    QVERIFY(!m_app->burning()->isBusy());
+    QVERIFY(QDir(m_app->session().audioFolder).isEmpty());
 }
 
 QTEST_MAIN(TestWatchedBurn)

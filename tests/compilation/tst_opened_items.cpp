@@ -16,10 +16,10 @@ private slots:
     void initTestCase()
     {
         // The plan looks at names and kinds only: empty files serve.
-        root = makeDir("given");
+        m_root = makeDir("given");
         for (const char* name : {"a.mp3", "b.wav", "LOUD.MP3", "v.mpg", "w.MKV", "clip.webm", "notes.txt", "Holiday/beach.jpg",
                                  "Tracks/t1.flac", "Tracks/t2.ogg", "Tracks/cover.jpg"})
-            writeFile(root + "/" + name, QByteArray());
+            writeFile(m_root + "/" + name, QByteArray());
     }
 
     void urlOfArgument_data()
@@ -72,10 +72,10 @@ private slots:
         QFETCH(int, list);
         QFETCH(QStringList, added);
         QFETCH(int, refused);
-        const OpenedItems opened = ::planOpenedItems(arguments, root);
+        const OpenedItems opened = ::planOpenedItems(arguments, m_root);
         QStringList got;
         for (const DroppedItem& item : opened.plan.items)
-            got << QDir(root).relativeFilePath(item.path) + (item.isFile && opened.list == OpenedList::Data ? " (file)" : "");
+            got << QDir(m_root).relativeFilePath(item.path) + (item.isFile && opened.list == OpenedList::Data ? " (file)" : "");
         QCOMPARE(int(opened.list), list);
         QCOMPARE(got, added);
         QCOMPARE(opened.plan.refused.size(), refused);
@@ -114,7 +114,7 @@ private:
         QCOMPARE(pathOfUrl(QUrl::fromEncoded(url.toEncoded())), path);  // as a drop carries it
     }
 
-    QString root;
+    QString m_root;
 };
 
 QTEST_GUILESS_MAIN(TestOpenedItems)

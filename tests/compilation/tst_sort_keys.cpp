@@ -53,7 +53,7 @@ void SortKeysTest::sameOrderAsComparingTexts_data()
 void SortKeysTest::sameOrderAsComparingTexts()
 {
     QFETCH(QStringList, texts);
-    const QList<QString> list = texts;
+    const QList<QString>& list = texts;
     const SortKeys keys(list);
     QCOMPARE(keys.size(), list.size());
     for (qsizetype i = 0; i < list.size(); ++i)

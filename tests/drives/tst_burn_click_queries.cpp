@@ -41,11 +41,11 @@ private:
         return QString::fromUtf8(readFile(m_resources + "/asked")).split('\n', Qt::SkipEmptyParts);
     }
     qsizetype statusQueries() const { return asked().count(QStringLiteral("status -drive 1 -format keys")); }
-    void waitForTheWindowsQueries() { QTRY_VERIFY_WITH_TIMEOUT(!d->drives()->isQuerying(), 60000); }
+    void waitForTheWindowsQueries() { QTRY_VERIFY_WITH_TIMEOUT(!m_app->drives()->isQuerying(), 60000); }
     QString m_resources;
-    std::unique_ptr<Application> d;
-    QList<AlertRequest> alerts;
-    QList<BurnOptionsRequest> sheets;
+    std::unique_ptr<Application> m_app;
+    QList<AlertRequest> m_alerts;
+    QList<BurnOptionsRequest> m_sheets;
 };
 
 void TestBurnClickQueries::initTestCase()
@@ -67,25 +67,25 @@ void TestBurnClickQueries::initTestCase()
     setResourceFolder(m_resources);
     // Each sheet is noted and cancelled: nothing is burnt.
     BurnController::setOptionsHandler([this](const BurnOptionsRequest& r) {
-        sheets << r;
+        m_sheets << r;
         return std::optional<BurnChoices>();
     });
     setAlertHandler([this](const AlertRequest& r) {
-        alerts << r;
+        m_alerts << r;
         return 0;
     });
-    d = std::make_unique<Application>();
-    d->startUp();
+    m_app = std::make_unique<Application>();
+    m_app->startUp();
     waitForTheWindowsQueries();
 }
 
 void TestBurnClickQueries::init()
 {
-    alerts.clear();
-    sheets.clear();
+    m_alerts.clear();
+    m_sheets.clear();
 }
 
-void TestBurnClickQueries::cleanupTestCase() { d.reset(); }
+void TestBurnClickQueries::cleanupTestCase() { m_app.reset(); }
 
 void TestBurnClickQueries::oneStatusQueryPerBurnClick_data()
 {
@@ -99,81 +99,81 @@ void TestBurnClickQueries::oneStatusQueryPerBurnClick()
 {
     QFETCH(DiscKindId, kind);
     const DiscKind& row = discKind(kind);
-    d->mainWindow()->tabs()->setCurrentIndex(int(row.tab));
+    m_app->mainWindow()->tabs()->setCurrentIndex(int(row.tab));
     // The kind's button on its tab.
     switch (kind) {
-    case DiscKindId::DataDVD: d->mainWindow()->kindButton(DiscKindId::DataDVD)->click(); break;
-    case DiscKindId::MP3DVD: d->mainWindow()->kindButton(DiscKindId::MP3DVD)->click(); break;
-    default: d->mainWindow()->kindButton(DiscKindId::VideoDVD)->click(); break;
+    case DiscKindId::DataDVD: m_app->mainWindow()->kindButton(DiscKindId::DataDVD)->click(); break;
+    case DiscKindId::MP3DVD: m_app->mainWindow()->kindButton(DiscKindId::MP3DVD)->click(); break;
+    default: m_app->mainWindow()->kindButton(DiscKindId::VideoDVD)->click(); break;
     }
     if (row.typeField == DiscTypeField::Data) {
         const QString folder = makeDir("listed/Photos");
         writeFile(folder + "/one.jpg", QByteArray(5000, 'a'));
-        d->dataList().setFolders({{folder, 5, "5.00 KB"}});
-        d->lists()->reload(MainTab::Data);
+        m_app->dataList().setFolders({{folder, 5, "5.00 KB"}});
+        m_app->lists()->reload(MainTab::Data);
     } else {
         MediaFile f;
         f.filePath = "/nowhere/tone.wav";
         f.fileName = "tone.wav";
         f.durationSeconds = 60;
         f.durationMilliseconds = 60000;
-        d->mediaList().setFiles({f});
+        m_app->mediaList().setFiles({f});
     }
     waitForTheWindowsQueries();
     QFile::remove(m_resources + "/asked");
 
-    d->mainWindow()->burnButton()->click();
-    QTRY_COMPARE_WITH_TIMEOUT(sheets.size(), 1, 60000);
-    QVERIFY2(alerts.isEmpty(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message));
-    QTRY_VERIFY(!d->burning()->isBusy());
+    m_app->mainWindow()->burnButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(m_sheets.size(), 1, 60000);
+    QVERIFY2(m_alerts.isEmpty(), m_alerts.isEmpty() ? "" : qPrintable(m_alerts[0].message));
+    QTRY_VERIFY(!m_app->burning()->isBusy());
     // One status for the tests, the fit, the summary and the sheet; the sheet's speeds are
     // that status's.
     QCOMPARE(statusQueries(), 1);
-    QCOMPARE(sheets[0].speeds, (QList<double>{16, 8, 4}));
-    QVERIFY2(sheets[0].summary.startsWith(QString::fromLatin1(row.name) + ", "), qPrintable(sheets[0].summary));
-    d->dataList().clear();
-    d->mediaList().clear();
+    QCOMPARE(m_sheets[0].speeds, (QList<double>{16, 8, 4}));
+    QVERIFY2(m_sheets[0].summary.startsWith(QString::fromLatin1(row.name) + ", "), qPrintable(m_sheets[0].summary));
+    m_app->dataList().clear();
+    m_app->mediaList().clear();
 }
 
 void TestBurnClickQueries::aHangingQueryLeavesTheWindowAnswering()
 {
-    d->mainWindow()->tabs()->setCurrentIndex(int(MainTab::Data));
-    d->mainWindow()->kindButton(DiscKindId::DataDVD)->click();
+    m_app->mainWindow()->tabs()->setCurrentIndex(int(MainTab::Data));
+    m_app->mainWindow()->kindButton(DiscKindId::DataDVD)->click();
     const QString folder = makeDir("hanging/Photos");
     writeFile(folder + "/one.jpg", QByteArray(5000, 'a'));
-    d->dataList().setFolders({{folder, 5, "5.00 KB"}});
+    m_app->dataList().setFolders({{folder, 5, "5.00 KB"}});
     waitForTheWindowsQueries();
     QFile::remove(m_resources + "/asked");
     writeFile(m_resources + "/hang", "");
     ToolRunner::setQueryTimeLimit(5s);
-    d->mainWindow()->show();
+    m_app->mainWindow()->show();
 
-    d->mainWindow()->burnButton()->click();
+    m_app->mainWindow()->burnButton()->click();
     QTRY_COMPARE(statusQueries(), 1);
     // While the drive says nothing, a click on the Tools tab goes through the event loop and
     // is answered; a second press of the burn button asks nothing more.
-    QTabBar* bar = d->mainWindow()->tabs()->tabBar();
+    QTabBar* bar = m_app->mainWindow()->tabs()->tabBar();
     const QPoint at = bar->tabRect(int(MainTab::Tools)).center();
     for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
         QCoreApplication::postEvent(bar, new QMouseEvent(type, at, bar->mapToGlobal(at), Qt::LeftButton,
                                                          type == QEvent::MouseButtonPress ? Qt::LeftButton
                                                                                           : Qt::NoButton,
                                                          Qt::NoModifier));
-    QTRY_COMPARE(d->mainWindow()->tabs()->currentIndex(), int(MainTab::Tools));
-    QVERIFY(d->burning()->isBusy());
-    QVERIFY(alerts.isEmpty());
-    d->burning()->burnKind(DiscKindId::DataDVD);
+    QTRY_COMPARE(m_app->mainWindow()->tabs()->currentIndex(), int(MainTab::Tools));
+    QVERIFY(m_app->burning()->isBusy());
+    QVERIFY(m_alerts.isEmpty());
+    m_app->burning()->burnKind(DiscKindId::DataDVD);
 
     // The time limit passes: the box says the drive did not answer, not what it holds.
-    QTRY_COMPARE_WITH_TIMEOUT(alerts.size(), 1, 30000);
-    QCOMPARE(alerts[0].message, QString("The drive did not answer."));
-    QCOMPARE(alerts[0].informative, QString("The drive did not answer in 5 seconds."));
-    QVERIFY(sheets.isEmpty());
-    QVERIFY(!d->burning()->isBusy());
+    QTRY_COMPARE_WITH_TIMEOUT(m_alerts.size(), 1, 30000);
+    QCOMPARE(m_alerts[0].message, QString("The drive did not answer."));
+    QCOMPARE(m_alerts[0].informative, QString("The drive did not answer in 5 seconds."));
+    QVERIFY(m_sheets.isEmpty());
+    QVERIFY(!m_app->burning()->isBusy());
     QCOMPARE(statusQueries(), 1);
     QFile::remove(m_resources + "/hang");
     ToolRunner::setQueryTimeLimit(ToolRunner::defaultQueryTimeLimit);
-    d->dataList().clear();
+    m_app->dataList().clear();
 }
 
 void TestBurnClickQueries::aFailedQueryIsSaidInTheUtilitysWords()
@@ -181,23 +181,23 @@ void TestBurnClickQueries::aFailedQueryIsSaidInTheUtilitysWords()
     // A tray file the drive cannot read: the utility fails the status with its own line.
     const QString tray = QFileInfo(QString::fromUtf8(qgetenv("TARNOVIX_VIRTUAL_DRIVES"))).absoluteFilePath() + "/tray";
     QVERIFY(QDir().mkpath(tray));
-    d->mainWindow()->tabs()->setCurrentIndex(int(MainTab::Data));
-    d->mainWindow()->kindButton(DiscKindId::DataDVD)->click();
+    m_app->mainWindow()->tabs()->setCurrentIndex(int(MainTab::Data));
+    m_app->mainWindow()->kindButton(DiscKindId::DataDVD)->click();
     const QString folder = makeDir("failing/Photos");
     writeFile(folder + "/one.jpg", QByteArray(5000, 'a'));
-    d->dataList().setFolders({{folder, 5, "5.00 KB"}});
+    m_app->dataList().setFolders({{folder, 5, "5.00 KB"}});
     waitForTheWindowsQueries();
     QFile::remove(m_resources + "/asked");
 
-    d->mainWindow()->burnButton()->click();
-    QTRY_COMPARE_WITH_TIMEOUT(alerts.size(), 1, 60000);
-    QCOMPARE(alerts[0].message, QString("The drive could not be read."));
-    QCOMPARE(alerts[0].informative, "drutil: " + tray + " is a folder, not a file; it was not read");
-    QVERIFY(sheets.isEmpty());
-    QTRY_VERIFY(!d->burning()->isBusy());
+    m_app->mainWindow()->burnButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(m_alerts.size(), 1, 60000);
+    QCOMPARE(m_alerts[0].message, QString("The drive could not be read."));
+    QCOMPARE(m_alerts[0].informative, "drutil: " + tray + " is a folder, not a file; it was not read");
+    QVERIFY(m_sheets.isEmpty());
+    QTRY_VERIFY(!m_app->burning()->isBusy());
     QCOMPARE(statusQueries(), 1);
     QVERIFY(QDir(tray).removeRecursively());
-    d->dataList().clear();
+    m_app->dataList().clear();
 }
 
 QTEST_MAIN(TestBurnClickQueries)

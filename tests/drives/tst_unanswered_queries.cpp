@@ -40,8 +40,8 @@ private:
         return QString::fromUtf8(readFile(m_resources + "/asked")).split('\n', Qt::SkipEmptyParts);
     }
     QString m_resources;
-    std::unique_ptr<Application> d;
-    QList<AlertRequest> alerts;
+    std::unique_ptr<Application> m_app;
+    QList<AlertRequest> m_alerts;
 };
 
 void TestUnansweredQueries::initTestCase()
@@ -58,31 +58,31 @@ void TestUnansweredQueries::initTestCase()
     // Every burn starts with the options its sheet would offer as they stand.
     BurnController::setOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     setAlertHandler([this](const AlertRequest& r) {
-        alerts << r;
+        m_alerts << r;
         return 0;
     });
-    d = std::make_unique<Application>();
-    d->startUp();
+    m_app = std::make_unique<Application>();
+    m_app->startUp();
 }
 
 void TestUnansweredQueries::init()
 {
-    alerts.clear();
+    m_alerts.clear();
     QFile::remove(m_resources + "/asked");
 }
 
-void TestUnansweredQueries::cleanupTestCase() { d.reset(); }
+void TestUnansweredQueries::cleanupTestCase() { m_app.reset(); }
 
 void TestUnansweredQueries::startUpListsNoDrive()
 {
     // Checked against what start-up did in initTestCase: no drive, as with a header only.
-    QVERIFY(d->drives()->drives().isEmpty());
-    QCOMPARE(d->drives()->currentDrive(), QString("1"));
+    QVERIFY(m_app->drives()->drives().isEmpty());
+    QCOMPARE(m_app->drives()->currentDrive(), QString("1"));
     QVERIFY(!Settings::readText(SettingsKeys::lastSelectedDrive));
-    QVERIFY(!d->mainWindow()->driveSlot(0)->isChecked());
-    QVERIFY(!d->mainWindow()->driveSlot(0)->isEnabled());
-    QVERIFY(!d->mainWindow()->driveSlot(1)->isVisible());
-    QVERIFY(!d->mainWindow()->driveSlot(5)->isVisible());
+    QVERIFY(!m_app->mainWindow()->driveSlot(0)->isChecked());
+    QVERIFY(!m_app->mainWindow()->driveSlot(0)->isEnabled());
+    QVERIFY(!m_app->mainWindow()->driveSlot(1)->isVisible());
+    QVERIFY(!m_app->mainWindow()->driveSlot(5)->isVisible());
 }
 
 void TestUnansweredQueries::mediumTestsRefuse_data()
@@ -98,36 +98,36 @@ void TestUnansweredQueries::mediumTestsRefuse_data()
 void TestUnansweredQueries::mediumTestsRefuse()
 {
     QFETCH(Command, caller);
-    d->dataList().setFolders({{"/x", 1, "1.00 KB"}});
-    d->mediaList().setFiles({MediaFile{}});
+    m_app->dataList().setFolders({{"/x", 1, "1.00 KB"}});
+    m_app->mediaList().setFiles({MediaFile{}});
 
-    QVERIFY(!d->drives()->passesMediumChecks(caller));
+    QVERIFY(!m_app->drives()->passesMediumChecks(caller));
 
     // The silence is said as what it is, not taken for a disc that cannot be written.
-    QCOMPARE(alerts.size(), 1);
-    QCOMPARE(alerts[0].message, QString("The drive did not answer."));
-    QCOMPARE(alerts[0].informative, QString("The drive did not answer in 0.5 seconds."));
+    QCOMPARE(m_alerts.size(), 1);
+    QCOMPARE(m_alerts[0].message, QString("The drive did not answer."));
+    QCOMPARE(m_alerts[0].informative, QString("The drive did not answer in 0.5 seconds."));
     // Asked once for all the tests.
     QCOMPARE(asked(), QStringList(1, "status -drive 1 -format keys"));
-    d->dataList().clear();
-    d->mediaList().clear();
+    m_app->dataList().clear();
+    m_app->mediaList().clear();
 }
 
 void TestUnansweredQueries::discInformationSaysTheDriveDidNotAnswer()
 {
-    d->discTools()->showDiscInformation();
-    QTRY_COMPARE(alerts.size(), 1);
-    QCOMPARE(alerts[0].message, QString("The drive did not answer."));
-    QTRY_VERIFY(!d->drives()->isQuerying());
+    m_app->discTools()->showDiscInformation();
+    QTRY_COMPARE(m_alerts.size(), 1);
+    QCOMPARE(m_alerts[0].message, QString("The drive did not answer."));
+    QTRY_VERIFY(!m_app->drives()->isQuerying());
     QCOMPARE(asked(), QStringList(1, "status -drive 1 -format keys"));
 }
 
 void TestUnansweredQueries::trayCommandsSayNothing()
 {
-    d->discTools()->ejectTray();
-    d->discTools()->closeTray();
-    QVERIFY(waitForTheDrive(*d));
-    QVERIFY(alerts.isEmpty());
+    m_app->discTools()->ejectTray();
+    m_app->discTools()->closeTray();
+    QVERIFY(waitForTheDrive(*m_app));
+    QVERIFY(m_alerts.isEmpty());
     // In the order pressed; the disc is read again once the tray has moved.
     QCOMPARE(asked().filter("tray"), (QStringList{"tray eject -drive 1", "tray close -drive 1"}));
     QCOMPARE(asked().last(), QString("status -drive 1 -format keys"));

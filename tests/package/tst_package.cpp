@@ -99,44 +99,45 @@ private slots:
     void packageDependsOnDebianPackages();
 
 private:
-    QString prefix;
-    QString deb;
+    QString m_prefix;
+    QString m_deb;
 };
 
 void TestPackage::initTestCase()
 {
-    prefix = makeDir("prefix");
-    const ToolResult install = run(TARNOVIX_CMAKE, {"--install", TARNOVIX_BUILD_DIR, "--prefix", prefix});
+    m_prefix = makeDir("prefix");
+    const ToolResult install = run(TARNOVIX_CMAKE, {"--install", TARNOVIX_BUILD_DIR, "--prefix", m_prefix});
     QVERIFY2(install.exitCode == 0, qPrintable(install.output));
 
     const QString packages = makeDir("packages");
-    const ToolResult cpack = run(TARNOVIX_CPACK, {"-G", "DEB", "--config", TARNOVIX_BUILD_DIR "/CPackConfig.cmake", "-B", packages});
+    const QString config = QStringLiteral(TARNOVIX_BUILD_DIR "/CPackConfig.cmake");
+    const ToolResult cpack = run(TARNOVIX_CPACK, {"-G", "DEB", "--config", config, "-B", packages});
     QVERIFY2(cpack.exitCode == 0, qPrintable(cpack.output));
     const QStringList debs = QDir(packages).entryList({"tarnovix_*.deb"}, QDir::Files);
     QVERIFY2(debs.size() == 1, qPrintable(cpack.output));
-    deb = packages + "/" + debs.first();
+    m_deb = packages + "/" + debs.first();
 }
 
 void TestPackage::installHoldsEveryFile()
 {
-    QCOMPARE(filesUnder(prefix), expectedFiles());
+    QCOMPARE(filesUnder(m_prefix), expectedFiles());
     for (const char* program : {"libexec/tarnovix/tarnovix", "libexec/tarnovix/Resources/drutil", "libexec/tarnovix/Resources/hdiutil"})
-        QVERIFY2(QFileInfo(prefix + "/" + program).isExecutable(), program);
+        QVERIFY2(QFileInfo(m_prefix + "/" + program).isExecutable(), program);
 }
 
 void TestPackage::installedLinksLeadToTheProgramAndTheSystemsTools()
 {
     // bin/tarnovix is relative, so that the prefix can move (the package's root is another).
-    QCOMPARE(QFile::symLinkTarget(prefix + "/bin/tarnovix"), prefix + "/libexec/tarnovix/tarnovix");
-    QCOMPARE(QString::fromStdString(std::filesystem::read_symlink((prefix + "/bin/tarnovix").toStdString()).string()),
+    QCOMPARE(QFile::symLinkTarget(m_prefix + "/bin/tarnovix"), m_prefix + "/libexec/tarnovix/tarnovix");
+    QCOMPARE(QString::fromStdString(std::filesystem::read_symlink((m_prefix + "/bin/tarnovix").toStdString()).string()),
              QString("../libexec/tarnovix/tarnovix"));
-    QCOMPARE(QFile::symLinkTarget(prefix + "/libexec/tarnovix/Resources/ffmpeg"), QString(TARNOVIX_SYSTEM_FFMPEG));
+    QCOMPARE(QFile::symLinkTarget(m_prefix + "/libexec/tarnovix/Resources/ffmpeg"), QString(TARNOVIX_SYSTEM_FFMPEG));
 }
 
 // The installed utilities start and find their libraries: a drive listed, an image built.
 void TestPackage::installedUtilitiesRun()
 {
-    const QString resources = prefix + "/libexec/tarnovix/Resources";
+    const QString resources = m_prefix + "/libexec/tarnovix/Resources";
     const QString drive = makeDir("drive");
     writeFile(drive + "/medium", "CD-R blank\n");
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -154,13 +155,13 @@ void TestPackage::installedUtilitiesRun()
 
 void TestPackage::desktopEntryAndMetainfoValidate()
 {
-    const QString entry = prefix + "/share/applications/tarnovix.desktop";
+    const QString entry = m_prefix + "/share/applications/tarnovix.desktop";
     const QString text = QString::fromUtf8(readFile(entry));
     QVERIFY2(text.contains("\nExec=tarnovix %U\n"), qPrintable(text));
     QVERIFY2(text.contains("\nIcon=tarnovix\n"), qPrintable(text));
     QVERIFY2(QRegularExpression("\nMimeType=[^\n]*audio/mpeg;[^\n]*video/mpeg;[^\n]*inode/directory;").match(text).hasMatch(),
              qPrintable(text));
-    const QString metainfo = QString::fromUtf8(readFile(prefix + "/share/metainfo/" + metainfoName));
+    const QString metainfo = QString::fromUtf8(readFile(m_prefix + "/share/metainfo/" + metainfoName));
     QVERIFY(metainfo.contains("<launchable type=\"desktop-id\">tarnovix.desktop</launchable>"));
 
     const QString desktopValidate = QStandardPaths::findExecutable("desktop-file-validate");
@@ -169,13 +170,13 @@ void TestPackage::desktopEntryAndMetainfoValidate()
         QSKIP("desktop-file-validate (desktop-file-utils) or appstreamcli (appstream) is not installed");
     const ToolResult d = run(desktopValidate, {entry});
     QVERIFY2(d.exitCode == 0 && d.output.trimmed().isEmpty(), qPrintable(d.output));
-    const ToolResult a = run(appstreamcli, {"validate", "--no-net", prefix + "/share/metainfo/" + metainfoName});
+    const ToolResult a = run(appstreamcli, {"validate", "--no-net", m_prefix + "/share/metainfo/" + metainfoName});
     QVERIFY2(a.exitCode == 0, qPrintable(a.output));
 }
 
 void TestPackage::packageHoldsWhatTheInstallHolds()
 {
-    const ToolResult contents = run("dpkg-deb", {"-c", deb});
+    const ToolResult contents = run("dpkg-deb", {"-c", m_deb});
     QCOMPARE(contents.exitCode, 0);
     // "lrwxrwxrwx root/root 0 2026-01-01 12:00 ./usr/bin/tarnovix -> ../libexec/tarnovix/tarnovix"
     static const QRegularExpression line(R"(^(\S)\S+\s+\S+\s+\d+\s+\S+\s+\S+\s+\./usr/(.*?)(?: -> (.*))?$)");
@@ -191,14 +192,14 @@ void TestPackage::packageHoldsWhatTheInstallHolds()
             links.insert(m.captured(2), m.captured(3));
     }
     files.sort();
-    QCOMPARE(files, filesUnder(prefix));
+    QCOMPARE(files, filesUnder(m_prefix));
     QCOMPARE(links.value("bin/tarnovix"), QString("../libexec/tarnovix/tarnovix"));
     QCOMPARE(links.value("libexec/tarnovix/Resources/ffmpeg"), QString(TARNOVIX_SYSTEM_FFMPEG));
 }
 
 void TestPackage::packageDependsOnDebianPackages()
 {
-    const ToolResult depends = run("dpkg-deb", {"-f", deb, "Depends"});
+    const ToolResult depends = run("dpkg-deb", {"-f", m_deb, "Depends"});
     QCOMPARE(depends.exitCode, 0);
     const QList<QStringList> groups = packageNames(depends.output.trimmed());
     QStringList named;
@@ -213,12 +214,12 @@ void TestPackage::packageDependsOnDebianPackages()
     for (const QStringList& group : groups)
         QVERIFY2(std::any_of(group.begin(), group.end(), isDebianPackage), qPrintable(group.join(" | ")));
 
-    const ToolResult recommends = run("dpkg-deb", {"-f", deb, "Recommends"});
+    const ToolResult recommends = run("dpkg-deb", {"-f", m_deb, "Recommends"});
     QVERIFY2(recommends.output.contains("udisks2"), qPrintable(recommends.output));
-    QCOMPARE(run("dpkg-deb", {"-f", deb, "Package"}).output.trimmed(), QString("tarnovix"));
+    QCOMPARE(run("dpkg-deb", {"-f", m_deb, "Package"}).output.trimmed(), QString("tarnovix"));
     // The metainfo's newest release is the version packaged.
-    const QString version = run("dpkg-deb", {"-f", deb, "Version"}).output.trimmed();
-    const QString metainfo = QString::fromUtf8(readFile(prefix + "/share/metainfo/" + metainfoName));
+    const QString version = run("dpkg-deb", {"-f", m_deb, "Version"}).output.trimmed();
+    const QString metainfo = QString::fromUtf8(readFile(m_prefix + "/share/metainfo/" + metainfoName));
     QVERIFY2(metainfo.contains("<release version=\"" + version + "\""), qPrintable(version));
 }
 

@@ -30,7 +30,7 @@ QProcessEnvironment cLocaleEnv(const QStringList& virtualDrives)
 
 QString makeVirtualDrive(const QString& name, const QString& medium, const QString& tray)
 {
-    const QString folder = testsupport::makeDir("drives/" + name);
+    QString folder = testsupport::makeDir("drives/" + name);
     if (!medium.isNull())
         testsupport::writeFile(folder + "/medium", medium.toUtf8() + "\n");
     if (!tray.isEmpty())

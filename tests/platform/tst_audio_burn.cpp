@@ -102,7 +102,7 @@ void TestAudioBurn::tracksInTheOrderTheyWereWritten()
     const QDateTime start = QDateTime::currentDateTime().addSecs(-600);
     for (int i = 0; i < tones.size(); ++i) {
         const QString wav = testsupport::makeTone(folder + "/" + tones[i].first + ".wav", tones[i].second);
-        setWritten(wav, start.addSecs(10 * i));
+        setWritten(wav, start.addSecs(qint64(10) * i));
     }
     const QByteArray firstWav = readFile(folder + "/Zulu.wav");
     QVERIFY2(firstWav.indexOf("LIST") > 0 && firstWav.indexOf("LIST") < firstWav.indexOf("data"),
@@ -283,7 +283,7 @@ void TestAudioBurn::cueSheetRefusals()
     QFETCH(QString, cue);
     QFETCH(QString, complaint);
     const QString folder = makeDir(QString("cue-") + QTest::currentDataTag());
-    writeFile(folder + "/image.bin", QByteArray(2352 * 600, '\x22'));  // 8 seconds
+    writeFile(folder + "/image.bin", QByteArray(qsizetype(2352) * 600, '\x22'));  // 8 seconds
     writeFile(folder + "/image.cue", cue.toUtf8());
     const QString drive = makeVirtualDrive(QString("cue-") + QTest::currentDataTag(), "CD-R blank");
     const auto r = runDrutil({"burn", "-cue", folder + "/image.cue"}, {drive});

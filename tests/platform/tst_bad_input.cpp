@@ -83,7 +83,7 @@ QString mountTmpfs(const QString& dir, const QString& size, bool readOnly)
 }
 
 // A WAV file of a second of silence.
-QByteArray silentWav() { return cdWavHeader(44100 * 4) + QByteArray(44100 * 4, '\0'); }
+QByteArray silentWav() { return cdWavHeader(44100 * 4) + QByteArray(qsizetype(44100) * 4, '\0'); }
 
 struct Case {
     const char* name;
@@ -138,7 +138,7 @@ const std::vector<Case>& cases()
         {"disc.cue that is a FIFO",
          [](const QString&, QStringList& drives) {
              const QString d = makeVirtualDrive("fifo-cue", "CD-R appendable");
-             writeFile(d + "/disc.bin", QByteArray(2352 * 10, '\0'));
+             writeFile(d + "/disc.bin", QByteArray(qsizetype(2352) * 10, '\0'));
              makeFifo(d + "/disc.cue");
              drives = {d};
              return QStringList{"status"};
@@ -285,7 +285,7 @@ const std::vector<Case>& cases()
          }},
         {"a CUE sheet whose FILE climbs out",
          [](const QString& dir, QStringList& drives) {
-             writeFile(dir + "/outside.bin", QByteArray(2352 * 300, '\1'));
+             writeFile(dir + "/outside.bin", QByteArray(qsizetype(2352) * 300, '\1'));
              writeFile(dir + "/sheet/copy.cue", "FILE \"../outside.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n");
              drives = {makeVirtualDrive("cue-up", "CD-R blank")};
              return QStringList{"burn", "-cue", dir + "/sheet/copy.cue"};
@@ -325,7 +325,7 @@ private slots:
     void cleanupTestCase();
 
 private:
-    QStringList mounts_;
+    QStringList m_mounts;
 };
 
 void TestBadInput::initTestCase()
@@ -349,7 +349,7 @@ void TestBadInput::endsAtOnceWithOneClearLine()
     QStringList args = c.fixture(dir, drives);
     for (const char* sub : {"ro", "small"})
         if (QFileInfo(dir + "/" + sub).isDir())
-            mounts_ << dir + "/" + QString::fromLatin1(sub);
+            m_mounts << dir + "/" + QString::fromLatin1(sub);
     const bool image = !args.isEmpty() && args.first() == "hdiutil";
     if (image)
         args.removeFirst();
@@ -363,7 +363,7 @@ void TestBadInput::endsAtOnceWithOneClearLine()
 
 void TestBadInput::cleanupTestCase()
 {
-    for (const QString& m : mounts_)
+    for (const QString& m : m_mounts)
         ::umount2(QFile::encodeName(m).constData(), MNT_DETACH);
 }
 

@@ -37,14 +37,14 @@ private slots:
     void aStoppedEraseSaysWhatTheDiscIs();
 
 private:
-    QString wavFolder_;
-    QString dataFolder_;
+    QString m_wavFolder;
+    QString m_dataFolder;
 };
 
 // A drive holding one open session of data, made the way a user's first burn makes it.
 static QString driveWithOneSession(const QString& name, const QString& kind, const QString& folder)
 {
-    const QString drive = makeVirtualDrive(name, kind + " blank");
+    QString drive = makeVirtualDrive(name, kind + " blank");
     const auto r = runDrutil({"burn", "-appendable", "-folders", folder, "-drive", "1"}, {drive});
     if (r.exitCode != 0)
         qWarning("%s", qPrintable(r.output));
@@ -53,10 +53,10 @@ static QString driveWithOneSession(const QString& name, const QString& kind, con
 
 void TestBurnSafety::initTestCase()
 {
-    wavFolder_ = makeDir("tracks");
-    testsupport::makeTone(wavFolder_ + "/01.wav", 1.0);
-    dataFolder_ = makeDir("data/Docs");
-    writeFile(dataFolder_ + "/doc.txt", "a document\n");
+    m_wavFolder = makeDir("tracks");
+    testsupport::makeTone(m_wavFolder + "/01.wav", 1.0);
+    m_dataFolder = makeDir("data/Docs");
+    writeFile(m_dataFolder + "/doc.txt", "a document\n");
 }
 
 void TestBurnSafety::plantedLinksAreNeverWrittenThrough_data()
@@ -82,7 +82,7 @@ void TestBurnSafety::plantedLinksAreNeverWrittenThrough()
     const QString drive = makeVirtualDrive("planted-" + tag, medium);
     const QString victim = writeFile("outside/" + tag + ".txt", "not yours to write\n");
     QVERIFY(QFile::link(victim, drive + "/" + planted));
-    command.replaceInStrings("DATA", dataFolder_).replaceInStrings("WAVS", wavFolder_);
+    command.replaceInStrings("DATA", m_dataFolder).replaceInStrings("WAVS", m_wavFolder);
     const auto r = runDrutil(command, {drive});
     QVERIFY2(r.exitCode == 0, qPrintable(r.output));
     QCOMPARE(readFile(victim), QByteArray("not yours to write\n"));
@@ -93,11 +93,11 @@ void TestBurnSafety::anImageThatIsALinkIsRefused()
 {
     // An appendable disc whose image has been swapped for a link to an image elsewhere: the
     // session would be appended to that file.
-    const QString other = driveWithOneSession("elsewhere", "DVD+R", dataFolder_);
+    const QString other = driveWithOneSession("elsewhere", "DVD+R", m_dataFolder);
     const QByteArray before = sha256Of(other + "/disc.iso");
     const QString drive = makeVirtualDrive("linked-image", "DVD+R appendable");
     QVERIFY(QFile::link(other + "/disc.iso", drive + "/disc.iso"));
-    const auto r = runDrutil({"burn", "-folders", dataFolder_, "-drive", "1"}, {drive});
+    const auto r = runDrutil({"burn", "-folders", m_dataFolder, "-drive", "1"}, {drive});
     QVERIFY(r.exitCode != 0);
     QVERIFY2(!lineWith(r.output, "not a plain file").isEmpty(), qPrintable(r.output));
     QCOMPARE(sha256Of(other + "/disc.iso"), before);
@@ -121,7 +121,7 @@ void TestBurnSafety::stoppedWritesLeaveTheDriveAsItWas()
         QFile f(big + "/zeros.bin");
         QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(8LL << 30));
     }
-    const QString drive = append ? driveWithOneSession("stopped-" + tag, "BD-R", dataFolder_)
+    const QString drive = append ? driveWithOneSession("stopped-" + tag, "BD-R", m_dataFolder)
                                  : makeVirtualDrive("stopped-" + tag, "BD-R blank");
     const QString mediumBefore = readMedium(drive);
     const QString statusBefore = runDrutil({"status"}, {drive}).output;
@@ -157,7 +157,7 @@ void TestBurnSafety::aFailingLastStepUndoesTheWrite()
     // the status never shows a blank disc beside a complete image, nor a session it has not.
     QFETCH(bool, append);
     const QString tag = append ? "append" : "blank";
-    const QString drive = append ? driveWithOneSession("last-step-" + tag, "DVD+R", dataFolder_)
+    const QString drive = append ? driveWithOneSession("last-step-" + tag, "DVD+R", m_dataFolder)
                                  : makeVirtualDrive("last-step-" + tag, "DVD+R blank");
     const QString mediumBefore = readMedium(drive);
     const QString statusBefore = runDrutil({"status"}, {drive}).output;
@@ -264,7 +264,7 @@ void TestBurnSafety::aStoppedEraseSaysWhatTheDiscIs()
     QFETCH(bool, full);
     QFETCH(int, signal);
     const QString tag = QString(QTest::currentDataTag()).replace(QRegularExpression("[^A-Za-z0-9]+"), "-");
-    const QString drive = driveWithOneSession("erase-" + tag, medium, dataFolder_);
+    const QString drive = driveWithOneSession("erase-" + tag, medium, m_dataFolder);
     QVERIFY(readMedium(drive).endsWith("appendable"));
     // A long full erase of an overwritable disc: the image is made 1 GB long (sparse).
     if (medium == "DVD+RW")

@@ -34,12 +34,12 @@ private slots:
     void refusedBurnsWriteNothing();
 
 private:
-    QString source_;
-    QMap<QString, QByteArray> expected_;  // what the disc must carry: path -> contents
-    QStringList expectedFolders_;
-    QString longName1_;
-    QString longName2_;
-    QString uniqueLongName_;
+    QString m_source;
+    QMap<QString, QByteArray> m_expected;  // what the disc must carry: path -> contents
+    QStringList m_expectedFolders;
+    QString m_longName1;
+    QString m_longName2;
+    QString m_uniqueLongName;
 };
 
 static QByteArray randomBytes(int n)
@@ -54,36 +54,36 @@ static QByteArray randomBytes(int n)
 void TestDataBurn::initTestCase()
 {
     QVERIFY2(QFile::exists(drutil()) && QFile::exists(hdiutil()), "drutil and hdiutil must be built");
-    source_ = makeDir("Holiday Photos 2024 – Ünïcødé");
+    m_source = makeDir("Holiday Photos 2024 – Ünïcødé");
     // Two names alike in their first 64 characters: Joliet must cut them apart.
     const QString stem = "This is a very long file name that goes on and on past sixty-four characters";
-    longName1_ = stem + " (first).dat";
-    longName2_ = stem + " (second).dat";
-    uniqueLongName_ = "Zebra crossing at dawn, taken from the bridge over the river, uncropped original.txt";
+    m_longName1 = stem + " (first).dat";
+    m_longName2 = stem + " (second).dat";
+    m_uniqueLongName = "Zebra crossing at dawn, taken from the bridge over the river, uncropped original.txt";
     const QList<QPair<QString, QByteArray>> files{
         {"a file with spaces.txt", "spaces in the name\n"},
         {"Grüße/日本語のファイル.bin", randomBytes(100000)},
         {"emoji 😀 name.txt", "beyond the BMP\n"},
-        {longName1_, randomBytes(3000)},
-        {longName2_, randomBytes(5000)},
-        {uniqueLongName_, "cut to 64 in Joliet\n"},
+        {m_longName1, randomBytes(3000)},
+        {m_longName2, randomBytes(5000)},
+        {m_uniqueLongName, "cut to 64 in Joliet\n"},
         {"nested/deeper/deepest/file.txt", "deep\n"},
         {"empty.txt", ""},
         {"big random.bin", randomBytes(3 << 20)},
     };
     for (const auto& [path, bytes] : files) {
-        writeFile(source_ + "/" + path, bytes);
-        expected_.insert(path, bytes);
+        writeFile(m_source + "/" + path, bytes);
+        m_expected.insert(path, bytes);
     }
-    makeDir(source_ + "/empty folder");
-    QVERIFY(QFile::link("a file with spaces.txt", source_ + "/link to file.txt"));
-    QVERIFY(QFile::link("nested/deeper", source_ + "/linked folder"));
-    QVERIFY(QFile::link("..", source_ + "/nested/deeper/loop"));
-    QVERIFY(QFile::link("nowhere", source_ + "/broken link"));
+    makeDir(m_source + "/empty folder");
+    QVERIFY(QFile::link("a file with spaces.txt", m_source + "/link to file.txt"));
+    QVERIFY(QFile::link("nested/deeper", m_source + "/linked folder"));
+    QVERIFY(QFile::link("..", m_source + "/nested/deeper/loop"));
+    QVERIFY(QFile::link("nowhere", m_source + "/broken link"));
     // Links are followed: the disc carries what the user sees, loops and dead links left out.
-    expected_.insert("link to file.txt", expected_.value("a file with spaces.txt"));
-    expected_.insert("linked folder/deepest/file.txt", "deep\n");
-    expectedFolders_ = {"Grüße", "empty folder", "nested", "nested/deeper", "nested/deeper/deepest",
+    m_expected.insert("link to file.txt", m_expected.value("a file with spaces.txt"));
+    m_expected.insert("linked folder/deepest/file.txt", "deep\n");
+    m_expectedFolders = {"Grüße", "empty folder", "nested", "nested/deeper", "nested/deeper/deepest",
                         "linked folder", "linked folder/deepest"};
 }
 
@@ -101,14 +101,14 @@ void TestDataBurn::imageCarriesTheFolder()
     testsupport::ToolResult r;
     if (burn) {
         const QString drive = makeVirtualDrive("dvd", "DVD+R blank");
-        r = runDrutil({"burn", source_, "-drive", "1"}, {drive});
+        r = runDrutil({"burn", m_source, "-drive", "1"}, {drive});
         image = drive + "/disc.iso";
         QCOMPARE(readMedium(drive), QString("DVD+R closed"));
         QCOMPARE(QDir(drive).entryList(QDir::Files | QDir::Hidden), QStringList({"disc.iso", "medium"}));
     } else {
         image = testsupport::home() + "/images/holiday.iso";
         makeDir("images");
-        r = runHdiutil({"makehybrid", "-o", image, source_, "-iso", "-joliet"});
+        r = runHdiutil({"makehybrid", "-o", image, m_source, "-iso", "-joliet"});
         QCOMPARE(QDir(testsupport::home() + "/images").entryList(QDir::Files | QDir::Hidden), QStringList({"holiday.iso"}));
     }
     QVERIFY2(r.exitCode == 0, qPrintable(r.output));
@@ -123,16 +123,16 @@ void TestDataBurn::imageCarriesTheFolder()
 
     // Rock Ridge: every name whole, every file and folder, nothing else.
     QStringList wanted;
-    for (const QString& p : expected_.keys())
+    for (const QString& p : m_expected.keys())
         wanted << "/" + p;
-    for (const QString& p : expectedFolders_)
+    for (const QString& p : m_expectedFolders)
         wanted << "/" + p;
     wanted.sort();
     QCOMPARE(isoPaths(image, false), wanted);
 
     const QString rrOut = makeDir(QString("extract-rr-%1").arg(burn));
     QVERIFY(isoExtract(image, rrOut, false));
-    QCOMPARE(filesBelow(rrOut), expected_);
+    QCOMPARE(filesBelow(rrOut), m_expected);
     QVERIFY(QDir(rrOut + "/empty folder").exists());
 
     // Joliet: the same tree; names of up to 64 characters unchanged, longer ones cut to
@@ -143,23 +143,23 @@ void TestDataBurn::imageCarriesTheFolder()
     const QString jOut = makeDir(QString("extract-joliet-%1").arg(burn));
     QVERIFY(isoExtract(image, jOut, true));
     const QMap<QString, QByteArray> jolietFiles = filesBelow(jOut);
-    QCOMPARE(jolietFiles.size(), expected_.size());
+    QCOMPARE(jolietFiles.size(), m_expected.size());
     QList<QByteArray> longContents;
     for (auto it = jolietFiles.begin(); it != jolietFiles.end(); ++it) {
-        if (expected_.contains(it.key())) {
-            QCOMPARE(it.value(), expected_.value(it.key()));
+        if (m_expected.contains(it.key())) {
+            QCOMPARE(it.value(), m_expected.value(it.key()));
         } else if (it.key().startsWith("Zebra")) {
             QVERIFY2(it.key().size() <= 65 && it.key().endsWith(".txt"), qPrintable(it.key()));
-            QVERIFY(uniqueLongName_.startsWith(it.key().chopped(4)));
-            QCOMPARE(it.value(), expected_.value(uniqueLongName_));
+            QVERIFY(m_uniqueLongName.startsWith(it.key().chopped(4)));
+            QCOMPARE(it.value(), m_expected.value(m_uniqueLongName));
         } else {
-            QVERIFY2(it.key().startsWith(longName1_.left(50)) && it.key().size() <= 65, qPrintable(it.key()));
+            QVERIFY2(it.key().startsWith(m_longName1.left(50)) && it.key().size() <= 65, qPrintable(it.key()));
             longContents << it.value();
         }
     }
     QCOMPARE(longContents.size(), 2);
-    QVERIFY(longContents.contains(expected_.value(longName1_)));
-    QVERIFY(longContents.contains(expected_.value(longName2_)));
+    QVERIFY(longContents.contains(m_expected.value(m_longName1)));
+    QVERIFY(longContents.contains(m_expected.value(m_longName2)));
     QVERIFY(joliet.contains("/emoji 😀 name.txt") && joliet.contains("/Grüße/日本語のファイル.bin"));
 }
 
@@ -190,7 +190,7 @@ void TestDataBurn::newSessionOnAnAppendableDisc()
     QFETCH(QStringList, kept);
     const QString drive = makeVirtualDrive(QString("append-") + QTest::currentDataTag(), medium);
     // Sessions of data after data are the business of tst_multisession.
-    writeFile(drive + "/disc.bin", QByteArray(2352 * 75, '\0'));
+    writeFile(drive + "/disc.bin", QByteArray(qsizetype(2352) * 75, '\0'));
     writeFile(drive + "/disc.cue", "FILE \"disc.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n");
     const QString folder = makeDir("second session");
     writeFile(folder + "/added.txt", "added later\n");
@@ -218,7 +218,7 @@ void TestDataBurn::failedImageLeavesEarlierOneUntouched()
     const QString dest = makeDir("earlier-" + why);
     const QByteArray earlier = "an earlier image";
     writeFile(dest + "/image.iso", earlier);
-    const QString folder = why == "missing" ? testsupport::home() + "/no such folder" : source_;
+    const QString folder = why == "missing" ? testsupport::home() + "/no such folder" : m_source;
     const QString image = dest + "/image.iso";
     const testsupport::ToolResult r =
         why == "limit" ? testsupport::run("/bin/sh",

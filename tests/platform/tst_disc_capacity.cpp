@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QtTest>
 
+#include <cmath>
+
 using namespace platformtest;
 using testsupport::makeDir;
 
@@ -44,7 +46,7 @@ BurnAnswer burnAnswer(const QStringList& args, const QStringList& drives)
 qint64 probedMilliseconds(const QString& file)
 {
     const auto r = testsupport::run("ffprobe", {"-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0", file});
-    return qint64(r.output.trimmed().toDouble() * 1000.0 + 0.5);
+    return qint64(std::llround(r.output.trimmed().toDouble() * 1000.0));
 }
 
 }  // namespace

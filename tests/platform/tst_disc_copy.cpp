@@ -37,9 +37,9 @@ private slots:
     void aReadThatCannotBeWrittenKeepsNothing();
 
 private:
-    QString files_;
-    QString folderA_;
-    QString folderB_;
+    QString m_files;
+    QString m_folderA;
+    QString m_folderB;
 };
 
 static int sessionsOnImage(const QString& image)
@@ -71,12 +71,12 @@ static bool makeImageClaiming(const QString& image, const QString& folder, qint6
 
 void TestDiscCopy::initTestCase()
 {
-    files_ = makeDir("pseudo");
-    folderA_ = makeDir("sources/Alpha");
-    writeFile(folderA_ + "/a.bin", QByteArray(300000, 'a'));
-    writeFile(folderA_ + "/deep/er/note.txt", "alpha\n");
-    folderB_ = makeDir("sources/Beta");
-    writeFile(folderB_ + "/b.txt", "beta\n");
+    m_files = makeDir("pseudo");
+    m_folderA = makeDir("sources/Alpha");
+    writeFile(m_folderA + "/a.bin", QByteArray(300000, 'a'));
+    writeFile(m_folderA + "/deep/er/note.txt", "alpha\n");
+    m_folderB = makeDir("sources/Beta");
+    writeFile(m_folderB + "/b.txt", "beta\n");
 }
 
 void TestDiscCopy::dataDiscsAreReadWhole_data()
@@ -102,19 +102,19 @@ void TestDiscCopy::dataDiscsAreReadWhole()
         entry = makeVirtualDrive(tag, "DVD+R blank");
         medium = entry + "/disc.iso";
     } else {
-        medium = files_ + "/" + tag + ".iso";
+        medium = m_files + "/" + tag + ".iso";
         entry = "stdio:" + medium;
     }
     // What the read must give: what the drive holds, or the image that was burnt.
     QString expected = medium;
     if (written == "sessions") {
-        for (const QString& folder : {folderA_, folderB_}) {
+        for (const QString& folder : {m_folderA, m_folderB}) {
             const auto r = runDrutil({"burn", "-appendable", "-folders", folder}, {entry});
             QVERIFY2(r.exitCode == 0, qPrintable(r.output));
         }
     } else {
         expected = testsupport::home() + "/" + tag + "-made.iso";
-        auto r = runHdiutil({"makehybrid", "-o", expected, folderA_, "-iso", "-joliet"});
+        auto r = runHdiutil({"makehybrid", "-o", expected, m_folderA, "-iso", "-joliet"});
         QVERIFY2(r.exitCode == 0, qPrintable(r.output));
         if (drive == "folder") {
             // A pressed disc: the image is all it holds.
@@ -204,13 +204,13 @@ void TestDiscCopy::whatCannotBeReadIsSaid()
     QFETCH(int, checkExit);
     QFETCH(QString, says);
     const QString tag = QString(QTest::currentDataTag()).replace(' ', '-').remove(':');
-    QString entry = "stdio:" + files_ + "/" + tag + ".iso";
+    QString entry = "stdio:" + m_files + "/" + tag + ".iso";
     if (!medium.isEmpty()) {
         entry = makeVirtualDrive("unreadable-" + tag, medium);
         if (written.contains("disc.iso"))
-            writeFile(entry + "/disc.iso", QByteArray(2048 * 32, '\0'));
+            writeFile(entry + "/disc.iso", QByteArray(qsizetype(2048) * 32, '\0'));
         if (written.contains("disc.bin"))
-            writeFile(entry + "/disc.bin", QByteArray(2352 * 300, '\1'));
+            writeFile(entry + "/disc.bin", QByteArray(qsizetype(2352) * 300, '\1'));
         if (written.contains("disc.cue"))
             writeFile(entry + "/disc.cue", "FILE \"disc.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n");
         if (written.contains("data.cue"))
@@ -228,7 +228,7 @@ void TestDiscCopy::whatCannotBeReadIsSaid()
     QVERIFY2(!lineWith(r.output, says).isEmpty(), qPrintable(r.output));
     QCOMPARE(entries(out), QStringList());
     if (medium.isEmpty())
-        QVERIFY(!QFile::exists(files_ + "/" + tag + ".iso"));  // looking writes nothing
+        QVERIFY(!QFile::exists(m_files + "/" + tag + ".iso"));  // looking writes nothing
     else
         QCOMPARE(readMedium(entry), medium);
 }
@@ -253,8 +253,8 @@ void TestDiscCopy::aStoppedReadKeepsNothing()
         QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(blocks * 2048));
     } else {
         // A file system that says it is that long.
-        const QString image = files_ + "/stopped-read.iso";
-        QVERIFY(makeImageClaiming(image, folderB_, blocks, true));
+        const QString image = m_files + "/stopped-read.iso";
+        QVERIFY(makeImageClaiming(image, m_folderB, blocks, true));
         entry = "stdio:" + image;
     }
     const QString out = makeDir("copies/stopped-" + drive);
@@ -280,10 +280,10 @@ void TestDiscCopy::aReadThatCannotBeWrittenKeepsNothing()
     const QString tag = QString(QTest::currentDataTag()).replace(' ', '-');
     const QString drive = makeVirtualDrive("unwritable-" + tag, medium);
     if (medium.startsWith("CD")) {
-        writeFile(drive + "/disc.bin", QByteArray(2352 * 300, '\1'));
+        writeFile(drive + "/disc.bin", QByteArray(qsizetype(2352) * 300, '\1'));
         writeFile(drive + "/disc.cue", "FILE \"disc.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n");
     } else {
-        const auto r = runHdiutil({"makehybrid", "-o", drive + "/disc.iso", folderA_, "-iso", "-joliet"});
+        const auto r = runHdiutil({"makehybrid", "-o", drive + "/disc.iso", m_folderA, "-iso", "-joliet"});
         QVERIFY2(r.exitCode == 0, qPrintable(r.output));
     }
     const QString out = makeDir("copies/unwritable-" + tag);

@@ -122,7 +122,7 @@ void TestDriveNumbering::eachListedNumberReachesItsDrive()
     const QStringList lines = list.output.split('\n', Qt::SkipEmptyParts).mid(1);
     QCOMPARE(lines.size(), m_entries.size());  // no real drive here: the entries alone
     for (int n = 1; n <= lines.size(); ++n) {
-        const QString line = lines[n - 1];
+        const QString& line = lines[n - 1];
         QVERIFY2(line.startsWith(QString::number(n) + "  "), qPrintable(line));
         const QString entry = addressOf(line);
         QVERIFY2(m_statusOf.contains(entry), qPrintable(line));

@@ -111,7 +111,7 @@ void TestDrutilMedia::statusNamesTheMediumKind()
 {
     // Shown verbatim by the Disc Information box: the exact kind, sessions and space.
     const QString drive = makeVirtualDrive("plain", "DVD-RW appendable");
-    writeFile(drive + "/disc.iso", QByteArray(5 * 2048, 'x'));
+    writeFile(drive + "/disc.iso", QByteArray(qsizetype(5) * 2048, 'x'));
     const auto r = runDrutil({"status", "-drive", "1"}, {drive});
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(lineWith(r.output, "Type:").section(':', 1).trimmed(), QString("DVD-RW"));
@@ -132,7 +132,7 @@ void TestDrutilMedia::listHasFixedColumns()
     QVERIFY2(lines.size() >= 4, qPrintable(r.output));
     for (int i = 0; i < names.size(); ++i) {
         // The application's reading: number at 0, vendor 3..11, product 12..29, trimmed.
-        const QString line = lines[i + 1];
+        const QString& line = lines[i + 1];
         QCOMPARE(line.mid(0, 1), QString::number(i + 1));
         QCOMPARE(line.mid(3, 9).trimmed(), QString("Virtual"));
         const QString product = line.mid(12, 18).trimmed();
@@ -218,7 +218,7 @@ void TestDrutilMedia::erase()
     QFETCH(QString, complaint);
 
     const QString drive = makeVirtualDrive(QTest::currentDataTag(), medium, tray);
-    const QByteArray written(4 * 2048, 'd');
+    const QByteArray written(qsizetype(4) * 2048, 'd');
     writeFile(drive + "/disc.iso", written);
     writeFile(drive + "/disc.bin", QByteArray(2352, 'a'));
     writeFile(drive + "/disc.cue", "FILE \"disc.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n");
@@ -297,7 +297,7 @@ void TestDrutilMedia::eraseLeavesNothingOfTheImage()
     QFETCH(QString, mode);
     QFETCH(QString, leftOver);
     const QByteArray image = oldImage();
-    QVERIFY2(image.size() > 3 * 65536, "xorriso made no image");
+    QVERIFY2(image.size() > qint64(3) * 65536, "xorriso made no image");
     const QString drive = makeVirtualDrive(QString("erased ") + QTest::currentDataTag(), medium);
     writeFile(drive + "/disc.iso", image);
     QVERIFY(!isoPaths(drive + "/disc.iso", false).isEmpty());
@@ -389,14 +389,14 @@ void TestDrutilMedia::eraseThatCouldNotWriteIsAFailure()
     // Writes past 128 KiB of any file fail for this drutil, as on a disc that stops taking
     // them half-way through the zeros of a full erase.
     const QByteArray image = oldImage();
-    QVERIFY(image.size() > 3 * 65536);
+    QVERIFY(image.size() > qint64(3) * 65536);
     const QString drive = makeVirtualDrive("write stops", "DVD+RW closed");
     writeFile(drive + "/disc.iso", image);
     QProcess p;
     p.setProcessEnvironment(cLocaleEnv({drive}));
     p.setStandardInputFile(QProcess::nullDevice());
     p.setChildProcessModifier([] {
-        const rlimit limit{128 * 1024, 128 * 1024};
+        const rlimit limit{rlim_t(128) * 1024, rlim_t(128) * 1024};
         setrlimit(RLIMIT_FSIZE, &limit);
     });
     p.start(drutil(), {"erase", "full", "-drive", "1"});

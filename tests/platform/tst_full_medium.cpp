@@ -26,34 +26,34 @@ private slots:
     void aFullMediumFailsCleanlyEveryTime();
 
 private:
-    QString full_;  // the mount point
-    QString data_;
+    QString m_full;  // the mount point
+    QString m_data;
 };
 
 void TestFullMedium::initTestCase()
 {
-    full_ = makeDir("full");
-    const auto r = testsupport::run("mount", {"-t", "tmpfs", "-o", "size=4m", "tmpfs", full_});
+    m_full = makeDir("full");
+    const auto r = testsupport::run("mount", {"-t", "tmpfs", "-o", "size=4m", "tmpfs", m_full});
     if (r.exitCode != 0) {
-        full_.clear();
+        m_full.clear();
         QFAIL(qPrintable("mount -t tmpfs failed: " + r.output + "; this test needs root"));
     }
-    writeFile(full_ + "/filler", QByteArray(3 << 20, 'f'));
+    writeFile(m_full + "/filler", QByteArray(3 << 20, 'f'));
     // 2 MB in twenty files, more than the 1 MB left.
-    data_ = makeDir("data/Data");
+    m_data = makeDir("data/Data");
     QRandomGenerator gen(7);
     for (int i = 0; i < 20; ++i) {
         QByteArray bytes(100000, Qt::Uninitialized);
         for (char& c : bytes)
             c = char(gen.bounded(256));
-        writeFile(data_ + QString("/piece%1.bin").arg(i), bytes);
+        writeFile(m_data + QString("/piece%1.bin").arg(i), bytes);
     }
 }
 
 void TestFullMedium::cleanupTestCase()
 {
-    if (!full_.isEmpty())
-        ::umount2(QFile::encodeName(full_).constData(), MNT_DETACH);
+    if (!m_full.isEmpty())
+        ::umount2(QFile::encodeName(m_full).constData(), MNT_DETACH);
 }
 
 void TestFullMedium::aFullMediumFailsCleanlyEveryTime_data()
@@ -70,12 +70,12 @@ void TestFullMedium::aFullMediumFailsCleanlyEveryTime()
     QFETCH(QString, says);
     // The refusal raced the generator thread's end: one run in a few crashed at exit.
     for (int run = 0; run < 20; ++run) {
-        const auto r = image ? runHdiutil({"makehybrid", "-o", full_ + "/image.iso", data_, "-iso", "-joliet"})
-                             : runDrutil({"burn", "-folders", data_, "-drive", "1"}, {"stdio:" + full_ + "/disc.iso"});
+        const auto r = image ? runHdiutil({"makehybrid", "-o", m_full + "/image.iso", m_data, "-iso", "-joliet"})
+                             : runDrutil({"burn", "-folders", m_data, "-drive", "1"}, {"stdio:" + m_full + "/disc.iso"});
         QVERIFY2(r.exitCode == 1, qPrintable(QString("run %1: %2").arg(run).arg(r.output)));
         QVERIFY2(!lineWith(r.output, says).isEmpty(), qPrintable(r.output));
         QVERIFY2(!r.output.contains("UNIX-SIGNAL"), qPrintable(r.output));
-        QCOMPARE(QDir(full_).entryList(QDir::Files | QDir::Hidden), QStringList{"filler"});
+        QCOMPARE(QDir(m_full).entryList(QDir::Files | QDir::Hidden), QStringList{"filler"});
     }
 }
 

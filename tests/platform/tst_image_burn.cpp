@@ -32,7 +32,7 @@ private slots:
     void burnsOnlyWhatAReaderMounts();
 
 private:
-    QString image_;
+    QString m_image;
 };
 
 namespace {
@@ -75,8 +75,8 @@ void TestImageBurn::initTestCase()
     const QString folder = makeDir("Image Source");
     writeFile(folder + "/readme.txt", "an image to burn\n");
     writeFile(folder + "/data/values.bin", QByteArray(70000, 'v'));
-    image_ = testsupport::home() + "/source.iso";
-    const auto r = runHdiutil({"makehybrid", "-o", image_, folder, "-iso", "-joliet"});
+    m_image = testsupport::home() + "/source.iso";
+    const auto r = runHdiutil({"makehybrid", "-o", m_image, folder, "-iso", "-joliet"});
     QVERIFY2(r.exitCode == 0, qPrintable(r.output));
 }
 
@@ -95,13 +95,13 @@ void TestImageBurn::burnsToTheNamedDrive()
     QFETCH(QString, medium);
     const QString image = testsupport::home() + "/copy." + extension;
     QFile::remove(image);
-    QVERIFY(QFile::copy(image_, image));
+    QVERIFY(QFile::copy(m_image, image));
     const QString first = makeVirtualDrive(QString("first-") + QTest::currentDataTag(), "BD-R blank");
     const QString second = makeVirtualDrive(QString("second-") + QTest::currentDataTag(), medium);
     const auto r = runHdiutil({"burn", image, "-drive", "2"}, {first, second});
     QVERIFY2(r.exitCode == 0, qPrintable(r.output));
     QVERIFY2(!lineWith(r.output, "Burnt").isEmpty(), qPrintable(r.output));
-    QCOMPARE(readFile(second + "/disc.iso"), readFile(image_));
+    QCOMPARE(readFile(second + "/disc.iso"), readFile(m_image));
     QCOMPARE(readMedium(second), medium.section(' ', 0, 0) + " closed");
     QVERIFY(!QFile::exists(first + "/disc.iso"));
     QCOMPARE(isoPaths(second + "/disc.iso", false), QStringList({"/data", "/data/values.bin", "/readme.txt"}));
@@ -112,10 +112,10 @@ void TestImageBurn::withoutDriveTakesFirstThatCanTakeIt()
     const QStringList drives{makeVirtualDrive("auto-empty", "none"), makeVirtualDrive("auto-closed", "CD-R closed"),
                              makeVirtualDrive("auto-rom", "DVD-ROM"), makeVirtualDrive("auto-blank", "BD-R blank"),
                              makeVirtualDrive("auto-later", "DVD+R blank")};
-    const auto r = runHdiutil({"burn", image_}, drives);
+    const auto r = runHdiutil({"burn", m_image}, drives);
     QVERIFY2(r.exitCode == 0, qPrintable(r.output));
     QVERIFY2(!lineWith(r.output, "drive 4").isEmpty(), qPrintable(r.output));
-    QCOMPARE(readFile(drives[3] + "/disc.iso"), readFile(image_));
+    QCOMPARE(readFile(drives[3] + "/disc.iso"), readFile(m_image));
     for (int i : {0, 1, 2, 4})
         QVERIFY(!QFile::exists(drives[i] + "/disc.iso"));
 }
@@ -140,14 +140,14 @@ void TestImageBurn::refusals()
     QFETCH(QString, medium);
     QFETCH(QString, complaint);
 
-    QString path = image_;
+    QString path = m_image;
     if (image == "missing") {
         path = testsupport::home() + "/nothing.iso";
     } else if (image == "large") {
         // A real image made long (sparse): its file system is sound, its size too large.
         path = testsupport::home() + "/large.img";
         QFile::remove(path);
-        QVERIFY(QFile::copy(image_, path));
+        QVERIFY(QFile::copy(m_image, path));
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadWrite) && f.resize(800LL * 1000 * 1000));
     } else if (image == "packed") {
@@ -171,23 +171,23 @@ void TestImageBurn::burnsOnlyWhatAReaderMounts_data()
     QTest::addColumn<QString>("complaint");  // empty: burnt
 
     const QByteArray xorrisoIso = isoFromXorriso();
-    QVERIFY2(xorrisoIso.size() > 40 * 2048, "xorriso -as mkisofs made no image");
+    QVERIFY2(xorrisoIso.size() > qint64(40) * 2048, "xorriso -as mkisofs made no image");
     const QByteArray udf = udfFromMkudffs();
-    QVERIFY2(udf.size() == 1024 * 2048, "mkudffs (udftools) made no image");
+    QVERIFY2(udf.size() == qint64(1024) * 2048, "mkudffs (udftools) made no image");
     QByteArray brokenPrimary = xorrisoIso;
     brokenPrimary[16 * 2048 + 84] = char(brokenPrimary[16 * 2048 + 84] ^ 0x40);  // the volume size's big-endian copy
 
     QTest::newRow("ISO from xorriso -as mkisofs") << xorrisoIso << "xorriso.iso" << "";
     QTest::newRow("UDF from mkudffs") << udf << "udf.img" << "";
-    QTest::newRow("hybrid from hdiutil makehybrid") << readFile(image_) << "hybrid.dmg" << "";
+    QTest::newRow("hybrid from hdiutil makehybrid") << readFile(m_image) << "hybrid.dmg" << "";
     QTest::newRow("text file") << QByteArray("Things to burn:\n - the holiday pictures\n").repeated(2000) << "list.iso"
                                << "holds text";
     QTest::newRow("zeros") << QByteArray(1 << 20, '\0') << "zeros.img" << "only zeros";
-    QTest::newRow("ISO cut to its first 16 sectors") << xorrisoIso.left(16 * 2048) << "cut.iso" << "32 KiB on";
-    QTest::newRow("ISO cut after its descriptors") << xorrisoIso.left(20 * 2048) << "cut.iso" << "cut short";
+    QTest::newRow("ISO cut to its first 16 sectors") << xorrisoIso.left(qsizetype(16) * 2048) << "cut.iso" << "32 KiB on";
+    QTest::newRow("ISO cut after its descriptors") << xorrisoIso.left(qsizetype(20) * 2048) << "cut.iso" << "cut short";
     QTest::newRow("ISO with a damaged primary descriptor") << brokenPrimary << "damaged.iso"
                                                            << "primary volume descriptor is damaged";
-    QTest::newRow("UDF cut before its partition ends") << udf.left(300 * 2048) << "cut.img" << "cut short";
+    QTest::newRow("UDF cut before its partition ends") << udf.left(qsizetype(300) * 2048) << "cut.img" << "cut short";
     QTest::newRow("HFS+ only") << hfsPlusOnly() << "mac.dmg" << "HFS+ volume";
 }
 

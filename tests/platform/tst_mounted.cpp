@@ -96,25 +96,25 @@ public:
     Holding(const QString& mountPoint, const QString& how)
     {
         if (how == "an open file") {
-            fd_ = ::open(QFile::encodeName(mountPoint + "/held").constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+            m_fd = ::open(QFile::encodeName(mountPoint + "/held").constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
         } else if (how == "the working folder") {
-            previous_ = QDir::currentPath();
+            m_previous = QDir::currentPath();
             QDir::setCurrent(mountPoint);
         }
     }
     ~Holding()
     {
-        if (fd_ >= 0)
-            ::close(fd_);
-        if (!previous_.isEmpty())
-            QDir::setCurrent(previous_);
+        if (m_fd >= 0)
+            ::close(m_fd);
+        if (!m_previous.isEmpty())
+            QDir::setCurrent(m_previous);
     }
     Holding(const Holding&) = delete;
     Holding& operator=(const Holding&) = delete;
 
 private:
-    int fd_ = -1;
-    QString previous_;
+    int m_fd = -1;
+    QString m_previous;
 };
 
 // Everyone may connect, own and call: the programs under test run as root or as nobody.
@@ -142,41 +142,41 @@ class SystemBus {
 public:
     SystemBus(const QString& mode, const QString& mountPoint)
     {
-        previous_ = qgetenv("DBUS_SYSTEM_BUS_ADDRESS");
-        calls_ = testsupport::home() + "/udisks-calls";
-        QFile::remove(calls_);
+        m_previous = qgetenv("DBUS_SYSTEM_BUS_ADDRESS");
+        m_calls = testsupport::home() + "/udisks-calls";
+        QFile::remove(m_calls);
         if (mode == "none") {
             qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + QFile::encodeName(testsupport::home()) + "/no-bus");
             return;
         }
         const QString config = writeFile("bus.conf", kBusConfig);
-        daemon_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        daemon_.start("dbus-daemon", {"--config-file=" + config, "--nofork", "--print-address"});
-        const QByteArray address = firstLine(daemon_);
+        m_daemon.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_daemon.start("dbus-daemon", {"--config-file=" + config, "--nofork", "--print-address"});
+        const QByteArray address = firstLine(m_daemon);
         if (address.isEmpty()) {
             error = "dbus-daemon gave no address";
             return;
         }
         qputenv("DBUS_SYSTEM_BUS_ADDRESS", address);
-        stub_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        stub_.start(TARNOVIX_UDISKS_STUB, mode == "refuse" ? QStringList{calls_, "refuse"}
-                                                           : QStringList{calls_, "unmount", mountPoint});
-        if (firstLine(stub_) != "ready")
+        m_stub.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_stub.start(TARNOVIX_UDISKS_STUB, mode == "refuse" ? QStringList{m_calls, "refuse"}
+                                                           : QStringList{m_calls, "unmount", mountPoint});
+        if (firstLine(m_stub) != "ready")
             error = "the stand-in for UDisks2 did not start";
     }
     ~SystemBus()
     {
-        for (QProcess* p : {&stub_, &daemon_}) {
+        for (QProcess* p : {&m_stub, &m_daemon}) {
             p->kill();
             p->waitForFinished();
         }
-        qputenv("DBUS_SYSTEM_BUS_ADDRESS", previous_);
+        qputenv("DBUS_SYSTEM_BUS_ADDRESS", m_previous);
     }
     SystemBus(const SystemBus&) = delete;
     SystemBus& operator=(const SystemBus&) = delete;
 
     // The object paths UDisks2 was asked to unmount.
-    QStringList calls() const { return QString::fromUtf8(readFile(calls_)).split('\n', Qt::SkipEmptyParts); }
+    QStringList calls() const { return QString::fromUtf8(readFile(m_calls)).split('\n', Qt::SkipEmptyParts); }
 
     QString error;
 
@@ -188,10 +188,10 @@ private:
         return p.readLine().trimmed();
     }
 
-    QByteArray previous_;
-    QString calls_;
-    QProcess daemon_;
-    QProcess stub_;
+    QByteArray m_previous;
+    QString m_calls;
+    QProcess m_daemon;
+    QProcess m_stub;
 };
 
 }  // namespace
@@ -210,23 +210,23 @@ private:
     // "burn": an image burn of image_; "erase": a quick erase. Run as the test runs, or as
     // nobody: a desktop user, for whom umount2 is no way out.
     testsupport::ToolResult runCommand(const QString& command, const QString& drive, bool asNobody = false) const;
-    QString image_;  // an ISO image of files_
-    QString files_;
+    QString m_image;  // an ISO image of files_
+    QString m_files;
 };
 
 void TestMounted::initTestCase()
 {
     QVERIFY2(geteuid() == 0, "tst_mounted attaches and mounts loop devices: it must run as root");
-    files_ = makeDir("sources/Files");
-    writeFile(files_ + "/a.txt", "alpha\n");
-    image_ = testsupport::home() + "/files.iso";
-    const auto r = runHdiutil({"makehybrid", "-o", image_, files_, "-iso", "-joliet"});
+    m_files = makeDir("sources/Files");
+    writeFile(m_files + "/a.txt", "alpha\n");
+    m_image = testsupport::home() + "/files.iso";
+    const auto r = runHdiutil({"makehybrid", "-o", m_image, m_files, "-iso", "-joliet"});
     QVERIFY2(r.exitCode == 0, qPrintable(r.output));
 }
 
 testsupport::ToolResult TestMounted::runCommand(const QString& command, const QString& drive, bool asNobody) const
 {
-    QStringList line = command == "burn" ? QStringList{hdiutil(), "burn", image_, "-drive", "1"}
+    QStringList line = command == "burn" ? QStringList{hdiutil(), "burn", m_image, "-drive", "1"}
                                          : QStringList{drutil(), "erase", "quick"};
     if (asNobody)
         line = QStringList{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"} + line;
@@ -291,7 +291,7 @@ void TestMounted::usingTheDiscAloneUnmountsItFirst()
     if (command == "burn") {
         // What the device holds now is the image, from its first block.
         QCOMPARE(isoPaths(disc.drive(), false), QStringList({"/a.txt"}));
-        const QByteArray written = readFile(image_);
+        const QByteArray written = readFile(m_image);
         QCOMPARE(startOf(disc.device).left(written.size()), written);
     } else {
         const auto status = runDrutil({"status"}, {disc.drive()});

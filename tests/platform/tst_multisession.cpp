@@ -128,7 +128,7 @@ void TestMultisession::discsThatTakeNoSessionAreLeftAlone_data()
     QTest::newRow("closed disc") << "DVD+R closed" << QByteArray() << "closed";
     // An appendable disc whose data is no ISO 9660 file system: a session added to it could not
     // carry the earlier files.
-    QTest::newRow("appendable, not ISO 9660") << "DVD+R appendable" << QByteArray(20 * 2048, 'o') << "no more sessions";
+    QTest::newRow("appendable, not ISO 9660") << "DVD+R appendable" << QByteArray(qsizetype(20) * 2048, 'o') << "no more sessions";
 }
 
 void TestMultisession::discsThatTakeNoSessionAreLeftAlone()

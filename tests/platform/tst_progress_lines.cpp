@@ -154,13 +154,13 @@ void TestProgressLines::rateOverBursts_data()
     QTest::addColumn<double>("pollEvery");   // seconds, as the utility polls libburn
     QTest::addColumn<double>("flowsFor");    // seconds; then nothing more comes for 4 s
 
-    constexpr double MiB = 1 << 20;
-    QTest::newRow("1 MiB every 0.4 s, polled every 0.1 s") << MiB << 0.4 << 0.1 << 10.0;
+    constexpr double oneMiB = 1 << 20;
+    QTest::newRow("1 MiB every 0.4 s, polled every 0.1 s") << oneMiB << 0.4 << 0.1 << 10.0;
     // At 0.65 MB/s a line every 0.4 s saw a burst one time in four: 2.6 MB/s, then 0, 0, 0.
-    QTest::newRow("1 MiB every 1.6 s") << MiB << 1.6 << 0.1 << 12.0;
-    QTest::newRow("1 MiB every 0.19 s (4x DVD), polled every 0.4 s") << MiB << 0.19 << 0.4 << 10.0;
-    QTest::newRow("64 KiB every 0.1 s") << MiB / 16 << 0.1 << 0.1 << 6.0;
-    QTest::newRow("16 MiB every 2.5 s, a reader's extents") << 16 * MiB << 2.5 << 0.1 << 15.0;
+    QTest::newRow("1 MiB every 1.6 s") << oneMiB << 1.6 << 0.1 << 12.0;
+    QTest::newRow("1 MiB every 0.19 s (4x DVD), polled every 0.4 s") << oneMiB << 0.19 << 0.4 << 10.0;
+    QTest::newRow("64 KiB every 0.1 s") << oneMiB / 16 << 0.1 << 0.1 << 6.0;
+    QTest::newRow("16 MiB every 2.5 s, a reader's extents") << 16 * oneMiB << 2.5 << 0.1 << 15.0;
 }
 
 // The rate read at every poll: near the true one once two bursts came, never 0 while the data

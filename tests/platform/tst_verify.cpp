@@ -40,10 +40,10 @@ private slots:
     void theReadOffsetIsTheShiftThatAlignsTheWholeTrack();
 
 private:
-    QString alpha_;
-    QString beta_;
-    QString sums_;  // checksum files that are not what a burn records
-    QString wavs_;
+    QString m_alpha;
+    QString m_beta;
+    QString m_sums;  // checksum files that are not what a burn records
+    QString m_wavs;
 };
 
 static QString xorriso() { return qEnvironmentVariable("TARNOVIX_XORRISO", "xorriso"); }
@@ -125,24 +125,24 @@ static QPair<qint64, qint64> checksumHeader(const QString& file)
 
 void TestVerify::initTestCase()
 {
-    alpha_ = makeDir("sources/Alpha");
+    m_alpha = makeDir("sources/Alpha");
     QByteArray data(600000, '\0');
     for (int i = 0; i < data.size(); ++i)
         data[i] = char(i * 7 + i / 2048);
-    writeFile(alpha_ + "/a.bin", data);
-    writeFile(alpha_ + "/deep/note.txt", "alpha\n");
-    beta_ = makeDir("sources/Beta");
-    writeFile(beta_ + "/b.bin", QByteArray(300000, 'b'));
-    sums_ = makeDir("not-burnt");
-    writeFile(sums_ + "/no-blocks", "tarnovix-checksums 1\nstart 0\nblocks 0\n");
-    writeFile(sums_ + "/header-only", "tarnovix-checksums 1\nstart 0\nblocks 278\n");
-    writeFile(sums_ + "/no-tagged-blocks", "tarnovix-checksums 1\nstart 32\nblocks 0\nmd5-tags\n");
-    writeFile(sums_ + "/no-source", "tarnovix-checksums 1\nstart 32\nblocks 300\nmd5-tags\nfile /a.bin\n");
+    writeFile(m_alpha + "/a.bin", data);
+    writeFile(m_alpha + "/deep/note.txt", "alpha\n");
+    m_beta = makeDir("sources/Beta");
+    writeFile(m_beta + "/b.bin", QByteArray(300000, 'b'));
+    m_sums = makeDir("not-burnt");
+    writeFile(m_sums + "/no-blocks", "tarnovix-checksums 1\nstart 0\nblocks 0\n");
+    writeFile(m_sums + "/header-only", "tarnovix-checksums 1\nstart 0\nblocks 278\n");
+    writeFile(m_sums + "/no-tagged-blocks", "tarnovix-checksums 1\nstart 32\nblocks 0\nmd5-tags\n");
+    writeFile(m_sums + "/no-source", "tarnovix-checksums 1\nstart 32\nblocks 300\nmd5-tags\nfile /a.bin\n");
     // Tones that are not whole sectors long; the second track is the one spoilt.
-    wavs_ = makeDir("tones");
-    testsupport::makeTone(wavs_ + "/01 First.wav", 4.3);
-    testsupport::makeTone(wavs_ + "/02 Second.wav", 5.013);
-    testsupport::makeTone(wavs_ + "/03 Third.wav", 4.0);
+    m_wavs = makeDir("tones");
+    testsupport::makeTone(m_wavs + "/01 First.wav", 4.3);
+    testsupport::makeTone(m_wavs + "/02 Second.wav", 5.013);
+    testsupport::makeTone(m_wavs + "/03 Third.wav", 4.0);
 }
 
 void TestVerify::dataSessionsVerify_data()
@@ -168,7 +168,7 @@ void TestVerify::dataSessionsVerify()
     }
     const QString sums = makeDir("sums/" + tag);
 
-    auto r = runDrutil({"burn", "-appendable", "-checksums", sums + "/first", "-folders", alpha_}, {entry});
+    auto r = runDrutil({"burn", "-appendable", "-checksums", sums + "/first", "-folders", m_alpha}, {entry});
     QVERIFY2(r.exitCode == 0, qPrintable(r.output));
     const auto [start, blocks] = checksumHeader(sums + "/first");
     QCOMPARE(start, newestSessionStart(medium));
@@ -203,7 +203,7 @@ void TestVerify::dataSessionsVerify()
     flipByte(medium, (start + 16) * 2048 + 40);
 
     // A grown second session: its checksums start where it does, after the first.
-    r = runDrutil({"burn", "-appendable", "-checksums", sums + "/second", "-folders", beta_}, {entry});
+    r = runDrutil({"burn", "-appendable", "-checksums", sums + "/second", "-folders", m_beta}, {entry});
     QVERIFY2(r.exitCode == 0, qPrintable(r.output));
     const auto [secondStart, secondBlocks] = checksumHeader(sums + "/second");
     QVERIFY(secondStart >= start + blocks);
@@ -217,7 +217,7 @@ void TestVerify::dataSessionsVerify()
     QVERIFY2(r.exitCode == 0 && r.output.contains(QString("Verified: %1 blocks").arg(blocks)), qPrintable(r.output));
     // A third session burnt without checksums carries no MD5 tags, nor does the copy of its
     // volume descriptors at block 0: the two before still verify.
-    r = runDrutil({"burn", "-folders", beta_}, {entry});
+    r = runDrutil({"burn", "-folders", m_beta}, {entry});
     QVERIFY2(r.exitCode == 0, qPrintable(r.output));
     QVERIFY(newestSessionStart(medium) > secondStart && !md5TagsOf(medium).contains(newestSessionStart(medium)));
     for (const char* name : {"first", "second"}) {
@@ -235,7 +235,7 @@ void TestVerify::dataSessionsVerify()
 void TestVerify::anImageBurntByHdiutilVerifies()
 {
     const QString image = testsupport::home() + "/alpha.iso";
-    auto r = runHdiutil({"makehybrid", "-o", image, alpha_, "-iso", "-joliet"});
+    auto r = runHdiutil({"makehybrid", "-o", image, m_alpha, "-iso", "-joliet"});
     QVERIFY2(r.exitCode == 0, qPrintable(r.output));
     const QString drive = makeVirtualDrive("image-target", "DVD-R blank");
     const QString sums = testsupport::home() + "/image.sums";
@@ -311,19 +311,19 @@ void TestVerify::aSpoiltBlockFailsTheVerify()
     testsupport::ToolResult r;
     if (burn == "image") {
         const QString image = makeDir("spoilt-images") + "/" + tag + ".iso";
-        r = runHdiutil({"makehybrid", "-o", image, alpha_, "-iso", "-joliet"});
+        r = runHdiutil({"makehybrid", "-o", image, m_alpha, "-iso", "-joliet"});
         QVERIFY2(r.exitCode == 0, qPrintable(r.output));
         r = runHdiutil({"burn", image, "-checksums", sums}, {entry});
     } else {
-        QString source = alpha_;
+        QString source = m_alpha;
         if (burn == "second session") {
-            r = runDrutil({"burn", "-appendable", "-folders", alpha_}, {entry});
+            r = runDrutil({"burn", "-appendable", "-folders", m_alpha}, {entry});
             QVERIFY2(r.exitCode == 0, qPrintable(r.output));
-            source = beta_;
+            source = m_beta;
         } else if (burn == "data, files gone") {
             source = makeDir("gone/" + tag + "/Alpha");
             for (const char* f : {"/a.bin", "/deep/note.txt"})
-                writeFile(source + f, readFile(alpha_ + f));
+                writeFile(source + f, readFile(m_alpha + f));
         }
         r = runDrutil({"burn", "-checksums", sums, "-folders", source}, {entry});
         if (burn == "data, files gone")
@@ -383,11 +383,11 @@ void TestVerify::checksumsThatCannotBeWrittenStopTheBurnFirst()
     testsupport::ToolResult r;
     if (image) {
         const QString iso = sums + "/alpha.iso";
-        r = runHdiutil({"makehybrid", "-o", iso, alpha_, "-iso", "-joliet"});
+        r = runHdiutil({"makehybrid", "-o", iso, m_alpha, "-iso", "-joliet"});
         QVERIFY2(r.exitCode == 0, qPrintable(r.output));
         r = runHdiutil({"burn", iso, "-checksums", sums + "/sums"}, {drive});
     } else {
-        r = runDrutil({"burn", "-checksums", sums + "/sums", "-folders", alpha_}, {drive});
+        r = runDrutil({"burn", "-checksums", sums + "/sums", "-folders", m_alpha}, {drive});
     }
     // Found out before the write-once disc was touched: it is still blank.
     QCOMPARE(r.exitCode, 1);
@@ -416,7 +416,7 @@ void TestVerify::noHashingRestsOnTheDynamicLinker()
 void TestVerify::theVolumeNameReachesTheDisc()
 {
     const QString drive = makeVirtualDrive("named", "DVD+RW blank");
-    auto r = runDrutil({"burn", "-volid", "Summer 2024!", "-folders", alpha_}, {drive});
+    auto r = runDrutil({"burn", "-volid", "Summer 2024!", "-folders", m_alpha}, {drive});
     QVERIFY2(r.exitCode == 0, qPrintable(r.output));
     // Both the ISO 9660 and the Joliet volume descriptor carry it.
     for (const QStringList& joliet : {QStringList(), QStringList{"-J"}}) {
@@ -424,10 +424,10 @@ void TestVerify::theVolumeNameReachesTheDisc()
         QVERIFY2(info.output.contains("Volume id: SUMMER_2024\n"), qPrintable(info.output));
     }
     // A later session without a name keeps the disc's; with one, it takes that.
-    r = runDrutil({"burn", "-folders", beta_}, {drive});
+    r = runDrutil({"burn", "-folders", m_beta}, {drive});
     QVERIFY2(r.exitCode == 0, qPrintable(r.output));
     QCOMPARE(isoVolumeId(drive + "/disc.iso"), QString("SUMMER_2024"));
-    r = runDrutil({"burn", "-volid", "autumn", "-folders", beta_}, {drive});
+    r = runDrutil({"burn", "-volid", "autumn", "-folders", m_beta}, {drive});
     QVERIFY2(r.exitCode == 0, qPrintable(r.output));
     QCOMPARE(isoVolumeId(drive + "/disc.iso"), QString("AUTUMN"));
 }
@@ -466,8 +466,8 @@ void TestVerify::wrongCommandLinesAreRefused()
     QFETCH(int, exitCode);
     QFETCH(QString, says);
     const QString drive = makeVirtualDrive("refusing", "DVD+R blank");
-    args.replaceInStrings("FOLDER", alpha_);
-    args.replaceInStrings("SUMS", sums_);
+    args.replaceInStrings("FOLDER", m_alpha);
+    args.replaceInStrings("SUMS", m_sums);
     const auto r = runDrutil(args, {drive});
     QCOMPARE(r.exitCode, exitCode);
     QVERIFY2(r.output.contains(says), qPrintable(r.output));
@@ -499,10 +499,10 @@ void TestVerify::anAudioCdVerifiesAtTheDrivesReadOffset()
 {
     QFETCH(int, offset);
     const QString drive = makeVirtualDrive(QString("audio%1").arg(offset), "CD-R blank");
-    auto r = runDrutil({"burn", "-audio", wavs_}, {drive});
+    auto r = runDrutil({"burn", "-audio", m_wavs}, {drive});
     QVERIFY2(r.exitCode == 0, qPrintable(r.output));
     writeFile(drive + "/read-offset", QByteArray::number(offset) + "\n");
-    r = runDrutil({"verify", "-audio", wavs_}, {drive});
+    r = runDrutil({"verify", "-audio", m_wavs}, {drive});
     QVERIFY2(r.exitCode == 0, qPrintable(r.output));
     QVERIFY2(r.output.contains(QString("Verified: 3 tracks match what was written (read offset %1 samples).").arg(offset)),
              qPrintable(r.output));
@@ -511,7 +511,7 @@ void TestVerify::anAudioCdVerifiesAtTheDrivesReadOffset()
     const qint64 block = trackStart(drive + "/disc.cue", 2) + 10;
     QVERIFY(block > 10);
     flipByte(drive + "/disc.bin", block * 2352 + 777);
-    r = runDrutil({"verify", "-audio", wavs_}, {drive});
+    r = runDrutil({"verify", "-audio", m_wavs}, {drive});
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.output.contains(
                  QString("drutil: Track 2 (02 Second.wav) does not match what was written: block %1 differs.\n").arg(block)),
@@ -521,7 +521,7 @@ void TestVerify::anAudioCdVerifiesAtTheDrivesReadOffset()
 void TestVerify::aCopiedAudioCdVerifiesAgainstItsCueSheet()
 {
     const QString source = makeVirtualDrive("cue-source", "CD-R blank");
-    auto r = runDrutil({"burn", "-audio", wavs_}, {source});
+    auto r = runDrutil({"burn", "-audio", m_wavs}, {source});
     QVERIFY2(r.exitCode == 0, qPrintable(r.output));
     const QString copy = makeDir("cue-copy") + "/copy.iso";
     r = runDrutil({"read", copy}, {source});
@@ -546,7 +546,7 @@ void TestVerify::aCopiedAudioCdVerifiesAgainstItsCueSheet()
 // Samples of a tone that repeats every `period` samples, after `silence` samples of nothing.
 static QByteArray tone(int samples, int period, int silence)
 {
-    QByteArray s(samples * 4, '\0');
+    QByteArray s(qsizetype(samples) * 4, '\0');
     for (int i = silence; i < samples; ++i)
         for (int b = 0; b < 4; ++b)
             s[i * 4 + b] = char(1 + (i - silence) % period + b);
@@ -564,13 +564,13 @@ void TestVerify::theReadOffsetIsTheShiftThatAlignsTheWholeTrack()
     // A tone that repeats every 147 samples aligns its stretch at every period; only the
     // silence before it tells the true shift, 294.
     const QByteArray written = tone(20000, 147, 7000);
-    const QByteArray read = QByteArray(294 * 4, '\0') + written;  // read[i] = written[i - 294]: offset -294
+    const QByteArray read = QByteArray(qsizetype(294) * 4, '\0') + written;  // read[i] = written[i - 294]: offset -294
     const auto at = loudStretch(viewOf(written));
     QVERIFY(at && *at >= 6000);
     const auto found = findReadOffset(viewOf(written), viewOf(read), *at);
     QCOMPARE(found, std::optional<std::int64_t>(-294));
     // All silence: no stretch to align.
-    const QByteArray silence(10000 * 4, '\0');
+    const QByteArray silence(qsizetype(10000) * 4, '\0');
     QVERIFY(!loudStretch(viewOf(silence)));
     // What does not match anywhere: no shift.
     const QByteArray other = tone(20000, 151, 0);

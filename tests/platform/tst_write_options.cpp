@@ -26,16 +26,16 @@ private slots:
     void testWritesAreRefusedWhereMediaTakeNone();
 
 private:
-    QString folder_;
-    QString wavs_;
+    QString m_folder;
+    QString m_wavs;
 };
 
 void TestWriteOptions::initTestCase()
 {
-    folder_ = makeDir("sources/Folder");
-    writeFile(folder_ + "/f.bin", QByteArray(100000, 'f'));
-    wavs_ = makeDir("sources/tracks");
-    testsupport::makeTone(wavs_ + "/01.wav", 1.0);
+    m_folder = makeDir("sources/Folder");
+    writeFile(m_folder + "/f.bin", QByteArray(100000, 'f'));
+    m_wavs = makeDir("sources/tracks");
+    testsupport::makeTone(m_wavs + "/01.wav", 1.0);
 }
 
 void TestWriteOptions::statusListsTheSpeeds_data()
@@ -86,7 +86,7 @@ void TestWriteOptions::aSpeedIsAskedFor()
     QFETCH(int, exitCode);
     QFETCH(QString, says);
     const QString drive = makeVirtualDrive(QString("speed-") + QTest::currentDataTag(), "DVD+R blank");
-    const auto r = runDrutil({"burn", "-speed", speed, "-folders", folder_}, {drive});
+    const auto r = runDrutil({"burn", "-speed", speed, "-folders", m_folder}, {drive});
     QCOMPARE(r.exitCode, exitCode);
     QVERIFY2(!lineWith(r.output, says).isEmpty(), qPrintable(r.output));
     QCOMPARE(readMedium(drive), exitCode == 0 ? QString("DVD+R closed") : QString("DVD+R blank"));
@@ -117,17 +117,17 @@ void TestWriteOptions::testWritesLeaveTheDiscAsItWas()
     const QString tag = QTest::currentDataTag();
     const QString drive = makeVirtualDrive("dummy-" + tag, medium);
     if (earlierSession) {
-        const auto first = runDrutil({"burn", "-appendable", "-folders", folder_}, {drive});
+        const auto first = runDrutil({"burn", "-appendable", "-folders", m_folder}, {drive});
         QVERIFY2(first.exitCode == 0, qPrintable(first.output));
     }
     const QString image = testsupport::home() + "/dummy-" + tag + ".iso";
-    QVERIFY(runHdiutil({"makehybrid", "-o", image, folder_, "-iso", "-joliet"}).exitCode == 0);
+    QVERIFY(runHdiutil({"makehybrid", "-o", image, m_folder, "-iso", "-joliet"}).exitCode == 0);
     const QString mediumBefore = readMedium(drive);
     const QString statusBefore = runDrutil({"status"}, {drive}).output;
     const QByteArray imageBefore = sha256Of(drive + "/disc.iso");
     const QStringList filesBefore = QDir(drive).entryList(QDir::Files | QDir::Hidden);
 
-    command.replaceInStrings("FOLDER", folder_).replaceInStrings("WAVS", wavs_).replaceInStrings("IMAGE", image);
+    command.replaceInStrings("FOLDER", m_folder).replaceInStrings("WAVS", m_wavs).replaceInStrings("IMAGE", image);
     const auto r = program == "drutil" ? runDrutil(command, {drive}) : runHdiutil(command, {drive});
     QVERIFY2(r.exitCode == 0, qPrintable(r.output));
     QVERIFY2(!lineWith(r.output, "as a test write: nothing was written, the disc is as it was").isEmpty(),
@@ -153,7 +153,7 @@ void TestWriteOptions::testWritesAreRefusedWhereMediaTakeNone()
     QFETCH(QString, drive);
     const QString address = drive == "stdio" ? "stdio:" + makeDir("pseudo-dummy") + "/disc.iso"
                                              : makeVirtualDrive(QString("no-dummy-") + QTest::currentDataTag(), drive);
-    const auto r = runDrutil({"burn", "-dummy", "-folders", folder_}, {address});
+    const auto r = runDrutil({"burn", "-dummy", "-folders", m_folder}, {address});
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(!lineWith(r.output, "a test write (-dummy) needs a CD-R, CD-RW, DVD-R or DVD-RW").isEmpty(),
              qPrintable(r.output));

@@ -81,11 +81,11 @@ private slots:
     void everyWindowOpensAfterEscapeOnThePlayer();
 
 private:
-    std::unique_ptr<Application> d;
-    QList<AlertRequest> alerts;
-    QString tone20s;
-    QString video2s;
-    QString video20s;
+    std::unique_ptr<Application> m_app;
+    QList<AlertRequest> m_alerts;
+    QString m_tone20s;
+    QString m_video2s;
+    QString m_video20s;
 
     std::unique_ptr<PreviewPlayer> open(const QString& path)
     {
@@ -102,13 +102,13 @@ private:
     void list(const QStringList& paths, bool videoTab)
     {
         if (videoTab)
-            d->mainWindow()->tabAction(MainTab::Video)->trigger();
+            m_app->mainWindow()->tabAction(MainTab::Video)->trigger();
         else
-            d->mainWindow()->tabAction(MainTab::Audio)->trigger();
+            m_app->mainWindow()->tabAction(MainTab::Audio)->trigger();
         QList<MediaFile> files;
         for (const QString& p : paths)
             files << record(p);
-        d->mediaList().setFiles(files);
+        m_app->mediaList().setFiles(files);
     }
     // Runs a Play command; body gets the player window while its modal run goes on, and the
     // window is closed after it. Returns the file the window played, empty if none opened.
@@ -131,9 +131,9 @@ private:
         });
         poll.start();
         if (videoTab)
-            d->lists()->playSelected(MainTab::Video);
+            m_app->lists()->playSelected(MainTab::Video);
         else
-            d->lists()->playSelected(MainTab::Audio);
+            m_app->lists()->playSelected(MainTab::Audio);
         return played;
     }
 };
@@ -145,24 +145,24 @@ void TestPreviewPlayer::initTestCase()
     setAlertHandler([this](const AlertRequest& r) {
         if (isTabQuestion(r))
             return 1;
-        alerts << r;
+        m_alerts << r;
         return 0;
     });
-    d = std::make_unique<Application>();
-    d->startUp();
+    m_app = std::make_unique<Application>();
+    m_app->startUp();
 
     if (QMediaDevices::audioOutputs().isEmpty())
         qInfo("This platform has no audio output: the backend plays to its own clock without a "
               "device, so what is heard is not checked; the player's state, rate and position are.");
 
-    tone20s = makeTone("media/tone20.wav", 20);
-    video2s = makeMedia("media/clip2.mp4", kVideo2s + QStringList{"-c:v", "mpeg4", "-c:a", "aac"});
-    video20s = makeMedia("media/clip20.mp4", kVideo20s + QStringList{"-c:v", "mpeg4", "-c:a", "aac"});
+    m_tone20s = makeTone("media/tone20.wav", 20);
+    m_video2s = makeMedia("media/clip2.mp4", kVideo2s + QStringList{"-c:v", "mpeg4", "-c:a", "aac"});
+    m_video20s = makeMedia("media/clip20.mp4", kVideo20s + QStringList{"-c:v", "mpeg4", "-c:a", "aac"});
 }
 
-void TestPreviewPlayer::init() { alerts.clear(); }
+void TestPreviewPlayer::init() { m_alerts.clear(); }
 
-void TestPreviewPlayer::cleanupTestCase() { d.reset(); }
+void TestPreviewPlayer::cleanupTestCase() { m_app.reset(); }
 
 void TestPreviewPlayer::noFileSelectedGivesTheBox_data()
 {
@@ -180,16 +180,16 @@ void TestPreviewPlayer::noFileSelectedGivesTheBox()
     QFETCH(int, files);
     QStringList paths;
     for (int i = 0; i < files; ++i)
-        paths << tone20s;
+        paths << m_tone20s;
     list(paths, videoTab);
-    QTableView* table = videoTab ? d->mainWindow()->videoTable() : d->mainWindow()->audioTable();
+    QTableView* table = videoTab ? m_app->mainWindow()->videoTable() : m_app->mainWindow()->audioTable();
     table->clearSelection();
 
     QVERIFY(runPlayCommand(videoTab).isEmpty());
-    QCOMPARE(alerts.size(), 1);
-    QCOMPARE(alerts[0].message, QString("There is no file selected."));
-    QCOMPARE(alerts[0].informative, QString("There is no file selected."));
-    QCOMPARE(alerts[0].buttons, QStringList{"Close"});
+    QCOMPARE(m_alerts.size(), 1);
+    QCOMPARE(m_alerts[0].message, QString("There is no file selected."));
+    QCOMPARE(m_alerts[0].informative, QString("There is no file selected."));
+    QCOMPARE(m_alerts[0].buttons, QStringList{"Close"});
 }
 
 void TestPreviewPlayer::playsTheLastSelectedRow_data()
@@ -213,7 +213,7 @@ void TestPreviewPlayer::playsTheLastSelectedRow()
     QFETCH(int, played);
     const QStringList files{makeTone("rows/zero.wav", 1), makeTone("rows/one.wav", 1), makeTone("rows/two.wav", 1)};
     list(files, videoTab);
-    QTableView* table = videoTab ? d->mainWindow()->videoTable() : d->mainWindow()->audioTable();
+    QTableView* table = videoTab ? m_app->mainWindow()->videoTable() : m_app->mainWindow()->audioTable();
     QItemSelectionModel* selection = table->selectionModel();
     selection->clearSelection();
     for (int row : selectedInOrder)
@@ -225,15 +225,15 @@ void TestPreviewPlayer::playsTheLastSelectedRow()
     bool onTheMainWindow = false;
     const QUrl url = runPlayCommand(videoTab, [&](PreviewPlayer* doc) {
         modal = doc->windowModality() == Qt::ApplicationModal;
-        onTheMainWindow = doc->parentWidget() == d->mainWindow();
+        onTheMainWindow = doc->parentWidget() == m_app->mainWindow();
     });
     QCOMPARE(url, QUrl::fromLocalFile(files[played]));
     QVERIFY(modal);
     QVERIFY(onTheMainWindow);
-    QVERIFY(alerts.isEmpty());
+    QVERIFY(m_alerts.isEmpty());
     // The modal run is over and the window gone: the main window has its input back.
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QVERIFY(d->mainWindow()->findChildren<PreviewPlayer*>().isEmpty());
+    QVERIFY(m_app->mainWindow()->findChildren<PreviewPlayer*>().isEmpty());
 }
 
 void TestPreviewPlayer::opensEveryKindThatIsListed_data()
@@ -269,7 +269,7 @@ void TestPreviewPlayer::opensEveryKindThatIsListed()
     QVERIFY2(waitReady(*doc), name.endsWith("mpg") || name.endsWith("mpeg")
                                   ? "MPEG program streams need GStreamer's mpegpsdemux (gstreamer1.0-plugins-bad)"
                                   : "the file never became ready");
-    QVERIFY(alerts.isEmpty());
+    QVERIFY(m_alerts.isEmpty());
     QVERIFY(doc->fastForwardButton->isEnabled());
     QVERIFY(doc->rewindButton->isEnabled());
     QVERIFY(!isShown(doc->unplayableLabel));
@@ -325,13 +325,13 @@ void TestPreviewPlayer::filesThatCannotBePlayed()
     QTest::qWait(300);
 
     if (failureBox) {
-        QCOMPARE(alerts.size(), 1);
-        QCOMPARE(alerts[0].message, QString("Video could not be played."));
-        QCOMPARE(alerts[0].informative, QString("Video could not be played."));
-        QCOMPARE(alerts[0].buttons, QStringList{"Close"});
+        QCOMPARE(m_alerts.size(), 1);
+        QCOMPARE(m_alerts[0].message, QString("Video could not be played."));
+        QCOMPARE(m_alerts[0].informative, QString("Video could not be played."));
+        QCOMPARE(m_alerts[0].buttons, QStringList{"Close"});
         QVERIFY(!isShown(doc->unplayableLabel));
     } else {
-        QVERIFY(alerts.isEmpty());
+        QVERIFY(m_alerts.isEmpty());
         QVERIFY(isShown(doc->unplayableLabel));
     }
     QVERIFY(!isShown(doc->noVideoLabel));
@@ -347,7 +347,7 @@ void TestPreviewPlayer::filesThatCannotBePlayed()
 
 void TestPreviewPlayer::ratesOfTheButtonsOnTheBackend()
 {
-    auto doc = open(video20s);
+    auto doc = open(m_video20s);
     QVERIFY(waitReady(*doc));
 
     for (double expected : {2.0, 4.0, 6.0}) {
@@ -385,7 +385,7 @@ void TestPreviewPlayer::ratesOfTheButtonsOnTheBackend()
 
 void TestPreviewPlayer::playWhileFastForwardingPlaysAtOne()
 {
-    auto doc = open(tone20s);
+    auto doc = open(m_tone20s);
     QVERIFY(waitReady(*doc));
     doc->fastForwardButton->click();
     QTRY_COMPARE(doc->player->playbackState(), QMediaPlayer::PlayingState);
@@ -405,7 +405,7 @@ void TestPreviewPlayer::playWhileFastForwardingPlaysAtOne()
 
 void TestPreviewPlayer::rewindingStopsAtTheStart()
 {
-    auto doc = open(video2s);
+    auto doc = open(m_video2s);
     QVERIFY(waitReady(*doc));
     doc->setCurrentTime(0.5);
     doc->rewindButton->click();
@@ -420,7 +420,7 @@ void TestPreviewPlayer::rewindingStopsAtTheStart()
 
 void TestPreviewPlayer::rewindingFromTheEndStartsThere()
 {
-    auto doc = open(video2s);
+    auto doc = open(m_video2s);
     QVERIFY(waitReady(*doc));
     doc->setCurrentTime(doc->duration() - 0.3);
     doc->playPauseButton->click();
@@ -446,7 +446,7 @@ void TestPreviewPlayer::playAtTheEndStartsAgainAtZero_data()
 void TestPreviewPlayer::playAtTheEndStartsAgainAtZero()
 {
     QFETCH(bool, playedThrough);
-    auto doc = open(video2s);
+    auto doc = open(m_video2s);
     QVERIFY(waitReady(*doc));
     if (playedThrough) {
         doc->setCurrentTime(doc->duration() - 0.3);
@@ -473,7 +473,7 @@ void TestPreviewPlayer::playAtTheEndStartsAgainAtZero()
 
 void TestPreviewPlayer::timeSliderFollowsAndSeeks()
 {
-    auto doc = open(tone20s);
+    auto doc = open(m_tone20s);
     QVERIFY(waitReady(*doc));
     QCOMPARE(doc->timeSlider->maximum(), int(doc->player->duration()));
 
@@ -496,7 +496,7 @@ void TestPreviewPlayer::timeSliderFollowsAndSeeks()
 
 void TestPreviewPlayer::volumeControl()
 {
-    auto doc = open(tone20s);
+    auto doc = open(m_tone20s);
     QVERIFY(waitReady(*doc));
     doc->volumeSlider->setValue(30);
     QCOMPARE(qRound(doc->volume() * 100), 30);
@@ -508,8 +508,8 @@ void TestPreviewPlayer::volumeControl()
 
 void TestPreviewPlayer::closingWhilePlayingStopsThePlayer()
 {
-    list({tone20s}, false);
-    d->mainWindow()->audioTable()->selectRow(0);
+    list({m_tone20s}, false);
+    m_app->mainWindow()->audioTable()->selectRow(0);
 
     QPointer<QMediaPlayer> player;
     bool stoppedAtOnce = false;
@@ -529,21 +529,21 @@ void TestPreviewPlayer::closingWhilePlayingStopsThePlayer()
         QTRY_COMPARE(player->playbackState(), QMediaPlayer::PlayingState);
         observationsRemoved = doc->rate() == 0.0 && doc->playPauseButton->text() == "Play";
     });
-    QCOMPARE(url, QUrl::fromLocalFile(tone20s));
+    QCOMPARE(url, QUrl::fromLocalFile(m_tone20s));
     QVERIFY(stoppedAtOnce);
     QVERIFY(callbackRemoved);
     QVERIFY(observationsRemoved);
     // The window and its player are gone, and the main window has its input back.
     QVERIFY(player.isNull());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QVERIFY(d->mainWindow()->isEnabled());
-    QVERIFY(alerts.isEmpty());
+    QVERIFY(m_app->mainWindow()->isEnabled());
+    QVERIFY(m_alerts.isEmpty());
 }
 
 void TestPreviewPlayer::everyWindowOpensAfterEscapeOnThePlayer()
 {
-    list({tone20s}, false);
-    d->mainWindow()->audioTable()->selectRow(0);
+    list({m_tone20s}, false);
+    m_app->mainWindow()->audioTable()->selectRow(0);
     bool closedByEscape = false;
     runPlayCommand(false, [&](PreviewPlayer* doc) {
         QVERIFY(waitReady(*doc));
@@ -556,20 +556,20 @@ void TestPreviewPlayer::everyWindowOpensAfterEscapeOnThePlayer()
 
     // Each window is opened as the user opens it, with a click on the main window, and closed
     // with Escape.
-    clickThroughWindow(d->mainWindow()->findChild<QToolButton*>("toolbar_btn_Audio_New_Disc"));
-    QVERIFY(isShown(d->tabs()->newDiscWindow()));
-    QVERIFY(QTest::qWaitForWindowExposed(d->tabs()->newDiscWindow()));
-    QTest::keyClick(d->tabs()->newDiscWindow()->windowHandle(), Qt::Key_Escape);
-    QVERIFY(!d->tabs()->newDiscWindow());
+    clickThroughWindow(m_app->mainWindow()->findChild<QToolButton*>("toolbar_btn_Audio_New_Disc"));
+    QVERIFY(isShown(m_app->tabs()->newDiscWindow()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_app->tabs()->newDiscWindow()));
+    QTest::keyClick(m_app->tabs()->newDiscWindow()->windowHandle(), Qt::Key_Escape);
+    QVERIFY(!m_app->tabs()->newDiscWindow());
 
-    QTabBar* tabs = d->mainWindow()->tabs()->tabBar();
-    QTest::mouseClick(d->mainWindow()->windowHandle(), Qt::LeftButton, {}, tabs->mapTo(d->mainWindow(), tabs->tabRect(4).center()));
-    QCOMPARE(d->mainWindow()->tabs()->currentIndex(), 4);
-    clickThroughWindow(d->mainWindow()->findChild<QToolButton*>("toolbar_btn_Tools_Colors"));
-    QVERIFY(isShown(d->theme()->colourSheet()));
-    QVERIFY(QTest::qWaitForWindowExposed(d->theme()->colourSheet()));
-    QTest::keyClick(d->theme()->colourSheet()->windowHandle(), Qt::Key_Escape);
-    QVERIFY(!d->theme()->colourSheet());
+    QTabBar* tabs = m_app->mainWindow()->tabs()->tabBar();
+    QTest::mouseClick(m_app->mainWindow()->windowHandle(), Qt::LeftButton, {}, tabs->mapTo(m_app->mainWindow(), tabs->tabRect(4).center()));
+    QCOMPARE(m_app->mainWindow()->tabs()->currentIndex(), 4);
+    clickThroughWindow(m_app->mainWindow()->findChild<QToolButton*>("toolbar_btn_Tools_Colors"));
+    QVERIFY(isShown(m_app->theme()->colourSheet()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_app->theme()->colourSheet()));
+    QTest::keyClick(m_app->theme()->colourSheet()->windowHandle(), Qt::Key_Escape);
+    QVERIFY(!m_app->theme()->colourSheet());
 
     // Disc Information's box, a real one, for a disc in the drive.
     const QString drive = home() + "/drives/none";
@@ -586,19 +586,19 @@ void TestPreviewPlayer::everyWindowOpensAfterEscapeOnThePlayer()
         QTest::keyClick(box->windowHandle(), Qt::Key_Return);
     });
     poll.start(20);
-    clickThroughWindow(d->mainWindow()->findChild<QToolButton*>("toolbar_btn_Tools_Disc_Info"));
+    clickThroughWindow(m_app->mainWindow()->findChild<QToolButton*>("toolbar_btn_Tools_Disc_Info"));
     // The drive is asked on a worker; the box comes from the event loop.
     QTRY_COMPARE_WITH_TIMEOUT(boxText, QString("Disc Information"), 30000);
     poll.stop();
     setAlertHandler([this](const AlertRequest& r) {
         if (isTabQuestion(r))
             return 1;
-        alerts << r;
+        m_alerts << r;
         return 0;
     });
     QFile::remove(drive + "/medium");
     QCOMPARE(boxText, QString("Disc Information"));
-    d->mainWindow()->tabAction(MainTab::Audio)->trigger();
+    m_app->mainWindow()->tabAction(MainTab::Audio)->trigger();
 }
 
 QTEST_MAIN(TestPreviewPlayer)

@@ -58,7 +58,7 @@ ToolResult run(const QString& program, const QStringList& arguments,
 
 QString makeMedia(const QString& path, const QStringList& inputAndCodecArgs)
 {
-    const QString full = QFileInfo(path).isAbsolute() ? path : home() + "/" + path;
+    QString full = QFileInfo(path).isAbsolute() ? path : home() + "/" + path;
     QDir().mkpath(QFileInfo(full).absolutePath());
     QStringList args{"-hide_banner", "-loglevel", "error", "-y"};
     args << inputAndCodecArgs << full;

@@ -102,15 +102,15 @@ private slots:
     void backgroundViewsAndGaugePaintTheNewColours();
 
 private:
-    std::unique_ptr<Application> d;
-    QList<AlertRequest> alerts;
-    QList<ColorRGBA> picks;                   // what the colour chooser answers next
-    QList<ColorChooserRequest> chooserAsked;  // what it was asked
+    std::unique_ptr<Application> m_app;
+    QList<AlertRequest> m_alerts;
+    QList<ColorRGBA> m_picks;                   // what the colour chooser answers next
+    QList<ColorChooserRequest> m_chooserAsked;  // what it was asked
 
     ColorsDialog* openSheet()
     {
-        d->mainWindow()->findChild<QToolButton*>("toolbar_btn_Tools_Colors")->click();
-        return d->theme()->colourSheet();
+        m_app->mainWindow()->findChild<QToolButton*>("toolbar_btn_Tools_Colors")->click();
+        return m_app->theme()->colourSheet();
     }
     QList<ColorWell*> usedWells(ColorsDialog* w)
     {
@@ -120,13 +120,13 @@ private:
     {
         const QList<ColorWell*> wells = usedWells(w);
         for (int i = 0; i < 5; ++i) {
-            picks << colours[i];
+            m_picks << colours[i];
             wells[i]->click();
         }
     }
     bool followUpsFired()
     {
-        return QTest::qWaitFor([this] { return !d->theme()->followUpsPending(); }, 10000);
+        return QTest::qWaitFor([this] { return !m_app->theme()->followUpsPending(); }, 10000);
     }
 };
 
@@ -134,35 +134,35 @@ void TestColourTheme::initTestCase()
 {
     setResourceFolder(buildResources());
     qputenv("TARNOVIX_VIRTUAL_DRIVES", makeDir("drives/none").toUtf8());
-    setAlertHandler([this](const AlertRequest& r) { alerts << r; return 0; });
+    setAlertHandler([this](const AlertRequest& r) { m_alerts << r; return 0; });
     setColorChooserHandler([this](const ColorChooserRequest& r) -> std::optional<ColorRGBA> {
-        chooserAsked << r;
-        if (picks.isEmpty())
+        m_chooserAsked << r;
+        if (m_picks.isEmpty())
             return std::nullopt;
-        return picks.takeFirst();
+        return m_picks.takeFirst();
     });
     Settings::storeText(SettingsKeys::interfaceStyle, "Light");
-    d = std::make_unique<Application>();
-    d->startUp();
+    m_app = std::make_unique<Application>();
+    m_app->startUp();
     QVERIFY(followUpsFired());
 }
 
-void TestColourTheme::cleanupTestCase() { d.reset(); }
+void TestColourTheme::cleanupTestCase() { m_app.reset(); }
 
 void TestColourTheme::init()
 {
     // Every case starts from the default theme, stored and shown, in light appearance.
-    alerts.clear();
-    picks.clear();
-    chooserAsked.clear();
+    m_alerts.clear();
+    m_picks.clear();
+    m_chooserAsked.clear();
     Settings::storeText(SettingsKeys::interfaceStyle, "Light");
-    if (ColorsDialog* left = d->theme()->colourSheet())
+    if (ColorsDialog* left = m_app->theme()->colourSheet())
         left->onCancel();
-    QVERIFY(!d->theme()->colourSheet());
-    d->theme()->take(ThemeChoice{});
-    d->theme()->storeColours();
+    QVERIFY(!m_app->theme()->colourSheet());
+    m_app->theme()->take(ThemeChoice{});
+    m_app->theme()->storeColours();
     Settings::storeText(SettingsKeys::alternatingRows, "1");
-    d->theme()->applyToMainWindow();
+    m_app->theme()->applyToMainWindow();
     QVERIFY(followUpsFired());
 }
 
@@ -192,14 +192,14 @@ void TestColourTheme::firstStart()
     }
     const Probe p = startIn(caseHome);
     QVERIFY2(p.started, qPrintable(p.output));
-    for (const auto& [name, table] : themelook::tables(*d)) {
+    for (const auto& [name, table] : themelook::tables(*m_app)) {
         const QString n = QString::fromLatin1(name);
         QCOMPARE(p.values[n + ".alternating"], QString("1"));
         QCOMPARE(p.values[n + ".base"], background);
         QCOMPARE(p.values[n + ".painted"], background);
         QCOMPARE(p.values[n + ".text"], text);
     }
-    for (const themelook::NamedView& v : themelook::backgroundViews(*d))
+    for (const themelook::NamedView& v : themelook::backgroundViews(*m_app))
         QCOMPARE(p.values[QString::fromLatin1(v.name) + ".painted"], hex(band));
     QCOMPARE(p.values["gauge.bar"], hex(bar));
     QCOMPARE(p.values["b_List_Alternating_Rows"], QString("1"));
@@ -217,10 +217,10 @@ void TestColourTheme::sheetHasEveryOutletAndShowsTheTheme()
     odd.toolbar = oddColours[2];
     odd.tableForeground = oddColours[1];
     odd.alternatingRows = false;
-    d->theme()->take(odd);
+    m_app->theme()->take(odd);
     ColorsDialog* w = openSheet();
     QVERIFY(w && w->isVisible());
-    QCOMPARE(w->parentWidget(), d->mainWindow());
+    QCOMPARE(w->parentWidget(), m_app->mainWindow());
     QCOMPARE(w->windowModality(), Qt::WindowModal);
 
     const std::tuple<const char*, QObject*, const char*> outlets[] = {
@@ -242,8 +242,8 @@ void TestColourTheme::sheetHasEveryOutletAndShowsTheTheme()
         QVERIFY2(outlet->inherits(className), name);
     }
     // The wells that are used can be seen and pressed; each shows its colour exactly.
-    const ColorRGBA shown[] = {d->theme()->tableBackground(), d->theme()->tableForeground(), d->theme()->toolbar(),
-                               d->theme()->bottomBar(), d->theme()->spaceOccupiedBar()};
+    const ColorRGBA shown[] = {m_app->theme()->tableBackground(), m_app->theme()->tableForeground(), m_app->theme()->toolbar(),
+                               m_app->theme()->bottomBar(), m_app->theme()->spaceOccupiedBar()};
     const QList<ColorWell*> wells = usedWells(w);
     for (int i = 0; i < 5; ++i) {
         QVERIFY(wells[i]->isVisibleTo(w));
@@ -253,17 +253,17 @@ void TestColourTheme::sheetHasEveryOutletAndShowsTheTheme()
     w->onCancel();
 
     odd.alternatingRows = true;
-    d->theme()->take(odd);
+    m_app->theme()->take(odd);
     QVERIFY(openSheet()->checkAlternatingRows->isChecked());
-    d->theme()->colourSheet()->onCancel();
-    QVERIFY(!d->theme()->colourSheet());
+    m_app->theme()->colourSheet()->onCancel();
+    QVERIFY(!m_app->theme()->colourSheet());
 }
 
 void TestColourTheme::wellChangesOnlyWhenAColourIsPicked()
 {
     ThemeChoice odd;
     odd.toolbar = oddColours[1];
-    d->theme()->take(odd);
+    m_app->theme()->take(odd);
     ColorsDialog* w = openSheet();
     ColorWell* well = w->colorToolbar;
     QSignalSpy picked(well, &ColorWell::colorPicked);
@@ -271,19 +271,19 @@ void TestColourTheme::wellChangesOnlyWhenAColourIsPicked()
 
     // Cancelled in the chooser: nothing changes.
     well->click();
-    QCOMPARE(chooserAsked.size(), 1);
-    QCOMPARE(colourText(chooserAsked[0].current), colourText(oddColours[1]));
+    QCOMPARE(m_chooserAsked.size(), 1);
+    QCOMPARE(colourText(m_chooserAsked[0].current), colourText(oddColours[1]));
     QCOMPARE(colourText(well->color()), colourText(oddColours[1]));
     QCOMPARE(picked.size(), 0);
 
-    picks << oddColours[4];
+    m_picks << oddColours[4];
     well->click();
     QCOMPARE(colourText(well->color()), colourText(oddColours[4]));
     QCOMPARE(picked.size(), 1);
     QCOMPARE(colourText(picked[0][0].value<ColorRGBA>()), colourText(oddColours[4]));
     QCOMPARE(themelook::paintedCentre(well).rgb(), toQColor(oddColours[4]).rgb());
     // Picking is not confirming: the theme waits for OK.
-    QCOMPARE(colourText(d->theme()->toolbar()), colourText(oddColours[1]));
+    QCOMPARE(colourText(m_app->theme()->toolbar()), colourText(oddColours[1]));
     w->onCancel();
 }
 
@@ -304,13 +304,13 @@ void TestColourTheme::desktopChooserGivesTheWellItsColour()
     setColorChooserHandler({});
     const auto restoreHandler = qScopeGuard([this] {
         setColorChooserHandler([this](const ColorChooserRequest& r) -> std::optional<ColorRGBA> {
-            chooserAsked << r;
-            return picks.isEmpty() ? std::nullopt : std::optional<ColorRGBA>(picks.takeFirst());
+            m_chooserAsked << r;
+            return m_picks.isEmpty() ? std::nullopt : std::optional<ColorRGBA>(m_picks.takeFirst());
         });
     });
     ThemeChoice odd;
     odd.bottomBar = oddColours[1];
-    d->theme()->take(odd);
+    m_app->theme()->take(odd);
     ColorsDialog* w = openSheet();
     bool answered = false;
     bool withAlpha = false;
@@ -354,13 +354,13 @@ void TestColourTheme::untickingAlternatingRows()
     QVERIFY(w->checkAlternatingRows->isChecked());
     w->checkAlternatingRows->click();
     w->btnOK->click();
-    QVERIFY(!d->theme()->colourSheet());
-    QCOMPARE(d->theme()->alternatingRows(), qint64(0));
+    QVERIFY(!m_app->theme()->colourSheet());
+    QCOMPARE(m_app->theme()->alternatingRows(), qint64(0));
     QCOMPARE(storedText(SettingsKeys::alternatingRows), QString("0"));
 
     QVERIFY(followUpsFired());
-    const QMap<QString, QString> now = themelook::look(*d);
-    for (const auto& [name, table] : themelook::tables(*d)) {
+    const QMap<QString, QString> now = themelook::look(*m_app);
+    for (const auto& [name, table] : themelook::tables(*m_app)) {
         const QString n = QString::fromLatin1(name);
         QCOMPARE(now[n + ".base"], hex(QColor(82, 82, 82)));
         QCOMPARE(now[n + ".painted"], hex(QColor(82, 82, 82)));
@@ -396,8 +396,8 @@ void TestColourTheme::okWithTheBoxTicked()
     // Leave the lists off first, so that ticking the box has something to change.
     ThemeChoice off;
     off.alternatingRows = false;
-    d->theme()->take(off);
-    d->theme()->applyToMainWindow();
+    m_app->theme()->take(off);
+    m_app->theme()->applyToMainWindow();
     QVERIFY(followUpsFired());
 
     ColorsDialog* w = openSheet();
@@ -405,10 +405,10 @@ void TestColourTheme::okWithTheBoxTicked()
     w->checkAlternatingRows->click();
     QVERIFY(w->checkAlternatingRows->isChecked());
     w->btnOK->click();
-    QVERIFY(!d->theme()->colourSheet());
+    QVERIFY(!m_app->theme()->colourSheet());
     QCOMPARE(storedText(SettingsKeys::alternatingRows), QString("1"));
-    const ColorRGBA fields[] = {d->theme()->tableBackground(), d->theme()->tableForeground(), d->theme()->toolbar(),
-                                d->theme()->bottomBar(), d->theme()->spaceOccupiedBar()};
+    const ColorRGBA fields[] = {m_app->theme()->tableBackground(), m_app->theme()->tableForeground(), m_app->theme()->toolbar(),
+                                m_app->theme()->bottomBar(), m_app->theme()->spaceOccupiedBar()};
     for (int i = 0; i < 5; ++i) {
         QCOMPARE(colourText(fields[i]), colourText(oddColours[i]));
         const std::optional<ColorRGBA> stored = storedColour(colourKeys[i]);
@@ -417,8 +417,8 @@ void TestColourTheme::okWithTheBoxTicked()
     }
     // The list wells are stored but not shown: the lists follow the appearance.
     QVERIFY(followUpsFired());
-    const QMap<QString, QString> now = themelook::look(*d);
-    for (const auto& [name, table] : themelook::tables(*d)) {
+    const QMap<QString, QString> now = themelook::look(*m_app);
+    for (const auto& [name, table] : themelook::tables(*m_app)) {
         const QString n = QString::fromLatin1(name);
         QCOMPARE(now[n + ".base"], hex(background));
         QCOMPARE(now[n + ".painted"], hex(background));
@@ -440,7 +440,7 @@ void TestColourTheme::cancelDropsTheWells_data()
 void TestColourTheme::cancelDropsTheWells()
 {
     QFETCH(bool, escape);
-    const QMap<QString, QString> before = themelook::look(*d);
+    const QMap<QString, QString> before = themelook::look(*m_app);
     ColorsDialog* w = openSheet();
     pickAll(w, oddColours);
     w->checkAlternatingRows->click();
@@ -448,9 +448,9 @@ void TestColourTheme::cancelDropsTheWells()
         QTest::keyClick(w, Qt::Key_Escape);
     else
         w->btnCancel->click();
-    QVERIFY(!d->theme()->colourSheet());
-    QVERIFY(!d->theme()->followUpsPending());
-    QCOMPARE(themelook::look(*d), before);
+    QVERIFY(!m_app->theme()->colourSheet());
+    QVERIFY(!m_app->theme()->followUpsPending());
+    QCOMPARE(themelook::look(*m_app), before);
     QCOMPARE(storedText(SettingsKeys::alternatingRows), QString("1"));
     for (int i = 0; i < 5; ++i)
         QCOMPARE(colourText(storedColour(colourKeys[i]).value_or(ColorRGBA{-1, -1, -1, -1})), colourText(defaults[i]));
@@ -471,7 +471,7 @@ void TestColourTheme::restoreDefaultsThenCancel()
     QVERIFY(!w->checkAlternatingRows->isChecked());
     w->btnOriginal->click();
     // The sheet stays up, showing the defaults; they are stored at once.
-    QVERIFY(d->theme()->colourSheet() && w->isVisible());
+    QVERIFY(m_app->theme()->colourSheet() && w->isVisible());
     QVERIFY(w->checkAlternatingRows->isChecked());
     const QList<ColorWell*> wells = usedWells(w);
     for (int i = 0; i < 5; ++i) {
@@ -481,7 +481,7 @@ void TestColourTheme::restoreDefaultsThenCancel()
     QCOMPARE(storedText(SettingsKeys::alternatingRows), QString("1"));
 
     w->btnCancel->click();
-    QVERIFY(!d->theme()->colourSheet());
+    QVERIFY(!m_app->theme()->colourSheet());
     for (int i = 0; i < 5; ++i) {
         QCOMPARE(colourText(storedColour(colourKeys[i]).value_or(ColorRGBA{-1, -1, -1, -1})), colourText(defaults[i]));
         QCOMPARE(storedText(QString::fromLatin1(colourKeys[i]) + SettingsKeys::markerSuffix), QString("yes"));
@@ -491,14 +491,14 @@ void TestColourTheme::restoreDefaultsThenCancel()
     // What Cancel cannot take back is what the window shows now and at the next start: the
     // defaults with alternating rows (white and black in light appearance).
     QVERIFY(followUpsFired());
-    const QMap<QString, QString> now = themelook::look(*d);
-    for (const auto& [name, table] : themelook::tables(*d)) {
+    const QMap<QString, QString> now = themelook::look(*m_app);
+    for (const auto& [name, table] : themelook::tables(*m_app)) {
         const QString n = QString::fromLatin1(name);
         QCOMPARE(now[n + ".base"], hex(Qt::white));
         QCOMPARE(now[n + ".text"], hex(Qt::black));
         QCOMPARE(now[n + ".alternating"], QString("1"));
     }
-    for (const themelook::NamedView& v : themelook::backgroundViews(*d))
+    for (const themelook::NamedView& v : themelook::backgroundViews(*m_app))
         QCOMPARE(now[QString::fromLatin1(v.name) + ".painted"], hex(QColor(75, 105, 141)));
     QCOMPARE(now["gauge.bar"], hex(QColor(0, 0, 255)));
 
@@ -534,7 +534,7 @@ void TestColourTheme::coloursExactAfterARestart()
 
 void TestColourTheme::backgroundViewsAndGaugePaintTheNewColours()
 {
-    const QList<themelook::NamedView> views = themelook::backgroundViews(*d);
+    const QList<themelook::NamedView> views = themelook::backgroundViews(*m_app);
     QCOMPARE(views.size(), 10);
     ColorsDialog* w = openSheet();
     pickAll(w, oddColours);
@@ -559,7 +559,7 @@ void TestColourTheme::backgroundViewsAndGaugePaintTheNewColours()
             v.view->installEventFilter(&counter);
 
     w->btnOK->click();
-    QVERIFY(d->theme()->followUpsArmed());
+    QVERIFY(m_app->theme()->followUpsArmed());
     QVERIFY(followUpsFired());
     QTRY_VERIFY(paints > 0);
     for (const themelook::NamedView& v : views)
@@ -569,10 +569,10 @@ void TestColourTheme::backgroundViewsAndGaugePaintTheNewColours()
     const QColor bottomBar = toQColor(oddColours[3]);
     for (int i = 0; i < 10; ++i)
         QCOMPARE(hex(themelook::paintedCentre(views[i].view)), hex(i < 8 ? toolbar : bottomBar));
-    QCOMPARE(hex(themelook::paintedGaugeBar(d->mainWindow()->gauge())), hex(toQColor(oddColours[4])));
+    QCOMPARE(hex(themelook::paintedGaugeBar(m_app->mainWindow()->gauge())), hex(toQColor(oddColours[4])));
     // The toolbar colour is light: its texts turn dark to stay readable.
-    QCOMPARE(d->mainWindow()->findChild<ToolbarBackground*>("view_Toolbar_Tools_BG")->palette().color(QPalette::WindowText), QColor(Qt::black));
-    QCOMPARE(d->mainWindow()->capacityLabel()->palette().color(QPalette::WindowText), QColor(Qt::white));
+    QCOMPARE(m_app->mainWindow()->findChild<ToolbarBackground*>("view_Toolbar_Tools_BG")->palette().color(QPalette::WindowText), QColor(Qt::black));
+    QCOMPARE(m_app->mainWindow()->capacityLabel()->palette().color(QPalette::WindowText), QColor(Qt::white));
 }
 
 QTEST_MAIN(TestColourTheme)

@@ -75,7 +75,7 @@ QSet<QRgb> inkOf(const QIcon& icon, QIcon::Mode mode = QIcon::Normal)
 // An icon theme in the test's HOME with a symbolic glyph (red) of each name given.
 QString makeIconTheme(const QString& name, const QStringList& glyphs)
 {
-    const QString root = makeDir("icon-themes");
+    QString root = makeDir("icon-themes");
     const QString folder = makeDir("icon-themes/" + name + "/scalable/actions");
     QFile index(root + "/" + name + "/index.theme");
     if (!index.open(QIODevice::WriteOnly))
@@ -110,7 +110,7 @@ private slots:
     void gaugeAndOverCapacityRedRead();
 
 private:
-    std::unique_ptr<Application> d;
+    std::unique_ptr<Application> m_app;
 };
 
 void TestWindowLook::initTestCase()
@@ -122,20 +122,20 @@ void TestWindowLook::initTestCase()
     setAlertHandler([](const AlertRequest&) { return 0; });
     // No stored appearance: the desktop's palette decides.
     QVERIFY(!Settings::readText(SettingsKeys::interfaceStyle));
-    d = std::make_unique<Application>();
-    d->startUp();
-    QVERIFY(QTest::qWaitFor([this] { return !d->theme()->followUpsPending(); }, 10000));
+    m_app = std::make_unique<Application>();
+    m_app->startUp();
+    QVERIFY(QTest::qWaitFor([this] { return !m_app->theme()->followUpsPending(); }, 10000));
 }
 
 void TestWindowLook::cleanupTestCase()
 {
-    d.reset();
+    m_app.reset();
     QApplication::setPalette(paletteNamed("light"));
 }
 
 void TestWindowLook::applicationIconLoadsAtEverySize()
 {
-    for (const QIcon& icon : {applicationIcon(), d->mainWindow()->windowIcon()}) {
+    for (const QIcon& icon : {applicationIcon(), m_app->mainWindow()->windowIcon()}) {
         QVERIFY(!icon.isNull());
         QVERIFY(icon.availableSizes().contains(QSize(256, 256)));
         QCOMPARE(icon.pixmap(QSize(256, 256), 1.0).size(), QSize(256, 256));
@@ -206,11 +206,11 @@ void TestWindowLook::defaultsFollowThePalette()
     // The desktop changes its palette while the program runs; the window follows it (the
     // change reaches the window through the event loop).
     QApplication::setPalette(desktop);
-    QTRY_COMPARE(d->mainWindow()->audioTable()->palette().color(QPalette::Base), desktop.color(QPalette::Base));
-    QTRY_VERIFY(!d->theme()->followUpsPending());
+    QTRY_COMPARE(m_app->mainWindow()->audioTable()->palette().color(QPalette::Base), desktop.color(QPalette::Base));
+    QTRY_VERIFY(!m_app->theme()->followUpsPending());
 
-    const QMap<QString, QString> look = themelook::look(*d);
-    for (const auto& [name, table] : themelook::tables(*d)) {
+    const QMap<QString, QString> look = themelook::look(*m_app);
+    for (const auto& [name, table] : themelook::tables(*m_app)) {
         const QString n = QString::fromLatin1(name);
         QCOMPARE(look[n + ".base"], hex(desktop.color(QPalette::Base)));
         QCOMPARE(look[n + ".painted"], hex(desktop.color(QPalette::Base)));
@@ -219,15 +219,15 @@ void TestWindowLook::defaultsFollowThePalette()
         QVERIFY2(std::abs(stripe.lightness() - desktop.color(QPalette::Base).lightness()) < 40, qPrintable(look[n + ".stripe"]));
         QVERIFY(contrastRatio(stripe, desktop.color(QPalette::Text)) >= 7);
     }
-    for (const themelook::NamedView& v : themelook::backgroundViews(*d))
+    for (const themelook::NamedView& v : themelook::backgroundViews(*m_app))
         QCOMPARE(look[QString::fromLatin1(v.name) + ".painted"], hex(band));
     QCOMPARE(look["gauge.bar"], hex(bar));
 
     // One family, one size: every toolbar icon fills the toolbar's 32 pixels (so every label
     // sits on one baseline) and is drawn in the colour of the labels, which reads on the band.
-    const QColor labels = d->mainWindow()->findChild<ToolbarBackground*>("view_Toolbar_Tools_BG")->palette().color(QPalette::ButtonText);
+    const QColor labels = m_app->mainWindow()->findChild<ToolbarBackground*>("view_Toolbar_Tools_BG")->palette().color(QPalette::ButtonText);
     QVERIFY(contrastRatio(labels, band) >= 4.5);
-    const QList<QToolButton*> buttons = d->mainWindow()->findChildren<QToolButton*>(QRegularExpression("^toolbar_btn_"));
+    const QList<QToolButton*> buttons = m_app->mainWindow()->findChildren<QToolButton*>(QRegularExpression("^toolbar_btn_"));
     QCOMPARE(buttons.size(), 28);
     for (QToolButton* b : buttons) {
         QVERIFY2(!b->icon().isNull(), qPrintable(b->objectName()));
@@ -235,25 +235,25 @@ void TestWindowLook::defaultsFollowThePalette()
         QCOMPARE(b->icon().actualSize(QSize(32, 32)), QSize(32, 32));
         QCOMPARE(inkOf(b->icon()), QSet<QRgb>{labels.rgb() & 0xffffff});
     }
-    QPushButton* burn = d->mainWindow()->burnButton();
+    QPushButton* burn = m_app->mainWindow()->burnButton();
     QCOMPARE(inkOf(burn->icon()), QSet<QRgb>{burn->palette().color(QPalette::ButtonText).rgb() & 0xffffff});
 
     // For looking at: every tab, the Audio list past the CD's capacity (the red totals).
     QDir().mkpath(SCREENSHOT_DIR);
-    d->mainWindow()->resize(980, 640);
+    m_app->mainWindow()->resize(980, 640);
     for (int tab = 0; tab < 5; ++tab) {
-        d->mainWindow()->tabs()->setCurrentIndex(tab);
+        m_app->mainWindow()->tabs()->setCurrentIndex(tab);
         if (tab == 0) {
-            d->mediaList().setFiles({track("a.wav", 200), track("b.flac", 1500), track("c.mp3", 3200)});
-            QVERIFY(d->mainWindow()->capacityLabel()->text().contains("font-weight:bold"));
+            m_app->mediaList().setFiles({track("a.wav", 200), track("b.flac", 1500), track("c.mp3", 3200)});
+            QVERIFY(m_app->mainWindow()->capacityLabel()->text().contains("font-weight:bold"));
         }
         QTest::qWait(50);
-        const QImage shot = d->mainWindow()->grab().toImage();
+        const QImage shot = m_app->mainWindow()->grab().toImage();
         QVERIFY(!shot.isNull());
         QVERIFY(shot.save(QString(SCREENSHOT_DIR "/look-%1-tab-%2.png").arg(palette).arg(tab + 1)));
     }
-    d->mainWindow()->tabs()->setCurrentIndex(0);
-    d->mediaList().clear();
+    m_app->mainWindow()->tabs()->setCurrentIndex(0);
+    m_app->mediaList().clear();
 }
 
 void TestWindowLook::chosenColoursAreKeptOnADarkPalette()
@@ -270,24 +270,24 @@ void TestWindowLook::chosenColoursAreKeptOnADarkPalette()
     chosen.tableBackground = background;
     chosen.tableForeground = text;
     chosen.alternatingRows = false;
-    d->theme()->take(chosen);
+    m_app->theme()->take(chosen);
     const auto restore = qScopeGuard([this] {
-        d->theme()->take(ThemeChoice{});
+        m_app->theme()->take(ThemeChoice{});
         QApplication::setPalette(paletteNamed("light"));
     });
-    d->theme()->applyToMainWindow();
-    QTRY_VERIFY(!d->theme()->followUpsPending());
-    const QMap<QString, QString> look = themelook::look(*d);
-    for (const auto& [name, table] : themelook::tables(*d)) {
+    m_app->theme()->applyToMainWindow();
+    QTRY_VERIFY(!m_app->theme()->followUpsPending());
+    const QMap<QString, QString> look = themelook::look(*m_app);
+    for (const auto& [name, table] : themelook::tables(*m_app)) {
         const QString n = QString::fromLatin1(name);
         QCOMPARE(look[n + ".base"], hex(toQColor(background)));
         QCOMPARE(look[n + ".text"], hex(toQColor(text)));
     }
-    for (const themelook::NamedView& v : themelook::backgroundViews(*d))
+    for (const themelook::NamedView& v : themelook::backgroundViews(*m_app))
         QCOMPARE(look[QString::fromLatin1(v.name) + ".painted"], hex(toQColor(toolbar)));
     QCOMPARE(look["gauge.bar"], hex(toQColor(gauge)));
     // The light band takes dark labels and dark icons.
-    QCOMPARE(inkOf(d->mainWindow()->findChild<QToolButton*>("toolbar_btn_Tools_Colors")->icon()), QSet<QRgb>{0x000000});
+    QCOMPARE(inkOf(m_app->mainWindow()->findChild<QToolButton*>("toolbar_btn_Tools_Colors")->icon()), QSet<QRgb>{0x000000});
 }
 
 void TestWindowLook::gaugeAndOverCapacityRedRead_data()

@@ -21,7 +21,7 @@ namespace {
 
 QString ffmpegProgram()
 {
-    const QString resource = buildResources() + "/ffmpeg";
+    QString resource = buildResources() + "/ffmpeg";
     if (!buildResources().isEmpty() && QFileInfo::exists(resource))
         return resource;
     return QStringLiteral("ffmpeg");

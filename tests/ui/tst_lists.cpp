@@ -77,17 +77,17 @@ private slots:
     void totalsBesideTheGauge();
     void namesStayOnOneLine();
     void gaugeMeasuresTheDiscInTheDrive();
-    void cleanupTestCase() { d.reset(); }
+    void cleanupTestCase() { m_app.reset(); }
 
 private:
-    std::unique_ptr<Application> d;
-    QString drive_;
+    std::unique_ptr<Application> m_app;
+    QString m_drive;
     // The track numbers and the names of the Audio list, row by row, as its model gives them.
     QStringList shownTracks() const
     {
         QStringList rows;
-        QAbstractItemModel* m = d->mainWindow()->audioTable()->model();
-        const int track = d->mainWindow()->audioTable()->horizontalHeader()->logicalIndex(0);
+        QAbstractItemModel* m = m_app->mainWindow()->audioTable()->model();
+        const int track = m_app->mainWindow()->audioTable()->horizontalHeader()->logicalIndex(0);
         for (int r = 0; r < m->rowCount(); ++r)
             rows << m->index(r, track).data().toString() + " " + m->index(r, 0).data().toString();
         return rows;
@@ -97,47 +97,47 @@ private:
 void TestLists::initTestCase()
 {
     setResourceFolder(buildResources());
-    drive_ = makeDir("drives/none");
-    qputenv("TARNOVIX_VIRTUAL_DRIVES", drive_.toUtf8());
+    m_drive = makeDir("drives/none");
+    qputenv("TARNOVIX_VIRTUAL_DRIVES", m_drive.toUtf8());
     setAlertHandler([](const AlertRequest& r) { return isTabQuestion(r) ? 1 : 0; });
-    d = std::make_unique<Application>();
-    d->startUp();
-    d->mainWindow()->resize(980, 640);
+    m_app = std::make_unique<Application>();
+    m_app->startUp();
+    m_app->mainWindow()->resize(980, 640);
     // From the start the bar shows the empty Audio CD's figures.
     // The drive holds no disc: the usual CD's, said as such.
-    QCOMPARE(plainText(d->mainWindow()->capacityLabel()), QString("0:00 of 80:00 (usual size)"));
-    QCOMPARE(d->mainWindow()->gauge()->accessibleName(), QString("0:00 of 80:00 (usual size)"));
+    QCOMPARE(plainText(m_app->mainWindow()->capacityLabel()), QString("0:00 of 80:00 (usual size)"));
+    QCOMPARE(m_app->mainWindow()->gauge()->accessibleName(), QString("0:00 of 80:00 (usual size)"));
 }
 
 void TestLists::init()
 {
-    d->mainWindow()->tabAction(MainTab::Audio)->trigger();
-    d->mainWindow()->kindButton(DiscKindId::AudioCD)->click();
+    m_app->mainWindow()->tabAction(MainTab::Audio)->trigger();
+    m_app->mainWindow()->kindButton(DiscKindId::AudioCD)->click();
 }
 
 void TestLists::trackNumbersFollowTheList()
 {
-    QTableView* table = d->mainWindow()->audioTable();
+    QTableView* table = m_app->mainWindow()->audioTable();
     QHeaderView* header = table->horizontalHeader();
     // Shown first; every other column keeps its place in the model and its sort.
     QCOMPARE(header->model()->headerData(header->logicalIndex(0), Qt::Horizontal).toString(), QString("Track"));
     QCOMPARE(table->model()->headerData(0, Qt::Horizontal).toString(), QString("File"));
     QCOMPARE(table->model()->headerData(3, Qt::Horizontal).toString(), QString("Path"));
-    QCOMPARE(d->mainWindow()->videoTable()->model()->columnCount(), 4);
+    QCOMPARE(m_app->mainWindow()->videoTable()->model()->columnCount(), 4);
 
-    d->mediaList().setFiles({media("c.wav", 1), media("a.wav", 2), media("d.wav", 3), media("b.wav", 4)});
+    m_app->mediaList().setFiles({media("c.wav", 1), media("a.wav", 2), media("d.wav", 3), media("b.wav", 4)});
     QCOMPARE(shownTracks(), (QStringList{"1 c.wav", "2 a.wav", "3 d.wav", "4 b.wav"}));
     // A move is the list in a new order: the numbers stay 1..n down the rows.
-    d->mediaList().moveRows({2}, 0);
+    m_app->mediaList().moveRows({2}, 0);
     QCOMPARE(shownTracks(), (QStringList{"1 d.wav", "2 c.wav", "3 a.wav", "4 b.wav"}));
-    d->lists()->setSortDirection(1 - 1, true);
+    m_app->lists()->setSortDirection(1 - 1, true);
     emit header->sectionClicked(0);
     QCOMPARE(shownTracks(), (QStringList{"1 a.wav", "2 b.wav", "3 c.wav", "4 d.wav"}));
     // The track column's header sorts nothing: the list's order is the track order.
     emit header->sectionClicked(header->logicalIndex(0));
     QCOMPARE(shownTracks(), (QStringList{"1 a.wav", "2 b.wav", "3 c.wav", "4 d.wav"}));
     table->selectionModel()->select(table->model()->index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    d->lists()->deleteSelected(MainTab::Audio);
+    m_app->lists()->deleteSelected(MainTab::Audio);
     QCOMPARE(shownTracks(), (QStringList{"1 a.wav", "2 c.wav", "3 d.wav"}));
     QCOMPARE(table->model()->index(2, header->logicalIndex(0)).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
              Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
@@ -178,26 +178,26 @@ void TestLists::totalsBesideTheGauge()
     QFETCH(QString, description);
     text = withSizes(text);
     description = withSizes(description);
-    QPushButton* kind = d->mainWindow()->findChild<QPushButton*>(kindButton);
+    QPushButton* kind = m_app->mainWindow()->findChild<QPushButton*>(kindButton);
     const bool data = kindButton.startsWith("btnData");
     const bool video = kindButton.startsWith("btnVideo");
     if (data) {
-        d->mainWindow()->tabAction(MainTab::Data)->trigger();
-        d->dataList().setFolders({{"/photos", total, "-"}});
+        m_app->mainWindow()->tabAction(MainTab::Data)->trigger();
+        m_app->dataList().setFolders({{"/photos", total, "-"}});
     } else {
         if (video)
-            d->mainWindow()->tabAction(MainTab::Video)->trigger();
-        d->mediaList().setFiles({media("a.wav", qint64(total))});
+            m_app->mainWindow()->tabAction(MainTab::Video)->trigger();
+        m_app->mediaList().setFiles({media("a.wav", qint64(total))});
     }
     QTest::mouseClick(kind, Qt::LeftButton);
 
-    QLabel* label = d->mainWindow()->capacityLabel();
+    QLabel* label = m_app->mainWindow()->capacityLabel();
     QCOMPARE(plainText(label), text);
     const bool over = description.startsWith("The list");
     label->resize(label->sizeHint());
     QCOMPARE(drawsRed(label), over);
 
-    CapacityGauge* gauge = d->mainWindow()->gauge();
+    CapacityGauge* gauge = m_app->mainWindow()->gauge();
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(gauge);
     QVERIFY(accessible);
     QCOMPARE(accessible->role(), QAccessible::ProgressBar);
@@ -212,9 +212,9 @@ void TestLists::totalsBesideTheGauge()
 
 void TestLists::namesStayOnOneLine()
 {
-    d->mainWindow()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(d->mainWindow()));
-    for (QTableView* table : {d->mainWindow()->audioTable(), d->mainWindow()->videoTable(), d->mainWindow()->dataTable()}) {
+    m_app->mainWindow()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_app->mainWindow()));
+    for (QTableView* table : {m_app->mainWindow()->audioTable(), m_app->mainWindow()->videoTable(), m_app->mainWindow()->dataTable()}) {
         QCOMPARE(table->textElideMode(), Qt::ElideMiddle);
         QVERIFY(!table->wordWrap());
         QHeaderView* header = table->horizontalHeader();
@@ -222,14 +222,14 @@ void TestLists::namesStayOnOneLine()
         QVERIFY(!header->stretchLastSection());
     }
     // The name column is the wide one, not the path.
-    QTableView* table = d->mainWindow()->audioTable();
+    QTableView* table = m_app->mainWindow()->audioTable();
     QVERIFY(table->columnWidth(0) > table->columnWidth(3));
 
     // A name of many words, far wider than its column: its drawing is one line high.
     QString name;
     for (int i = 0; i < 30; ++i)
         name += QString("word%1 ").arg(i);
-    d->mediaList().setFiles({media(name + ".flac", 1)});
+    m_app->mediaList().setFiles({media(name + ".flac", 1)});
     table->clearSelection();
     table->setCurrentIndex({});
     table->verticalHeader()->setDefaultSectionSize(3 * table->fontMetrics().height());
@@ -261,27 +261,27 @@ void TestLists::gaugeMeasuresTheDiscInTheDrive()
     const QString photos = makeDir("lists/Photos");
     writeFile(photos + "/a.jpg", QByteArray(300000, 'a'));
     writeFile(photos + "/b.jpg", QByteArray(5000, 'b'));
-    writeFile(drive_ + "/medium", "DVD+R blank\n");
-    d->mainWindow()->driveSlot(0)->trigger();
-    d->mainWindow()->tabAction(MainTab::Data)->trigger();
-    d->mainWindow()->kindButton(DiscKindId::DataDVD)->click();
-    d->dataList().setFolders({{photos, 300, "-"}});
+    writeFile(m_drive + "/medium", "DVD+R blank\n");
+    m_app->mainWindow()->driveSlot(0)->trigger();
+    m_app->mainWindow()->tabAction(MainTab::Data)->trigger();
+    m_app->mainWindow()->kindButton(DiscKindId::DataDVD)->click();
+    m_app->dataList().setFolders({{photos, 300, "-"}});
     const auto measure = [&] {
         const ToolResult r = run(buildResources() + "/drutil", {"size", "-folders", photos, "-drive", "1"});
         return parseDataSize(r.output);
     };
     const std::optional<DataSize> onDisc = measure();
     QVERIFY(onDisc && onDisc->freeBlocks);
-    QLabel* label = d->mainWindow()->capacityLabel();
+    QLabel* label = m_app->mainWindow()->capacityLabel();
     QTRY_COMPARE(plainText(label), sizeText(onDisc->blocks * 2048) + " of " + sizeText(*onDisc->freeBlocks * 2048));
 
-    writeFile(drive_ + "/medium", "none\n");
-    d->mainWindow()->driveSlot(0)->trigger();
+    writeFile(m_drive + "/medium", "none\n");
+    m_app->mainWindow()->driveSlot(0)->trigger();
     const std::optional<DataSize> newDisc = measure();
     QVERIFY(newDisc && !newDisc->freeBlocks);
     QTRY_COMPARE(plainText(label), sizeText(newDisc->blocks * 2048) + " of " + sizeText(2295104ull * 2048) +
                                        " (usual size)");
-    d->dataList().clear();
+    m_app->dataList().clear();
 }
 
 QTEST_MAIN(TestLists)

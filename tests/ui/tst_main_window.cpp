@@ -57,7 +57,7 @@ MediaFile media(const QString& name, qint64 seconds, const QString& size, const 
     static const QStringList units{"bytes", "KB", "MB", "GB"};
     const QStringList figure = size.split(' ');
     if (figure.size() == 2 && units.contains(figure[1]))
-        f.sizeInBytes = quint64(figure[0].toDouble() * std::pow(1000.0, double(units.indexOf(figure[1]))) + 0.5);
+        f.sizeInBytes = quint64(std::llround(figure[0].toDouble() * std::pow(1000.0, double(units.indexOf(figure[1])))));
     f.durationSeconds = seconds;
     f.durationMilliseconds = seconds * 1000;
     f.shownDuration = QString::asprintf(" %02lld:%02lld:%02lld.0", seconds / 3600, seconds / 60 % 60, seconds % 60);
@@ -107,10 +107,10 @@ private slots:
     void screenshotsOfEveryTab();
     void cleanupTestCase();
 private:
-    std::unique_ptr<Application> d;
-    QList<AlertRequest> alerts;
-    QList<AlertRequest> tabQuestions;  // answered with tabAnswer
-    int tabAnswer = 1;
+    std::unique_ptr<Application> m_app;
+    QList<AlertRequest> m_alerts;
+    QList<AlertRequest> m_tabQuestions;  // answered with tabAnswer
+    int m_tabAnswer = 1;
     // Presses a Play button; returns the file the player window opened (empty if none), and
     // closes that window.
     QUrl pressPlay(QAbstractButton* play)
@@ -131,7 +131,7 @@ private:
     }
     void fillAudio()
     {
-        d->mediaList().setFiles({media("b.mp3", 30, "3.25 MB"), media("a.wav", 200, "980.00 KB"), media("c.m4a", 100, "1.20 MB")});
+        m_app->mediaList().setFiles({media("b.mp3", 30, "3.25 MB"), media("a.wav", 200, "980.00 KB"), media("c.m4a", 100, "1.20 MB")});
     }
 };
 
@@ -143,52 +143,52 @@ void TestMainWindow::initTestCase()
     BurnController::setOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     setAlertHandler([this](const AlertRequest& r) {
         if (isTabQuestion(r)) {
-            tabQuestions << r;
-            return tabAnswer;
+            m_tabQuestions << r;
+            return m_tabAnswer;
         }
-        alerts << r;
+        m_alerts << r;
         return 0;
     });
-    d = std::make_unique<Application>();
-    d->startUp();
+    m_app = std::make_unique<Application>();
+    m_app->startUp();
 }
 
-void TestMainWindow::cleanupTestCase() { d.reset(); }
+void TestMainWindow::cleanupTestCase() { m_app.reset(); }
 
 void TestMainWindow::init()
 {
-    tabAnswer = 1;
-    alerts.clear();
-    d->mainWindow()->tabAction(MainTab::Audio)->trigger();
-    d->mainWindow()->kindButton(DiscKindId::AudioCD)->click();
-    tabQuestions.clear();
+    m_tabAnswer = 1;
+    m_alerts.clear();
+    m_app->mainWindow()->tabAction(MainTab::Audio)->trigger();
+    m_app->mainWindow()->kindButton(DiscKindId::AudioCD)->click();
+    m_tabQuestions.clear();
 }
 
 void TestMainWindow::changingToACompilationTabEmptiesTheLists()
 {
     fillAudio();
-    d->dataList().setFolders({{"/photos", 100, "100.00 KB"}});
-    QCOMPARE(d->mediaList().totalSeconds(), quint64(330));
+    m_app->dataList().setFolders({{"/photos", 100, "100.00 KB"}});
+    QCOMPARE(m_app->mediaList().totalSeconds(), quint64(330));
     // 24900 sectors of the usual CD's 360000: the tracks and the pregap.
-    QCOMPARE(d->mainWindow()->gauge()->percentage(), qint64(6));
-    d->mainWindow()->tabs()->setCurrentIndex(1);
-    QVERIFY(d->mediaList().files().isEmpty());
-    QVERIFY(d->dataList().folders().isEmpty());
-    QCOMPARE(d->mainWindow()->videoTable()->model()->rowCount(), 0);
-    QCOMPARE(d->mainWindow()->gauge()->percentage(), qint64(0));
-    QCOMPARE(d->mainWindow()->burnButton()->text(), QString("Burn Video DVD"));
-    d->mainWindow()->tabs()->setCurrentIndex(0);
-    QVERIFY(d->mediaList().files().isEmpty());
+    QCOMPARE(m_app->mainWindow()->gauge()->percentage(), qint64(6));
+    m_app->mainWindow()->tabs()->setCurrentIndex(1);
+    QVERIFY(m_app->mediaList().files().isEmpty());
+    QVERIFY(m_app->dataList().folders().isEmpty());
+    QCOMPARE(m_app->mainWindow()->videoTable()->model()->rowCount(), 0);
+    QCOMPARE(m_app->mainWindow()->gauge()->percentage(), qint64(0));
+    QCOMPARE(m_app->mainWindow()->burnButton()->text(), QString("Burn Video DVD"));
+    m_app->mainWindow()->tabs()->setCurrentIndex(0);
+    QVERIFY(m_app->mediaList().files().isEmpty());
 }
 
 void TestMainWindow::listsAreEmptiedOnTheWayBackFromISO()
 {
     fillAudio();
-    d->mainWindow()->tabs()->setCurrentIndex(3);
-    QCOMPARE(d->mediaList().files().size(), 3);
-    QCOMPARE(d->mainWindow()->burnButton()->text(), QString("Burn Audio CD"));
-    d->mainWindow()->tabs()->setCurrentIndex(0);
-    QVERIFY(d->mediaList().files().isEmpty());
+    m_app->mainWindow()->tabs()->setCurrentIndex(3);
+    QCOMPARE(m_app->mediaList().files().size(), 3);
+    QCOMPARE(m_app->mainWindow()->burnButton()->text(), QString("Burn Audio CD"));
+    m_app->mainWindow()->tabs()->setCurrentIndex(0);
+    QVERIFY(m_app->mediaList().files().isEmpty());
 }
 
 void TestMainWindow::tabQuestionAnsweredBothWays_data()
@@ -205,34 +205,34 @@ void TestMainWindow::tabQuestionAnsweredBothWays()
 {
     QFETCH(int, answer);
     QFETCH(bool, byMenu);
-    d->mainWindow()->tabAction(MainTab::Data)->trigger();
+    m_app->mainWindow()->tabAction(MainTab::Data)->trigger();
     QList<DataItem> folders;
     for (int i = 1; i <= 17; ++i)
         folders.append({QString("/photos/%1").arg(i), 100, "100.00 KB"});
-    d->dataList().setFolders(folders);
-    tabAnswer = answer;
+    m_app->dataList().setFolders(folders);
+    m_tabAnswer = answer;
 
     if (byMenu) {
-        d->mainWindow()->tabAction(MainTab::Audio)->trigger();
+        m_app->mainWindow()->tabAction(MainTab::Audio)->trigger();
     } else {
-        QTabBar* bar = d->mainWindow()->tabs()->tabBar();
+        QTabBar* bar = m_app->mainWindow()->tabs()->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
     }
-    QCOMPARE(tabQuestions.size(), 1);
-    QCOMPARE(tabQuestions[0].message, QString("Empty the list of 17 folders?"));
-    QCOMPARE(tabQuestions[0].buttons.first(), QString("Cancel"));
-    QVERIFY(alerts.isEmpty());
+    QCOMPARE(m_tabQuestions.size(), 1);
+    QCOMPARE(m_tabQuestions[0].message, QString("Empty the list of 17 folders?"));
+    QCOMPARE(m_tabQuestions[0].buttons.first(), QString("Cancel"));
+    QVERIFY(m_alerts.isEmpty());
     const int tab = answer == 0 ? 2 : 0;
-    QCOMPARE(d->mainWindow()->tabs()->currentIndex(), tab);
-    QCOMPARE(d->mainWindow()->tabs()->tabBar()->currentIndex(), tab);
-    QCOMPARE(d->mainWindow()->tabAction(MainTab::Data)->isChecked(), answer == 0);
-    QCOMPARE(d->mainWindow()->tabAction(MainTab::Audio)->isChecked(), answer == 1);
-    QCOMPARE(d->dataList().folders().size(), answer == 0 ? 17 : 0);
-    QCOMPARE(d->mainWindow()->dataTable()->model()->rowCount(), answer == 0 ? 17 : 0);
-    QCOMPARE(d->mainWindow()->burnButton()->text(), QString(answer == 0 ? "Burn Data CD" : "Burn Audio CD"));
+    QCOMPARE(m_app->mainWindow()->tabs()->currentIndex(), tab);
+    QCOMPARE(m_app->mainWindow()->tabs()->tabBar()->currentIndex(), tab);
+    QCOMPARE(m_app->mainWindow()->tabAction(MainTab::Data)->isChecked(), answer == 0);
+    QCOMPARE(m_app->mainWindow()->tabAction(MainTab::Audio)->isChecked(), answer == 1);
+    QCOMPARE(m_app->dataList().folders().size(), answer == 0 ? 17 : 0);
+    QCOMPARE(m_app->mainWindow()->dataTable()->model()->rowCount(), answer == 0 ? 17 : 0);
+    QCOMPARE(m_app->mainWindow()->burnButton()->text(), QString(answer == 0 ? "Burn Data CD" : "Burn Audio CD"));
     // Asked once only, and the list is as the answer left it.
-    QCOMPARE(tabQuestions.size(), 1);
-    d->dataList().clear();
+    QCOMPARE(m_tabQuestions.size(), 1);
+    m_app->dataList().clear();
 }
 
 void TestMainWindow::tabQuestionNamesWhatIsLost_data()
@@ -260,107 +260,107 @@ void TestMainWindow::tabQuestionNamesWhatIsLost()
         listed.append({QString("/photos/%1").arg(i), 100, "100.00 KB"});
     for (int i = 0; i < dataFiles; ++i)
         listed.append({QString("/photos/%1.jpg").arg(i), 100, "100.00 KB", true});
-    d->dataList().setFolders(listed);
+    m_app->dataList().setFolders(listed);
     fillAudio();
-    QList<MediaFile> files = d->mediaList().files();
+    QList<MediaFile> files = m_app->mediaList().files();
     files.resize(mediaFiles);
-    d->mediaList().setFiles(files);
-    d->mainWindow()->tabs()->setCurrentIndex(1);
-    QCOMPARE(tabQuestions.size(), question.isEmpty() ? 0 : 1);
+    m_app->mediaList().setFiles(files);
+    m_app->mainWindow()->tabs()->setCurrentIndex(1);
+    QCOMPARE(m_tabQuestions.size(), question.isEmpty() ? 0 : 1);
     if (!question.isEmpty())
-        QCOMPARE(tabQuestions[0].message, question);
-    QCOMPARE(d->mainWindow()->tabs()->currentIndex(), 1);
-    QVERIFY(d->dataList().folders().isEmpty());
-    QVERIFY(d->mediaList().files().isEmpty());
+        QCOMPARE(m_tabQuestions[0].message, question);
+    QCOMPARE(m_app->mainWindow()->tabs()->currentIndex(), 1);
+    QVERIFY(m_app->dataList().folders().isEmpty());
+    QVERIFY(m_app->mediaList().files().isEmpty());
 }
 
 void TestMainWindow::discKindSurvivesATripToAnotherTab()
 {
-    d->mainWindow()->kindButton(DiscKindId::MP3DVD)->click();
-    QCOMPARE(d->mainWindow()->burnButton()->text(), QString("Burn MP3 DVD"));
-    d->mainWindow()->tabAction(MainTab::Data)->trigger();
-    QCOMPARE(d->mainWindow()->burnButton()->text(), QString("Burn Data CD"));
-    d->mainWindow()->tabAction(MainTab::Audio)->trigger();
-    QCOMPARE(d->mainWindow()->burnButton()->text(), QString("Burn MP3 DVD"));
-    QVERIFY(!d->mainWindow()->kindButton(DiscKindId::MP3DVD)->isFlat());
-    QVERIFY(d->mainWindow()->kindButton(DiscKindId::AudioCD)->isFlat());
-    QVERIFY(d->mainWindow()->kindButton(DiscKindId::MP3CD)->isFlat());
+    m_app->mainWindow()->kindButton(DiscKindId::MP3DVD)->click();
+    QCOMPARE(m_app->mainWindow()->burnButton()->text(), QString("Burn MP3 DVD"));
+    m_app->mainWindow()->tabAction(MainTab::Data)->trigger();
+    QCOMPARE(m_app->mainWindow()->burnButton()->text(), QString("Burn Data CD"));
+    m_app->mainWindow()->tabAction(MainTab::Audio)->trigger();
+    QCOMPARE(m_app->mainWindow()->burnButton()->text(), QString("Burn MP3 DVD"));
+    QVERIFY(!m_app->mainWindow()->kindButton(DiscKindId::MP3DVD)->isFlat());
+    QVERIFY(m_app->mainWindow()->kindButton(DiscKindId::AudioCD)->isFlat());
+    QVERIFY(m_app->mainWindow()->kindButton(DiscKindId::MP3CD)->isFlat());
 }
 
 void TestMainWindow::discKindButtonKeepsTheRecords()
 {
     // 4318 s and the pregap: 324000 sectors, 90 % of the usual CD.
-    d->mediaList().setFiles({media("long.wav", 4318, "1 MB")});
-    QCOMPARE(d->mainWindow()->gauge()->percentage(), qint64(90));
-    d->mainWindow()->kindButton(DiscKindId::MP3DVD)->click();
-    QCOMPARE(d->mediaList().files().size(), 1);
-    QCOMPARE(d->tabs()->kindOf(DiscTypeField::Audio).typeValue, qint64(2));
-    QCOMPARE(d->mainWindow()->gauge()->percentage(), qint64(3));
-    QCOMPARE(d->mainWindow()->burnButton()->text(), QString("Burn MP3 DVD"));
+    m_app->mediaList().setFiles({media("long.wav", 4318, "1 MB")});
+    QCOMPARE(m_app->mainWindow()->gauge()->percentage(), qint64(90));
+    m_app->mainWindow()->kindButton(DiscKindId::MP3DVD)->click();
+    QCOMPARE(m_app->mediaList().files().size(), 1);
+    QCOMPARE(m_app->tabs()->kindOf(DiscTypeField::Audio).typeValue, qint64(2));
+    QCOMPARE(m_app->mainWindow()->gauge()->percentage(), qint64(3));
+    QCOMPARE(m_app->mainWindow()->burnButton()->text(), QString("Burn MP3 DVD"));
 }
 
 void TestMainWindow::menuTabItemOfTheShownTabStillEmptiesTheLists()
 {
     fillAudio();
-    d->mainWindow()->tabAction(MainTab::Audio)->trigger();
-    QVERIFY(d->mediaList().files().isEmpty());
-    QVERIFY(d->mainWindow()->tabAction(MainTab::Audio)->isChecked());
+    m_app->mainWindow()->tabAction(MainTab::Audio)->trigger();
+    QVERIFY(m_app->mediaList().files().isEmpty());
+    QVERIFY(m_app->mainWindow()->tabAction(MainTab::Audio)->isChecked());
 }
 
 void TestMainWindow::containersAndCheckMarksFollowTheTab()
 {
-    const QList<QAction*> items{d->mainWindow()->tabAction(MainTab::Audio), d->mainWindow()->tabAction(MainTab::Video), d->mainWindow()->tabAction(MainTab::Data),
-                                d->mainWindow()->tabAction(MainTab::Image), d->mainWindow()->tabAction(MainTab::Tools)};
+    const QList<QAction*> items{m_app->mainWindow()->tabAction(MainTab::Audio), m_app->mainWindow()->tabAction(MainTab::Video), m_app->mainWindow()->tabAction(MainTab::Data),
+                                m_app->mainWindow()->tabAction(MainTab::Image), m_app->mainWindow()->tabAction(MainTab::Tools)};
     for (int tab = 0; tab < 5; ++tab) {
         items[tab]->trigger();
-        QCOMPARE(d->mainWindow()->tabs()->currentIndex(), tab);
+        QCOMPARE(m_app->mainWindow()->tabs()->currentIndex(), tab);
         for (int i = 0; i < 5; ++i)
             QCOMPARE(items[i]->isChecked(), i == tab);
-        QCOMPARE(d->mainWindow()->bottomBands()[0]->isVisible(), tab < 3);
-        QCOMPARE(d->mainWindow()->bottomBands()[1]->isVisible(), tab < 3);
+        QCOMPARE(m_app->mainWindow()->bottomBands()[0]->isVisible(), tab < 3);
+        QCOMPARE(m_app->mainWindow()->bottomBands()[1]->isVisible(), tab < 3);
     }
 }
 
 void TestMainWindow::burnButtonStartsTheBurnOfTheChosenKind()
 {
-    d->mainWindow()->tabAction(MainTab::Data)->trigger();
-    d->mainWindow()->kindButton(DiscKindId::DataBluray)->click();
-    QCOMPARE(d->mainWindow()->burnButton()->text(), QString("Burn Data Blu-ray"));
-    d->mainWindow()->burnButton()->click();
-    QCOMPARE(alerts.size(), 1);
-    QCOMPARE(alerts[0].message, QString("No folders on the list"));
-    alerts.clear();
-    d->mainWindow()->tabAction(MainTab::Video)->trigger();
-    d->mainWindow()->burnButton()->click();
-    QCOMPARE(alerts.size(), 1);
-    QCOMPARE(alerts[0].message, QString("No video files on the list"));
-    alerts.clear();
+    m_app->mainWindow()->tabAction(MainTab::Data)->trigger();
+    m_app->mainWindow()->kindButton(DiscKindId::DataBluray)->click();
+    QCOMPARE(m_app->mainWindow()->burnButton()->text(), QString("Burn Data Blu-ray"));
+    m_app->mainWindow()->burnButton()->click();
+    QCOMPARE(m_alerts.size(), 1);
+    QCOMPARE(m_alerts[0].message, QString("No folders on the list"));
+    m_alerts.clear();
+    m_app->mainWindow()->tabAction(MainTab::Video)->trigger();
+    m_app->mainWindow()->burnButton()->click();
+    QCOMPARE(m_alerts.size(), 1);
+    QCOMPARE(m_alerts[0].message, QString("No video files on the list"));
+    m_alerts.clear();
     // The title only shows the kind: another one changes nothing of what is burnt.
-    d->mainWindow()->burnButton()->setText("Burn Something Else");
-    d->mainWindow()->burnButton()->click();
-    QCOMPARE(alerts.size(), 1);
-    QCOMPARE(alerts[0].message, QString("No video files on the list"));
-    alerts.clear();
+    m_app->mainWindow()->burnButton()->setText("Burn Something Else");
+    m_app->mainWindow()->burnButton()->click();
+    QCOMPARE(m_alerts.size(), 1);
+    QCOMPARE(m_alerts[0].message, QString("No video files on the list"));
+    m_alerts.clear();
     // A tab without a compilation burns nothing.
-    d->mainWindow()->tabAction(MainTab::Tools)->trigger();
-    d->mainWindow()->burnButton()->click();
-    QVERIFY(alerts.isEmpty());
+    m_app->mainWindow()->tabAction(MainTab::Tools)->trigger();
+    m_app->mainWindow()->burnButton()->click();
+    QVERIFY(m_alerts.isEmpty());
 }
 
 void TestMainWindow::sortingByColumnHeaders()
 {
     // Flags as start-up leaves them.
-    d->lists()->setSortDirection(1 - 1, true);
-    d->lists()->setSortDirection(2 - 1, false);
-    d->lists()->setSortDirection(3 - 1, false);
-    d->lists()->setSortDirection(4 - 1, false);
+    m_app->lists()->setSortDirection(1 - 1, true);
+    m_app->lists()->setSortDirection(2 - 1, false);
+    m_app->lists()->setSortDirection(3 - 1, false);
+    m_app->lists()->setSortDirection(4 - 1, false);
     auto names = [this] {
         QStringList n;
-        for (const MediaFile& f : d->mediaList().files())
+        for (const MediaFile& f : m_app->mediaList().files())
             n << f.fileName;
         return n;
     };
-    QHeaderView* header = d->mainWindow()->audioTable()->horizontalHeader();
+    QHeaderView* header = m_app->mainWindow()->audioTable()->horizontalHeader();
     fillAudio();
     emit header->sectionClicked(0);
     QCOMPARE(names(), (QStringList{"a.wav", "b.mp3", "c.m4a"}));
@@ -375,25 +375,25 @@ void TestMainWindow::sortingByColumnHeaders()
     emit header->sectionClicked(2);
     QCOMPARE(names(), (QStringList{"a.wav", "c.m4a", "b.mp3"}));
     // The path column sorts on the full path although it shows the folder.
-    d->mediaList().setFiles({media("z.mp3", 1, "1", "/b"), media("y.mp3", 1, "1", "/a"), media("x.mp3", 1, "1", "/b")});
-    d->lists()->setSortDirection(4 - 1, true);
+    m_app->mediaList().setFiles({media("z.mp3", 1, "1", "/b"), media("y.mp3", 1, "1", "/a"), media("x.mp3", 1, "1", "/b")});
+    m_app->lists()->setSortDirection(4 - 1, true);
     emit header->sectionClicked(3);
     QCOMPARE(names(), (QStringList{"y.mp3", "x.mp3", "z.mp3"}));
-    QVERIFY(!d->lists()->sortDirections()[3]);
-    QVERIFY(!d->lists()->sortDirections()[0]);
+    QVERIFY(!m_app->lists()->sortDirections()[3]);
+    QVERIFY(!m_app->lists()->sortDirections()[0]);
     // Sorting another column in between resets the file column's flag: descending again.
     emit header->sectionClicked(0);
     QCOMPARE(names(), (QStringList{"z.mp3", "y.mp3", "x.mp3"}));
 
     // The data table sorts on the path and the size text and leaves the media flags 3 and 4.
-    d->mainWindow()->tabAction(MainTab::Data)->trigger();
-    d->dataList().setFolders({{"/photos/Track10", 1, "1.00 KB"}, {"/photos/track2", 3, "3.00 KB"}});
-    d->lists()->setSortDirection(1 - 1, true);
-    d->lists()->setSortDirection(3 - 1, true);
-    emit d->mainWindow()->dataTable()->horizontalHeader()->sectionClicked(0);
-    QCOMPARE(d->dataList().folders().first().path, QString("/photos/track2"));
-    QVERIFY(d->lists()->sortDirections()[2]);
-    QCOMPARE(d->mainWindow()->dataTable()->model()->index(0, 0).data().toString(), QString("/photos/track2"));
+    m_app->mainWindow()->tabAction(MainTab::Data)->trigger();
+    m_app->dataList().setFolders({{"/photos/Track10", 1, "1.00 KB"}, {"/photos/track2", 3, "3.00 KB"}});
+    m_app->lists()->setSortDirection(1 - 1, true);
+    m_app->lists()->setSortDirection(3 - 1, true);
+    emit m_app->mainWindow()->dataTable()->horizontalHeader()->sectionClicked(0);
+    QCOMPARE(m_app->dataList().folders().first().path, QString("/photos/track2"));
+    QVERIFY(m_app->lists()->sortDirections()[2]);
+    QCOMPARE(m_app->mainWindow()->dataTable()->model()->index(0, 0).data().toString(), QString("/photos/track2"));
 }
 
 void TestMainWindow::naturalComparison_data()
@@ -416,20 +416,20 @@ void TestMainWindow::naturalComparison()
 
 void TestMainWindow::deletingSelectedRowsInOneStep()
 {
-    d->mediaList().setFiles({media("0.mp3", 1, "1"), media("1.mp3", 2, "1"), media("2.mp3", 3, "1"), media("3.mp3", 4, "1")});
-    QTableView* t = d->mainWindow()->audioTable();
+    m_app->mediaList().setFiles({media("0.mp3", 1, "1"), media("1.mp3", 2, "1"), media("2.mp3", 3, "1"), media("3.mp3", 4, "1")});
+    QTableView* t = m_app->mainWindow()->audioTable();
     t->selectionModel()->select(t->model()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     t->selectionModel()->select(t->model()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    d->lists()->deleteSelected(MainTab::Audio);
-    QCOMPARE(d->mediaList().files().size(), 2);
-    QCOMPARE(d->mediaList().files()[0].fileName, QString("1.mp3"));
-    QCOMPARE(d->mediaList().files()[1].fileName, QString("3.mp3"));
-    QCOMPARE(d->mediaList().totalSeconds(), quint64(6));
+    m_app->lists()->deleteSelected(MainTab::Audio);
+    QCOMPARE(m_app->mediaList().files().size(), 2);
+    QCOMPARE(m_app->mediaList().files()[0].fileName, QString("1.mp3"));
+    QCOMPARE(m_app->mediaList().files()[1].fileName, QString("3.mp3"));
+    QCOMPARE(m_app->mediaList().totalSeconds(), quint64(6));
     // Nothing selected: nothing removed, the total as it was.
     t->clearSelection();
-    d->lists()->deleteSelected(MainTab::Audio);
-    QCOMPARE(d->mediaList().files().size(), 2);
-    QCOMPARE(d->mediaList().totalSeconds(), quint64(6));
+    m_app->lists()->deleteSelected(MainTab::Audio);
+    QCOMPARE(m_app->mediaList().files().size(), 2);
+    QCOMPARE(m_app->mediaList().totalSeconds(), quint64(6));
 }
 
 void TestMainWindow::selectionSurvivesTheKindButtons_data()
@@ -450,10 +450,10 @@ void TestMainWindow::selectionSurvivesTheKindButtons()
     QFETCH(QString, kindButton);
     QFETCH(QString, playButton);
     QFETCH(QString, deleteButton);
-    d->mainWindow()->tabs()->setCurrentIndex(tab);
-    QTableView* table = tab == 0 ? d->mainWindow()->audioTable() : tab == 1 ? d->mainWindow()->videoTable() : d->mainWindow()->dataTable();
+    m_app->mainWindow()->tabs()->setCurrentIndex(tab);
+    QTableView* table = tab == 0 ? m_app->mainWindow()->audioTable() : tab == 1 ? m_app->mainWindow()->videoTable() : m_app->mainWindow()->dataTable();
     if (tab == 2) {
-        d->dataList().setFolders({{"/photos", 1, "1.00 KB"}, {"/music", 2, "2.00 KB"}, {"/films", 3, "3.00 KB"}});
+        m_app->dataList().setFolders({{"/photos", 1, "1.00 KB"}, {"/music", 2, "2.00 KB"}, {"/films", 3, "3.00 KB"}});
     } else {
         fillAudio();  // b.mp3, a.wav, c.m4a
     }
@@ -461,61 +461,61 @@ void TestMainWindow::selectionSurvivesTheKindButtons()
     clickRow(table, 2, Qt::ControlModifier);
     QCOMPARE(selectedRowsOf(table), (QList<int>{0, 2}));
 
-    QTest::mouseClick(d->mainWindow()->findChild<QPushButton*>(kindButton), Qt::LeftButton);
-    QVERIFY(!d->mainWindow()->findChild<QPushButton*>(kindButton)->isFlat());
+    QTest::mouseClick(m_app->mainWindow()->findChild<QPushButton*>(kindButton), Qt::LeftButton);
+    QVERIFY(!m_app->mainWindow()->findChild<QPushButton*>(kindButton)->isFlat());
     QCOMPARE(selectedRowsOf(table), (QList<int>{0, 2}));
 
     if (!playButton.isEmpty()) {
         // The row clicked last is the one played.
-        QCOMPARE(pressPlay(d->mainWindow()->findChild<QToolButton*>(playButton)), QUrl::fromLocalFile("/music/c.m4a"));
-        alerts.clear();  // the player may say that the made-up file cannot be played
+        QCOMPARE(pressPlay(m_app->mainWindow()->findChild<QToolButton*>(playButton)), QUrl::fromLocalFile("/music/c.m4a"));
+        m_alerts.clear();  // the player may say that the made-up file cannot be played
     }
-    QTest::mouseClick(d->mainWindow()->findChild<QToolButton*>(deleteButton), Qt::LeftButton);
+    QTest::mouseClick(m_app->mainWindow()->findChild<QToolButton*>(deleteButton), Qt::LeftButton);
     if (tab == 2) {
-        QCOMPARE(d->dataList().folders().size(), 1);
-        QCOMPARE(d->dataList().folders()[0].path, QString("/music"));
+        QCOMPARE(m_app->dataList().folders().size(), 1);
+        QCOMPARE(m_app->dataList().folders()[0].path, QString("/music"));
     } else {
-        QCOMPARE(d->mediaList().files().size(), 1);
-        QCOMPARE(d->mediaList().files()[0].fileName, QString("a.wav"));
+        QCOMPARE(m_app->mediaList().files().size(), 1);
+        QCOMPARE(m_app->mediaList().files()[0].fileName, QString("a.wav"));
     }
     QCOMPARE(table->model()->rowCount(), 1);
     QVERIFY(selectedRowsOf(table).isEmpty());
     if (!playButton.isEmpty()) {
-        QCOMPARE(pressPlay(d->mainWindow()->findChild<QToolButton*>(playButton)), QUrl());
-        QCOMPARE(alerts.size(), 1);
-        QCOMPARE(alerts.last().message, QString("There is no file selected."));
+        QCOMPARE(pressPlay(m_app->mainWindow()->findChild<QToolButton*>(playButton)), QUrl());
+        QCOMPARE(m_alerts.size(), 1);
+        QCOMPARE(m_alerts.last().message, QString("There is no file selected."));
     }
 }
 
 void TestMainWindow::selectionFollowsTheRecords()
 {
-    QTableView* table = d->mainWindow()->audioTable();
+    QTableView* table = m_app->mainWindow()->audioTable();
     fillAudio();  // b.mp3, a.wav, c.m4a
     clickRow(table, 1);
 
     // Records added at the end, as an adding job does: the row still shows a.wav, selected.
-    d->mediaList().append({media("d.mp3", 4, "1")});
+    m_app->mediaList().append({media("d.mp3", 4, "1")});
     QCOMPARE(table->model()->rowCount(), 4);
     QCOMPARE(selectedRowsOf(table), QList<int>{1});
     QCOMPARE(table->currentIndex().row(), 1);
 
     // Sorting by a header click: the rows show other records, so nothing stays selected.
-    d->lists()->setSortDirection(1 - 1, true);
+    m_app->lists()->setSortDirection(1 - 1, true);
     QHeaderView* header = table->horizontalHeader();
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(0) + 5, 5));
-    QCOMPARE(d->mediaList().files()[0].fileName, QString("a.wav"));
+    QCOMPARE(m_app->mediaList().files()[0].fileName, QString("a.wav"));
     QVERIFY(selectedRowsOf(table).isEmpty());
 
     // The list replaced by as many other records: nothing stays selected either.
     clickRow(table, 1);
-    d->mediaList().setFiles({media("w.mp3", 1, "1"), media("x.mp3", 1, "1"), media("y.mp3", 1, "1"), media("z.mp3", 1, "1")});
+    m_app->mediaList().setFiles({media("w.mp3", 1, "1"), media("x.mp3", 1, "1"), media("y.mp3", 1, "1"), media("z.mp3", 1, "1")});
     QVERIFY(selectedRowsOf(table).isEmpty());
 
     // The same file listed twice: deleting the first leaves the second unselected.
-    d->mediaList().setFiles({media("twice.mp3", 1, "1"), media("twice.mp3", 1, "1"), media("once.mp3", 1, "1")});
+    m_app->mediaList().setFiles({media("twice.mp3", 1, "1"), media("twice.mp3", 1, "1"), media("once.mp3", 1, "1")});
     clickRow(table, 0);
-    QTest::mouseClick(d->mainWindow()->findChild<QToolButton*>("toolbar_btn_Audio_Delete"), Qt::LeftButton);
-    QCOMPARE(d->mediaList().files().size(), 2);
+    QTest::mouseClick(m_app->mainWindow()->findChild<QToolButton*>("toolbar_btn_Audio_Delete"), Qt::LeftButton);
+    QCOMPARE(m_app->mediaList().files().size(), 2);
     QVERIFY(selectedRowsOf(table).isEmpty());
 }
 
@@ -523,17 +523,17 @@ void TestMainWindow::clearOnAudioEmptiesWhatVideoShows()
 {
     // The video table follows the one list without being asked.
     fillAudio();
-    QCOMPARE(d->mainWindow()->videoTable()->model()->rowCount(), 3);
-    d->lists()->clear(MainTab::Audio);
-    QCOMPARE(d->mainWindow()->videoTable()->model()->rowCount(), 0);
-    QCOMPARE(d->mediaList().totalSeconds(), quint64(0));
-    QCOMPARE(d->mainWindow()->gauge()->percentage(), qint64(0));
+    QCOMPARE(m_app->mainWindow()->videoTable()->model()->rowCount(), 3);
+    m_app->lists()->clear(MainTab::Audio);
+    QCOMPARE(m_app->mainWindow()->videoTable()->model()->rowCount(), 0);
+    QCOMPARE(m_app->mediaList().totalSeconds(), quint64(0));
+    QCOMPARE(m_app->mainWindow()->gauge()->percentage(), qint64(0));
 }
 
 void TestMainWindow::cellsShowTheFieldsAndTheTextColour()
 {
     fillAudio();
-    QAbstractItemModel* m = d->mainWindow()->audioTable()->model();
+    QAbstractItemModel* m = m_app->mainWindow()->audioTable()->model();
     QCOMPARE(m->headerData(0, Qt::Horizontal, Qt::UserRole + 1).toString(), QString("key1"));
     QCOMPARE(m->headerData(3, Qt::Horizontal, Qt::UserRole + 1).toString(), QString("key4"));
     QCOMPARE(m->index(0, 0).data().toString(), QString("b.mp3"));
@@ -547,11 +547,11 @@ void TestMainWindow::cellsShowTheFieldsAndTheTextColour()
     ThemeChoice red;
     red.alternatingRows = false;
     red.tableForeground = {1.0, 0.0, 0.0, 1.0};
-    d->theme()->take(red);
+    m_app->theme()->take(red);
     QCOMPARE(m->index(0, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
-    d->theme()->take(ThemeChoice{});
+    m_app->theme()->take(ThemeChoice{});
     Settings::storeText(SettingsKeys::interfaceStyle, "Light");
-    QAbstractItemModel* data = d->mainWindow()->dataTable()->model();
+    QAbstractItemModel* data = m_app->mainWindow()->dataTable()->model();
     QCOMPARE(data->columnCount(), 2);
     QCOMPARE(data->headerData(1, Qt::Horizontal, Qt::UserRole + 1).toString(), QString("key2"));
 }
@@ -559,63 +559,63 @@ void TestMainWindow::cellsShowTheFieldsAndTheTextColour()
 void TestMainWindow::newDiscWindow()
 {
     fillAudio();
-    d->dataList().setFolders({{"/photos", 100, "100.00 KB"}});
-    d->tabs()->showNewDiscWindow();
-    NewDiscDialog* w = d->tabs()->newDiscWindow();
+    m_app->dataList().setFolders({{"/photos", 100, "100.00 KB"}});
+    m_app->tabs()->showNewDiscWindow();
+    NewDiscDialog* w = m_app->tabs()->newDiscWindow();
     QVERIFY(w && w->isVisible());
     QVERIFY(w->radio1->isChecked());
     w->radio7->click();
     QVERIFY(w->radio7->isChecked());
     QVERIFY(!w->radio1->isChecked());
     w->onOK();
-    QVERIFY(!d->tabs()->newDiscWindow());
-    QVERIFY(d->mediaList().files().isEmpty());
-    QVERIFY(d->dataList().folders().isEmpty());
-    QCOMPARE(d->mainWindow()->tabs()->currentIndex(), 2);
-    QVERIFY(!d->mainWindow()->kindButton(DiscKindId::DataDVD)->isFlat());
-    QVERIFY(d->mainWindow()->kindButton(DiscKindId::DataCD)->isFlat());
-    QCOMPARE(d->mainWindow()->burnButton()->text(), QString("Burn Data DVD"));
-    QCOMPARE(d->tabs()->newDiscKindCode(), qint64(7));
-    QCOMPARE(d->tabs()->kindOf(DiscTypeField::Data).typeValue, qint64(1));
+    QVERIFY(!m_app->tabs()->newDiscWindow());
+    QVERIFY(m_app->mediaList().files().isEmpty());
+    QVERIFY(m_app->dataList().folders().isEmpty());
+    QCOMPARE(m_app->mainWindow()->tabs()->currentIndex(), 2);
+    QVERIFY(!m_app->mainWindow()->kindButton(DiscKindId::DataDVD)->isFlat());
+    QVERIFY(m_app->mainWindow()->kindButton(DiscKindId::DataCD)->isFlat());
+    QCOMPARE(m_app->mainWindow()->burnButton()->text(), QString("Burn Data DVD"));
+    QCOMPARE(m_app->tabs()->newDiscKindCode(), qint64(7));
+    QCOMPARE(m_app->tabs()->kindOf(DiscTypeField::Data).typeValue, qint64(1));
     // The next opening offers the kind last confirmed; the kind buttons do not change it.
-    d->mainWindow()->kindButton(DiscKindId::DataCD)->click();
-    d->mainWindow()->findChild<QToolButton*>("toolbar_btn_Data_New_Disc")->click();
-    QVERIFY(d->tabs()->newDiscWindow()->radio7->isChecked());
+    m_app->mainWindow()->kindButton(DiscKindId::DataCD)->click();
+    m_app->mainWindow()->findChild<QToolButton*>("toolbar_btn_Data_New_Disc")->click();
+    QVERIFY(m_app->tabs()->newDiscWindow()->radio7->isChecked());
     // Confirming the kind in force still empties the lists.
-    d->dataList().setFolders({{"/photos", 100, "100.00 KB"}});
-    d->tabs()->newDiscWindow()->onOK();
-    QVERIFY(d->dataList().folders().isEmpty());
-    d->mainWindow()->kindButton(DiscKindId::DataCD)->click();
+    m_app->dataList().setFolders({{"/photos", 100, "100.00 KB"}});
+    m_app->tabs()->newDiscWindow()->onOK();
+    QVERIFY(m_app->dataList().folders().isEmpty());
+    m_app->mainWindow()->kindButton(DiscKindId::DataCD)->click();
 }
 
 void TestMainWindow::newDiscCancelKeepsEverything()
 {
-    d->tabs()->showNewDiscWindow();
-    d->tabs()->newDiscWindow()->onOK();  // leave a kind other than Audio CD confirmed
-    d->mainWindow()->tabAction(MainTab::Audio)->trigger();
+    m_app->tabs()->showNewDiscWindow();
+    m_app->tabs()->newDiscWindow()->onOK();  // leave a kind other than Audio CD confirmed
+    m_app->mainWindow()->tabAction(MainTab::Audio)->trigger();
     fillAudio();
-    d->tabs()->setNewDiscKind(DiscKindId(3));
-    d->tabs()->showNewDiscWindow();
-    QVERIFY(d->tabs()->newDiscWindow()->radio3->isChecked());
-    d->tabs()->newDiscWindow()->radio5->click();
-    d->tabs()->newDiscWindow()->onCancel();
-    QVERIFY(!d->tabs()->newDiscWindow());
-    QCOMPARE(d->mediaList().files().size(), 3);
-    QCOMPARE(d->mainWindow()->burnButton()->text(), QString("Burn Audio CD"));
-    QCOMPARE(d->mainWindow()->tabs()->currentIndex(), 0);
-    QCOMPARE(d->tabs()->newDiscKindCode(), qint64(1));
-    d->tabs()->showNewDiscWindow();
-    QVERIFY(d->tabs()->newDiscWindow()->radio1->isChecked());
-    d->tabs()->newDiscWindow()->reject();  // Escape cancels
-    QVERIFY(!d->tabs()->newDiscWindow());
-    QCOMPARE(d->mediaList().files().size(), 3);
+    m_app->tabs()->setNewDiscKind(DiscKindId(3));
+    m_app->tabs()->showNewDiscWindow();
+    QVERIFY(m_app->tabs()->newDiscWindow()->radio3->isChecked());
+    m_app->tabs()->newDiscWindow()->radio5->click();
+    m_app->tabs()->newDiscWindow()->onCancel();
+    QVERIFY(!m_app->tabs()->newDiscWindow());
+    QCOMPARE(m_app->mediaList().files().size(), 3);
+    QCOMPARE(m_app->mainWindow()->burnButton()->text(), QString("Burn Audio CD"));
+    QCOMPARE(m_app->mainWindow()->tabs()->currentIndex(), 0);
+    QCOMPARE(m_app->tabs()->newDiscKindCode(), qint64(1));
+    m_app->tabs()->showNewDiscWindow();
+    QVERIFY(m_app->tabs()->newDiscWindow()->radio1->isChecked());
+    m_app->tabs()->newDiscWindow()->reject();  // Escape cancels
+    QVERIFY(!m_app->tabs()->newDiscWindow());
+    QCOMPARE(m_app->mediaList().files().size(), 3);
 }
 
 void TestMainWindow::newDiscRadiosAreOneGroup()
 {
-    d->tabs()->setNewDiscKind(DiscKindId(1));
-    QTest::mouseClick(d->mainWindow()->findChild<QToolButton*>("toolbar_btn_Audio_New_Disc"), Qt::LeftButton);
-    NewDiscDialog* w = d->tabs()->newDiscWindow();
+    m_app->tabs()->setNewDiscKind(DiscKindId(1));
+    QTest::mouseClick(m_app->mainWindow()->findChild<QToolButton*>("toolbar_btn_Audio_New_Disc"), Qt::LeftButton);
+    NewDiscDialog* w = m_app->tabs()->newDiscWindow();
     QVERIFY(w);
     QVERIFY(QTest::qWaitForWindowActive(w));
     const QList<QRadioButton*> radios{w->radio1, w->radio2, w->radio3, w->radio4,
@@ -655,24 +655,24 @@ void TestMainWindow::newDiscRadiosAreOneGroup()
         QVERIFY(onlyOn(next));
     }
     // Return presses OK: the kind reached with the keys is the one confirmed.
-    d->mediaList().setFiles({media("kept.mp3", 1, "1")});
+    m_app->mediaList().setFiles({media("kept.mp3", 1, "1")});
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QVERIFY(!d->tabs()->newDiscWindow());
-    QCOMPARE(d->tabs()->newDiscKindCode(), qint64(7));
-    QCOMPARE(d->mainWindow()->tabs()->currentIndex(), 2);
-    QVERIFY(d->mediaList().files().isEmpty());
-    d->tabs()->setNewDiscKind(DiscKindId(1));
-    d->mainWindow()->kindButton(DiscKindId::DataCD)->click();
+    QVERIFY(!m_app->tabs()->newDiscWindow());
+    QCOMPARE(m_app->tabs()->newDiscKindCode(), qint64(7));
+    QCOMPARE(m_app->mainWindow()->tabs()->currentIndex(), 2);
+    QVERIFY(m_app->mediaList().files().isEmpty());
+    m_app->tabs()->setNewDiscKind(DiscKindId(1));
+    m_app->mainWindow()->kindButton(DiscKindId::DataCD)->click();
 }
 
 void TestMainWindow::busyIndicatorTurnsFromTheFirstDrawing()
 {
-    BusyDialog w(d->mainWindow());
+    BusyDialog w(m_app->mainWindow());
     QCOMPARE(w.pgAnimation->minimum(), 0);
     QCOMPARE(w.pgAnimation->maximum(), 0);  // a bar with no end turns by itself
-    ConvertingDialog p(d->mainWindow());
+    ConvertingDialog p(m_app->mainWindow());
     QVERIFY(p.progressBar && p.progressOverall && p.labelDescription);
-    ProgressDialog u(d->mainWindow());
+    ProgressDialog u(m_app->mainWindow());
     QVERIFY(u.progressBar);
     QCOMPARE(w.windowModality(), Qt::WindowModal);
 }
@@ -681,9 +681,9 @@ void TestMainWindow::helpPagesOpenUnderTheConfiguredHost()
 {
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler("https", &catcher, "open");
-    d->mainWindow()->findChild<QAction*>("menuItemHelpAppHomePage")->trigger();
+    m_app->mainWindow()->findChild<QAction*>("menuItemHelpAppHomePage")->trigger();
     Settings::storeText(SettingsKeys::helpWebHost, "https://help.example.org/");
-    MainWindow* ui = d->mainWindow();
+    MainWindow* ui = m_app->mainWindow();
     ui->findChild<QAction*>("menuItemHelpCompanyHomePage")->trigger();
     ui->findChild<QAction*>("menuItemHelpSubmitTicket")->trigger();
     ui->findChild<QAction*>("menuItemHelpPrivacyPolicy")->trigger();
@@ -697,7 +697,7 @@ void TestMainWindow::isoTabSpeaksOfIsoAndImg()
 {
     // What Linux users burn is named; a plain .dmg is still taken, but not offered by name.
     QStringList texts;
-    for (const QLabel* label : d->mainWindow()->findChild<QWidget*>("tabISO")->findChildren<QLabel*>())
+    for (const QLabel* label : m_app->mainWindow()->findChild<QWidget*>("tabISO")->findChildren<QLabel*>())
         texts << label->text();
     const QString all = texts.join('\n');
     QVERIFY2(all.contains(".iso or .img"), qPrintable(all));
@@ -708,13 +708,13 @@ void TestMainWindow::screenshotsOfEveryTab()
 {
     // For looking at the window without a desktop: build/screenshots/tab-N.png.
     QDir().mkpath(SCREENSHOT_DIR);
-    d->mainWindow()->resize(980, 640);
+    m_app->mainWindow()->resize(980, 640);
     for (int tab = 0; tab < 5; ++tab) {
-        d->mainWindow()->tabs()->setCurrentIndex(tab);
+        m_app->mainWindow()->tabs()->setCurrentIndex(tab);
         if (tab == 0)
             fillAudio();
         QTest::qWait(150);
-        const QImage shot = d->mainWindow()->grab().toImage();
+        const QImage shot = m_app->mainWindow()->grab().toImage();
         QVERIFY(!shot.isNull());
         QVERIFY(shot.save(QString(SCREENSHOT_DIR "/tab-%1.png").arg(tab + 1)));
     }

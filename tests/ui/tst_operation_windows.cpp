@@ -68,16 +68,16 @@ private slots:
 private:
     // Opens the sheet on the main window as the controller does and waits until it takes keys.
     void openSheet(QDialog* sheet);
-    std::unique_ptr<QWidget> mainWindow;
+    std::unique_ptr<QWidget> m_mainWindow;
 };
 
 void TestOperationWindows::initTestCase()
 {
     qRegisterMetaType<BurnChoices>();
-    mainWindow = std::make_unique<QWidget>();
-    mainWindow->resize(800, 500);
-    mainWindow->show();
-    QVERIFY(QTest::qWaitForWindowActive(mainWindow.get()));
+    m_mainWindow = std::make_unique<QWidget>();
+    m_mainWindow->resize(800, 500);
+    m_mainWindow->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_mainWindow.get()));
 }
 
 void TestOperationWindows::openSheet(QDialog* sheet)
@@ -133,7 +133,7 @@ void TestOperationWindows::optionsSheetOpensWithStartFocusedAndTheChoicesShown()
     r.initial.speedX = 8;
     r.initial.verify = false;
     r.initial.copies = 3;
-    BurnOptionsDialog sheet(mainWindow.get(), r);
+    BurnOptionsDialog sheet(m_mainWindow.get(), r);
     openSheet(&sheet);
     QCOMPARE(sheet.windowModality(), Qt::WindowModal);
     QCOMPARE(QApplication::focusWidget(), sheet.btnStart.data());
@@ -164,7 +164,7 @@ void TestOperationWindows::optionsSheetAnswersOnce()
     QFETCH(Answer, answer);
     BurnOptionsRequest r = fullRequest();
     r.initial = {16.0, true, false, true, {}, 2};
-    BurnOptionsDialog sheet(mainWindow.get(), r);
+    BurnOptionsDialog sheet(m_mainWindow.get(), r);
     QSignalSpy started(&sheet, &BurnOptionsDialog::started);
     QSignalSpy cancelled(&sheet, &BurnOptionsDialog::cancelled);
     openSheet(&sheet);
@@ -219,7 +219,7 @@ void TestOperationWindows::optionsSheetDiscName()
     QFETCH(QString, typed);
     QFETCH(bool, cleared);
     QFETCH(QString, discName);
-    BurnOptionsDialog sheet(mainWindow.get(), fullRequest());
+    BurnOptionsDialog sheet(m_mainWindow.get(), fullRequest());
     QSignalSpy started(&sheet, &BurnOptionsDialog::started);
     openSheet(&sheet);
     sheet.editDiscName->setFocus();
@@ -239,7 +239,7 @@ void TestOperationWindows::optionsSheetHidesWhatTheDiscCannotDo()
     BurnOptionsRequest r = fullRequest();
     r.canSimulate = r.canLeaveOpen = r.hasDiscName = false;
     r.initial = {std::nullopt, true, true, true, "STORED", 1};
-    BurnOptionsDialog sheet(mainWindow.get(), r);
+    BurnOptionsDialog sheet(m_mainWindow.get(), r);
     QSignalSpy started(&sheet, &BurnOptionsDialog::started);
     openSheet(&sheet);
     QVERIFY(!sheet.checkSimulate->isVisible());
@@ -256,7 +256,7 @@ void TestOperationWindows::unlistedSpeedReadsAsFastest()
 {
     BurnOptionsRequest r = fullRequest();
     r.initial.speedX = 12;
-    BurnOptionsDialog sheet(mainWindow.get(), r);
+    BurnOptionsDialog sheet(m_mainWindow.get(), r);
     QSignalSpy started(&sheet, &BurnOptionsDialog::started);
     openSheet(&sheet);
     QCOMPARE(sheet.comboSpeed->currentText(), "Fastest");
@@ -266,7 +266,7 @@ void TestOperationWindows::unlistedSpeedReadsAsFastest()
 
     // A drive that lists no speeds offers Fastest alone.
     r.speeds.clear();
-    BurnOptionsDialog bare(mainWindow.get(), r);
+    BurnOptionsDialog bare(m_mainWindow.get(), r);
     QCOMPARE(itemsOf(bare.comboSpeed), QStringList{"Fastest"});
 }
 
@@ -356,7 +356,7 @@ void TestOperationWindows::badStoredChoicesReadAsDefaults()
 
 void TestOperationWindows::busyWindowShowsMeasuredAndUnmeasuredReports()
 {
-    BusyDialog w(mainWindow.get());
+    BusyDialog w(m_mainWindow.get());
     QSignalSpy cancel(&w, &BusyDialog::cancelRequested);
     openSheet(&w);
     QCOMPARE(w.pgAnimation->minimum(), 0);
@@ -410,7 +410,7 @@ void TestOperationWindows::busyWindowShowsMeasuredAndUnmeasuredReports()
 
 void TestOperationWindows::convertingSheetShowsTheWholeJob()
 {
-    ConvertingDialog p(mainWindow.get());
+    ConvertingDialog p(m_mainWindow.get());
     QSignalSpy cancel(&p, &ConvertingDialog::cancelRequested);
     openSheet(&p);
     JobProgress whole;
@@ -440,7 +440,7 @@ void TestOperationWindows::convertingSheetShowsTheWholeJob()
 
 void TestOperationWindows::completionWindowSaysWhatWasDone()
 {
-    JobEndDialog t(mainWindow.get());
+    JobEndDialog t(m_mainWindow.get());
     QSignalSpy eject(&t, &JobEndDialog::ejectRequested);
     QCOMPARE(t.labelDescription->text(), "The operation is complete.");
     t.setSummary({});

@@ -91,58 +91,58 @@ private:
     // Clicks a tab of the main window as the window system delivers a click: to the window.
     void clickTab(int index);
 
-    std::unique_ptr<Application> d;
-    QList<AlertRequest> alerts;
-    PanelResult nextPanel;
-    QString cd, dvd;
-    QStringList tones;
+    std::unique_ptr<Application> m_app;
+    QList<AlertRequest> m_alerts;
+    PanelResult m_nextPanel;
+    QString m_cd, m_dvd;
+    QStringList m_tones;
 };
 
 void TestSheets::initTestCase()
 {
-    cd = platformtest::makeVirtualDrive("cd", "CD-R blank");
-    dvd = platformtest::makeVirtualDrive("dvd", "DVD+R blank");
-    qputenv("TARNOVIX_VIRTUAL_DRIVES", (cd + ":" + dvd).toUtf8());
+    m_cd = platformtest::makeVirtualDrive("cd", "CD-R blank");
+    m_dvd = platformtest::makeVirtualDrive("dvd", "DVD+R blank");
+    qputenv("TARNOVIX_VIRTUAL_DRIVES", (m_cd + ":" + m_dvd).toUtf8());
     setResourceFolder(buildResources());
     // Every burn starts with the options its sheet would offer as they stand.
     BurnController::setOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     setAlertHandler([this](const AlertRequest& r) {
         if (isTabQuestion(r))
             return 1;
-        alerts << r;
+        m_alerts << r;
         return 0;
     });
-    setPanelHandler([this](const PanelRequest&) { return nextPanel; });
+    setPanelHandler([this](const PanelRequest&) { return m_nextPanel; });
     for (int i = 1; i <= 6; ++i)
-        tones << makeTone(QString("media/tone%1.wav").arg(i), 1.0 + i / 2.0);
-    d = std::make_unique<Application>();
-    d->startUp();
-    d->mainWindow()->resize(980, 640);
-    QVERIFY(QTest::qWaitForWindowActive(d->mainWindow()));
+        m_tones << makeTone(QString("media/tone%1.wav").arg(i), 1.0 + i / 2.0);
+    m_app = std::make_unique<Application>();
+    m_app->startUp();
+    m_app->mainWindow()->resize(980, 640);
+    QVERIFY(QTest::qWaitForWindowActive(m_app->mainWindow()));
 }
 
-void TestSheets::cleanupTestCase() { d.reset(); }
+void TestSheets::cleanupTestCase() { m_app.reset(); }
 
 void TestSheets::init()
 {
-    alerts.clear();
-    for (const QString& drive : {cd, dvd})
+    m_alerts.clear();
+    for (const QString& drive : {m_cd, m_dvd})
         for (const char* written : {"disc.iso", "disc.bin", "disc.cue"})
             QFile::remove(drive + "/" + QLatin1String(written));
-    writeFile(cd + "/medium", "CD-R blank\n");
-    writeFile(dvd + "/medium", "DVD+R blank\n");
+    writeFile(m_cd + "/medium", "CD-R blank\n");
+    writeFile(m_dvd + "/medium", "DVD+R blank\n");
 }
 
 void TestSheets::cleanup()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(!d->burning()->isBusy() && !d->jobs()->isRunning() && !d->adding()->progressWindow(), 120000);
-    d->jobs()->closeEndWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->burning()->isBusy() && !m_app->jobs()->isRunning() && !m_app->adding()->progressWindow(), 120000);
+    m_app->jobs()->closeEndWindow();
 }
 
 QWidget* TestSheets::heldSheet(const QString& className) const
 {
-    QWidget* held[] = {d->jobs()->convertingWindow(), d->adding()->progressWindow(), d->jobs()->busyWindow(),
-                       d->burning()->folderCheckWindow()};
+    QWidget* held[] = {m_app->jobs()->convertingWindow(), m_app->adding()->progressWindow(), m_app->jobs()->busyWindow(),
+                       m_app->burning()->folderCheckWindow()};
     for (QWidget* w : held)
         if (w && QLatin1String(w->metaObject()->className()) == className)
             return w;
@@ -151,9 +151,9 @@ QWidget* TestSheets::heldSheet(const QString& className) const
 
 void TestSheets::clickTab(int index)
 {
-    QTabBar* bar = d->mainWindow()->tabs()->tabBar();
-    const QPoint at = bar->mapTo(d->mainWindow(), bar->tabRect(index).center());
-    QTest::mouseClick(d->mainWindow()->windowHandle(), Qt::LeftButton, {}, at);
+    QTabBar* bar = m_app->mainWindow()->tabs()->tabBar();
+    const QPoint at = bar->mapTo(m_app->mainWindow(), bar->tabRect(index).center());
+    QTest::mouseClick(m_app->mainWindow()->windowHandle(), Qt::LeftButton, {}, at);
 }
 
 void TestSheets::escapeLeavesTheSheetAndItsWork_data()
@@ -175,8 +175,8 @@ void TestSheets::escapeLeavesTheSheetAndItsWork()
     QFETCH(Work, work);
     const int tab = work == Work::DataDisc ? 2 : 0;
     const int otherTab = work == Work::DataDisc ? 0 : 1;
-    tab == 0 ? d->mainWindow()->tabAction(MainTab::Audio)->trigger() : d->mainWindow()->tabAction(MainTab::Data)->trigger();
-    d->mainWindow()->driveSlot(0)->trigger();
+    tab == 0 ? m_app->mainWindow()->tabAction(MainTab::Audio)->trigger() : m_app->mainWindow()->tabAction(MainTab::Data)->trigger();
+    m_app->mainWindow()->driveSlot(0)->trigger();
 
     bool stayed = false, heldStill = false;
     SheetWatch watch(sheet, [&](QWidget* shown) {
@@ -190,55 +190,55 @@ void TestSheets::escapeLeavesTheSheetAndItsWork()
     writeFile(folder + "/beach.jpg", QByteArray(300000, 'b'));
     switch (work) {
     case Work::AudioCD:
-        d->mainWindow()->kindButton(DiscKindId::AudioCD)->click();
+        m_app->mainWindow()->kindButton(DiscKindId::AudioCD)->click();
         {
             QList<MediaFile> files;
-            for (const QString& t : tones.mid(0, 3))
+            for (const QString& t : m_tones.mid(0, 3))
                 files << *examineMediaFile(QUrl::fromLocalFile(t), buildResources() + "/ffmpeg");
-            d->mediaList().setFiles(files);
+            m_app->mediaList().setFiles(files);
         }
-        d->mainWindow()->burnButton()->click();
+        m_app->mainWindow()->burnButton()->click();
         break;
     case Work::Adding:
-        d->lists()->clear(MainTab::Audio);
-        nextPanel = {true, {}};
-        for (const QString& t : tones)
-            nextPanel.urls << QUrl::fromLocalFile(t);
-        d->adding()->addFiles(MainTab::Audio);
+        m_app->lists()->clear(MainTab::Audio);
+        m_nextPanel = {true, {}};
+        for (const QString& t : m_tones)
+            m_nextPanel.urls << QUrl::fromLocalFile(t);
+        m_app->adding()->addFiles(MainTab::Audio);
         break;
     case Work::DataDisc: {
-        d->mainWindow()->kindButton(DiscKindId::DataCD)->click();
+        m_app->mainWindow()->kindButton(DiscKindId::DataCD)->click();
         const quint64 bytes = folderSize(folder);
-        d->dataList().setFolders({{folder, kilobytesOf(bytes), sizeText(bytes)}});
-        d->mainWindow()->burnButton()->click();
+        m_app->dataList().setFolders({{folder, kilobytesOf(bytes), sizeText(bytes)}});
+        m_app->mainWindow()->burnButton()->click();
         break;
     }
     }
-    QTRY_VERIFY_WITH_TIMEOUT(d->jobs()->endWindow() || !alerts.isEmpty() ||
-                                 (work == Work::Adding && watch.seen() && !d->adding()->progressWindow()),
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->jobs()->endWindow() || !m_alerts.isEmpty() ||
+                                 (work == Work::Adding && watch.seen() && !m_app->adding()->progressWindow()),
                              120000);
     QVERIFY2(watch.seen(), "the sheet never came up");
-    QVERIFY2(alerts.isEmpty(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message + " " + alerts[0].informative));
+    QVERIFY2(m_alerts.isEmpty(), m_alerts.isEmpty() ? "" : qPrintable(m_alerts[0].message + " " + m_alerts[0].informative));
     QVERIFY(stayed);
     QVERIFY(heldStill);
     // The main window took no click while the sheet was up.
-    QCOMPARE(d->mainWindow()->tabs()->currentIndex(), tab);
+    QCOMPARE(m_app->mainWindow()->tabs()->currentIndex(), tab);
 
     switch (work) {
     case Work::AudioCD:
-        QCOMPARE(d->mediaList().files().size(), 3);
-        QCOMPARE(cueTracks(cd + "/disc.cue"), 3);
+        QCOMPARE(m_app->mediaList().files().size(), 3);
+        QCOMPARE(cueTracks(m_cd + "/disc.cue"), 3);
         break;
     case Work::Adding: {
-        QCOMPARE(d->mediaList().files().size(), tones.size());
-        for (qsizetype i = 0; i < tones.size(); ++i)
-            QCOMPARE(d->mediaList().files()[i].filePath, tones[i]);
-        QCOMPARE(d->mainWindow()->audioTable()->model()->rowCount(), int(tones.size()));
+        QCOMPARE(m_app->mediaList().files().size(), m_tones.size());
+        for (qsizetype i = 0; i < m_tones.size(); ++i)
+            QCOMPARE(m_app->mediaList().files()[i].filePath, m_tones[i]);
+        QCOMPARE(m_app->mainWindow()->audioTable()->model()->rowCount(), int(m_tones.size()));
         break;
     }
     case Work::DataDisc:
-        QCOMPARE(d->dataList().folders().size(), 1);
-        QVERIFY(platformtest::isoPaths(cd + "/disc.iso", false).contains("/Holiday/beach.jpg"));
+        QCOMPARE(m_app->dataList().folders().size(), 1);
+        QVERIFY(platformtest::isoPaths(m_cd + "/disc.iso", false).contains("/Holiday/beach.jpg"));
         break;
     }
 }
@@ -247,8 +247,8 @@ void TestSheets::escapeLeavesTheSheetAndItsWork()
 // is half way through them, stops the look there; no burn follows and the list stays as it was.
 void TestSheets::cancelStopsTheLookAtTheFolders()
 {
-    d->mainWindow()->kindButton(DiscKindId::DataCD)->click();
-    d->mainWindow()->driveSlot(0)->trigger();
+    m_app->mainWindow()->kindButton(DiscKindId::DataCD)->click();
+    m_app->mainWindow()->driveSlot(0)->trigger();
     QList<DataItem> listed;
     for (int i = 0; i < 40; ++i) {
         const QString folder = makeDir(QString("scanned/Folder %1").arg(i));
@@ -256,7 +256,7 @@ void TestSheets::cancelStopsTheLookAtTheFolders()
         const quint64 bytes = folderSize(folder);
         listed.append({folder, kilobytesOf(bytes), sizeText(bytes)});
     }
-    d->dataList().setFolders(listed);
+    m_app->dataList().setFolders(listed);
 
     qsizetype checkedAtCancel = -1;
     bool sheetWentAtOnce = false;
@@ -272,36 +272,36 @@ void TestSheets::cancelStopsTheLookAtTheFolders()
                 if (!sheet)
                     return;
                 QTest::mouseClick(sheet->btnCancel, Qt::LeftButton);
-                sheetWentAtOnce = !d->burning()->folderCheckWindow();
+                sheetWentAtOnce = !m_app->burning()->folderCheckWindow();
             });
         });
     });
-    d->mainWindow()->burnButton()->click();
-    QTRY_VERIFY(watch.seen() && checkedAtCancel >= 0 && !d->burning()->folderCheckWindow());
+    m_app->mainWindow()->burnButton()->click();
+    QTRY_VERIFY(watch.seen() && checkedAtCancel >= 0 && !m_app->burning()->folderCheckWindow());
     QVERIFY(sheetWentAtOnce);
     QVERIFY(checkedAtCancel < listed.size());
     QTest::qWait(500);
-    QVERIFY(!d->burning()->isBusy());
-    QVERIFY(!d->jobs()->isRunning());
-    QVERIFY(!d->jobs()->busyWindow());
-    QVERIFY2(alerts.isEmpty(), alerts.isEmpty() ? "" : qPrintable(alerts[0].message));
-    QCOMPARE(d->dataList().folders().size(), listed.size());
+    QVERIFY(!m_app->burning()->isBusy());
+    QVERIFY(!m_app->jobs()->isRunning());
+    QVERIFY(!m_app->jobs()->busyWindow());
+    QVERIFY2(m_alerts.isEmpty(), m_alerts.isEmpty() ? "" : qPrintable(m_alerts[0].message));
+    QCOMPARE(m_app->dataList().folders().size(), listed.size());
     for (qsizetype i = 0; i < listed.size(); ++i)
-        QCOMPARE(d->dataList().folders()[i].path, listed[i].path);
-    QCOMPARE(d->mainWindow()->dataTable()->model()->rowCount(), int(listed.size()));
-    QVERIFY(!QFileInfo::exists(cd + "/disc.iso"));
-    QCOMPARE(QString::fromUtf8(readFile(cd + "/medium")).trimmed(), QString("CD-R blank"));
-    d->dataList().clear();
+        QCOMPARE(m_app->dataList().folders()[i].path, listed[i].path);
+    QCOMPARE(m_app->mainWindow()->dataTable()->model()->rowCount(), int(listed.size()));
+    QVERIFY(!QFileInfo::exists(m_cd + "/disc.iso"));
+    QCOMPARE(QString::fromUtf8(readFile(m_cd + "/medium")).trimmed(), QString("CD-R blank"));
+    m_app->dataList().clear();
 }
 
 // The adding sheet of a folder for the Data list: Cancel, clicked as soon as it is up, closes it
 // and the list stays as it was, also once the measuring worker is done.
 void TestSheets::cancelWhileAddingAFolderLeavesTheList()
 {
-    d->mainWindow()->kindButton(DiscKindId::DataCD)->click();
+    m_app->mainWindow()->kindButton(DiscKindId::DataCD)->click();
     const QString kept = makeDir("adding/Kept");
     writeFile(kept + "/a.txt", "a");
-    d->dataList().setFolders({{kept, 1, "1.0 KB"}});
+    m_app->dataList().setFolders({{kept, 1, "1.0 KB"}});
     const QString added = makeDir("adding/Large");
     for (int i = 0; i < 20; ++i)
         writeFile(QString("%1/sub%2/file.bin").arg(added).arg(i), QByteArray(100, 'x'));
@@ -312,18 +312,18 @@ void TestSheets::cancelWhileAddingAFolderLeavesTheList()
         QVERIFY(sheet);
         cancelShown = sheet->btnCancel->isVisible();
         QTest::mouseClick(sheet->btnCancel, Qt::LeftButton);
-        sheetWentAtOnce = !d->adding()->progressWindow();
+        sheetWentAtOnce = !m_app->adding()->progressWindow();
     });
-    nextPanel = {true, {QUrl::fromLocalFile(added)}};
-    d->adding()->addFolder(MainTab::Data);
-    QTRY_VERIFY(watch.seen() && !d->adding()->progressWindow());
+    m_nextPanel = {true, {QUrl::fromLocalFile(added)}};
+    m_app->adding()->addFolder(MainTab::Data);
+    QTRY_VERIFY(watch.seen() && !m_app->adding()->progressWindow());
     QVERIFY(cancelShown);
     QVERIFY(sheetWentAtOnce);
     QTest::qWait(500);
-    QCOMPARE(d->dataList().folders().size(), 1);
-    QCOMPARE(d->dataList().folders()[0].path, kept);
-    QCOMPARE(d->mainWindow()->dataTable()->model()->rowCount(), 1);
-    d->dataList().clear();
+    QCOMPARE(m_app->dataList().folders().size(), 1);
+    QCOMPARE(m_app->dataList().folders()[0].path, kept);
+    QCOMPARE(m_app->mainWindow()->dataTable()->model()->rowCount(), 1);
+    m_app->dataList().clear();
 }
 
 void TestSheets::boxOutlivesTheWindowItWasOpenedOver()
@@ -334,19 +334,19 @@ void TestSheets::boxOutlivesTheWindowItWasOpenedOver()
         setAlertHandler([this](const AlertRequest& r) {
             if (isTabQuestion(r))
                 return 1;
-            alerts << r;
+            m_alerts << r;
             return 0;
         });
     });
-    writeFile(cd + "/medium", "CD-RW closed\n");
-    d->mainWindow()->driveSlot(0)->trigger();
-    d->mainWindow()->tabAction(MainTab::Tools)->trigger();
+    writeFile(m_cd + "/medium", "CD-RW closed\n");
+    m_app->mainWindow()->driveSlot(0)->trigger();
+    m_app->mainWindow()->tabAction(MainTab::Tools)->trigger();
 
     // The completion window of a job is up and active.
-    d->jobs()->run(new ImageCreationJob(testsupport::home() + "/completion.iso", makeDir("completion/Tree")),
+    m_app->jobs()->run(new ImageCreationJob(testsupport::home() + "/completion.iso", makeDir("completion/Tree")),
                    Command::BurnImage);
-    QTRY_VERIFY(d->jobs()->endWindow());
-    QWidget* completion = d->jobs()->endWindow();
+    QTRY_VERIFY(m_app->jobs()->endWindow());
+    QWidget* completion = m_app->jobs()->endWindow();
     completion->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), completion);
 
@@ -369,7 +369,7 @@ void TestSheets::boxOutlivesTheWindowItWasOpenedOver()
             for (int r = 0; r < table->rowCount(); ++r)
                 boxRows << table->item(r, 0)->text() + "=" + table->item(r, 1)->text();
         }
-        d->jobs()->closeEndWindow();
+        m_app->jobs()->closeEndWindow();
         QTimer::singleShot(300, this, [&, guard = QPointer<QMessageBox>(box)] {
             boxSurvived = guard && guard->isVisible();
             if (guard)
@@ -377,15 +377,15 @@ void TestSheets::boxOutlivesTheWindowItWasOpenedOver()
         });
     });
     poll.start(20);
-    d->discTools()->showDiscInformation();
+    m_app->discTools()->showDiscInformation();
     // The drive is asked on a worker; the box comes from the event loop.
     QTRY_VERIFY_WITH_TIMEOUT(!poll.isActive(), 30000);
     QCOMPARE(boxText, QString("Disc Information"));
     QVERIFY2(boxRows.size() >= 7 && boxRows.contains("Type=CD-RW") && boxRows.contains("Disc=closed"),
              qPrintable(boxRows.join(" | ")));
     QVERIFY(boxSurvived);
-    QCOMPARE(boxParent.data(), static_cast<QWidget*>(d->mainWindow()));
-    QVERIFY(!d->jobs()->endWindow());
+    QCOMPARE(boxParent.data(), static_cast<QWidget*>(m_app->mainWindow()));
+    QVERIFY(!m_app->jobs()->endWindow());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 

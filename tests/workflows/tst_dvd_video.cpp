@@ -214,7 +214,7 @@ private slots:
         QVERIFY(isoExtract(image, extracted, false));
         const QJsonObject info = probe(extracted + "/VIDEO_TS/VTS_01_1.VOB");
         bool sawVideo = false, sawAudio = false;
-        for (const QJsonValue& v : info["streams"].toArray()) {
+        for (const auto& v : info["streams"].toArray()) {
             const QJsonObject s = v.toObject();
             if (s["codec_type"].toString() == "video") {
                 sawVideo = true;
@@ -291,7 +291,7 @@ private slots:
         for (const auto& [vob, aspect] : sets) {
             const QJsonObject info = probe(extracted + "/VIDEO_TS/" + vob);
             QString shown;
-            for (const QJsonValue& v : info["streams"].toArray())
+            for (const auto& v : info["streams"].toArray())
                 if (v.toObject()["codec_type"].toString() == "video")
                     shown = v.toObject()["display_aspect_ratio"].toString();
             QCOMPARE(shown, aspect);

@@ -126,14 +126,14 @@ BurnChoices choices(bool verify = true)
 
 QString folderOfFiles(const QString& name, int files, qint64 bytesEach)
 {
-    const QString folder = testsupport::makeDir(name);
+    QString folder = testsupport::makeDir(name);
     for (int i = 0; i < files; ++i) {
         QFile f(QStringLiteral("%1/file%2.bin").arg(folder).arg(i));
         f.open(QIODevice::WriteOnly);
         QByteArray chunk(1 << 20, '\0');
         for (qint64 done = 0; done < bytesEach; done += chunk.size()) {
             for (int k = 0; k < chunk.size(); k += 4096)
-                chunk[k] = char((i * 7 + done / 4096 + k) & 0xff);
+                chunk[k] = char((qint64(i) * 7 + done / 4096 + k) & 0xff);
             f.write(chunk.constData(), std::min<qint64>(chunk.size(), bytesEach - done));
         }
     }
@@ -347,7 +347,7 @@ private slots:
         QCOMPARE(named.first(), QString("tone0.flac"));
         QVERIFY(w.commandLineWith("verify").contains("-audio"));
         QVERIFY(r.verified);
-        QCOMPARE(cueTrackLengths(folder + "/disc.cue", folder + "/disc.bin"), (QList<qint64>{9 * 75, 4 * 75, 6 * 75}));
+        QCOMPARE(cueTrackLengths(folder + "/disc.cue", folder + "/disc.bin"), (QList<qint64>{qint64(9) * 75, qint64(4) * 75, qint64(6) * 75}));
         // What the conversions made is gone at the end.
         QVERIFY(QDir(work).entryList(QDir::Files).isEmpty());
     }

@@ -101,7 +101,7 @@ private slots:
         const QJsonObject info = QJsonDocument::fromJson(r.output.toUtf8()).object();
         QCOMPARE(info["format"].toObject()["format_name"].toString(), QString("mpeg"));
         QStringList read;
-        for (const QJsonValue& v : info["streams"].toArray()) {
+        for (const auto& v : info["streams"].toArray()) {
             const QJsonObject s = v.toObject();
             if (s["codec_type"].toString() == "video")
                 read.prepend(QStringLiteral("%1 %2x%3 %4")

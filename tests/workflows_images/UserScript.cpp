@@ -10,11 +10,13 @@
 #include <QDirIterator>
 #include <QRandomGenerator>
 
+#include <utility>
+
 namespace workflowtest {
 
 PanelStep choose(const QString& path, std::function<void()> before)
 {
-    return [path, before](const PanelRequest&) {
+    return [path, before = std::move(before)](const PanelRequest&) {
         if (before)
             before();
         return PanelResult{true, {QUrl::fromLocalFile(path)}};

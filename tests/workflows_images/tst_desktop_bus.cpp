@@ -30,7 +30,7 @@ public:
     };
     QList<Call> calls;
 public slots:
-    uint Notify(const QString& appName, uint, const QString& icon, const QString& summary, const QString& body,
+    uint Notify(const QString& appName, uint, const QString& icon, const QString& summary, const QString& body,  // NOLINT(readability-identifier-naming): the D-Bus method Notify
                 const QStringList&, const QVariantMap& hints, int)
     {
         calls.append({appName, icon, summary, body, hints});
@@ -73,45 +73,45 @@ private:
     void awayWhileTheJobRuns();
     void showMainWindowActive();
 
-    std::unique_ptr<UserScript> user;
-    std::unique_ptr<Application> d;
-    QString drive;
-    QProcess daemon;
-    std::optional<QDBusConnection> stub;
-    NotificationService service;
-    LauncherWatch launcher;
-    QWidget elsewhere;  // another window of the desktop, which takes the focus
+    std::unique_ptr<UserScript> m_user;
+    std::unique_ptr<Application> m_app;
+    QString m_drive;
+    QProcess m_daemon;
+    std::optional<QDBusConnection> m_stub;
+    NotificationService m_service;
+    LauncherWatch m_launcher;
+    QWidget m_elsewhere;  // another window of the desktop, which takes the focus
 };
 
 void TestDesktopBus::initTestCase()
 {
-    drive = platformtest::makeVirtualDrive("bus", "CD-RW blank");
-    qputenv("TARNOVIX_VIRTUAL_DRIVES", drive.toUtf8());
+    m_drive = platformtest::makeVirtualDrive("bus", "CD-RW blank");
+    qputenv("TARNOVIX_VIRTUAL_DRIVES", m_drive.toUtf8());
     // No session bus at first: an address where none listens.
     qputenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + QDir::homePath() + "/no-bus-here").toUtf8());
     setResourceFolder(buildResources());
-    user = std::make_unique<UserScript>();
-    d = std::make_unique<Application>();
-    d->startUp();
-    elsewhere.resize(200, 100);
+    m_user = std::make_unique<UserScript>();
+    m_app = std::make_unique<Application>();
+    m_app->startUp();
+    m_elsewhere.resize(200, 100);
 }
 
-void TestDesktopBus::init() { user->clear(); }
+void TestDesktopBus::init() { m_user->clear(); }
 
 void TestDesktopBus::cleanup()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(!d->jobs()->isRunning(), 60000);
-    d->jobs()->closeEndWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->jobs()->isRunning(), 60000);
+    m_app->jobs()->closeEndWindow();
 }
 
 void TestDesktopBus::cleanupTestCase()
 {
-    d.reset();
-    user.reset();
-    if (stub)
+    m_app.reset();
+    m_user.reset();
+    if (m_stub)
         QDBusConnection::disconnectFromBus("stub");
-    daemon.kill();
-    daemon.waitForFinished();
+    m_daemon.kill();
+    m_daemon.waitForFinished();
 }
 
 void TestDesktopBus::startBus()
@@ -123,81 +123,81 @@ void TestDesktopBus::startBus()
                       "<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen><auth>EXTERNAL</auth>"
                       "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
                       "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n");
-    daemon.start(TARNOVIX_DBUS_DAEMON, {"--config-file=" + config, "--nofork", "--print-address=1"});
-    QVERIFY(daemon.waitForStarted());
-    while (!daemon.canReadLine())
-        QVERIFY2(daemon.waitForReadyRead(30000), "dbus-daemon printed no address");
-    const QByteArray address = daemon.readLine().trimmed();
+    m_daemon.start(TARNOVIX_DBUS_DAEMON, {"--config-file=" + config, "--nofork", "--print-address=1"});
+    QVERIFY(m_daemon.waitForStarted());
+    while (!m_daemon.canReadLine())
+        QVERIFY2(m_daemon.waitForReadyRead(30000), "dbus-daemon printed no address");
+    const QByteArray address = m_daemon.readLine().trimmed();
     qputenv("DBUS_SESSION_BUS_ADDRESS", address);
-    stub = QDBusConnection::connectToBus(QString::fromUtf8(address), "stub");
-    QVERIFY(stub->isConnected());
-    QVERIFY(stub->registerObject("/org/freedesktop/Notifications", &service, QDBusConnection::ExportAllSlots));
-    QVERIFY(stub->registerService("org.freedesktop.Notifications"));
-    QVERIFY(stub->connect(QString(), QString(), "com.canonical.Unity.LauncherEntry", "Update", &launcher,
+    m_stub = QDBusConnection::connectToBus(QString::fromUtf8(address), "stub");
+    QVERIFY(m_stub->isConnected());
+    QVERIFY(m_stub->registerObject("/org/freedesktop/Notifications", &m_service, QDBusConnection::ExportAllSlots));
+    QVERIFY(m_stub->registerService("org.freedesktop.Notifications"));
+    QVERIFY(m_stub->connect(QString(), QString(), "com.canonical.Unity.LauncherEntry", "Update", &m_launcher,
                           SLOT(update(QString, QVariantMap))));
 }
 
 void TestDesktopBus::showMainWindowActive()
 {
-    elsewhere.hide();
-    d->mainWindow()->show();
-    d->mainWindow()->activateWindow();
-    QTRY_VERIFY(d->mainWindow()->isActiveWindow());
+    m_elsewhere.hide();
+    m_app->mainWindow()->show();
+    m_app->mainWindow()->activateWindow();
+    QTRY_VERIFY(m_app->mainWindow()->isActiveWindow());
 }
 
 // The busy window comes up active; the user then turns to another window, at the job's first
 // report, while the drive utility still runs.
 void TestDesktopBus::awayWhileTheJobRuns()
 {
-    QVERIFY(d->jobs()->currentJob());
+    QVERIFY(m_app->jobs()->currentJob());
     auto turnAway = [this] {
-        if (!elsewhere.isVisible()) {
-            elsewhere.show();
+        if (!m_elsewhere.isVisible()) {
+            m_elsewhere.show();
             // At once, not when the window system gets round to it: the job may end first.
-            QApplication::setActiveWindow(&elsewhere);
+            QApplication::setActiveWindow(&m_elsewhere);
         }
     };
-    connect(d->jobs()->currentJob(), &DiscJob::phaseChanged, &elsewhere, turnAway);
-    connect(d->jobs()->currentJob(), &DiscJob::logLine, &elsewhere, turnAway);
+    connect(m_app->jobs()->currentJob(), &DiscJob::phaseChanged, &m_elsewhere, turnAway);
+    connect(m_app->jobs()->currentJob(), &DiscJob::logLine, &m_elsewhere, turnAway);
 }
 
 void TestDesktopBus::eraseBlank(bool away)
 {
     showMainWindowActive();
-    putDisc(drive, "CD-RW blank");
-    QSignalSpy ended(d->jobs(), &JobPresenter::jobEnded);
-    d->discTools()->eraseQuick();
-    QVERIFY(waitForTheDrive(*d));
-    QVERIFY(d->jobs()->isRunning());
+    putDisc(m_drive, "CD-RW blank");
+    QSignalSpy ended(m_app->jobs(), &JobPresenter::jobEnded);
+    m_app->discTools()->eraseQuick();
+    QVERIFY(waitForTheDrive(*m_app));
+    QVERIFY(m_app->jobs()->isRunning());
     if (away)
         awayWhileTheJobRuns();
     QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 60000);
-    QVERIFY2(user->alerts.isEmpty(), qPrintable(user->boxMessages().join(" | ")));
-    QVERIFY(jobIsOver(*d));
-    d->jobs()->closeEndWindow();
+    QVERIFY2(m_user->alerts.isEmpty(), qPrintable(m_user->boxMessages().join(" | ")));
+    QVERIFY(jobIsOver(*m_app));
+    m_app->jobs()->closeEndWindow();
 }
 
 void TestDesktopBus::jobsEndAsBeforeWithoutABus()
 {
-    QSignalSpy ended(d->jobs(), &JobPresenter::jobEnded);
+    QSignalSpy ended(m_app->jobs(), &JobPresenter::jobEnded);
     eraseBlank(true);
     QCOMPARE(ended.size(), 1);
     QVERIFY(ended[0][0].value<JobResult>().done());
-    QVERIFY(!d->mainWindow()->isActiveWindow());
-    QCOMPARE(platformtest::readMedium(drive), QString("CD-RW blank"));
+    QVERIFY(!m_app->mainWindow()->isActiveWindow());
+    QCOMPARE(platformtest::readMedium(m_drive), QString("CD-RW blank"));
 }
 
 void TestDesktopBus::notificationOnlyWhileTheWindowIsNotActive()
 {
     startBus();
     eraseBlank(false);
-    QSignalSpy ended(d->jobs(), &JobPresenter::jobEnded);
+    QSignalSpy ended(m_app->jobs(), &JobPresenter::jobEnded);
     eraseBlank(true);
     QCOMPARE(ended.size(), 1);
     const JobResult result = ended[0][0].value<JobResult>();
     // Calls from one connection arrive in order: one call means the first job sent none.
-    QTRY_COMPARE_WITH_TIMEOUT(service.calls.size(), 1, 30000);
-    const NotificationService::Call& call = service.calls[0];
+    QTRY_COMPARE_WITH_TIMEOUT(m_service.calls.size(), 1, 30000);
+    const NotificationService::Call& call = m_service.calls[0];
     QCOMPARE(call.appName, QString("Tarnovix"));
     QCOMPARE(call.icon, QString("tarnovix"));
     QCOMPARE(call.summary, result.summary);
@@ -208,41 +208,41 @@ void TestDesktopBus::notificationOnlyWhileTheWindowIsNotActive()
 
 void TestDesktopBus::failureIsNotifiedAsUrgent()
 {
-    QVERIFY(stub);
+    QVERIFY(m_stub);
     showMainWindowActive();
-    service.calls.clear();
+    m_service.calls.clear();
     // What the drive holds is no plain file: the erase fails with the utility's line.
-    putDisc(drive, "DVD+RW closed");
-    QVERIFY(QDir().mkpath(drive + "/disc.iso"));
-    const auto removeIt = qScopeGuard([this] { QDir().rmdir(drive + "/disc.iso"); });
-    QSignalSpy ended(d->jobs(), &JobPresenter::jobEnded);
-    d->discTools()->eraseFull();
-    QVERIFY(waitForTheDrive(*d));
+    putDisc(m_drive, "DVD+RW closed");
+    QVERIFY(QDir().mkpath(m_drive + "/disc.iso"));
+    const auto removeIt = qScopeGuard([this] { QDir().rmdir(m_drive + "/disc.iso"); });
+    QSignalSpy ended(m_app->jobs(), &JobPresenter::jobEnded);
+    m_app->discTools()->eraseFull();
+    QVERIFY(waitForTheDrive(*m_app));
     awayWhileTheJobRuns();
     QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 60000);
-    QVERIFY(jobIsOver(*d));
-    QCOMPARE(user->boxMessages(), QStringList{"The disc was not erased."});
-    QTRY_COMPARE_WITH_TIMEOUT(service.calls.size(), 1, 30000);
-    QCOMPARE(service.calls[0].summary, QString("The disc was not erased."));
-    QCOMPARE(service.calls[0].body, user->alerts[0].informative.section('\n', 0, 0).trimmed());
-    QCOMPARE(service.calls[0].hints.value("urgency").toInt(), 2);
+    QVERIFY(jobIsOver(*m_app));
+    QCOMPARE(m_user->boxMessages(), QStringList{"The disc was not erased."});
+    QTRY_COMPARE_WITH_TIMEOUT(m_service.calls.size(), 1, 30000);
+    QCOMPARE(m_service.calls[0].summary, QString("The disc was not erased."));
+    QCOMPARE(m_service.calls[0].body, m_user->alerts[0].informative.section('\n', 0, 0).trimmed());
+    QCOMPARE(m_service.calls[0].hints.value("urgency").toInt(), 2);
 }
 
 void TestDesktopBus::percentOnTheTaskbarEntry()
 {
-    QVERIFY(stub);
-    launcher.updates.clear();
-    service.calls.clear();
+    QVERIFY(m_stub);
+    m_launcher.updates.clear();
+    m_service.calls.clear();
     eraseBlank(false);
     // The job's end clears the entry: the last update hides the bar, the ones before show a
     // fraction of the whole that never goes back.
-    QTRY_VERIFY_WITH_TIMEOUT(!launcher.updates.isEmpty() && !launcher.updates.last().visible, 30000);
-    QVERIFY2(launcher.updates.size() >= 2, "no progress was shown before the end");
+    QTRY_VERIFY_WITH_TIMEOUT(!m_launcher.updates.isEmpty() && !m_launcher.updates.last().visible, 30000);
+    QVERIFY2(m_launcher.updates.size() >= 2, "no progress was shown before the end");
     double last = 0;
-    for (qsizetype i = 0; i < launcher.updates.size(); ++i) {
-        const LauncherWatch::Update& u = launcher.updates[i];
+    for (qsizetype i = 0; i < m_launcher.updates.size(); ++i) {
+        const LauncherWatch::Update& u = m_launcher.updates[i];
         QCOMPARE(u.app, QString("application://tarnovix.desktop"));
-        QCOMPARE(u.visible, i + 1 < launcher.updates.size());
+        QCOMPARE(u.visible, i + 1 < m_launcher.updates.size());
         if (!u.visible)
             break;
         QVERIFY(u.progress >= last && u.progress <= 1.0);

@@ -39,51 +39,51 @@ private slots:
     void cleanupTestCase();
 
 private:
-    void setDisc(const QString& medium, const QString& tray = {}) { workflowtest::putDisc(drive, medium, tray); }
-    QString tray() const { return QString::fromUtf8(readFile(drive + "/tray")).trimmed(); }
+    void setDisc(const QString& medium, const QString& tray = {}) { workflowtest::putDisc(m_drive, medium, tray); }
+    QString tray() const { return QString::fromUtf8(readFile(m_drive + "/tray")).trimmed(); }
 
-    std::unique_ptr<UserScript> user;
-    std::unique_ptr<Application> d;
-    QString other;  // drive 1, never to be touched
-    QString drive;  // drive 2, the current one
+    std::unique_ptr<UserScript> m_user;
+    std::unique_ptr<Application> m_app;
+    QString m_other;  // drive 1, never to be touched
+    QString m_drive;  // drive 2, the current one
 };
 
 void TestDiscTools::initTestCase()
 {
-    other = platformtest::makeVirtualDrive("other", "CD-RW closed");
-    writeFile(other + "/disc.iso", "what drive 1 holds");
-    drive = platformtest::makeVirtualDrive("tools", "none");
-    qputenv("TARNOVIX_VIRTUAL_DRIVES", (other + ":" + drive).toUtf8());
+    m_other = platformtest::makeVirtualDrive("other", "CD-RW closed");
+    writeFile(m_other + "/disc.iso", "what drive 1 holds");
+    m_drive = platformtest::makeVirtualDrive("tools", "none");
+    qputenv("TARNOVIX_VIRTUAL_DRIVES", (m_other + ":" + m_drive).toUtf8());
     setResourceFolder(buildResources());
-    user = std::make_unique<UserScript>();
-    d = std::make_unique<Application>();
-    d->startUp();
-    QCOMPARE(d->drives()->drives().size(), 2);
-    d->mainWindow()->driveSlot(1)->trigger();
-    QCOMPARE(d->drives()->currentDrive(), QString("2"));
+    m_user = std::make_unique<UserScript>();
+    m_app = std::make_unique<Application>();
+    m_app->startUp();
+    QCOMPARE(m_app->drives()->drives().size(), 2);
+    m_app->mainWindow()->driveSlot(1)->trigger();
+    QCOMPARE(m_app->drives()->currentDrive(), QString("2"));
 }
 
-void TestDiscTools::init() { user->clear(); }
+void TestDiscTools::init() { m_user->clear(); }
 
 void TestDiscTools::cleanup()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(!d->jobs()->isRunning(), 60000);
-    d->jobs()->closeEndWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->jobs()->isRunning(), 60000);
+    m_app->jobs()->closeEndWindow();
     // The window reads the disc's room again once the end window goes; the next case
     // runs the drive utility itself, which a running query would find busy.
-    QTRY_VERIFY_WITH_TIMEOUT(!d->drives()->isQuerying(), 30000);
-    if (d->session().debugMode)
-        d->mainWindow()->debugModeAction()->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->drives()->isQuerying(), 30000);
+    if (m_app->session().debugMode)
+        m_app->mainWindow()->debugModeAction()->trigger();
     // Drive 1 is never the one asked.
-    QCOMPARE(platformtest::readMedium(other), QString("CD-RW closed"));
-    QCOMPARE(readFile(other + "/disc.iso"), QByteArray("what drive 1 holds"));
-    QVERIFY(!QFileInfo::exists(other + "/tray"));
+    QCOMPARE(platformtest::readMedium(m_other), QString("CD-RW closed"));
+    QCOMPARE(readFile(m_other + "/disc.iso"), QByteArray("what drive 1 holds"));
+    QVERIFY(!QFileInfo::exists(m_other + "/tray"));
 }
 
 void TestDiscTools::cleanupTestCase()
 {
-    d.reset();
-    user.reset();
+    m_app.reset();
+    m_user.reset();
 }
 
 void TestDiscTools::eraseFromTheMenuLeavesABlank_data()
@@ -104,14 +104,14 @@ void TestDiscTools::eraseFromTheMenuLeavesABlank()
     QFETCH(QString, medium);
     QFETCH(QString, blank);
     setDisc(medium);
-    writeFile(drive + "/disc.iso", QByteArray(4096, 'w'));
+    writeFile(m_drive + "/disc.iso", QByteArray(4096, 'w'));
     const QString question =
         QString("Erase the %1 in drive 2? Its 1 session, 4.10 KB, will be lost.").arg(medium.section(' ', 0, 0));
-    user->answerBoxes(question, {[](const AlertRequest&) { return 1; }});
+    m_user->answerBoxes(question, {[](const AlertRequest&) { return 1; }});
 
-    d->discTools()->offerErase();
-    QVERIFY(waitForTheDrive(*d));
-    QMenu* menu = d->discTools()->eraseMenu();
+    m_app->discTools()->offerErase();
+    QVERIFY(waitForTheDrive(*m_app));
+    QMenu* menu = m_app->discTools()->eraseMenu();
     QVERIFY(menu);
     QVERIFY(menu->isVisible());
     QAction* chosen = nullptr;
@@ -121,19 +121,19 @@ void TestDiscTools::eraseFromTheMenuLeavesABlank()
     QVERIFY(chosen);
     menu->hide();
     chosen->trigger();
-    QVERIFY(waitForTheDrive(*d));
+    QVERIFY(waitForTheDrive(*m_app));
 
     // Answered Erase: the erase is under way at once, under the busy window.
-    QCOMPARE(user->boxMessages(), QStringList{question});
-    QCOMPARE(user->alerts[0].buttons, (QStringList{"Cancel", "Erase"}));
-    QCOMPARE(user->alerts[0].style, AlertStyle::Warning);
-    QVERIFY(d->jobs()->isRunning());
-    QVERIFY(d->jobs()->busyWindow());
-    QTRY_VERIFY_WITH_TIMEOUT(d->jobs()->endWindow() || user->alerts.size() > 1, 60000);
-    QVERIFY2(user->alerts.size() == 1, qPrintable(user->boxMessages().join(" | ")));
-    QVERIFY(jobIsOver(*d));
-    QCOMPARE(platformtest::readMedium(drive), blank);
-    QVERIFY(!QFileInfo::exists(drive + "/disc.iso"));
+    QCOMPARE(m_user->boxMessages(), QStringList{question});
+    QCOMPARE(m_user->alerts[0].buttons, (QStringList{"Cancel", "Erase"}));
+    QCOMPARE(m_user->alerts[0].style, AlertStyle::Warning);
+    QVERIFY(m_app->jobs()->isRunning());
+    QVERIFY(m_app->jobs()->busyWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->jobs()->endWindow() || m_user->alerts.size() > 1, 60000);
+    QVERIFY2(m_user->alerts.size() == 1, qPrintable(m_user->boxMessages().join(" | ")));
+    QVERIFY(jobIsOver(*m_app));
+    QCOMPARE(platformtest::readMedium(m_drive), blank);
+    QVERIFY(!QFileInfo::exists(m_drive + "/disc.iso"));
 }
 
 void TestDiscTools::eraseAsksFirstWhenTheDiscHoldsData_data()
@@ -157,44 +157,44 @@ void TestDiscTools::eraseAsksFirstWhenTheDiscHoldsData()
     if (session) {
         const QString folder = makeDir("session");
         writeFile(folder + "/kept.txt", "what the session holds");
-        const ToolResult burnt = platformtest::runDrutil({"burn", folder, "-drive", "2"}, {other, drive});
+        const ToolResult burnt = platformtest::runDrutil({"burn", folder, "-drive", "2"}, {m_other, m_drive});
         QVERIFY2(burnt.exitCode == 0, qPrintable(burnt.output));
-        QCOMPARE(platformtest::readMedium(drive), QString("CD-RW closed"));
-        before = platformtest::sha256Of(drive + "/disc.iso");
+        QCOMPARE(platformtest::readMedium(m_drive), QString("CD-RW closed"));
+        before = platformtest::sha256Of(m_drive + "/disc.iso");
     }
     // The figures are the drive utility's own.
-    const ToolResult status = platformtest::runDrutil({"status", "-drive", "2"}, {other, drive});
+    const ToolResult status = platformtest::runDrutil({"status", "-drive", "2"}, {m_other, m_drive});
     const QString used = platformtest::lineWith(status.output, "Space Used:").section(':', 1).section('(', 0, 0).trimmed();
     const QString question = QString("Erase the CD-RW in drive 2? Its 1 session, %1, will be lost.").arg(used);
-    user->answerBoxes(question, {[answer](const AlertRequest&) { return answer; }});
+    m_user->answerBoxes(question, {[answer](const AlertRequest&) { return answer; }});
 
-    full ? d->discTools()->eraseFull() : d->discTools()->eraseQuick();
-    QVERIFY(waitForTheDrive(*d));
+    full ? m_app->discTools()->eraseFull() : m_app->discTools()->eraseQuick();
+    QVERIFY(waitForTheDrive(*m_app));
 
     if (!session) {
-        QVERIFY2(user->alerts.isEmpty(), qPrintable(user->boxMessages().join(" | ")));
-        QVERIFY(d->jobs()->isRunning());
-        QTRY_VERIFY_WITH_TIMEOUT(d->jobs()->endWindow() || !user->alerts.isEmpty(), 60000);
-        QVERIFY(user->alerts.isEmpty());
-        QCOMPARE(platformtest::readMedium(drive), QString("CD-RW blank"));
+        QVERIFY2(m_user->alerts.isEmpty(), qPrintable(m_user->boxMessages().join(" | ")));
+        QVERIFY(m_app->jobs()->isRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->jobs()->endWindow() || !m_user->alerts.isEmpty(), 60000);
+        QVERIFY(m_user->alerts.isEmpty());
+        QCOMPARE(platformtest::readMedium(m_drive), QString("CD-RW blank"));
         return;
     }
-    QCOMPARE(user->boxMessages(), QStringList{question});
-    QCOMPARE(user->alerts[0].buttons, (QStringList{"Cancel", "Erase"}));
+    QCOMPARE(m_user->boxMessages(), QStringList{question});
+    QCOMPARE(m_user->alerts[0].buttons, (QStringList{"Cancel", "Erase"}));
     if (answer == 0) {
-        QVERIFY(!d->jobs()->isRunning());
-        QVERIFY(!d->jobs()->busyWindow());
-        QCOMPARE(platformtest::readMedium(drive), QString("CD-RW closed"));
-        QCOMPARE(platformtest::sha256Of(drive + "/disc.iso"), before);
-        QVERIFY(platformtest::isoPaths(drive + "/disc.iso", false).contains("/kept.txt"));
-        QFile::remove(drive + "/disc.iso");
+        QVERIFY(!m_app->jobs()->isRunning());
+        QVERIFY(!m_app->jobs()->busyWindow());
+        QCOMPARE(platformtest::readMedium(m_drive), QString("CD-RW closed"));
+        QCOMPARE(platformtest::sha256Of(m_drive + "/disc.iso"), before);
+        QVERIFY(platformtest::isoPaths(m_drive + "/disc.iso", false).contains("/kept.txt"));
+        QFile::remove(m_drive + "/disc.iso");
         return;
     }
-    QVERIFY(d->jobs()->isRunning());
-    QTRY_VERIFY_WITH_TIMEOUT(d->jobs()->endWindow() || user->alerts.size() > 1, 60000);
-    QCOMPARE(user->alerts.size(), 1);
-    QCOMPARE(platformtest::readMedium(drive), QString("CD-RW blank"));
-    QVERIFY(!QFileInfo::exists(drive + "/disc.iso"));
+    QVERIFY(m_app->jobs()->isRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->jobs()->endWindow() || m_user->alerts.size() > 1, 60000);
+    QCOMPARE(m_user->alerts.size(), 1);
+    QCOMPARE(platformtest::readMedium(m_drive), QString("CD-RW blank"));
+    QVERIFY(!QFileInfo::exists(m_drive + "/disc.iso"));
 }
 
 void TestDiscTools::eraseRefusedBeforeAnythingRuns_data()
@@ -237,41 +237,41 @@ void TestDiscTools::eraseRefusedBeforeAnythingRuns()
     QFETCH(QStringList, boxes);
     QFETCH(QString, informative);
     setDisc(medium, tray);
-    writeFile(drive + "/disc.iso", "kept");
+    writeFile(m_drive + "/disc.iso", "kept");
     if (debug)
-        d->mainWindow()->debugModeAction()->trigger();
-    QVERIFY(d->session().debugMode == debug);
+        m_app->mainWindow()->debugModeAction()->trigger();
+    QVERIFY(m_app->session().debugMode == debug);
 
     const auto checkRefused = [&] {
-        QVERIFY(!d->jobs()->isRunning());
-        QVERIFY(!d->jobs()->busyWindow());
-        QCOMPARE(user->alerts.size(), boxes.size());
+        QVERIFY(!m_app->jobs()->isRunning());
+        QVERIFY(!m_app->jobs()->busyWindow());
+        QCOMPARE(m_user->alerts.size(), boxes.size());
         if (debug) {
-            QVERIFY2(user->alerts[0].message.contains(medium.section(' ', 0, 0)), qPrintable(user->alerts[0].message));
-            QCOMPARE(user->alerts[0].informative, QString("Warning 0040."));
+            QVERIFY2(m_user->alerts[0].message.contains(medium.section(' ', 0, 0)), qPrintable(m_user->alerts[0].message));
+            QCOMPARE(m_user->alerts[0].informative, QString("Warning 0040."));
         }
-        QCOMPARE(user->alerts.last().message, boxes.last());
-        QCOMPARE(user->alerts.last().informative, informative);
-        QCOMPARE(user->alerts.last().buttons, QStringList{"Close"});
+        QCOMPARE(m_user->alerts.last().message, boxes.last());
+        QCOMPARE(m_user->alerts.last().informative, informative);
+        QCOMPARE(m_user->alerts.last().buttons, QStringList{"Close"});
     };
-    QToolButton* erase = d->mainWindow()->findChild<QToolButton*>("toolbar_btn_Tools_Erase_Disc");
+    QToolButton* erase = m_app->mainWindow()->findChild<QToolButton*>("toolbar_btn_Tools_Erase_Disc");
     QVERIFY(erase);
-    d->mainWindow()->tabAction(MainTab::Tools)->trigger();
+    m_app->mainWindow()->tabAction(MainTab::Tools)->trigger();
     QTRY_VERIFY(erase->isVisible());
     QTest::mouseClick(erase, Qt::LeftButton);
-    QVERIFY(waitForTheDrive(*d));
+    QVERIFY(waitForTheDrive(*m_app));
     checkRefused();
-    QVERIFY(!d->discTools()->eraseMenu()->isVisible());
+    QVERIFY(!m_app->discTools()->eraseMenu()->isVisible());
 
-    user->clear();
-    quick ? d->discTools()->eraseQuick() : d->discTools()->eraseFull();
-    QVERIFY(waitForTheDrive(*d));
+    m_user->clear();
+    quick ? m_app->discTools()->eraseQuick() : m_app->discTools()->eraseFull();
+    QVERIFY(waitForTheDrive(*m_app));
     checkRefused();
     QTest::qWait(200);
-    QVERIFY(!d->jobs()->endWindow());
-    QCOMPARE(platformtest::readMedium(drive), medium);
-    QCOMPARE(readFile(drive + "/disc.iso"), QByteArray("kept"));
-    QFile::remove(drive + "/disc.iso");
+    QVERIFY(!m_app->jobs()->endWindow());
+    QCOMPARE(platformtest::readMedium(m_drive), medium);
+    QCOMPARE(readFile(m_drive + "/disc.iso"), QByteArray("kept"));
+    QFile::remove(m_drive + "/disc.iso");
 }
 
 void TestDiscTools::eraseThatFailsSaysSo()
@@ -279,20 +279,20 @@ void TestDiscTools::eraseThatFailsSaysSo()
     // What the drive holds is no plain file: the utility refuses it, and the job ends in a
     // message with the utility's line, not in the completion window.
     setDisc("DVD+RW closed");
-    QVERIFY(QDir().mkpath(drive + "/disc.iso"));
+    QVERIFY(QDir().mkpath(m_drive + "/disc.iso"));
 
-    d->discTools()->eraseFull();
-    QVERIFY(waitForTheDrive(*d));
-    QVERIFY(d->jobs()->isRunning());
-    QTRY_VERIFY_WITH_TIMEOUT(!user->alerts.isEmpty(), 60000);
-    QTRY_VERIFY(jobIsOver(*d));
-    QCOMPARE(user->boxMessages(), QStringList{"The disc was not erased."});
-    const QString why = user->alerts.first().informative;
+    m_app->discTools()->eraseFull();
+    QVERIFY(waitForTheDrive(*m_app));
+    QVERIFY(m_app->jobs()->isRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_user->alerts.isEmpty(), 60000);
+    QTRY_VERIFY(jobIsOver(*m_app));
+    QCOMPARE(m_user->boxMessages(), QStringList{"The disc was not erased."});
+    const QString why = m_user->alerts.first().informative;
     QVERIFY2(why.contains("disc.iso") && why.contains("not a plain file"), qPrintable(why));
-    QVERIFY(!d->jobs()->endWindow());
-    QCOMPARE(platformtest::readMedium(drive), QString("DVD+RW closed"));
-    QVERIFY(QFileInfo(drive + "/disc.iso").isDir());
-    QVERIFY(QDir().rmdir(drive + "/disc.iso"));
+    QVERIFY(!m_app->jobs()->endWindow());
+    QCOMPARE(platformtest::readMedium(m_drive), QString("DVD+RW closed"));
+    QVERIFY(QFileInfo(m_drive + "/disc.iso").isDir());
+    QVERIFY(QDir().rmdir(m_drive + "/disc.iso"));
 }
 
 void TestDiscTools::trayCommandsTestNothingAndSayNothing_data()
@@ -317,16 +317,16 @@ void TestDiscTools::trayCommandsTestNothingAndSayNothing()
     setDisc(medium, trayBefore);
 
     // The tray moves on the drives' worker; the window goes on meanwhile.
-    eject ? d->discTools()->ejectTray() : d->discTools()->closeTray();
-    QVERIFY(waitForTheDrive(*d));
+    eject ? m_app->discTools()->ejectTray() : m_app->discTools()->closeTray();
+    QVERIFY(waitForTheDrive(*m_app));
     QCOMPARE(tray(), trayAfter);
-    QVERIFY(user->alerts.isEmpty());
-    QVERIFY(!d->jobs()->isRunning());
-    QVERIFY(!d->jobs()->busyWindow());
-    QVERIFY(!d->jobs()->endWindow());
-    QCOMPARE(platformtest::readMedium(drive), medium);
-    QCOMPARE(d->drives()->driveIsEmpty(), eject || medium == "none");
-    QFile::remove(drive + "/tray");
+    QVERIFY(m_user->alerts.isEmpty());
+    QVERIFY(!m_app->jobs()->isRunning());
+    QVERIFY(!m_app->jobs()->busyWindow());
+    QVERIFY(!m_app->jobs()->endWindow());
+    QCOMPARE(platformtest::readMedium(m_drive), medium);
+    QCOMPARE(m_app->drives()->driveIsEmpty(), eject || medium == "none");
+    QFile::remove(m_drive + "/tray");
 }
 
 void TestDiscTools::discInformation_data()
@@ -347,10 +347,10 @@ void TestDiscTools::discInformation()
     setDisc(medium, tray);
     const bool noDisc = medium == "none" || tray == "open";
 
-    d->discTools()->showDiscInformation();
-    QVERIFY(waitForTheDrive(*d));
-    QCOMPARE(user->alerts.size(), 1);
-    const AlertRequest& box = user->alerts.first();
+    m_app->discTools()->showDiscInformation();
+    QVERIFY(waitForTheDrive(*m_app));
+    QCOMPARE(m_user->alerts.size(), 1);
+    const AlertRequest& box = m_user->alerts.first();
     if (noDisc) {
         QCOMPARE(box.message, QString("No disc"));
         QCOMPARE(box.informative, QString(refusal_text::noDiscForInfo) + "\n\nDrive 2 holds no disc.");
@@ -359,7 +359,7 @@ void TestDiscTools::discInformation()
     }
     // The whole status text, as the utility prints it for the current drive, line by line as
     // label and value.
-    const ToolResult status = platformtest::runDrutil({"status", "-drive", "2"}, {other, drive});
+    const ToolResult status = platformtest::runDrutil({"status", "-drive", "2"}, {m_other, m_drive});
     QCOMPARE(status.exitCode, 0);
     QCOMPARE(box.message, QString("Disc Information"));
     QVERIFY(box.informative.isEmpty());
@@ -372,7 +372,7 @@ void TestDiscTools::discInformation()
     QCOMPARE(lines, printed);
     QCOMPARE(box.rows.first(), (QPair<QString, QString>("Type", medium.section(' ', 0, 0))));
     QCOMPARE(box.buttons, QStringList{"OK"});
-    QVERIFY(!d->jobs()->isRunning());
+    QVERIFY(!m_app->jobs()->isRunning());
 }
 
 QTEST_MAIN(TestDiscTools)

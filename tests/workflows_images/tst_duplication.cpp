@@ -49,60 +49,60 @@ private slots:
     void cleanupTestCase();
 
 private:
-    void setDisc(const QString& medium, const QString& tray = {}) { workflowtest::putDisc(copier, medium, tray); }
-    QString tray() const { return QString::fromUtf8(readFile(copier + "/tray")).trimmed(); }
-    QString dataFolder() const { return d->session().dataFolder; }
+    void setDisc(const QString& medium, const QString& tray = {}) { workflowtest::putDisc(m_copier, medium, tray); }
+    QString tray() const { return QString::fromUtf8(readFile(m_copier + "/tray")).trimmed(); }
+    QString dataFolder() const { return m_app->session().dataFolder; }
 
-    std::unique_ptr<UserScript> user;
-    std::unique_ptr<Application> d;
-    QString other;   // drive 1, a blank that must stay blank
-    QString copier;  // drive 2, the current one
+    std::unique_ptr<UserScript> m_user;
+    std::unique_ptr<Application> m_app;
+    QString m_other;   // drive 1, a blank that must stay blank
+    QString m_copier;  // drive 2, the current one
 };
 
 void TestDuplication::initTestCase()
 {
-    other = platformtest::makeVirtualDrive("other", "DVD+R blank");
-    copier = platformtest::makeVirtualDrive("copier", "DVD-ROM closed");
-    qputenv("TARNOVIX_VIRTUAL_DRIVES", (other + ":" + copier).toUtf8());
+    m_other = platformtest::makeVirtualDrive("other", "DVD+R blank");
+    m_copier = platformtest::makeVirtualDrive("copier", "DVD-ROM closed");
+    qputenv("TARNOVIX_VIRTUAL_DRIVES", (m_other + ":" + m_copier).toUtf8());
     setResourceFolder(buildResources());
-    user = std::make_unique<UserScript>();
-    d = std::make_unique<Application>();
-    d->startUp();
-    QCOMPARE(d->drives()->drives().size(), 2);
-    d->mainWindow()->driveSlot(1)->trigger();
-    QCOMPARE(d->drives()->currentDrive(), QString("2"));
+    m_user = std::make_unique<UserScript>();
+    m_app = std::make_unique<Application>();
+    m_app->startUp();
+    QCOMPARE(m_app->drives()->drives().size(), 2);
+    m_app->mainWindow()->driveSlot(1)->trigger();
+    QCOMPARE(m_app->drives()->currentDrive(), QString("2"));
     QVERIFY(QFileInfo(dataFolder()).isDir());
 }
 
 void TestDuplication::init()
 {
-    user->clear();
-    QDir(copier + "/tray").removeRecursively();
+    m_user->clear();
+    QDir(m_copier + "/tray").removeRecursively();
     setDisc("DVD-ROM closed");
     for (const char* written : {"disc.iso", "disc.bin", "disc.cue"})
-        QFile::remove(copier + "/" + written);
+        QFile::remove(m_copier + "/" + written);
     // A test that failed on drive 1 does not fail the next one too.
-    writeFile(other + "/medium", "DVD+R blank\n");
-    QFile::remove(other + "/disc.iso");
-    QFile::remove(other + "/tray");
+    writeFile(m_other + "/medium", "DVD+R blank\n");
+    QFile::remove(m_other + "/disc.iso");
+    QFile::remove(m_other + "/tray");
 }
 
 void TestDuplication::cleanup()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(!d->jobs()->isRunning(), 60000);
-    d->jobs()->closeEndWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->jobs()->isRunning(), 60000);
+    m_app->jobs()->closeEndWindow();
     // Cases burn their source disc with the drive utility itself, which a status query
     // of the window's would find busy.
-    QTRY_VERIFY_WITH_TIMEOUT(!d->drives()->isQuerying(), 30000);
-    QCOMPARE(platformtest::readMedium(other), QString("DVD+R blank"));
-    QVERIFY(!QFileInfo::exists(other + "/disc.iso"));
-    QVERIFY(!QFileInfo::exists(other + "/tray"));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->drives()->isQuerying(), 30000);
+    QCOMPARE(platformtest::readMedium(m_other), QString("DVD+R blank"));
+    QVERIFY(!QFileInfo::exists(m_other + "/disc.iso"));
+    QVERIFY(!QFileInfo::exists(m_other + "/tray"));
 }
 
 void TestDuplication::cleanupTestCase()
 {
-    d.reset();
-    user.reset();
+    m_app.reset();
+    m_user.reset();
 }
 
 void TestDuplication::noDiscRefusedBeforeAnyPanel_data()
@@ -123,13 +123,13 @@ void TestDuplication::noDiscRefusedBeforeAnyPanel()
     setDisc(medium, tray);
     writeFile(dataFolder() + "/left from before", "x");
 
-    d->mainWindow()->findChild<QToolButton*>(QLatin1String(copyButtons[action]))->click();
-    QVERIFY(waitForTheDrive(*d));
-    QCOMPARE(user->events, QStringList{"box: No disc"});
-    QCOMPARE(user->alerts.first().informative, QString(refusal_text::noDiscToCopy) + "\n\nDrive 2 holds no disc.");
-    QCOMPARE(user->alerts.first().buttons, QStringList{"Close"});
-    QVERIFY(!d->jobs()->isRunning());
-    QVERIFY(!d->jobs()->busyWindow());
+    m_app->mainWindow()->findChild<QToolButton*>(QLatin1String(copyButtons[action]))->click();
+    QVERIFY(waitForTheDrive(*m_app));
+    QCOMPARE(m_user->events, QStringList{"box: No disc"});
+    QCOMPARE(m_user->alerts.first().informative, QString(refusal_text::noDiscToCopy) + "\n\nDrive 2 holds no disc.");
+    QCOMPARE(m_user->alerts.first().buttons, QStringList{"Close"});
+    QVERIFY(!m_app->jobs()->isRunning());
+    QVERIFY(!m_app->jobs()->busyWindow());
     QCOMPARE(folderEntries(dataFolder()), QStringList{"left from before"});
     QFile::remove(dataFolder() + "/left from before");
 }
@@ -137,21 +137,21 @@ void TestDuplication::noDiscRefusedBeforeAnyPanel()
 void TestDuplication::cancelledVolumePanelLeavesTheWorkingFolder()
 {
     writeFile(dataFolder() + "/left from before", "x");
-    user->answerPanels({cancel()});
+    m_user->answerPanels({cancel()});
 
-    d->burning()->copyDisc();
-    QVERIFY(waitForTheDrive(*d));
-    QCOMPARE(user->panels.size(), 1);
-    const PanelRequest& panel = user->panels.first();
+    m_app->burning()->copyDisc();
+    QVERIFY(waitForTheDrive(*m_app));
+    QCOMPARE(m_user->panels.size(), 1);
+    const PanelRequest& panel = m_user->panels.first();
     QCOMPARE(panel.message, volumePanel);
     QVERIFY(!panel.canChooseFiles && panel.canChooseDirectories && !panel.allowsMultipleSelection);
-    QVERIFY(!d->jobs()->isRunning());
+    QVERIFY(!m_app->jobs()->isRunning());
     // Long enough for a wrongly armed step to have run.
     QTest::qWait(300);
-    QVERIFY(user->alerts.isEmpty());
-    QVERIFY(!d->jobs()->busyWindow());
+    QVERIFY(m_user->alerts.isEmpty());
+    QVERIFY(!m_app->jobs()->busyWindow());
     QCOMPARE(folderEntries(dataFolder()), QStringList{"left from before"});
-    QVERIFY(!QFileInfo::exists(copier + "/tray"));
+    QVERIFY(!QFileInfo::exists(m_copier + "/tray"));
     QFile::remove(dataFolder() + "/left from before");
 }
 
@@ -163,20 +163,20 @@ void TestDuplication::promptLoop_data()
     QTest::addColumn<QStringList>("answers");
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<bool>("burns");
-    const QString P = prompt;
-    QTest::newRow("Cancel at once") << 0 << QStringList{"Cancel"} << QStringList{P} << false;
+    const QString p = prompt;
+    QTest::newRow("Cancel at once") << 0 << QStringList{"Cancel"} << QStringList{p} << false;
     // The user takes the source out and leaves the tray open; OK closes it on nothing.
     QTest::newRow("OK with the drive still empty") << 1 << QStringList{"OK|none|open", "Cancel"}
-                                                   << QStringList{P, "No disc", P} << false;
+                                                   << QStringList{p, "No disc", p} << false;
     QTest::newRow("OK with a closed medium") << 2 << QStringList{"OK|DVD-R closed|closed", "Cancel"}
-                                             << QStringList{P, "Media not writable", P} << false;
+                                             << QStringList{p, "Media not writable", p} << false;
     QTest::newRow("OK with the tray closed on the pressed disc") << 0 << QStringList{"OK|DVD-ROM closed|closed", "Cancel"}
-                                                                  << QStringList{P, "Media not writable", P} << false;
-    QTest::newRow("a blank at once") << 2 << QStringList{"OK|DVD+R blank|closed"} << QStringList{P} << true;
+                                                                  << QStringList{p, "Media not writable", p} << false;
+    QTest::newRow("a blank at once") << 2 << QStringList{"OK|DVD+R blank|closed"} << QStringList{p} << true;
     QTest::newRow("refused twice, then a blank")
         << 1 << QStringList{"OK|none|open", "OK|CD-R closed|closed", "OK|DVD-R blank|closed"}
-        << QStringList{P, "No disc", P, "Media not writable", P} << true;
-    QTest::newRow("a written rewritable") << 0 << QStringList{"OK|DVD+RW closed|closed"} << QStringList{P} << true;
+        << QStringList{p, "No disc", p, "Media not writable", p} << true;
+    QTest::newRow("a written rewritable") << 0 << QStringList{"OK|DVD+RW closed|closed"} << QStringList{p} << true;
 }
 
 void TestDuplication::promptLoop()
@@ -200,7 +200,7 @@ void TestDuplication::promptLoop()
         steps << [&, answer](const AlertRequest&) {
             if (trayAtPrompt.isEmpty()) {
                 trayAtPrompt = tray();
-                busyAtPrompt = bool(d->jobs()->busyWindow());
+                busyAtPrompt = bool(m_app->jobs()->busyWindow());
                 imageAtPrompt = platformtest::isoPaths(dataFolder() + "/image.iso", true);
             } else {
                 traysAtLaterPrompts << tray();
@@ -211,29 +211,29 @@ void TestDuplication::promptLoop()
             return parts[0] == "OK" ? 0 : 1;
         };
     }
-    user->answerPanels({choose(volume)});
-    user->answerBoxes(prompt, steps);
+    m_user->answerPanels({choose(volume)});
+    m_user->answerBoxes(prompt, steps);
 
-    d->mainWindow()->findChild<QToolButton*>(QLatin1String(copyButtons[action]))->click();
-    QVERIFY(waitForTheDrive(*d));
-    QCOMPARE(user->panels.size(), 1);
+    m_app->mainWindow()->findChild<QToolButton*>(QLatin1String(copyButtons[action]))->click();
+    QVERIFY(waitForTheDrive(*m_app));
+    QCOMPARE(m_user->panels.size(), 1);
     // The volume is read under the busy window.
-    QVERIFY(d->jobs()->isRunning());
-    QVERIFY(d->jobs()->busyWindow());
-    QTRY_VERIFY_WITH_TIMEOUT(user->alerts.size() >= boxes.size(), 60000);
+    QVERIFY(m_app->jobs()->isRunning());
+    QVERIFY(m_app->jobs()->busyWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(m_user->alerts.size() >= boxes.size(), 60000);
     if (burns)
-        QTRY_VERIFY_WITH_TIMEOUT(d->jobs()->endWindow() || user->alerts.size() > boxes.size(), 60000);
-    QTRY_VERIFY_WITH_TIMEOUT(jobIsOver(*d), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->jobs()->endWindow() || m_user->alerts.size() > boxes.size(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(jobIsOver(*m_app), 60000);
     QTest::qWait(200);
 
-    QCOMPARE(user->boxMessages(), boxes);
-    QCOMPARE(user->unansweredBoxes, 0);
+    QCOMPARE(m_user->boxMessages(), boxes);
+    QCOMPARE(m_user->unansweredBoxes, 0);
     QCOMPARE(trayAtPrompt, QString("open"));
     // OK closed the tray before the drive was looked at, whatever the user left it as.
     QCOMPARE(traysAtLaterPrompts, QStringList(answers.size() - 1, "closed"));
     QVERIFY(!busyAtPrompt);
     QCOMPARE(imageAtPrompt, treeEntries(volume));
-    for (const AlertRequest& box : user->alerts) {
+    for (const AlertRequest& box : m_user->alerts) {
         if (box.message == prompt) {
             // The sentence once: the box has no second text.
             QCOMPARE(box.informative, QString());
@@ -250,38 +250,38 @@ void TestDuplication::promptLoop()
     }
     // The image is gone either way, and so is what was there before the copy.
     QCOMPARE(folderEntries(dataFolder()), QStringList());
-    QCOMPARE(bool(d->jobs()->endWindow()), burns);
+    QCOMPARE(bool(m_app->jobs()->endWindow()), burns);
     if (!burns) {
-        QVERIFY(!QFileInfo::exists(copier + "/disc.iso"));
+        QVERIFY(!QFileInfo::exists(m_copier + "/disc.iso"));
         return;
     }
     const QString extracted = makeDir(QString("extracted/") + QTest::currentDataTag());
-    QVERIFY(platformtest::isoExtract(copier + "/disc.iso", extracted, true));
+    QVERIFY(platformtest::isoExtract(m_copier + "/disc.iso", extracted, true));
     QCOMPARE(filesBelow(extracted), filesBelow(volume));
-    QCOMPARE(platformtest::isoPaths(copier + "/disc.iso", true), treeEntries(volume));
+    QCOMPARE(platformtest::isoPaths(m_copier + "/disc.iso", true), treeEntries(volume));
 }
 
 void TestDuplication::failedReadStopsWithoutAPrompt()
 {
     const QString volume = makeDir("volumes/vanishing");
     makeTree(volume, 11);
-    user->answerPanels({choose(volume, [volume] { QDir(volume).removeRecursively(); })});
-    user->answerBoxes(prompt, {[](const AlertRequest&) { return 0; }});
+    m_user->answerPanels({choose(volume, [volume] { QDir(volume).removeRecursively(); })});
+    m_user->answerBoxes(prompt, {[](const AlertRequest&) { return 0; }});
 
-    d->burning()->copyDisc();
-    QVERIFY(waitForTheDrive(*d));
-    QTRY_VERIFY_WITH_TIMEOUT(!user->alerts.isEmpty(), 60000);
-    QTRY_VERIFY(jobIsOver(*d));
+    m_app->burning()->copyDisc();
+    QVERIFY(waitForTheDrive(*m_app));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_user->alerts.isEmpty(), 60000);
+    QTRY_VERIFY(jobIsOver(*m_app));
     // Long enough for a wrongly armed prompt to have come.
     QTest::qWait(300);
-    QCOMPARE(user->boxMessages(), QStringList{readFailed});
-    QVERIFY2(user->alerts.first().informative.contains(volume), qPrintable(user->alerts.first().informative));
-    QCOMPARE(user->alerts.first().style, AlertStyle::Critical);
-    QVERIFY(!d->jobs()->endWindow());
+    QCOMPARE(m_user->boxMessages(), QStringList{readFailed});
+    QVERIFY2(m_user->alerts.first().informative.contains(volume), qPrintable(m_user->alerts.first().informative));
+    QCOMPARE(m_user->alerts.first().style, AlertStyle::Critical);
+    QVERIFY(!m_app->jobs()->endWindow());
     QCOMPARE(folderEntries(dataFolder()), QStringList());
     // The disc that was to be copied stays in the closed drive.
-    QVERIFY(!QFileInfo::exists(copier + "/tray"));
-    QCOMPARE(platformtest::readMedium(copier), QString("DVD-ROM closed"));
+    QVERIFY(!QFileInfo::exists(m_copier + "/tray"));
+    QCOMPARE(platformtest::readMedium(m_copier), QString("DVD-ROM closed"));
 }
 
 void TestDuplication::copiesTheDiscItself_data()
@@ -292,11 +292,11 @@ void TestDuplication::copiesTheDiscItself_data()
     QTest::addColumn<QString>("source");  // "sessions": two data sessions; "audio": an Audio CD
     QTest::addColumn<QStringList>("answers");
     QTest::addColumn<QStringList>("boxes");
-    const QString P = prompt;
-    QTest::newRow("two data sessions") << 2 << "sessions" << QStringList{"OK|DVD+R blank|closed"} << QStringList{P};
+    const QString p = prompt;
+    QTest::newRow("two data sessions") << 2 << "sessions" << QStringList{"OK|DVD+R blank|closed"} << QStringList{p};
     QTest::newRow("an Audio CD, a DVD offered first")
         << 0 << "audio" << QStringList{"OK|DVD+R blank|closed", "OK|CD-RW blank|closed"}
-        << QStringList{P, "Media not CD", P};
+        << QStringList{p, "Media not CD", p};
 }
 
 void TestDuplication::copiesTheDiscItself()
@@ -314,7 +314,7 @@ void TestDuplication::copiesTheDiscItself()
         for (quint32 seed : {3u, 4u}) {
             volumes << makeDir(QString("sources/%1/Part %2").arg(tag).arg(seed));
             makeTree(volumes.last(), seed);
-            const auto r = platformtest::runDrutil({"burn", "-appendable", "-folders", volumes.last()}, {copier});
+            const auto r = platformtest::runDrutil({"burn", "-appendable", "-folders", volumes.last()}, {m_copier});
             QVERIFY2(r.exitCode == 0, qPrintable(r.output));
         }
         written = QStringList{"disc.iso"};
@@ -324,14 +324,14 @@ void TestDuplication::copiesTheDiscItself()
         testsupport::makeTone(wavs + "/01 Intro.wav", 1.0);
         testsupport::makeTone(wavs + "/02 Song.wav", 5.5);
         testsupport::makeTone(wavs + "/03 Coda.wav", 2.5);
-        const auto r = platformtest::runDrutil({"burn", "-audio", wavs}, {copier});
+        const auto r = platformtest::runDrutil({"burn", "-audio", wavs}, {m_copier});
         QVERIFY2(r.exitCode == 0, qPrintable(r.output));
         written = QStringList{"disc.bin", "disc.cue"};
     }
     QMap<QString, QByteArray> original;
     for (const QString& f : written)
-        original[f] = readFile(copier + "/" + f);
-    const QString kind = platformtest::readMedium(copier).section(' ', 0, 0);
+        original[f] = readFile(m_copier + "/" + f);
+    const QString kind = platformtest::readMedium(m_copier).section(' ', 0, 0);
 
     // What the first prompt finds: the disc read into the working folder, the busy window down,
     // the tray open.
@@ -344,57 +344,57 @@ void TestDuplication::copiesTheDiscItself()
         steps << [&, answer](const AlertRequest&) {
             if (trayAtPrompt.isEmpty()) {
                 trayAtPrompt = tray();
-                busyAtPrompt = bool(d->jobs()->busyWindow());
+                busyAtPrompt = bool(m_app->jobs()->busyWindow());
                 entriesAtPrompt = folderEntries(dataFolder());
                 imageIsTheDisc = source == "audio" ? readFile(dataFolder() + "/image.bin") == original["disc.bin"]
                                                    : readFile(dataFolder() + "/image.iso") == original["disc.iso"];
             }
             for (const QString& f : written)
-                QFile::remove(copier + "/" + f);
+                QFile::remove(m_copier + "/" + f);
             const QStringList parts = answer.split('|');
             setDisc(parts[1], parts[2]);
             return 0;
         };
     }
-    user->answerBoxes(prompt, steps);
+    m_user->answerBoxes(prompt, steps);
     QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^Duplication: the disc is read sector by sector\\. "
                                                        "Readable sector by sector: the " +
                                                        QRegularExpression::escape(kind) + " in drive 2"));
 
-    d->mainWindow()->findChild<QToolButton*>(QLatin1String(copyButtons[action]))->click();
-    QVERIFY(waitForTheDrive(*d));
+    m_app->mainWindow()->findChild<QToolButton*>(QLatin1String(copyButtons[action]))->click();
+    QVERIFY(waitForTheDrive(*m_app));
     // No volume is asked for: the disc itself is read, under the busy window.
-    QVERIFY(user->panels.isEmpty());
-    QVERIFY(d->jobs()->isRunning());
-    QVERIFY(d->jobs()->busyWindow());
-    QTRY_VERIFY_WITH_TIMEOUT(d->jobs()->endWindow() || user->alerts.size() > boxes.size(), 60000);
-    QTRY_VERIFY_WITH_TIMEOUT(jobIsOver(*d), 60000);
+    QVERIFY(m_user->panels.isEmpty());
+    QVERIFY(m_app->jobs()->isRunning());
+    QVERIFY(m_app->jobs()->busyWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->jobs()->endWindow() || m_user->alerts.size() > boxes.size(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(jobIsOver(*m_app), 60000);
 
-    QCOMPARE(user->boxMessages(), boxes);
+    QCOMPARE(m_user->boxMessages(), boxes);
     if (source == "audio") {
-        QVERIFY2(user->alerts[1].informative.startsWith(QString(refusal_text::notCDInfo) + "\n\nDrive ") &&
-                     user->alerts[1].informative.contains(" holds a"),
-                 qPrintable(user->alerts[1].informative));
-        QCOMPARE(user->alerts[1].buttons, QStringList{"Close"});
+        QVERIFY2(m_user->alerts[1].informative.startsWith(QString(refusal_text::notCDInfo) + "\n\nDrive ") &&
+                     m_user->alerts[1].informative.contains(" holds a"),
+                 qPrintable(m_user->alerts[1].informative));
+        QCOMPARE(m_user->alerts[1].buttons, QStringList{"Close"});
     }
     QCOMPARE(trayAtPrompt, QString("open"));
     QVERIFY(!busyAtPrompt);
     QCOMPARE(entriesAtPrompt, source == "audio" ? QStringList({"image.bin", "image.cue"}) : QStringList{"image.iso"});
     QVERIFY(imageIsTheDisc);
-    QVERIFY(d->jobs()->endWindow());
+    QVERIFY(m_app->jobs()->endWindow());
     // The end says it in a sentence, and the copy can come out of the drive.
-    const QString summary = d->jobs()->endWindow()->labelDescription->text();
+    const QString summary = m_app->jobs()->endWindow()->labelDescription->text();
     QVERIFY2(summary.startsWith("Copy written to "), qPrintable(summary));
-    QVERIFY(!d->jobs()->endWindow()->btnEject->isHidden());
+    QVERIFY(!m_app->jobs()->endWindow()->btnEject->isHidden());
     QCOMPARE(folderEntries(dataFolder()), QStringList());
     // The copy is the disc it was made from, byte for byte.
     for (const QString& f : written)
-        QVERIFY2(readFile(copier + "/" + f) == original[f], qPrintable(f));
-    QCOMPARE(platformtest::readMedium(copier).section(' ', 1), QString("closed"));
+        QVERIFY2(readFile(m_copier + "/" + f) == original[f], qPrintable(f));
+    QCOMPARE(platformtest::readMedium(m_copier).section(' ', 1), QString("closed"));
     if (source == "sessions") {
-        const auto toc = testsupport::run(qEnvironmentVariable("TARNOVIX_XORRISO"), {"-indev", copier + "/disc.iso", "-toc"});
+        const auto toc = testsupport::run(qEnvironmentVariable("TARNOVIX_XORRISO"), {"-indev", m_copier + "/disc.iso", "-toc"});
         QCOMPARE(toc.output.count(QRegularExpression("ISO session\\s*:")), 2);
-        const QStringList paths = platformtest::isoPaths(copier + "/disc.iso", true);
+        const QStringList paths = platformtest::isoPaths(m_copier + "/disc.iso", true);
         for (const QString& volume : volumes)
             QVERIFY2(paths.contains("/" + QFileInfo(volume).fileName()), qPrintable(paths.join(' ')));
     }
@@ -417,24 +417,24 @@ void TestDuplication::aDiscThatCannotBeReadRawIsCopiedFromAVolume()
     QFETCH(QString, why);
     setDisc(medium);
     for (const QString& f : written)
-        writeFile(copier + "/" + f, QByteArray(2352 * 300, '\0'));
+        writeFile(m_copier + "/" + f, QByteArray(qsizetype(2352) * 300, '\0'));
     if (written.contains("disc.cue"))
-        writeFile(copier + "/disc.cue", "FILE \"disc.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n");
+        writeFile(m_copier + "/disc.cue", "FILE \"disc.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n");
     const QString volume = makeDir(QString("volumes/fallback ") + QTest::currentDataTag());
     makeTree(volume, 17);
-    user->answerPanels({choose(volume)});
-    user->answerBoxes(prompt, {[](const AlertRequest&) { return 1; }});
+    m_user->answerPanels({choose(volume)});
+    m_user->answerBoxes(prompt, {[](const AlertRequest&) { return 1; }});
     QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^Duplication: the disc cannot be read sector by sector; the "
                                                        "files of a volume are copied instead\\. .*" + why));
 
-    d->burning()->copyDisc();
-    QVERIFY(waitForTheDrive(*d));
+    m_app->burning()->copyDisc();
+    QVERIFY(waitForTheDrive(*m_app));
     // The described way: the volume is asked for at once, then mastered into the image.
-    QCOMPARE(user->panels.size(), 1);
-    QCOMPARE(user->panels.first().message, volumePanel);
-    QTRY_VERIFY_WITH_TIMEOUT(!user->alerts.isEmpty(), 60000);
-    QTRY_VERIFY(jobIsOver(*d));
-    QCOMPARE(user->boxMessages(), QStringList{prompt});
+    QCOMPARE(m_user->panels.size(), 1);
+    QCOMPARE(m_user->panels.first().message, volumePanel);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_user->alerts.isEmpty(), 60000);
+    QTRY_VERIFY(jobIsOver(*m_app));
+    QCOMPARE(m_user->boxMessages(), QStringList{prompt});
     QCOMPARE(folderEntries(dataFolder()), QStringList());
 }
 
@@ -444,29 +444,29 @@ void TestDuplication::aTrayThatDoesNotOpenIsSaidBeforeThePrompt()
     const QString volume = makeDir("volumes/stuck");
     makeTree(volume, 23);
     setDisc("DVD-ROM closed");
-    QVERIFY(QDir().mkpath(copier + "/tray"));
-    user->answerPanels({choose(volume)});
+    QVERIFY(QDir().mkpath(m_copier + "/tray"));
+    m_user->answerPanels({choose(volume)});
     QStringList seenBeforePrompt;
-    user->answerBoxes(prompt, {[&](const AlertRequest&) {
-                          seenBeforePrompt = user->boxMessages();
-                          QDir(copier + "/tray").removeRecursively();
+    m_user->answerBoxes(prompt, {[&](const AlertRequest&) {
+                          seenBeforePrompt = m_user->boxMessages();
+                          QDir(m_copier + "/tray").removeRecursively();
                           setDisc("DVD+R blank", "closed");
                           return 0;
                       }});
 
-    d->burning()->copyDisc();
-    QVERIFY(waitForTheDrive(*d));
-    QTRY_VERIFY_WITH_TIMEOUT(d->jobs()->endWindow() || user->alerts.size() > 2, 60000);
-    QTRY_VERIFY_WITH_TIMEOUT(jobIsOver(*d), 60000);
-    QCOMPARE(user->boxMessages(), (QStringList{"The tray did not open.", prompt}));
+    m_app->burning()->copyDisc();
+    QVERIFY(waitForTheDrive(*m_app));
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->jobs()->endWindow() || m_user->alerts.size() > 2, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(jobIsOver(*m_app), 60000);
+    QCOMPARE(m_user->boxMessages(), (QStringList{"The tray did not open.", prompt}));
     QCOMPARE(seenBeforePrompt, (QStringList{"The tray did not open.", prompt}));
-    const AlertRequest& box = user->alerts.first();
-    QVERIFY2(box.informative.contains("cannot write " + copier + "/tray"), qPrintable(box.informative));
+    const AlertRequest& box = m_user->alerts.first();
+    QVERIFY2(box.informative.contains("cannot write " + m_copier + "/tray"), qPrintable(box.informative));
     QCOMPARE(box.buttons, QStringList{"OK"});
     QCOMPARE(box.style, AlertStyle::Warning);
     // The prompt still came, and the copy was burnt.
-    QVERIFY(d->jobs()->endWindow());
-    QCOMPARE(platformtest::isoPaths(copier + "/disc.iso", true), treeEntries(volume));
+    QVERIFY(m_app->jobs()->endWindow());
+    QCOMPARE(platformtest::isoPaths(m_copier + "/disc.iso", true), treeEntries(volume));
 }
 
 QTEST_MAIN(TestDuplication)

@@ -54,11 +54,11 @@ private:
     // Two virtual drives, both with a blank DVD+R; the second is the current one.
     void listTwoDrives(const QString& tag);
 
-    std::unique_ptr<UserScript> user;
-    std::unique_ptr<Application> d;
-    QString firstDrive;
-    QString secondDrive;
-    QString referenceImage;
+    std::unique_ptr<UserScript> m_user;
+    std::unique_ptr<Application> m_app;
+    QString m_firstDrive;
+    QString m_secondDrive;
+    QString m_referenceImage;
 };
 
 void TestIsoImages::initTestCase()
@@ -66,98 +66,98 @@ void TestIsoImages::initTestCase()
     // No virtual drive, and no real one on a test machine: images need neither.
     qunsetenv("TARNOVIX_VIRTUAL_DRIVES");
     setResourceFolder(buildResources());
-    user = std::make_unique<UserScript>();
-    d = std::make_unique<Application>();
-    d->startUp();
-    QVERIFY2(d->drives()->drives().isEmpty(), "this machine lists a drive of its own");
+    m_user = std::make_unique<UserScript>();
+    m_app = std::make_unique<Application>();
+    m_app->startUp();
+    QVERIFY2(m_app->drives()->drives().isEmpty(), "this machine lists a drive of its own");
 
     const QString tree = makeDir("reference/tree");
     makeTree(tree, 99);
-    referenceImage = home() + "/reference/reference.iso";
-    const ToolResult r = platformtest::runHdiutil({"makehybrid", "-o", referenceImage, tree, "-iso", "-joliet"});
+    m_referenceImage = home() + "/reference/reference.iso";
+    const ToolResult r = platformtest::runHdiutil({"makehybrid", "-o", m_referenceImage, tree, "-iso", "-joliet"});
     QVERIFY2(r.exitCode == 0, qPrintable(r.output));
 }
 
-void TestIsoImages::init() { user->clear(); }
+void TestIsoImages::init() { m_user->clear(); }
 
 // A test that failed half-way leaves nothing running for the next one.
 void TestIsoImages::cleanup()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(!d->jobs()->isRunning(), 60000);
-    d->jobs()->closeEndWindow();
-    user->clear();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->jobs()->isRunning(), 60000);
+    m_app->jobs()->closeEndWindow();
+    m_user->clear();
 }
 
 void TestIsoImages::cleanupTestCase()
 {
-    d.reset();
-    user.reset();
+    m_app.reset();
+    m_user.reset();
 }
 
 void TestIsoImages::makeImage(const QString& source, const QString& destination)
 {
-    user->answerPanels({choose(source), choose(destination)});
-    d->images()->createImage();
-    QTRY_VERIFY_WITH_TIMEOUT(d->jobs()->endWindow() || !user->alerts.isEmpty(), 60000);
-    QVERIFY2(user->alerts.isEmpty(), qPrintable(user->boxMessages().join(" | ")));
-    QVERIFY(jobIsOver(*d));
-    d->jobs()->closeEndWindow();
+    m_user->answerPanels({choose(source), choose(destination)});
+    m_app->images()->createImage();
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->jobs()->endWindow() || !m_user->alerts.isEmpty(), 60000);
+    QVERIFY2(m_user->alerts.isEmpty(), qPrintable(m_user->boxMessages().join(" | ")));
+    QVERIFY(jobIsOver(*m_app));
+    m_app->jobs()->closeEndWindow();
 }
 
 void TestIsoImages::listTwoDrives(const QString& tag)
 {
-    firstDrive = platformtest::makeVirtualDrive("first-" + tag, "DVD+R blank");
-    secondDrive = platformtest::makeVirtualDrive("second-" + tag, "DVD+R blank");
-    qputenv("TARNOVIX_VIRTUAL_DRIVES", (firstDrive + ":" + secondDrive).toUtf8());
-    d->drives()->loadDrives();
-    QCOMPARE(d->drives()->drives().size(), 2);
-    d->mainWindow()->driveSlot(1)->trigger();
-    QCOMPARE(d->drives()->currentDrive(), QString("2"));
+    m_firstDrive = platformtest::makeVirtualDrive("first-" + tag, "DVD+R blank");
+    m_secondDrive = platformtest::makeVirtualDrive("second-" + tag, "DVD+R blank");
+    qputenv("TARNOVIX_VIRTUAL_DRIVES", (m_firstDrive + ":" + m_secondDrive).toUtf8());
+    m_app->drives()->loadDrives();
+    QCOMPARE(m_app->drives()->drives().size(), 2);
+    m_app->mainWindow()->driveSlot(1)->trigger();
+    QCOMPARE(m_app->drives()->currentDrive(), QString("2"));
 }
 
 void TestIsoImages::imageOfAGeneratedTreeWithNoDrive()
 {
-    QVERIFY(d->drives()->drives().isEmpty());
+    QVERIFY(m_app->drives()->drives().isEmpty());
     const QString source = makeDir("first/tree");
     makeTree(source, 1);
     const QString destination = makeDir("first/Images");
-    user->answerPanels({choose(source), choose(destination)});
+    m_user->answerPanels({choose(source), choose(destination)});
 
-    d->images()->createImage();
+    m_app->images()->createImage();
     // The second panel waits for its own timer, so that the first has closed.
-    QCOMPARE(user->panels.size(), 1);
-    QCOMPARE(d->images()->sourceFolder(), source);
-    QVERIFY(d->images()->destinationFolder().isEmpty());
-    QVERIFY(!d->jobs()->isRunning());
+    QCOMPARE(m_user->panels.size(), 1);
+    QCOMPARE(m_app->images()->sourceFolder(), source);
+    QVERIFY(m_app->images()->destinationFolder().isEmpty());
+    QVERIFY(!m_app->jobs()->isRunning());
 
-    QTRY_VERIFY_WITH_TIMEOUT(d->jobs()->endWindow() || !user->alerts.isEmpty(), 60000);
-    QVERIFY2(user->alerts.isEmpty(), qPrintable(user->boxMessages().join(" | ")));
-    QVERIFY(jobIsOver(*d));
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->jobs()->endWindow() || !m_user->alerts.isEmpty(), 60000);
+    QVERIFY2(m_user->alerts.isEmpty(), qPrintable(m_user->boxMessages().join(" | ")));
+    QVERIFY(jobIsOver(*m_app));
 
-    QCOMPARE(user->panels.size(), 2);
-    const PanelRequest& first = user->panels[0];
+    QCOMPARE(m_user->panels.size(), 2);
+    const PanelRequest& first = m_user->panels[0];
     QCOMPARE(first.message, sourcePanel);
     QVERIFY(!first.canChooseFiles && first.canChooseDirectories && !first.allowsMultipleSelection);
     QCOMPARE(first.directory, QDir::homePath());
-    const PanelRequest& second = user->panels[1];
+    const PanelRequest& second = m_user->panels[1];
     QCOMPARE(second.message, destinationPanel);
     QVERIFY(!second.canChooseFiles && second.canChooseDirectories && !second.allowsMultipleSelection);
     QCOMPARE(second.directory, documentsFolder());
 
-    QCOMPARE(d->images()->destinationFolder(), destination);
-    QCOMPARE(d->images()->imagePath(), destination + "/image.iso");
+    QCOMPARE(m_app->images()->destinationFolder(), destination);
+    QCOMPARE(m_app->images()->imagePath(), destination + "/image.iso");
     QCOMPARE(folderEntries(destination), QStringList{"image.iso"});
-    QCOMPARE(platformtest::isoPaths(d->images()->imagePath(), true), treeEntries(source));
+    QCOMPARE(platformtest::isoPaths(m_app->images()->imagePath(), true), treeEntries(source));
     const QString extracted = makeDir("first/extracted");
-    QVERIFY(platformtest::isoExtract(d->images()->imagePath(), extracted, true));
+    QVERIFY(platformtest::isoExtract(m_app->images()->imagePath(), extracted, true));
     QCOMPARE(filesBelow(extracted), filesBelow(source));
 
     // No disc took part: the end window names the image and offers nothing to eject.
-    const QString summary = d->jobs()->endWindow()->labelDescription->text();
-    QVERIFY2(summary.startsWith("Image " + d->images()->imagePath() + " made of " + source + ": "), qPrintable(summary));
-    QVERIFY(d->jobs()->endWindow()->btnEject->isHidden());
-    d->jobs()->closeEndWindow();
-    QVERIFY(!d->jobs()->endWindow());
+    const QString summary = m_app->jobs()->endWindow()->labelDescription->text();
+    QVERIFY2(summary.startsWith("Image " + m_app->images()->imagePath() + " made of " + source + ": "), qPrintable(summary));
+    QVERIFY(m_app->jobs()->endWindow()->btnEject->isHidden());
+    m_app->jobs()->closeEndWindow();
+    QVERIFY(!m_app->jobs()->endWindow());
 }
 
 void TestIsoImages::secondImageReplacesTheFirst_data()
@@ -227,18 +227,18 @@ void TestIsoImages::failingSourceKeepsTheEarlierImage()
 
     const QString gone = makeDir("failing/gone");
     makeTree(gone, 5);
-    user->clear();
-    user->answerPanels({choose(gone), choose(destination, [gone] { QDir(gone).removeRecursively(); })});
-    d->images()->createImage();
-    QTRY_VERIFY_WITH_TIMEOUT(!user->alerts.isEmpty(), 60000);
-    QTRY_VERIFY(jobIsOver(*d));
+    m_user->clear();
+    m_user->answerPanels({choose(gone), choose(destination, [gone] { QDir(gone).removeRecursively(); })});
+    m_app->images()->createImage();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_user->alerts.isEmpty(), 60000);
+    QTRY_VERIFY(jobIsOver(*m_app));
 
-    QCOMPARE(user->boxMessages(), QStringList{imageNotMade});
-    const AlertRequest& box = user->alerts.first();
+    QCOMPARE(m_user->boxMessages(), QStringList{imageNotMade});
+    const AlertRequest& box = m_user->alerts.first();
     QVERIFY2(box.informative.contains(gone), qPrintable(box.informative));
     QCOMPARE(box.buttons, QStringList{"Close"});
     QCOMPARE(box.style, AlertStyle::Critical);
-    QVERIFY(!d->jobs()->endWindow());
+    QVERIFY(!m_app->jobs()->endWindow());
     QCOMPARE(readFile(image), earlier);
     QCOMPARE(folderEntries(destination), QStringList{"image.iso"});
 }
@@ -260,23 +260,23 @@ void TestIsoImages::cancelledPanelChangesNothing()
     makeImage(source, earlier);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(d->images()->imagePath(), earlier + "/image.iso");
-    user->clear();
-    user->answerPanels(chooseTheSource ? QList<PanelStep>{choose(source), cancel()} : QList<PanelStep>{cancel()});
+    QCOMPARE(m_app->images()->imagePath(), earlier + "/image.iso");
+    m_user->clear();
+    m_user->answerPanels(chooseTheSource ? QList<PanelStep>{choose(source), cancel()} : QList<PanelStep>{cancel()});
 
-    d->images()->createImage();
+    m_app->images()->createImage();
     const int panels = chooseTheSource ? 2 : 1;
-    QTRY_COMPARE(user->panels.size(), panels);
+    QTRY_COMPARE(m_user->panels.size(), panels);
     // Long enough for any step that was wrongly armed to have run.
     QTest::qWait(500);
-    QCOMPARE(user->panels.size(), panels);
-    QCOMPARE(d->images()->sourceFolder(), chooseTheSource ? source : QString());
-    QVERIFY(d->images()->destinationFolder().isEmpty());
-    QVERIFY(d->images()->imagePath().isEmpty());
-    QVERIFY(!d->jobs()->isRunning());
-    QVERIFY(!d->jobs()->busyWindow());
-    QVERIFY(!d->jobs()->endWindow());
-    QVERIFY(user->alerts.isEmpty());
+    QCOMPARE(m_user->panels.size(), panels);
+    QCOMPARE(m_app->images()->sourceFolder(), chooseTheSource ? source : QString());
+    QVERIFY(m_app->images()->destinationFolder().isEmpty());
+    QVERIFY(m_app->images()->imagePath().isEmpty());
+    QVERIFY(!m_app->jobs()->isRunning());
+    QVERIFY(!m_app->jobs()->busyWindow());
+    QVERIFY(!m_app->jobs()->endWindow());
+    QVERIFY(m_user->alerts.isEmpty());
     QVERIFY(!QFileInfo::exists(source + "/image.iso"));
 }
 
@@ -294,19 +294,19 @@ void TestIsoImages::busyWindowNeverOutlivesAFastTool()
     const QString source = root + "/tree";
     if (sourceExists)
         writeFile(source + "/one.txt", "1\n");
-    d->images()->makeImage(source, root);
-    QVERIFY(d->jobs()->isRunning());
-    QTRY_VERIFY_WITH_TIMEOUT(!d->jobs()->isRunning(), 60000);
+    m_app->images()->makeImage(source, root);
+    QVERIFY(m_app->jobs()->isRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->jobs()->isRunning(), 60000);
     // However fast the tool ended, its busy window went with it.
-    QVERIFY(!d->jobs()->busyWindow());
+    QVERIFY(!m_app->jobs()->busyWindow());
     if (sourceExists) {
-        QVERIFY(d->jobs()->endWindow());
-        QVERIFY(user->alerts.isEmpty());
+        QVERIFY(m_app->jobs()->endWindow());
+        QVERIFY(m_user->alerts.isEmpty());
     } else {
-        QVERIFY(!d->jobs()->endWindow());
-        QCOMPARE(user->boxMessages(), QStringList{imageNotMade});
+        QVERIFY(!m_app->jobs()->endWindow());
+        QCOMPARE(m_user->boxMessages(), QStringList{imageNotMade});
     }
-    d->jobs()->closeEndWindow();
+    m_app->jobs()->closeEndWindow();
 }
 
 void TestIsoImages::burnAnImageToTheCurrentDrive_data()
@@ -322,30 +322,30 @@ void TestIsoImages::burnAnImageToTheCurrentDrive()
     QFETCH(QString, fileName);
     listTwoDrives(QTest::currentDataTag());
     const QString image = makeDir(QString("burn/") + QTest::currentDataTag()) + "/" + fileName;
-    QVERIFY(QFile::copy(referenceImage, image));
-    user->answerPanels({choose(image)});
+    QVERIFY(QFile::copy(m_referenceImage, image));
+    m_user->answerPanels({choose(image)});
 
-    d->images()->burnImage();
-    QVERIFY(waitForTheDrive(*d));
-    QTRY_VERIFY_WITH_TIMEOUT(d->jobs()->endWindow() || !user->alerts.isEmpty(), 60000);
-    QVERIFY2(user->alerts.isEmpty(), qPrintable(user->boxMessages().join(" | ")));
-    QVERIFY(jobIsOver(*d));
+    m_app->images()->burnImage();
+    QVERIFY(waitForTheDrive(*m_app));
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->jobs()->endWindow() || !m_user->alerts.isEmpty(), 60000);
+    QVERIFY2(m_user->alerts.isEmpty(), qPrintable(m_user->boxMessages().join(" | ")));
+    QVERIFY(jobIsOver(*m_app));
 
     // A sentence about the disc written, which Eject takes out.
-    const QString summary = d->jobs()->endWindow()->labelDescription->text();
+    const QString summary = m_app->jobs()->endWindow()->labelDescription->text();
     QVERIFY2(summary.startsWith("Image written to "), qPrintable(summary));
-    QVERIFY(!d->jobs()->endWindow()->btnEject->isHidden());
-    QCOMPARE(user->panels.size(), 1);
-    const PanelRequest& panel = user->panels.first();
+    QVERIFY(!m_app->jobs()->endWindow()->btnEject->isHidden());
+    QCOMPARE(m_user->panels.size(), 1);
+    const PanelRequest& panel = m_user->panels.first();
     QCOMPARE(panel.message, burnPanel);
     QVERIFY(panel.canChooseFiles && !panel.canChooseDirectories && !panel.allowsMultipleSelection);
     QCOMPARE(panel.allowedFileTypes, (QStringList{"iso", "img", "dmg"}));
     // The disc checked is the disc written; the other drive's blank is untouched.
-    QCOMPARE(readFile(secondDrive + "/disc.iso"), readFile(image));
-    QCOMPARE(platformtest::readMedium(secondDrive), QString("DVD+R closed"));
-    QVERIFY(!QFileInfo::exists(firstDrive + "/disc.iso"));
-    QCOMPARE(platformtest::readMedium(firstDrive), QString("DVD+R blank"));
-    d->jobs()->closeEndWindow();
+    QCOMPARE(readFile(m_secondDrive + "/disc.iso"), readFile(image));
+    QCOMPARE(platformtest::readMedium(m_secondDrive), QString("DVD+R closed"));
+    QVERIFY(!QFileInfo::exists(m_firstDrive + "/disc.iso"));
+    QCOMPARE(platformtest::readMedium(m_firstDrive), QString("DVD+R blank"));
+    m_app->jobs()->closeEndWindow();
 }
 
 void TestIsoImages::burnRefusalsComeAfterThePanel_data()
@@ -373,27 +373,27 @@ void TestIsoImages::burnRefusalsComeAfterThePanel()
     QFETCH(QStringList, events);
     QFETCH(QString, informative);
     listTwoDrives(QTest::currentDataTag());
-    writeFile(secondDrive + "/medium", medium.toUtf8() + "\n");
+    writeFile(m_secondDrive + "/medium", medium.toUtf8() + "\n");
     if (!tray.isEmpty())
-        writeFile(secondDrive + "/tray", tray.toUtf8() + "\n");
-    user->clear();
-    user->answerPanels({chooseAnImage ? choose(referenceImage) : cancel()});
+        writeFile(m_secondDrive + "/tray", tray.toUtf8() + "\n");
+    m_user->clear();
+    m_user->answerPanels({chooseAnImage ? choose(m_referenceImage) : cancel()});
 
-    d->images()->burnImage();
-    QVERIFY(waitForTheDrive(*d));
-    QCOMPARE(user->events, events);
+    m_app->images()->burnImage();
+    QVERIFY(waitForTheDrive(*m_app));
+    QCOMPARE(m_user->events, events);
     if (!informative.isEmpty()) {
-        QCOMPARE(user->alerts.last().informative, informative);
-        QCOMPARE(user->alerts.last().buttons, QStringList{"Close"});
+        QCOMPARE(m_user->alerts.last().informative, informative);
+        QCOMPARE(m_user->alerts.last().buttons, QStringList{"Close"});
     }
-    QVERIFY(!d->jobs()->isRunning());
+    QVERIFY(!m_app->jobs()->isRunning());
     QTest::qWait(200);
-    QVERIFY(!d->jobs()->busyWindow());
-    QVERIFY(!d->jobs()->endWindow());
-    QCOMPARE(platformtest::readMedium(secondDrive), medium);
-    QCOMPARE(platformtest::readMedium(firstDrive), QString("DVD+R blank"));
-    QVERIFY(!QFileInfo::exists(secondDrive + "/disc.iso"));
-    QVERIFY(!QFileInfo::exists(firstDrive + "/disc.iso"));
+    QVERIFY(!m_app->jobs()->busyWindow());
+    QVERIFY(!m_app->jobs()->endWindow());
+    QCOMPARE(platformtest::readMedium(m_secondDrive), medium);
+    QCOMPARE(platformtest::readMedium(m_firstDrive), QString("DVD+R blank"));
+    QVERIFY(!QFileInfo::exists(m_secondDrive + "/disc.iso"));
+    QVERIFY(!QFileInfo::exists(m_firstDrive + "/disc.iso"));
 }
 
 void TestIsoImages::failedBurnSaysSo()
@@ -401,18 +401,18 @@ void TestIsoImages::failedBurnSaysSo()
     listTwoDrives("failed");
     // The image goes away while the panel is up: the checks pass, the burn cannot.
     const QString image = makeDir("failed-burn") + "/vanishing.iso";
-    QVERIFY(QFile::copy(referenceImage, image));
-    user->answerPanels({choose(image, [image] { QFile::remove(image); })});
+    QVERIFY(QFile::copy(m_referenceImage, image));
+    m_user->answerPanels({choose(image, [image] { QFile::remove(image); })});
 
-    d->images()->burnImage();
-    QVERIFY(waitForTheDrive(*d));
-    QTRY_VERIFY_WITH_TIMEOUT(!user->alerts.isEmpty(), 60000);
-    QTRY_VERIFY(jobIsOver(*d));
-    QCOMPARE(user->boxMessages(), QStringList{imageNotBurnt});
-    QVERIFY2(user->alerts.first().informative.contains("vanishing.iso"), qPrintable(user->alerts.first().informative));
-    QVERIFY(!d->jobs()->endWindow());
-    QCOMPARE(platformtest::readMedium(secondDrive), QString("DVD+R blank"));
-    QVERIFY(!QFileInfo::exists(secondDrive + "/disc.iso"));
+    m_app->images()->burnImage();
+    QVERIFY(waitForTheDrive(*m_app));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_user->alerts.isEmpty(), 60000);
+    QTRY_VERIFY(jobIsOver(*m_app));
+    QCOMPARE(m_user->boxMessages(), QStringList{imageNotBurnt});
+    QVERIFY2(m_user->alerts.first().informative.contains("vanishing.iso"), qPrintable(m_user->alerts.first().informative));
+    QVERIFY(!m_app->jobs()->endWindow());
+    QCOMPARE(platformtest::readMedium(m_secondDrive), QString("DVD+R blank"));
+    QVERIFY(!QFileInfo::exists(m_secondDrive + "/disc.iso"));
 }
 
 void TestIsoImages::burnOfWhatHoldsNoFileSystemSaysWhy()
@@ -420,18 +420,18 @@ void TestIsoImages::burnOfWhatHoldsNoFileSystemSaysWhy()
     listTwoDrives("no-file-system");
     // Named like an image, holding a letter: the write-once disc is not closed over it.
     const QString image = writeFile(makeDir("not-an-image") + "/letter.iso", QByteArray("Dear reader,\n").repeated(5000));
-    user->answerPanels({choose(image)});
+    m_user->answerPanels({choose(image)});
 
-    d->images()->burnImage();
-    QVERIFY(waitForTheDrive(*d));
-    QTRY_VERIFY_WITH_TIMEOUT(!user->alerts.isEmpty(), 60000);
-    QTRY_VERIFY(jobIsOver(*d));
-    QCOMPARE(user->boxMessages(), QStringList{imageNotBurnt});
-    const QString why = user->alerts.first().informative;
+    m_app->images()->burnImage();
+    QVERIFY(waitForTheDrive(*m_app));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_user->alerts.isEmpty(), 60000);
+    QTRY_VERIFY(jobIsOver(*m_app));
+    QCOMPARE(m_user->boxMessages(), QStringList{imageNotBurnt});
+    const QString why = m_user->alerts.first().informative;
     QVERIFY2(why.contains("letter.iso") && why.contains("holds text"), qPrintable(why));
-    QVERIFY(!d->jobs()->endWindow());
-    QCOMPARE(platformtest::readMedium(secondDrive), QString("DVD+R blank"));
-    QVERIFY(!QFileInfo::exists(secondDrive + "/disc.iso"));
+    QVERIFY(!m_app->jobs()->endWindow());
+    QCOMPARE(platformtest::readMedium(m_secondDrive), QString("DVD+R blank"));
+    QVERIFY(!QFileInfo::exists(m_secondDrive + "/disc.iso"));
 }
 
 QTEST_MAIN(TestIsoImages)
