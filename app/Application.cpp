@@ -48,8 +48,8 @@ Application::Application(QObject* parent) : QObject(parent)
     m_theme = std::make_unique<ThemeController>(themed);
     m_drives = std::make_unique<DrivesController>(window, m_session, m_mediaList, m_dataList);
     m_tabs = std::make_unique<TabsController>(window, m_mediaList, m_dataList);
-    m_capacity = std::make_unique<CapacityController>(window, m_session, m_mediaList, m_dataList, *m_drives, *m_tabs,
-                                                      *m_theme);
+    m_capacity =
+        std::make_unique<CapacityController>(window, m_session, m_mediaList, m_dataList, *m_drives, *m_tabs, *m_theme);
     m_lists = std::make_unique<ListsController>(window, m_mediaList, m_dataList, *m_theme);
     m_adding = std::make_unique<AddingController>(window, m_session, m_mediaList, m_dataList, *m_tabs);
     m_jobs = std::make_unique<JobPresenter>(window, *m_drives);
@@ -58,8 +58,8 @@ Application::Application(QObject* parent) : QObject(parent)
     m_discTools = std::make_unique<DiscToolsController>(window, commandHost());
     m_images = std::make_unique<ImagesController>(commandHost());
     // While a sheet is up Qt drops the main window's close and keeps its menu from the keys.
-    m_endRequests = std::make_unique<EndRequests>(window, [this] { m_jobs->requestQuit(); },
-                                                  [this] { m_jobs->requestQuit(); });
+    m_endRequests = std::make_unique<EndRequests>(
+        window, [this] { m_jobs->requestQuit(); }, [this] { m_jobs->requestQuit(); });
     wire();
 }
 
@@ -87,7 +87,7 @@ void Application::wire()
     MainWindow* window = m_window.get();
     // A kind or a colour shows the lists again; the toolbar's colour repaints its icons.
     connect(m_tabs.get(), &TabsController::kindChanged, this, [this](DiscTypeField field) {
-        m_lists->reload(field == DiscTypeField::Audio ? MainTab::Audio
+        m_lists->reload(field == DiscTypeField::Audio   ? MainTab::Audio
                         : field == DiscTypeField::Video ? MainTab::Video
                                                         : MainTab::Data);
     });
@@ -259,8 +259,8 @@ void Application::startUp()
     createWorkingFolder(m_session.audioFolder, QStringLiteral("Error #0009. Application will exit."));
     createWorkingFolder(m_session.videoFolder, QStringLiteral("Error #000a. Application will exit."));
     createWorkingFolder(m_session.dataFolder, QStringLiteral("Error #000b. Application will exit."));
-    for (const QString& folder : {m_session.outputFolder, m_session.audioFolder, m_session.videoFolder,
-                                  m_session.dataFolder})
+    for (const QString& folder :
+         {m_session.outputFolder, m_session.audioFolder, m_session.videoFolder, m_session.dataFolder})
         removeAllContentInFolder(folder);
 
     // A missing setting is PAL with MPEG-2 audio.

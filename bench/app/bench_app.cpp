@@ -44,8 +44,8 @@ double runSeconds(const QString& program, const QStringList& args) { return benc
 
 QString makeTone(const QString& path, double seconds)
 {
-    runSeconds(resources + "/ffmpeg", {"-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                                         QString("sine=d=%1").arg(seconds), "-ac", "2", path});
+    runSeconds(resources + "/ffmpeg",
+               {"-loglevel", "error", "-y", "-f", "lavfi", "-i", QString("sine=d=%1").arg(seconds), "-ac", "2", path});
     return path;
 }
 
@@ -172,8 +172,9 @@ void benchData(Application& d, const QString& root, const QString& drive, int gi
     std::vector<double> masters, toBurner, toBlock;
     for (int round = 0; round < 3; ++round) {
         runSeconds("sync", {});
-        masters.push_back(runSeconds("xorriso", QStringList{"-as", "mkisofs", "-quiet", "-R", "-J", "-o", "/dev/null",
-                                                             "-graft-points"} + grafts));
+        masters.push_back(runSeconds(
+            "xorriso",
+            QStringList{"-as", "mkisofs", "-quiet", "-R", "-J", "-o", "/dev/null", "-graft-points"} + grafts));
         runSeconds("sync", {});
         QFile::remove(drive + "/disc.iso");
         QFile m(drive + "/medium");
@@ -209,7 +210,7 @@ void benchAudio(Application& d, const QString& root, const QString& drive)
     double bare = 0;
     for (int i = 0; i < 10; ++i)
         bare += runSeconds(resources + "/ffmpeg", {"-y", "-i", files[i].filePath, "-acodec", "pcm_s16le", "-ar",
-                                                     "44100", "-ac", "2", QString("%1/%2.wav").arg(out).arg(i)});
+                                                   "44100", "-ac", "2", QString("%1/%2.wav").arg(out).arg(i)});
     QFile::remove(drive + "/disc.bin");
     QFile m(drive + "/medium");
     m.open(QIODevice::WriteOnly);
@@ -261,7 +262,8 @@ int main(int argc, char* argv[])
     resources = QString(TARNOVIX_BUILD_RESOURCES);
     setResourceFolder(resources);
     // Every burn starts with the options its sheet would offer as they stand.
-    BurnController::setOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
+    BurnController::setOptionsHandler(
+        [](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     setAlertHandler([](const AlertRequest& r) {
         std::printf("box: %s %s\n", qPrintable(r.message), qPrintable(r.informative));
         return 0;

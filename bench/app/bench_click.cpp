@@ -82,18 +82,19 @@ void benchClicks(Application& d, const char* what, const QString& resources, int
         sinceTurn.start();
         d.mainWindow()->burnButton()->click();
         longestGap = std::max(longestGap, double(sinceTurn.nsecsElapsed()) / 1e9);
-        (void)QTest::qWaitFor([&] { return d.burning()->optionsSheet() && d.burning()->optionsSheet()->isVisible(); }, 120000);
+        (void)QTest::qWaitFor([&] { return d.burning()->optionsSheet() && d.burning()->optionsSheet()->isVisible(); },
+                              120000);
         seconds.push_back(double(t.nsecsElapsed()) / 1e9);
         turns.stop();
         gaps.push_back(longestGap);
-        const QStringList asked =
-            QString::fromUtf8([&] {
-                QFile f(resources + "/asked");
-                f.open(QIODevice::ReadOnly);
-                return f.readAll();
-            }()).split('\n', Qt::SkipEmptyParts);
-        queries.push_back(int(std::count_if(asked.begin(), asked.end(),
-                                            [](const QString& l) { return l.startsWith("status"); })));
+        const QStringList asked = QString::fromUtf8([&] {
+                                      QFile f(resources + "/asked");
+                                      f.open(QIODevice::ReadOnly);
+                                      return f.readAll();
+                                  }())
+                                      .split('\n', Qt::SkipEmptyParts);
+        queries.push_back(
+            int(std::count_if(asked.begin(), asked.end(), [](const QString& l) { return l.startsWith("status"); })));
         if (d.burning()->optionsSheet())
             d.burning()->optionsSheet()->reject();
     }

@@ -26,11 +26,13 @@ QList<MediaFile> mediaRows(int count)
         MediaFile f;
         const QString artist = QString::fromUtf8(artists[random.bounded(5)]);
         const QString album = QString("Album %1").arg(random.bounded(60) + 1);
-        f.fileName = QString("%1 Track %2.flac").arg(random.bounded(30) + 1, 2, 10, QChar('0')).arg(random.bounded(1000));
+        f.fileName =
+            QString("%1 Track %2.flac").arg(random.bounded(30) + 1, 2, 10, QChar('0')).arg(random.bounded(1000));
         f.folderPath = QString("/home/listener/Music/%1/%2").arg(artist, album);
         f.filePath = f.folderPath + "/" + f.fileName;
         const int seconds = random.bounded(900);
-        f.shownDuration = QString::asprintf(" %02d:%02d:%02d.%d", seconds / 3600, seconds / 60 % 60, seconds % 60, random.bounded(10));
+        f.shownDuration = QString::asprintf(" %02d:%02d:%02d.%d", seconds / 3600, seconds / 60 % 60, seconds % 60,
+                                            random.bounded(10));
         f.shownSize = QString::asprintf("%4.2f MB", random.bounded(5000) / 100.0);
         rows << f;
     }
@@ -42,8 +44,9 @@ QList<DataItem> dataRows(int count)
     QRandomGenerator random(34);
     QList<DataItem> rows;
     for (int i = 0; i < count; ++i)
-        rows << DataItem{QString("/srv/Archive/Project %1/backup-%2").arg(random.bounded(500)).arg(random.bounded(100000)),
-                               0, QString::asprintf("%4.2f GB", random.bounded(100000) / 100.0)};
+        rows << DataItem{
+            QString("/srv/Archive/Project %1/backup-%2").arg(random.bounded(500)).arg(random.bounded(100000)), 0,
+            QString::asprintf("%4.2f GB", random.bounded(100000) / 100.0)};
     return rows;
 }
 
@@ -65,7 +68,8 @@ double comparingEachTime(const QList<T>& rows, const std::function<const QString
 {
     return milliseconds([&] {
         QList<T> copy = rows;
-        std::stable_sort(copy.begin(), copy.end(), [&](const T& x, const T& y) { return standardCompare(key(x), key(y)) < 0; });
+        std::stable_sort(copy.begin(), copy.end(),
+                         [&](const T& x, const T& y) { return standardCompare(key(x), key(y)) < 0; });
     });
 }
 

@@ -46,9 +46,9 @@ void writeText(const QString& path, const QByteArray& text)
 }
 
 struct Target {
-    QString name;      // what the figures line calls it
-    QString image;     // the file that holds what was written, for xorriso
-    int slot;  // the Drive menu item that chooses it, from 1
+    QString name;   // what the figures line calls it
+    QString image;  // the file that holds what was written, for xorriso
+    int slot;       // the Drive menu item that chooses it, from 1
 };
 
 void benchTarget(Application& d, const Target& target, int rounds)
@@ -91,7 +91,8 @@ int main(int argc, char* argv[])
     const int rounds = std::max(1, argc > 1 ? QString(argv[1]).toInt() : 11);
     setResourceFolder(QString(TARNOVIX_BUILD_RESOURCES));
     // Every burn starts with the options its sheet would offer as they stand.
-    BurnController::setOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
+    BurnController::setOptionsHandler(
+        [](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     setAlertHandler([](const AlertRequest& r) {
         std::printf("box: %s %s\n", qPrintable(r.message), qPrintable(r.informative));
         return 0;
@@ -115,9 +116,7 @@ int main(int argc, char* argv[])
     d.startUp();
     const quint64 bytes = folderSize(source);
     d.dataList().setFolders({{source, bytes >> 10, sizeText(bytes)}});
-    benchTarget(d, {"folder drive (DVD+R, appendable)", folderDrive + "/disc.iso", 1},
-                rounds);
-    benchTarget(d, {"stdio: pseudo-drive (DVD-RAM, one session)", pseudoFile, 2},
-                rounds);
+    benchTarget(d, {"folder drive (DVD+R, appendable)", folderDrive + "/disc.iso", 1}, rounds);
+    benchTarget(d, {"stdio: pseudo-drive (DVD-RAM, one session)", pseudoFile, 2}, rounds);
     return 0;
 }

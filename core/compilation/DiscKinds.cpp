@@ -97,7 +97,8 @@ quint64 audioCdSectors(const QList<qint64>& trackMilliseconds)
 quint64 totalOf(const DiscKind& kind, const ListTotals& totals)
 {
     switch (kind.typeField) {
-    case DiscTypeField::Audio: return kind.unit == CapacityUnit::CdSectors ? totals.audioCdSectors : totals.audioSeconds;
+    case DiscTypeField::Audio:
+        return kind.unit == CapacityUnit::CdSectors ? totals.audioCdSectors : totals.audioSeconds;
     case DiscTypeField::Video: return kind.unit == CapacityUnit::Blocks ? totals.videoBlocks : totals.videoSeconds;
     case DiscTypeField::Data: break;
     }
@@ -226,8 +227,7 @@ QString capacityTotalsText(const DiscKind& kind, quint64 total, const DiscRoom& 
                            std::optional<quint64> playedSeconds)
 {
     const QString list = kind.unit == CapacityUnit::CdSectors && playedSeconds ? playingTimeText(*playedSeconds)
-                                                                              : figureOf(kind, total, false);
+                                                                               : figureOf(kind, total, false);
     return QStringLiteral("%1 of %2%3")
-        .arg(list, figureOf(kind, room.capacity, true),
-             room.usualSize ? QStringLiteral(" (usual size)") : QString());
+        .arg(list, figureOf(kind, room.capacity, true), room.usualSize ? QStringLiteral(" (usual size)") : QString());
 }

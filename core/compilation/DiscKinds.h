@@ -30,31 +30,37 @@ enum class CapacityUnit { Seconds, CdSectors, Blocks };
 
 struct DiscKind {
     DiscKindId id;
-    const char* radio;         // the New Disc window's radio for the kind
-    const char* name;          // "Audio CD" ...
-    MainTab tab;               // the tab its compilation lives on
+    const char* radio;  // the New Disc window's radio for the kind
+    const char* name;   // "Audio CD" ...
+    MainTab tab;        // the tab its compilation lives on
     DiscTypeField typeField;
     qint64 typeValue;
-    const char* burnTitle;     // the title of btnBurn while the kind is chosen
-    quint64 capacity;          // of the usual disc of the kind, in unit
+    const char* burnTitle;  // the title of btnBurn while the kind is chosen
+    quint64 capacity;       // of the usual disc of the kind, in unit
     CapacityUnit unit;
-    const char* medium;        // what it is burnt on: "CD", "DVD", "BD"
+    const char* medium;  // what it is burnt on: "CD", "DVD", "BD"
     // The code the kind is stored under.
     constexpr int code() const { return int(id); }
 };
 
 // In the order of DiscKindId, so that a kind's row is found by its number.
 inline constexpr std::array<DiscKind, 8> discKinds{{
-    {DiscKindId::AudioCD, "radio1", "Audio CD", MainTab::Audio, DiscTypeField::Audio, 0, "Burn Audio CD", 360000, CapacityUnit::CdSectors, "CD"},
-    {DiscKindId::MP3CD, "radio2", "MP3 CD", MainTab::Audio, DiscTypeField::Audio, 1, "Burn MP3 CD", 34200, CapacityUnit::Seconds, "CD"},
-    {DiscKindId::MP3DVD, "radio3", "MP3 DVD", MainTab::Audio, DiscTypeField::Audio, 2, "Burn MP3 DVD", 136800, CapacityUnit::Seconds, "DVD"},
-    {DiscKindId::VideoDVD, "radio4", "Video DVD", MainTab::Video, DiscTypeField::Video, 0, "Burn Video DVD", 9000, CapacityUnit::Seconds, "DVD"},
-    {DiscKindId::VideoBluray, "radio5", "Video Blu-ray", MainTab::Video, DiscTypeField::Video, 1,
-     "Burn Video Blu-ray", 12219392, CapacityUnit::Blocks, "BD"},
-    {DiscKindId::DataCD, "radio6", "Data CD", MainTab::Data, DiscTypeField::Data, 0, "Burn Data CD",
-     360000, CapacityUnit::Blocks, "CD"},
-    {DiscKindId::DataDVD, "radio7", "Data DVD", MainTab::Data, DiscTypeField::Data, 1, "Burn Data DVD", 2295104, CapacityUnit::Blocks, "DVD"},
-    {DiscKindId::DataBluray, "radio8", "Data Blu-ray", MainTab::Data, DiscTypeField::Data, 2, "Burn Data Blu-ray", 12219392, CapacityUnit::Blocks, "BD"},
+    {DiscKindId::AudioCD, "radio1", "Audio CD", MainTab::Audio, DiscTypeField::Audio, 0, "Burn Audio CD", 360000,
+     CapacityUnit::CdSectors, "CD"},
+    {DiscKindId::MP3CD, "radio2", "MP3 CD", MainTab::Audio, DiscTypeField::Audio, 1, "Burn MP3 CD", 34200,
+     CapacityUnit::Seconds, "CD"},
+    {DiscKindId::MP3DVD, "radio3", "MP3 DVD", MainTab::Audio, DiscTypeField::Audio, 2, "Burn MP3 DVD", 136800,
+     CapacityUnit::Seconds, "DVD"},
+    {DiscKindId::VideoDVD, "radio4", "Video DVD", MainTab::Video, DiscTypeField::Video, 0, "Burn Video DVD", 9000,
+     CapacityUnit::Seconds, "DVD"},
+    {DiscKindId::VideoBluray, "radio5", "Video Blu-ray", MainTab::Video, DiscTypeField::Video, 1, "Burn Video Blu-ray",
+     12219392, CapacityUnit::Blocks, "BD"},
+    {DiscKindId::DataCD, "radio6", "Data CD", MainTab::Data, DiscTypeField::Data, 0, "Burn Data CD", 360000,
+     CapacityUnit::Blocks, "CD"},
+    {DiscKindId::DataDVD, "radio7", "Data DVD", MainTab::Data, DiscTypeField::Data, 1, "Burn Data DVD", 2295104,
+     CapacityUnit::Blocks, "DVD"},
+    {DiscKindId::DataBluray, "radio8", "Data Blu-ray", MainTab::Data, DiscTypeField::Data, 2, "Burn Data Blu-ray",
+     12219392, CapacityUnit::Blocks, "BD"},
 }};
 
 // The row of a kind.

@@ -46,10 +46,12 @@ LeftOutNotice leftOutNotice(const QList<LeftOutFile>& leftOut, qsizetype addedCo
         paragraphs << QStringLiteral("ffmpeg cannot tell how long it plays, so it cannot be measured for the disc.");
     else if (withoutLength.size() == 1)
         paragraphs << QStringLiteral("ffmpeg cannot tell how long this file plays, so it cannot be measured for the "
-                                     "disc:\n") + withoutLength.first();
+                                     "disc:\n") +
+                          withoutLength.first();
     else if (!withoutLength.isEmpty())
         paragraphs << QStringLiteral("ffmpeg cannot tell how long these files play, so they cannot be measured for "
-                                     "the disc:\n") + namesOf(withoutLength);
+                                     "the disc:\n") +
+                          namesOf(withoutLength);
     if (!nameInMessage && withoutPicture.size() == 1)
         paragraphs << QStringLiteral("This file has no picture, so it cannot go on a video disc:\n") +
                           withoutPicture.first();

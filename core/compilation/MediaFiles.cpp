@@ -61,7 +61,7 @@ QStringList scanFolderForExtensions(const QString& folder, const QStringList& ex
 }
 
 std::optional<MediaFile> examineMediaFile(const QUrl& url, const QString& ffmpegPath, LeftOutReason* whyLeftOut,
-                                              bool needsPicture)
+                                          bool needsPicture)
 {
     const auto leftOut = [whyLeftOut](LeftOutReason why) {
         if (whyLeftOut)
@@ -88,8 +88,7 @@ std::optional<MediaFile> examineMediaFile(const QUrl& url, const QString& ffmpeg
     f.durationSeconds = qint64(secondsFromDurationText(f.shownDuration));
     // The exact length, for the totals; the whole seconds of the text when it has no fraction
     // to read.
-    f.durationMilliseconds =
-        durationMillisecondsFromProbe(probe, given).value_or(f.durationSeconds * 1000);
+    f.durationMilliseconds = durationMillisecondsFromProbe(probe, given).value_or(f.durationSeconds * 1000);
     const std::optional<VideoPicture> picture = videoPictureFromProbe(probe, given);
     if (needsPicture && !picture)
         return leftOut(LeftOutReason::NoPicture);

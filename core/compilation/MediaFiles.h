@@ -12,12 +12,11 @@
 
 // In the order the open panel offers them; lower case, without the point. Every caller (the
 // panel's filter, Add Folder) reads these two tables, and takes each extension in both cases.
-inline const QStringList audioExtensions{"wma", "wav", "cda", "mp3", "mp2", "mpga", "m4a",
-                                         "flac", "ogg", "oga", "opus", "aac", "aif", "aiff",
-                                         "ape", "wv", "ac3", "dts", "mka", "webm"};
-inline const QStringList videoExtensions{"wmv", "mov", "mpg", "mpeg", "mpe", "avi", "asf", "asx", "qt",
-                                         "mp4", "mpeg-4", "flv", "ts", "3gp", "fli", "m1v", "m2v", "mjpg",
-                                         "m4v", "mkv", "webm", "m2ts", "mts", "vob"};
+inline const QStringList audioExtensions{"wma",  "wav", "cda", "mp3",  "mp2", "mpga", "m4a", "flac", "ogg", "oga",
+                                         "opus", "aac", "aif", "aiff", "ape", "wv",   "ac3", "dts",  "mka", "webm"};
+inline const QStringList videoExtensions{"wmv", "mov",  "mpg",    "mpeg", "mpe",  "avi",  "asf", "asx",
+                                         "qt",  "mp4",  "mpeg-4", "flv",  "ts",   "3gp",  "fli", "m1v",
+                                         "m2v", "mjpg", "m4v",    "mkv",  "webm", "m2ts", "mts", "vob"};
 
 // The part of a name after its last point; empty when it has none (a leading point, as in a
 // hidden ".profile", starts no extension).
@@ -50,7 +49,7 @@ enum class LeftOutReason {
 // file whose probe shows no picture (sound only, or a cover picture) is left out too. Safe on
 // any thread.
 std::optional<MediaFile> examineMediaFile(const QUrl& url, const QString& ffmpegPath,
-                                              LeftOutReason* whyLeftOut = nullptr, bool needsPicture = false);
+                                          LeftOutReason* whyLeftOut = nullptr, bool needsPicture = false);
 
 // How many files an adding job examines at once: one probe per core, at most 8 (more would
 // only wait on the disc).

@@ -24,10 +24,10 @@ QString pathOfUrl(const QUrl& url);
 // What is at a path, links followed, read by its bytes.
 struct PathState {
     bool exists = false;
-    bool isFile = false;     // a regular file
+    bool isFile = false;  // a regular file
     bool isFolder = false;
     qint64 size = 0;
-    bool readable = false;   // a file that can be read, a folder that can be listed and entered
+    bool readable = false;  // a file that can be read, a folder that can be listed and entered
 };
 PathState pathState(const QString& path);
 

@@ -26,6 +26,6 @@ public:
 
 private:
     const QList<QString>& m_texts;
-    std::unique_ptr<quint16[]> m_words; // every text's words, one after another
-    std::vector<size_t> m_start;        // where text k's words begin; one more entry for the end
+    std::unique_ptr<quint16[]> m_words;  // every text's words, one after another
+    std::vector<size_t> m_start;         // where text k's words begin; one more entry for the end
 };

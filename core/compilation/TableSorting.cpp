@@ -105,16 +105,16 @@ void sortByValue(QList<T>& list, const std::function<quint64(const T&)>& key, bo
 
 void sortMediaFiles(QList<MediaFile>& files, int position, SortDirections& ascending)
 {
-    static const std::function<const QString&(const MediaFile&)> name =
-        [](const MediaFile& f) -> const QString& { return f.fileName; };
-    static const std::function<const QString&(const MediaFile&)> path =
-        [](const MediaFile& f) -> const QString& { return f.filePath; };
+    static const std::function<const QString&(const MediaFile&)> name = [](const MediaFile& f) -> const QString& {
+        return f.fileName;
+    };
+    static const std::function<const QString&(const MediaFile&)> path = [](const MediaFile& f) -> const QString& {
+        return f.filePath;
+    };
     static const std::function<quint64(const MediaFile&)> length = [](const MediaFile& f) {
         return quint64(std::max<qint64>(0, f.durationMilliseconds));
     };
-    static const std::function<quint64(const MediaFile&)> size = [](const MediaFile& f) {
-        return f.sizeInBytes;
-    };
+    static const std::function<quint64(const MediaFile&)> size = [](const MediaFile& f) { return f.sizeInBytes; };
     const bool up = position >= 0 && position <= 3 && ascending[size_t(position)];
     switch (position) {
     case 0: sortBy(files, name, up); break;
@@ -128,11 +128,10 @@ void sortMediaFiles(QList<MediaFile>& files, int position, SortDirections& ascen
 
 void sortDataFolders(QList<DataItem>& folders, int position, SortDirections& ascending)
 {
-    static const std::function<const QString&(const DataItem&)> path =
-        [](const DataItem& f) -> const QString& { return f.path; };
-    static const std::function<quint64(const DataItem&)> size = [](const DataItem& f) {
-        return itemBytes(f);
+    static const std::function<const QString&(const DataItem&)> path = [](const DataItem& f) -> const QString& {
+        return f.path;
     };
+    static const std::function<quint64(const DataItem&)> size = [](const DataItem& f) { return itemBytes(f); };
     const bool up = position >= 0 && position <= 1 && ascending[size_t(position)];
     switch (position) {
     case 0: sortBy(folders, path, up); break;

@@ -71,9 +71,10 @@ DiscContents discContents(const DriveStatus& status)
 QString eraseQuestion(const QString& typeName, const QString& driveNumber, const DiscContents& contents)
 {
     const QString disc = typeName.isEmpty() ? QStringLiteral("disc") : typeName;
-    const QString sessions = contents.sessions == 1 ? QStringLiteral("1 session")
-                                                    : QStringLiteral("%1 sessions").arg(contents.sessions);
-    const QString lost = contents.spaceUsed.isEmpty() ? sessions : sessions + QStringLiteral(", ") + contents.spaceUsed + ',';
+    const QString sessions =
+        contents.sessions == 1 ? QStringLiteral("1 session") : QStringLiteral("%1 sessions").arg(contents.sessions);
+    const QString lost =
+        contents.spaceUsed.isEmpty() ? sessions : sessions + QStringLiteral(", ") + contents.spaceUsed + ',';
     return QStringLiteral("Erase the %1 in drive %2? Its %3 will be lost.").arg(disc, driveNumber, lost);
 }
 
@@ -95,7 +96,8 @@ QString eraseNote(const QString& typeName, bool full)
              typeName == QLatin1String("BD-RE"))
         what = full ? QStringLiteral("A full erase writes zeros over the whole %1; it stays formatted.").arg(typeName)
                     : QStringLiteral("A quick erase writes zeros over the start of the %1, where its file system "
-                                     "begins; it stays formatted.").arg(typeName);
+                                     "begins; it stays formatted.")
+                          .arg(typeName);
     const QString lost = QStringLiteral("An erased disc cannot be read back.");
     return what.isEmpty() ? lost : lost + QLatin1Char(' ') + what;
 }

@@ -24,7 +24,7 @@ bool isWriteOnceType(const QString& typeName);
 // What the status says the disc holds.
 struct DiscContents {
     int sessions = 0;
-    QString spaceUsed;      // the used blocks' size as the utility writes it ("120.00 MB")
+    QString spaceUsed;  // the used blocks' size as the utility writes it ("120.00 MB")
     qint64 usedBlocks = 0;
     bool holdsData() const { return sessions > 0 || usedBlocks > 0; }
 };

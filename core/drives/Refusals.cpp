@@ -35,8 +35,7 @@ bool passesChecks(Command caller, MediumChecks& checks)
     };
     for (const RefusalStep& step : row.steps) {
         switch (step.test) {
-        case MediumTest::None:
-            return true;
+        case MediumTest::None: return true;
         case MediumTest::ListEmpty:
             if (checks.listIsEmpty(row.list))
                 return refuse(step);

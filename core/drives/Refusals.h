@@ -51,9 +51,9 @@ struct RefusalStep {
 struct CommandChecks {
     Command caller;
     const char* name;
-    ListKind list;            // tested by a ListEmpty step
-    const char* kind;         // wanted by a WrongKind step
-    const char* warningCode;  // informative text of the debug box after a wrong kind
+    ListKind list;                     // tested by a ListEmpty step
+    const char* kind;                  // wanted by a WrongKind step
+    const char* warningCode;           // informative text of the debug box after a wrong kind
     std::array<RefusalStep, 4> steps;  // in order; the unused ones are MediumTest::None
 };
 
@@ -107,37 +107,92 @@ inline constexpr RefusalStep none{};
 }  // namespace refusal_detail
 
 inline constexpr std::array<CommandChecks, 16> refusalTable{{
-    {Command::BurnAudioCd, "Burn_Audio_CD", ListKind::MediaFiles, mediumKindCD, "Warning 0060.",
+    {Command::BurnAudioCd,
+     "Burn_Audio_CD",
+     ListKind::MediaFiles,
+     mediumKindCD,
+     "Warning 0060.",
      {refusal_detail::audioList, refusal_detail::discForBurn, refusal_detail::writable, refusal_detail::kindCD}},
-    {Command::BurnMp3Cd, "Burn_Audio_MP3_CD", ListKind::MediaFiles, mediumKindCD, "Warning 0050.",
+    {Command::BurnMp3Cd,
+     "Burn_Audio_MP3_CD",
+     ListKind::MediaFiles,
+     mediumKindCD,
+     "Warning 0050.",
      {refusal_detail::audioList, refusal_detail::discForBurn, refusal_detail::writable, refusal_detail::kindCD}},
-    {Command::BurnMp3Dvd, "Burn_Audio_MP3_DVD", ListKind::MediaFiles, mediumKindDVD, "Warning 0010.",
+    {Command::BurnMp3Dvd,
+     "Burn_Audio_MP3_DVD",
+     ListKind::MediaFiles,
+     mediumKindDVD,
+     "Warning 0010.",
      {refusal_detail::audioList, refusal_detail::discForBurn, refusal_detail::writable, refusal_detail::kindDVD}},
-    {Command::BurnVideoDvd, "Burn_Video_DVD", ListKind::MediaFiles, mediumKindDVD, "Warning 0000.",
+    {Command::BurnVideoDvd,
+     "Burn_Video_DVD",
+     ListKind::MediaFiles,
+     mediumKindDVD,
+     "Warning 0000.",
      {refusal_detail::videoList, refusal_detail::discForBurn, refusal_detail::writable, refusal_detail::kindDVD}},
-    {Command::BurnVideoBluray, "Burn_Video_Bluray", ListKind::MediaFiles, mediumKindBD, "Warning 0090.",
+    {Command::BurnVideoBluray,
+     "Burn_Video_Bluray",
+     ListKind::MediaFiles,
+     mediumKindBD,
+     "Warning 0090.",
      {refusal_detail::videoList, refusal_detail::discForBurn, refusal_detail::writable, refusal_detail::kindBluray}},
-    {Command::BurnDataCd, "Burn_Data_CD", ListKind::DataFolders, mediumKindCD, "Warning 0070.",
+    {Command::BurnDataCd,
+     "Burn_Data_CD",
+     ListKind::DataFolders,
+     mediumKindCD,
+     "Warning 0070.",
      {refusal_detail::folderList, refusal_detail::discForBurn, refusal_detail::writable, refusal_detail::kindCD}},
-    {Command::BurnDataDvd, "Burn_Data_DVD", ListKind::DataFolders, mediumKindDVD, "Warning 0020.",
+    {Command::BurnDataDvd,
+     "Burn_Data_DVD",
+     ListKind::DataFolders,
+     mediumKindDVD,
+     "Warning 0020.",
      {refusal_detail::folderList, refusal_detail::discForBurn, refusal_detail::writable, refusal_detail::kindDVD}},
-    {Command::BurnDataBluray, "Burn_Data_Bluray", ListKind::DataFolders, mediumKindBD, "Warning 0090.",
-     {refusal_detail::folderList, refusal_detail::discForBurn, refusal_detail::writable,
-      refusal_detail::kindBluray}},
-    {Command::BurnImage, "OnActionISOBurn", ListKind::MediaFiles, nullptr, nullptr,
+    {Command::BurnDataBluray,
+     "Burn_Data_Bluray",
+     ListKind::DataFolders,
+     mediumKindBD,
+     "Warning 0090.",
+     {refusal_detail::folderList, refusal_detail::discForBurn, refusal_detail::writable, refusal_detail::kindBluray}},
+    {Command::BurnImage,
+     "OnActionISOBurn",
+     ListKind::MediaFiles,
+     nullptr,
+     nullptr,
      {refusal_detail::discForBurn, refusal_detail::writable, refusal_detail::none, refusal_detail::none}},
     // After a refusal the copy's caller prompts for a blank again instead of returning.
-    {Command::WriteCopy, "TimerDuplicateMediaCopy", ListKind::MediaFiles, nullptr, nullptr,
+    {Command::WriteCopy,
+     "TimerDuplicateMediaCopy",
+     ListKind::MediaFiles,
+     nullptr,
+     nullptr,
      {refusal_detail::discForBurn, refusal_detail::writable, refusal_detail::none, refusal_detail::none}},
-    {Command::CopyDisc, "DuplicateMedia", ListKind::MediaFiles, nullptr, nullptr,
+    {Command::CopyDisc,
+     "DuplicateMedia",
+     ListKind::MediaFiles,
+     nullptr,
+     nullptr,
      {RefusalStep{MediumTest::DriveEmpty, refusal_text::noDisc, refusal_text::noDiscToCopy}}},
-    {Command::EraseFull, "OnToolsFormatFull", ListKind::MediaFiles, nullptr, nullptr,
+    {Command::EraseFull,
+     "OnToolsFormatFull",
+     ListKind::MediaFiles,
+     nullptr,
+     nullptr,
      {RefusalStep{MediumTest::DriveEmpty, refusal_text::noDisc, refusal_text::noDiscToErase},
       RefusalStep{MediumTest::NotReWritable, refusal_text::notReWritable, refusal_text::notReWritableInfo}}},
-    {Command::EraseQuick, "OnToolsFormatQuick", ListKind::MediaFiles, nullptr, nullptr,
+    {Command::EraseQuick,
+     "OnToolsFormatQuick",
+     ListKind::MediaFiles,
+     nullptr,
+     nullptr,
      {RefusalStep{MediumTest::DriveEmpty, refusal_text::noDisc, refusal_text::noDiscToErase},
       RefusalStep{MediumTest::NotReWritable, refusal_text::notReWritable, refusal_text::notReWritableInfo}}},
-    {Command::DiscInformation, "OnToolsDiscInfo", ListKind::MediaFiles, nullptr, nullptr,
+    {Command::DiscInformation,
+     "OnToolsDiscInfo",
+     ListKind::MediaFiles,
+     nullptr,
+     nullptr,
      {RefusalStep{MediumTest::DriveEmpty, refusal_text::noDisc, refusal_text::noDiscForInfo}}},
     {Command::EjectTray, "OnToolsEjectDisc", ListKind::MediaFiles, nullptr, nullptr, {}},
     {Command::CloseTray, "OnToolsLoadDisc", ListKind::MediaFiles, nullptr, nullptr, {}},
@@ -161,7 +216,10 @@ struct MediumChecks {
     virtual void showRefusal(const QString& message, const QString& informative) = 0;
     // Debug mode's box after a wrong kind: the kind found and the caller's warning code. Not a
     // refusal of its own; shown as one unless the controller says otherwise.
-    virtual void showDebugNote(const QString& message, const QString& informative) { showRefusal(message, informative); }
+    virtual void showDebugNote(const QString& message, const QString& informative)
+    {
+        showRefusal(message, informative);
+    }
     virtual bool debugMode() const = 0;
 };
 

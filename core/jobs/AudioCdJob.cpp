@@ -30,4 +30,7 @@ ToolCommand AudioCdJob::writeCommand(const QString&) const
     return DriveUtility::burnAudio(folder(), drive().number, writeOptionsOf(choices(), QString()));
 }
 
-ToolCommand AudioCdJob::verifyCommand(const QString&) const { return DriveUtility::verifyAudio(folder(), drive().number); }
+ToolCommand AudioCdJob::verifyCommand(const QString&) const
+{
+    return DriveUtility::verifyAudio(folder(), drive().number);
+}

@@ -100,11 +100,12 @@ void BurnJob::finishAll()
     // The job's name may be a plain word ("image", "copy"); the summary is a sentence.
     if (!head.isEmpty())
         head[0] = head[0].toUpper();
-    QString figures = amount.isEmpty() ? QStringLiteral("in %1").arg(time)
-                                       : QStringLiteral("%1%2 in %3")
-                                             .arg(amount, m_choices.copies > 1 ? QStringLiteral(" each") : QString(), time);
-    r.summary = QStringLiteral("%1: %2%3").arg(head, figures,
-                                               r.verified ? QStringLiteral(", verified.") : QStringLiteral("."));
+    QString figures = amount.isEmpty()
+                          ? QStringLiteral("in %1").arg(time)
+                          : QStringLiteral("%1%2 in %3")
+                                .arg(amount, m_choices.copies > 1 ? QStringLiteral(" each") : QString(), time);
+    r.summary =
+        QStringLiteral("%1: %2%3").arg(head, figures, r.verified ? QStringLiteral(", verified.") : QStringLiteral("."));
     succeed(r);
 }
 

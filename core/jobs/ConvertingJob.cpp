@@ -42,8 +42,8 @@ void stampListPosition(const QString& path, const struct timespec& jobStart, qsi
 
 }  // namespace
 
-ConvertingJob::ConvertingJob(QString what, JobDrive drive, BurnChoices choices, QList<MediaFile> files,
-                             QString folder, QString ffmpegPath, QObject* parent)
+ConvertingJob::ConvertingJob(QString what, JobDrive drive, BurnChoices choices, QList<MediaFile> files, QString folder,
+                             QString ffmpegPath, QObject* parent)
     : BurnJob(std::move(what), std::move(drive), std::move(choices), parent), m_files(std::move(files)),
       m_folder(std::move(folder)), m_ffmpeg(std::move(ffmpegPath))
 {
@@ -61,8 +61,8 @@ void ConvertingJob::addPreparation()
         const QString extension = outputExtension(f);
         QString out = m_folder + "/" + uniqueBase(f.filePath, used) + "." + extension;
         if (hasForeignBytes(out)) {
-            const QString plain = m_folder + "/" + uniqueBase(QStringLiteral("Track.%1").arg(extension), used) + "." +
-                                  extension;
+            const QString plain =
+                m_folder + "/" + uniqueBase(QStringLiteral("Track.%1").arg(extension), used) + "." + extension;
             if (outputNamesGoOnTheDisc())
                 renames.append({plain, out});
             out = plain;
@@ -70,8 +70,7 @@ void ConvertingJob::addPreparation()
         // The converter is handed a path it can take, whatever the name's bytes.
         MediaFile given = f;
         given.filePath = pathForPrograms(f.filePath);
-        conversions << Conversion{f.filePath, out, f.fileName,
-                                  quint64(std::max<qint64>(0, f.durationSeconds)),
+        conversions << Conversion{f.filePath, out, f.fileName, quint64(std::max<qint64>(0, f.durationSeconds)),
                                   conversionCommand(given, out)};
     }
     m_conversions = conversions;

@@ -69,12 +69,15 @@ void DiscJob::cancel()
     // A question waiting for its answer is answered no; an answer that comes later is too late.
     if (m_waitingForBlank) {
         m_waitingForBlank = false;
-        QMetaObject::invokeMethod(this, [this] {
-            if (m_ended)
-                return;
-            if (const auto declined = m_step.declined)
-                declined();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_ended)
+                    return;
+                if (const auto declined = m_step.declined)
+                    declined();
+            },
+            Qt::QueuedConnection);
     }
 }
 
@@ -269,9 +272,11 @@ void DiscJob::cancelledDuringTool(const Tool& tool)
 {
     if (tool.writes) {
         const QString state = discStateLine();
-        endCancelled(QStringLiteral("The %1 was cancelled.").arg(m_what),
-                     state.isEmpty() ? QStringLiteral("The write was stopped; the drive did not say what the disc holds now.")
-                                     : QStringLiteral("The write was stopped. The disc in %1 is now: %2.").arg(m_drive.title, state));
+        endCancelled(
+            QStringLiteral("The %1 was cancelled.").arg(m_what),
+            state.isEmpty()
+                ? QStringLiteral("The write was stopped; the drive did not say what the disc holds now.")
+                : QStringLiteral("The write was stopped. The disc in %1 is now: %2.").arg(m_drive.title, state));
         return;
     }
     endCancelled(QStringLiteral("The %1 was cancelled.").arg(m_what), QStringLiteral("Nothing was written."));
@@ -387,7 +392,8 @@ void DiscJob::reportConversion()
     p.measured = true;
     double runningSeconds = 0;
     for (qsizetype index : std::as_const(m_runningConversions))
-        runningSeconds += double(std::max<quint64>(m_conversions[index].seconds, 1)) * m_conversionPercent.value(index) / 100.0;
+        runningSeconds +=
+            double(std::max<quint64>(m_conversions[index].seconds, 1)) * m_conversionPercent.value(index) / 100.0;
     // The file followed stays the same until it is done, so that its name and bar do not jump
     // between files that run side by side.
     if (!m_runningConversions.contains(m_followed)) {
@@ -435,14 +441,17 @@ void DiscJob::blankAnswered(bool blankIsIn)
         return;
     m_waitingForBlank = false;
     // Goes on from the event loop, not inside whoever answered.
-    QMetaObject::invokeMethod(this, [this, blankIsIn] {
-        if (m_ended)
-            return;
-        if (blankIsIn)
-            runSteps();
-        else if (const auto declined = m_step.declined)
-            declined();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this, blankIsIn] {
+            if (m_ended)
+                return;
+            if (blankIsIn)
+                runSteps();
+            else if (const auto declined = m_step.declined)
+                declined();
+        },
+        Qt::QueuedConnection);
 }
 
 void DiscJob::removeWhatWasMade()

@@ -23,7 +23,7 @@
 #include <memory>
 
 struct BlankRequest {
-    int copy = 1;     // the copy about to be written
+    int copy = 1;  // the copy about to be written
     int copies = 1;
     bool audioCD = false;  // the copy of an Audio CD needs a CD
     QString trayAnswer;    // what the drive utility said when it opened the tray
@@ -100,8 +100,8 @@ protected:
     struct Conversion {
         QString input;
         QString output;
-        QString name;          // shown: the file's name with its extension
-        quint64 seconds = 0;   // its length, for the whole job's share
+        QString name;         // shown: the file's name with its extension
+        quint64 seconds = 0;  // its length, for the whole job's share
         ToolCommand command;
     };
 

@@ -11,21 +11,27 @@ ImageCreationJob::ImageCreationJob(QString image, QString folder, QObject* paren
 
 void ImageCreationJob::buildSteps()
 {
-    addTool([this] { return Tool{.command = ImageUtility::makeHybrid(m_image, m_folder), .failureMessage = QStringLiteral("The image was not made.")}; },
-            [this](const QString&) {
-                JobResult r;
-                r.bytesWritten = QFileInfo(m_image).size();
-                r.summary = QStringLiteral("Image %1 made of %2: %3 in %4.")
-                                .arg(m_image, m_folder, ProgressText::sizeText(r.bytesWritten), ProgressText::durationText(elapsedSeconds()));
-                succeed(r);
-            });
+    addTool(
+        [this] {
+            return Tool{.command = ImageUtility::makeHybrid(m_image, m_folder),
+                        .failureMessage = QStringLiteral("The image was not made.")};
+        },
+        [this](const QString&) {
+            JobResult r;
+            r.bytesWritten = QFileInfo(m_image).size();
+            r.summary = QStringLiteral("Image %1 made of %2: %3 in %4.")
+                            .arg(m_image, m_folder, ProgressText::sizeText(r.bytesWritten),
+                                 ProgressText::durationText(elapsedSeconds()));
+            succeed(r);
+        });
 }
 
 void ImageCreationJob::cancelledDuringTool(const Tool&)
 {
     endCancelled(QStringLiteral("The image was not made."),
-                 QFileInfo::exists(m_image) ? QStringLiteral("The making of the image was cancelled; %1 is as it was.").arg(m_image)
-                                            : QStringLiteral("The making of the image was cancelled; nothing was left behind."));
+                 QFileInfo::exists(m_image)
+                     ? QStringLiteral("The making of the image was cancelled; %1 is as it was.").arg(m_image)
+                     : QStringLiteral("The making of the image was cancelled; nothing was left behind."));
 }
 
 ImageBurnJob::ImageBurnJob(JobDrive drive, BurnChoices choices, QString image, QObject* parent)
@@ -51,13 +57,18 @@ EraseJob::EraseJob(JobDrive drive, bool full, QObject* parent)
 void EraseJob::buildSteps()
 {
     const auto mode = m_full ? DriveUtility::EraseMode::Full : DriveUtility::EraseMode::Quick;
-    addTool([this, mode] { return Tool{.command = DriveUtility::erase(mode, drive().number), .failureMessage = QStringLiteral("The disc was not erased."), .writes = true}; },
-            [this](const QString&) {
-                JobResult r;
-                r.summary = QStringLiteral("The %1 in %2 was erased (%3) in %4.")
-                                .arg(drive().mediumKind.isEmpty() ? QStringLiteral("disc") : drive().mediumKind, drive().title,
-                                     m_full ? QStringLiteral("full") : QStringLiteral("quick"),
-                                     ProgressText::durationText(elapsedSeconds()));
-                succeed(r);
-            });
+    addTool(
+        [this, mode] {
+            return Tool{.command = DriveUtility::erase(mode, drive().number),
+                        .failureMessage = QStringLiteral("The disc was not erased."),
+                        .writes = true};
+        },
+        [this](const QString&) {
+            JobResult r;
+            r.summary = QStringLiteral("The %1 in %2 was erased (%3) in %4.")
+                            .arg(drive().mediumKind.isEmpty() ? QStringLiteral("disc") : drive().mediumKind,
+                                 drive().title, m_full ? QStringLiteral("full") : QStringLiteral("quick"),
+                                 ProgressText::durationText(elapsedSeconds()));
+            succeed(r);
+        });
 }

@@ -9,7 +9,8 @@ JobNotice jobNotice(const JobResult& result)
     }
     notice.summary = result.message;
     if (notice.summary.isEmpty())
-        notice.summary = result.cancelled() ? QStringLiteral("The job was stopped.") : QStringLiteral("The job failed.");
+        notice.summary =
+            result.cancelled() ? QStringLiteral("The job was stopped.") : QStringLiteral("The job failed.");
     notice.body = result.informative.section(QLatin1Char('\n'), 0, 0).trimmed();
     notice.urgent = result.kind == JobResult::Kind::Failed;
     return notice;

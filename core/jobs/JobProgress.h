@@ -8,10 +8,10 @@
 // One report of a running job. A phase with no measure (a disc spinning up, the lead-out) has
 // measured false and only its name means anything.
 struct JobProgress {
-    QString phase;              // "Converting 2 of 5", "Writing", "Verifying", "Closing the disc"
+    QString phase;  // "Converting 2 of 5", "Writing", "Verifying", "Closing the disc"
     bool measured = false;
-    double percent = 0;         // 0..100, of this phase
-    qint64 done = -1;           // bytes of this phase; -1 when not known
+    double percent = 0;  // 0..100, of this phase
+    qint64 done = -1;    // bytes of this phase; -1 when not known
     qint64 total = -1;
     double bytesPerSecond = 0;  // 0: not known yet
     double speedX = 0;          // multiple of the medium's 1x; 0: not known, or no medium

@@ -6,8 +6,8 @@
 #include <QDir>
 #include <QFile>
 
-VideoDiscJob::VideoDiscJob(QString what, JobDrive drive, BurnChoices choices, QList<MediaFile> files,
-                           QString folder, QString ffmpegPath, VideoSettings video, Layout layout, QObject* parent)
+VideoDiscJob::VideoDiscJob(QString what, JobDrive drive, BurnChoices choices, QList<MediaFile> files, QString folder,
+                           QString ffmpegPath, VideoSettings video, Layout layout, QObject* parent)
     : ConvertingJob(std::move(what), std::move(drive), std::move(choices), std::move(files), std::move(folder),
                     std::move(ffmpegPath), parent),
       m_video(video), m_layout(layout)
@@ -46,8 +46,12 @@ void VideoDiscJob::addPreparation()
     addTool(
         [this] {
             return Tool{DvdAuthoring::authorTitles(titlesPath(), dvdFolder()),
-                        QStringLiteral("The %1 could not be authored.").arg(what()), false, QString(),
-                        QStringLiteral("authoring"), DvdAuthoring::authoringProgressOf, true};
+                        QStringLiteral("The %1 could not be authored.").arg(what()),
+                        false,
+                        QString(),
+                        QStringLiteral("authoring"),
+                        DvdAuthoring::authoringProgressOf,
+                        true};
         },
         [this](const QString&) {
             // The titles are in the VOBs now; the program streams would only take the room twice.
@@ -58,9 +62,14 @@ void VideoDiscJob::addPreparation()
         });
     addTool(
         [this] {
-            return Tool{DvdAuthoring::makeImage(imagePath(), dvdFolder(), DvdAuthoring::volumeId(choices().discName, folder())),
-                        QStringLiteral("The image of the %1 could not be made.").arg(what()), false, QString(),
-                        QStringLiteral("building"), DvdAuthoring::imageProgressOf, true};
+            return Tool{
+                DvdAuthoring::makeImage(imagePath(), dvdFolder(), DvdAuthoring::volumeId(choices().discName, folder())),
+                QStringLiteral("The image of the %1 could not be made.").arg(what()),
+                false,
+                QString(),
+                QStringLiteral("building"),
+                DvdAuthoring::imageProgressOf,
+                true};
         },
         [this](const QString&) {
             QDir(dvdFolder()).removeRecursively();  // the image holds it now

@@ -27,14 +27,15 @@ QString firstLine(const QString& text)
 AboutText aboutText(const AboutFacts& facts)
 {
     QStringList lines;
-    lines << QStringLiteral("Licence: %1, GNU General Public License version 3 or later.").arg(aboutLicence) << QString();
+    lines << QStringLiteral("Licence: %1, GNU General Public License version 3 or later.").arg(aboutLicence)
+          << QString();
     for (const char* library : {"libburn", "libisofs", "libisoburn"})
         lines << libraryLine(facts.libraryVersions, QLatin1String(library));
     const QString ffmpeg = firstLine(facts.ffmpegVersion);
     // "ffmpeg version 5.1.6-0+deb12u1 Copyright (c) ...": the part before the copyright.
     const qsizetype copyright = ffmpeg.indexOf(QLatin1String(" Copyright"));
     lines << (ffmpeg.startsWith(QLatin1String("ffmpeg version")) ? ffmpeg.left(copyright).trimmed()
-                                                                  : QStringLiteral("ffmpeg unknown"));
+                                                                 : QStringLiteral("ffmpeg unknown"));
     lines << QStringLiteral("Qt %1").arg(facts.qtVersion.isEmpty() ? QStringLiteral("unknown") : facts.qtVersion);
     return {QStringLiteral("Tarnovix %1").arg(facts.version), lines.join(QLatin1Char('\n'))};
 }

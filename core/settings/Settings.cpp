@@ -10,7 +10,6 @@ struct Store : QSettings {
 };
 }  // namespace
 
-
 namespace Settings {
 
 std::optional<QString> readText(const QString& key)

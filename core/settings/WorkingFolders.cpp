@@ -110,7 +110,8 @@ void removeAllContentInFolder(const QString& folder)
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ELOOP)
-            qWarning().noquote() << QStringLiteral("oops: %1 is a symbolic link; nothing was removed there").arg(folder);
+            qWarning().noquote()
+                << QStringLiteral("oops: %1 is a symbolic link; nothing was removed there").arg(folder);
         return;
     }
     removeEntriesBelow(fd, folder);

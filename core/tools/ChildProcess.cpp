@@ -87,7 +87,8 @@ void ChildProcess::start(const ToolCommand& command)
         o.started = false;
         o.errorText = p->errorString();
         // Told from the event loop: whoever started it has finished its own turn first.
-        QMetaObject::invokeMethod(this, [this, o] { end(o); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, o] { end(o); }, Qt::QueuedConnection);
     });
     p->start(command.program, command.arguments);
     if (p->state() != QProcess::NotRunning)

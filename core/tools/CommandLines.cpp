@@ -28,10 +28,7 @@ ToolCommand listDrives() { return {drutilPath(), {"list", statuskeys::formatOpti
 
 ToolCommand libraryVersions() { return {drutilPath(), {"version"}}; }
 
-ToolCommand mediumStatus(const QString& driveNumber)
-{
-    return {drutilPath(), {"status", "-drive", driveNumber}};
-}
+ToolCommand mediumStatus(const QString& driveNumber) { return {drutilPath(), {"status", "-drive", driveNumber}}; }
 
 ToolCommand mediumFacts(const QString& driveNumber)
 {
@@ -45,8 +42,8 @@ ToolCommand burnFolder(const QString& folder, const QString& driveNumber, const 
 
 ToolCommand burnFolders(const QStringList& folders, const QString& driveNumber, const WriteOptions& options)
 {
-    return {drutilPath(),
-            QStringList{"burn"} + writeArguments(options) + QStringList{"-folders"} + folders + QStringList{"-drive", driveNumber}};
+    return {drutilPath(), QStringList{"burn"} + writeArguments(options) + QStringList{"-folders"} + folders +
+                              QStringList{"-drive", driveNumber}};
 }
 
 ToolCommand measureFolders(const QStringList& folders, const QString& driveNumber)
@@ -59,7 +56,8 @@ ToolCommand burnAudio(const QString& folder, const QString& driveNumber, const W
     WriteOptions audio = options;
     audio.leaveOpen = false;  // an Audio CD is closed; it has no volume name
     audio.volumeId.clear();
-    return {drutilPath(), QStringList{"burn", "-audio"} + writeArguments(audio) + QStringList{folder, "-drive", driveNumber}};
+    return {drutilPath(),
+            QStringList{"burn", "-audio"} + writeArguments(audio) + QStringList{folder, "-drive", driveNumber}};
 }
 
 ToolCommand erase(EraseMode mode, const QString& driveNumber)
@@ -87,7 +85,8 @@ ToolCommand burnCueSheet(const QString& cue, const QString& driveNumber, const W
     WriteOptions audio = options;
     audio.leaveOpen = false;
     audio.volumeId.clear();
-    return {drutilPath(), QStringList{"burn", "-cue"} + writeArguments(audio) + QStringList{cue, "-drive", driveNumber}};
+    return {drutilPath(),
+            QStringList{"burn", "-cue"} + writeArguments(audio) + QStringList{cue, "-drive", driveNumber}};
 }
 
 ToolCommand verify(const QString& checksumsFile, const QString& driveNumber)
@@ -168,13 +167,19 @@ ToolCommand toDvdMpeg2(const QString& ffmpegPath, const QString& in, const QStri
 {
     const bool ntsc = video.ntsc();
     const bool ac3 = video.ac3();
-    QStringList args{"-i", in, "-target", ntsc ? "ntsc-dvd" : "pal-dvd", "-vf", VideoFormats::dvdFilterOf(picture),
-                     "-aspect", VideoFormats::aspectText(picture.aspect), "-r", ntsc ? "29.97" : "25",
-                     "-acodec", ac3 ? "ac3" : "mp2", "-ar", "48000", "-ac", "2"};
+    QStringList args{"-i",      in,
+                     "-target", ntsc ? "ntsc-dvd" : "pal-dvd",
+                     "-vf",     VideoFormats::dvdFilterOf(picture),
+                     "-aspect", VideoFormats::aspectText(picture.aspect),
+                     "-r",      ntsc ? "29.97" : "25",
+                     "-acodec", ac3 ? "ac3" : "mp2",
+                     "-ar",     "48000",
+                     "-ac",     "2"};
     // The DVD targets ask for 448 kbit/s of sound, which MPEG audio layer II cannot carry
     // (ffmpeg refuses and writes nothing); 224 kbit/s is the usual rate of stereo MP2 on DVD.
     if (!ac3)
-        args << "-b:a" << "224k";
+        args << "-b:a"
+             << "224k";
     args << out;
     return {ffmpegPath, args};
 }
@@ -185,11 +190,20 @@ ToolCommand toBlurayMpeg2(const QString& ffmpegPath, const QString& in, const QS
     const bool ac3 = sound == VideoSound::Ac3;
     const qint64 bits = VideoFormats::blurayBitRate(picture);
     // The buffer and the peak rate are those Blu-ray allows MPEG-2 video.
-    return {ffmpegPath,
-            {"-i", in, "-vf", QStringLiteral("scale=%1:%2").arg(picture.width).arg(picture.height), "-r", picture.rate,
-             "-pix_fmt", "yuv420p", "-c:v", "mpeg2video", "-b:v", QString::number(bits), "-maxrate",
-             QString::number(std::min<qint64>(2 * bits, 40000000)), "-bufsize", "9781248", "-c:a", ac3 ? "ac3" : "mp2",
-             "-b:a", ac3 ? "448k" : "224k", "-ar", "48000", "-ac", "2", "-f", "vob", out}};
+    return {ffmpegPath, {"-i",       in,
+                         "-vf",      QStringLiteral("scale=%1:%2").arg(picture.width).arg(picture.height),
+                         "-r",       picture.rate,
+                         "-pix_fmt", "yuv420p",
+                         "-c:v",     "mpeg2video",
+                         "-b:v",     QString::number(bits),
+                         "-maxrate", QString::number(std::min<qint64>(2 * bits, 40000000)),
+                         "-bufsize", "9781248",
+                         "-c:a",     ac3 ? "ac3" : "mp2",
+                         "-b:a",     ac3 ? "448k" : "224k",
+                         "-ar",      "48000",
+                         "-ac",      "2",
+                         "-f",       "vob",
+                         out}};
 }
 
 }  // namespace Transcoder

@@ -15,9 +15,9 @@
 struct WriteOptions {
     std::optional<double> speedX;  // nullopt: the drive's fastest
     bool simulate = false;
-    bool leaveOpen = false;        // data discs only
-    QString volumeId;              // data discs only; empty: the utility's own rule
-    QString checksumsFile;         // where the checksums of what is written go, for a verify
+    bool leaveOpen = false;  // data discs only
+    QString volumeId;        // data discs only; empty: the utility's own rule
+    QString checksumsFile;   // where the checksums of what is written go, for a verify
 };
 QStringList writeArguments(const WriteOptions& options);
 

@@ -49,7 +49,8 @@ void ProcessPool::fill()
             break;
         auto* child = new ChildProcess(m_stopping, this);
         m_running.insert(index, child);
-        connect(child, &ChildProcess::errorLine, this, [this, index](const QString& line) { emit errorLine(index, line); });
+        connect(child, &ChildProcess::errorLine, this,
+                [this, index](const QString& line) { emit errorLine(index, line); });
         connect(child, &ChildProcess::ended, this, [this, index, child](const ToolOutcome& outcome) {
             m_running.remove(index);
             child->deleteLater();

@@ -62,9 +62,10 @@ QString phaseTitle(const QString& phase)
         const char* word;
         const char* title;
     } titles[] = {
-        {"starting", "Preparing the drive"}, {"writing", "Writing"},     {"closing", "Closing the disc"},
-        {"erasing", "Erasing"},               {"formatting", "Formatting"}, {"reading", "Reading the disc"},
-        {"verifying", "Verifying"},           {"building", "Building the image"},
+        {"starting", "Preparing the drive"}, {"writing", "Writing"},
+        {"closing", "Closing the disc"},     {"erasing", "Erasing"},
+        {"formatting", "Formatting"},        {"reading", "Reading the disc"},
+        {"verifying", "Verifying"},          {"building", "Building the image"},
     };
     for (const auto& t : titles)
         if (phase == QLatin1String(t.word))

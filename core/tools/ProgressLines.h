@@ -13,7 +13,7 @@
 #include <optional>
 
 struct ProgressLine {
-    QString phase;              // starting, writing, closing, erasing, formatting, reading, verifying, building
+    QString phase;  // starting, writing, closing, erasing, formatting, reading, verifying, building
     std::optional<double> percent;
     qint64 done = -1;
     qint64 total = -1;

@@ -15,8 +15,8 @@ struct ToolOutcome {
     bool started = false;  // false: the program could not be started at all
     bool crashed = false;  // killed by a signal
     int exitCode = -1;
-    QString errorText;     // why it could not be started
-    QByteArray output;     // what the child printed, when the caller keeps it
+    QString errorText;  // why it could not be started
+    QByteArray output;  // what the child printed, when the caller keeps it
 
     bool succeeded() const { return started && !crashed && exitCode == 0; }
     // The last non-empty lines of the output (carriage-return progress lines split too).
@@ -31,7 +31,7 @@ struct QueryAnswer {
     bool started = false;   // false: the program could not be started
     bool timedOut = false;  // ended after the time limit without having answered
     int exitCode = -1;
-    QString errorText;      // why it could not be started
+    QString errorText;  // why it could not be started
     bool answered() const { return started && !timedOut && exitCode == 0; }
 };
 

@@ -85,7 +85,8 @@ std::optional<qint64> durationMillisecondsFromProbe(const QString& probeOutput, 
         return std::nullopt;
     // The fraction, to the nearest millisecond: its first four digits are enough for that.
     const qint64 tenThousandths = m.captured(4).left(4).leftJustified(4, u'0').toLongLong();
-    const qint64 seconds = (m.captured(1).toLongLong() * 60 + m.captured(2).toLongLong()) * 60 + m.captured(3).toLongLong();
+    const qint64 seconds =
+        (m.captured(1).toLongLong() * 60 + m.captured(2).toLongLong()) * 60 + m.captured(3).toLongLong();
     return seconds * 1000 + (tenThousandths + 5) / 10;
 }
 
@@ -147,22 +148,16 @@ quint64 secondsFromPairs(const QString& text, qsizetype hours, qsizetype minutes
 {
     // mid() gives what exists of each pair, so a short text reads its missing pairs as 0.
     const QStringView view(text);
-    const qint64 total = integerValue(view.mid(hours, 2)) * 3600 + integerValue(view.mid(minutes, 2)) * 60
-                         + integerValue(view.mid(seconds, 2));
+    const qint64 total = integerValue(view.mid(hours, 2)) * 3600 + integerValue(view.mid(minutes, 2)) * 60 +
+                         integerValue(view.mid(seconds, 2));
     return total < 0 ? 0 : quint64(total);
 }
 
 }  // namespace
 
-quint64 secondsFromDurationText(const QString& durationText)
-{
-    return secondsFromPairs(durationText, 1, 4, 7);
-}
+quint64 secondsFromDurationText(const QString& durationText) { return secondsFromPairs(durationText, 1, 4, 7); }
 
-quint64 secondsFromPositionText(const QString& positionText)
-{
-    return secondsFromPairs(positionText, 0, 3, 6);
-}
+quint64 secondsFromPositionText(const QString& positionText) { return secondsFromPairs(positionText, 0, 3, 6); }
 
 std::optional<QString> lastCompletePositionText(const QString& arrival)
 {

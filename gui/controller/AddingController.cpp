@@ -101,9 +101,9 @@ void AddingController::addFolder(MainTab tab)
         return;
     }
     const QStringList& extensions = tab == MainTab::Audio ? audioExtensions : videoExtensions;
-    const QString folder = chosenFolder(runOpenPanel(
-        tab == MainTab::Audio ? oneFolderPanel(SettingsKeys::panelAudioFolder, PanelStart::Music)
-                               : oneFolderPanel(SettingsKeys::panelVideoFolder, PanelStart::Videos)));
+    const QString folder = chosenFolder(
+        runOpenPanel(tab == MainTab::Audio ? oneFolderPanel(SettingsKeys::panelAudioFolder, PanelStart::Music)
+                                           : oneFolderPanel(SettingsKeys::panelVideoFolder, PanelStart::Videos)));
     if (folder.isEmpty())
         return;
     const QStringList names = scanFolderForExtensions(folder, extensions);
@@ -252,15 +252,18 @@ void AddingController::addDataItems(const QList<DroppedItem>& items)
             const quint64 bytes = carriedBytes(*carried);
             records.append({item.path, kilobytesOf(bytes), sizeText(bytes), item.isFile, bytes, std::move(carried)});
         }
-        QMetaObject::invokeMethod(this, [this, records, sheet, cancelled] {
-            if (cancelled->load())
-                return;
-            if (sheet && m_progressWindow.get() == sheet) {
-                m_progressWindow->hide();
-                m_progressWindow.reset();
-            }
-            m_data.append(records);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, records, sheet, cancelled] {
+                if (cancelled->load())
+                    return;
+                if (sheet && m_progressWindow.get() == sheet) {
+                    m_progressWindow->hide();
+                    m_progressWindow.reset();
+                }
+                m_data.append(records);
+            },
+            Qt::QueuedConnection);
     });
 }
 
@@ -287,10 +290,11 @@ bool refusedWithoutFiles(const DropContents& dropped, const QString& takes)
 {
     if (!dropped.urls.isEmpty())
         return false;
-    showAlert(nothingAdded,
-              QStringLiteral("What was dropped is %1, not files or folders. The list takes %2 dragged from a file manager.")
-                  .arg(droppedContentsWithoutFiles(dropped.hasText, dropped.hasImage, dropped.hasHtml), takes),
-              {QStringLiteral("Close")}, AlertStyle::Warning);
+    showAlert(
+        nothingAdded,
+        QStringLiteral("What was dropped is %1, not files or folders. The list takes %2 dragged from a file manager.")
+            .arg(droppedContentsWithoutFiles(dropped.hasText, dropped.hasImage, dropped.hasHtml), takes),
+        {QStringLiteral("Close")}, AlertStyle::Warning);
     return true;
 }
 

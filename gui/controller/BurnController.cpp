@@ -94,7 +94,7 @@ struct BurnCommand {
 };
 constexpr BurnCommand burnCommands[] = {
     {DiscKindId::AudioCD, Command::BurnAudioCd},         {DiscKindId::MP3CD, Command::BurnMp3Cd},
-    {DiscKindId::MP3DVD, Command::BurnMp3Dvd},     {DiscKindId::VideoDVD, Command::BurnVideoDvd},
+    {DiscKindId::MP3DVD, Command::BurnMp3Dvd},           {DiscKindId::VideoDVD, Command::BurnVideoDvd},
     {DiscKindId::VideoBluray, Command::BurnVideoBluray}, {DiscKindId::DataCD, Command::BurnDataCd},
     {DiscKindId::DataDVD, Command::BurnDataDvd},         {DiscKindId::DataBluray, Command::BurnDataBluray},
 };
@@ -170,8 +170,8 @@ QString BurnController::burnSummary(Command caller)
     if (kind && kind->typeField == DiscTypeField::Data) {
         // The list holds folders and files, each counted as what it is: "1 folder", "3 files",
         // "2 folders and 1 file".
-        const qsizetype files = std::count_if(m_data.folders().begin(), m_data.folders().end(),
-                                              [](const DataItem& f) { return f.isFile; });
+        const qsizetype files =
+            std::count_if(m_data.folders().begin(), m_data.folders().end(), [](const DataItem& f) { return f.isFile; });
         const qsizetype folders = m_data.size() - files;
         const QString items = files == 0     ? count(folders, "folder", "folders")
                               : folders == 0 ? count(files, "file", "files")
@@ -181,9 +181,8 @@ QString BurnController::burnSummary(Command caller)
     } else {
         const bool audioCD = caller == Command::BurnAudioCd;
         const quint64 seconds = m_media.totalSeconds();
-        what = (audioCD ? count(m_media.size(), "track", "tracks")
-                        : count(m_media.size(), "file", "files")) +
-               ", " + ProgressText::durationText(double(seconds));
+        what = (audioCD ? count(m_media.size(), "track", "tracks") : count(m_media.size(), "file", "files")) + ", " +
+               ProgressText::durationText(double(seconds));
     }
     return QStringLiteral("%1, %2, on %3").arg(name, what, m_drives.currentJobDrive().title);
 }
@@ -223,10 +222,9 @@ void BurnController::checkAndAskTranscodeBurn(const TranscodeKind& kind)
             job = new Mp3DiscJob(what, m_drives.currentJobDrive(), choices, files, folder, m_session.ffmpegPath);
             break;
         case Conversion::Mpeg2:
-            job = new VideoDiscJob(what, m_drives.currentJobDrive(), choices, files, folder, m_session.ffmpegPath,
-                                   m_session.video,
-                                   kind.caller == Command::BurnVideoDvd ? VideoDiscJob::Layout::DvdVideo
-                                                                         : VideoDiscJob::Layout::DataDisc);
+            job = new VideoDiscJob(
+                what, m_drives.currentJobDrive(), choices, files, folder, m_session.ffmpegPath, m_session.video,
+                kind.caller == Command::BurnVideoDvd ? VideoDiscJob::Layout::DvdVideo : VideoDiscJob::Layout::DataDisc);
             break;
         }
         m_jobs.run(job, kind.caller, folder);
@@ -245,8 +243,7 @@ void BurnController::showVideoSettings()
         Settings::storeText(SettingsKeys::audioFormat, storedText(m_session.video.sound));
         closeVideoSettings();
     });
-    connect(m_videoSettingsWindow.get(), &VideoSettingsDialog::cancelled, this,
-            &BurnController::closeVideoSettings);
+    connect(m_videoSettingsWindow.get(), &VideoSettingsDialog::cancelled, this, &BurnController::closeVideoSettings);
     m_videoSettingsWindow->open();
 }
 
@@ -321,8 +318,7 @@ void BurnController::showFolderCheck()
 {
     m_itemsChecked = 0;
     m_folderCheckWindow.reset(new FolderCheckDialog(m_window));
-    connect(m_folderCheckWindow.get(), &FolderCheckDialog::cancelRequested, this,
-            &BurnController::cancelFolderCheck);
+    connect(m_folderCheckWindow.get(), &FolderCheckDialog::cancelRequested, this, &BurnController::cancelFolderCheck);
     FolderCheckDialog* sheet = m_folderCheckWindow.get();
     connect(sheet, &FolderCheckDialog::checkRequested, this, [this, sheet] { checkListedItems(sheet); });
     m_folderCheckWindow->open();
@@ -466,7 +462,6 @@ void BurnController::askOptions(const OptionsAsk& ask, std::function<void(const 
     connect(sheet, &BurnOptionsDialog::cancelled, this, [answer] { answer(std::nullopt); });
     sheet->open();
 }
-
 
 void BurnController::copyDisc()
 {

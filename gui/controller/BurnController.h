@@ -105,7 +105,7 @@ private:
     JobPresenter& m_jobs;
     bool m_busy = false;
     Command m_dataCaller = Command::BurnDataCd;
-    BurnChoices m_choices;  // of the data burn whose items are being looked at
+    BurnChoices m_choices;         // of the data burn whose items are being looked at
     qsizetype m_itemsChecked = 0;  // of them so far: one a turn of the event loop
     QPointer<QTimer> m_dataBurnTimer;
     QPointer<BurnOptionsDialog> m_optionsSheet;

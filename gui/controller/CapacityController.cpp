@@ -73,8 +73,8 @@ void CapacityController::paint()
     // The disc in the current drive as last read (nothing before it answered); a data list
     // measured on it is measured against the room drutil size found, which the burn checks.
     DiscInDrive disc = m_drives.discStatusDrive() == drive ? discInDrive(status) : DiscInDrive{};
-    if (tab == MainTab::Data && m_measuredData && m_measuredData->status == status &&
-        m_measuredData->drive == drive && m_measuredData->size.freeBlocks)
+    if (tab == MainTab::Data && m_measuredData && m_measuredData->status == status && m_measuredData->drive == drive &&
+        m_measuredData->size.freeBlocks)
         disc.freeBlocks = *m_measuredData->size.freeBlocks;
     const SpaceOccupied measured =
         spaceOccupied(tab, m_tabs.kindOf(DiscTypeField::Audio).typeValue, m_tabs.kindOf(DiscTypeField::Video).typeValue,

@@ -18,8 +18,10 @@ DiscToolsController::DiscToolsController(QWidget* window, CommandHost host, QObj
     // Popped up at the mouse pointer by the Tools tab's Erase button.
     m_eraseMenu = new QMenu(window);
     m_eraseMenu->setObjectName("popupmenuErase");
-    connect(m_eraseMenu->addAction(QStringLiteral("Full Erase")), &QAction::triggered, this, &DiscToolsController::eraseFull);
-    connect(m_eraseMenu->addAction(QStringLiteral("Quick Erase")), &QAction::triggered, this, &DiscToolsController::eraseQuick);
+    connect(m_eraseMenu->addAction(QStringLiteral("Full Erase")), &QAction::triggered, this,
+            &DiscToolsController::eraseFull);
+    connect(m_eraseMenu->addAction(QStringLiteral("Quick Erase")), &QAction::triggered, this,
+            &DiscToolsController::eraseQuick);
 }
 
 void DiscToolsController::offerErase()
@@ -62,15 +64,9 @@ void DiscToolsController::erase(Command caller, bool full)
     });
 }
 
-void DiscToolsController::ejectTray()
-{
-    m_host.moveTray(DriveUtility::TrayAction::Eject);
-}
+void DiscToolsController::ejectTray() { m_host.moveTray(DriveUtility::TrayAction::Eject); }
 
-void DiscToolsController::closeTray()
-{
-    m_host.moveTray(DriveUtility::TrayAction::Close);
-}
+void DiscToolsController::closeTray() { m_host.moveTray(DriveUtility::TrayAction::Close); }
 
 void DiscToolsController::showDiscInformation()
 {

@@ -50,7 +50,9 @@ QAction* DrivesController::slotItem(int index) const
         return nullptr;
     if (index < MainWindow::driveSlotCount)
         return m_window->driveSlot(index);
-    return index - MainWindow::driveSlotCount < m_moreDriveSlots.size() ? m_moreDriveSlots[index - MainWindow::driveSlotCount].data() : nullptr;
+    return index - MainWindow::driveSlotCount < m_moreDriveSlots.size()
+               ? m_moreDriveSlots[index - MainWindow::driveSlotCount].data()
+               : nullptr;
 }
 
 void DrivesController::showMediaInDriveItems()
@@ -141,7 +143,6 @@ void DrivesController::chooseDriveSlot(int slotNumber)
     readDisc();
 }
 
-
 DriveStatus DrivesController::mediumStatus()
 {
     // Within a command that has read the drive once, every test and its options sheet read
@@ -184,8 +185,7 @@ std::optional<std::pair<QString, QString>> unansweredStatus(const QueryAnswer& a
     outcome.exitCode = answer.exitCode;
     outcome.output = answer.text.toUtf8();
     const QString said = outcome.lastLines(1);
-    return std::pair{QStringLiteral("The drive could not be read."),
-                     said.isEmpty() ? outcome.failureSummary() : said};
+    return std::pair{QStringLiteral("The drive could not be read."), said.isEmpty() ? outcome.failureSummary() : said};
 }
 }  // namespace
 
@@ -208,14 +208,12 @@ bool DrivesController::checksAskTheDrive(Command caller)
     const CommandChecks& row = checksOf(caller);
     for (const RefusalStep& step : row.steps) {
         switch (step.test) {
-        case MediumTest::None:
-            return false;
+        case MediumTest::None: return false;
         case MediumTest::ListEmpty:
             if (row.list == ListKind::DataFolders ? m_data.isEmpty() : m_media.isEmpty())
                 return false;
             break;
-        default:
-            return true;
+        default: return true;
         }
     }
     return false;
@@ -318,6 +316,7 @@ public:
             showAlert(message, informative);
     }
     bool debugMode() const override { return m_drives.m_session.debugMode; }
+
 private:
     DrivesController& m_drives;
 };
@@ -373,7 +372,8 @@ void DrivesController::query(const ToolCommand& command, std::function<void(cons
 {
     (void)QtConcurrent::run(&m_roomQueries, [this, command, then = std::move(then)] {
         const QString output = ToolRunner::query(command);
-        QMetaObject::invokeMethod(this, [output, then] { then(output); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [output, then] { then(output); }, Qt::QueuedConnection);
     });
 }
 

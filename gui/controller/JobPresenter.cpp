@@ -38,11 +38,13 @@ void JobPresenter::askForBlank(const QPointer<DiscJob>& job, const BlankRequest&
                       {QStringLiteral("OK")}, AlertStyle::Warning);
     }
     const QString prompt =
-        r.copies > 1 ? QStringLiteral("Insert a blank disc for copy %1 of %2 and click OK, or click Cancel to stop.")
-                           .arg(r.copy)
-                           .arg(r.copies)
-                     : QStringLiteral("Insert a writable media and click OK or click Cancel to stop the media duplication.");
-    const int answer = showAlert(prompt, QString(), {QStringLiteral("OK"), QStringLiteral("Cancel")}, AlertStyle::Warning);
+        r.copies > 1
+            ? QStringLiteral("Insert a blank disc for copy %1 of %2 and click OK, or click Cancel to stop.")
+                  .arg(r.copy)
+                  .arg(r.copies)
+            : QStringLiteral("Insert a writable media and click OK or click Cancel to stop the media duplication.");
+    const int answer =
+        showAlert(prompt, QString(), {QStringLiteral("OK"), QStringLiteral("Cancel")}, AlertStyle::Warning);
     if (!job || job != m_job)
         return;
     if (answer != 0) {
@@ -178,10 +180,12 @@ void JobPresenter::requestQuit()
     AlertRequest question;
     question.message = erasing ? QStringLiteral("A disc is being erased. Stop erasing and quit?")
                                : QStringLiteral("A disc is being written. Stop writing and quit?");
-    question.informative = job->cancelWarning() +
-                           (erasing ? QStringLiteral("\n\nKeep Erasing lets the erase finish; Tarnovix can be quit once it has ended.")
-                                    : QStringLiteral("\n\nKeep Writing lets the burn finish; Tarnovix can be quit once it has ended."));
-    question.buttons = {erasing ? QStringLiteral("Keep Erasing") : QStringLiteral("Keep Writing"), QStringLiteral("Stop and Quit")};
+    question.informative =
+        job->cancelWarning() +
+        (erasing ? QStringLiteral("\n\nKeep Erasing lets the erase finish; Tarnovix can be quit once it has ended.")
+                 : QStringLiteral("\n\nKeep Writing lets the burn finish; Tarnovix can be quit once it has ended."));
+    question.buttons = {erasing ? QStringLiteral("Keep Erasing") : QStringLiteral("Keep Writing"),
+                        QStringLiteral("Stop and Quit")};
     question.style = AlertStyle::Warning;
     question.escapeButton = 0;
     const int answer = runAlert(question);

@@ -71,7 +71,7 @@ private:
     QString m_folder;
     double m_filePercent = 0;
     bool m_quitQuestionUp = false;
-    bool m_quitWhenJobEnds = false;  // the write is being stopped for Quit
+    bool m_quitWhenJobEnds = false;              // the write is being stopped for Quit
     std::unique_ptr<TaskbarProgress> m_taskbar;  // the running job's percent on the taskbar entry
     Owned<ConvertingDialog> m_convertingWindow;
     Owned<BusyDialog> m_busyWindow;

@@ -93,9 +93,9 @@ void ListsController::moveMediaRows(QTableView* table, const QList<int>& rows, i
     QItemSelectionModel* selection = table->selectionModel();
     QAbstractItemModel* model = table->model();
     selection->clearSelection();
-    selection->select(QItemSelection(model->index(first, 0),
-                                     model->index(first + int(rows.size()) - 1, model->columnCount() - 1)),
-                      QItemSelectionModel::Select);
+    selection->select(
+        QItemSelection(model->index(first, 0), model->index(first + int(rows.size()) - 1, model->columnCount() - 1)),
+        QItemSelectionModel::Select);
 }
 
 void ListsController::reload(MainTab tab)

@@ -29,7 +29,7 @@ std::optional<MainTab> TabsController::tabOnView() const { return mainTabAt(m_wi
 const DiscKind& TabsController::kindOf(DiscTypeField field) const
 {
     // A value outside the table reads as the tab's first kind.
-    const MainTab tab = field == DiscTypeField::Audio ? MainTab::Audio
+    const MainTab tab = field == DiscTypeField::Audio   ? MainTab::Audio
                         : field == DiscTypeField::Video ? MainTab::Video
                                                         : MainTab::Data;
     if (const DiscKind* kind = discKindByTab(tab, m_kindValues[std::size_t(field)]))
@@ -121,8 +121,7 @@ void TabsController::showNewDiscWindow()
 {
     // Opens with the kind last confirmed here, or Audio CD.
     m_newDiscWindow.reset(new NewDiscDialog(m_window, m_newDiscKind));
-    connect(m_newDiscWindow.get(), &NewDiscDialog::chosen, this,
-            [this](DiscKindId kind) { closeNewDiscWindow(kind); });
+    connect(m_newDiscWindow.get(), &NewDiscDialog::chosen, this, [this](DiscKindId kind) { closeNewDiscWindow(kind); });
     connect(m_newDiscWindow.get(), &NewDiscDialog::cancelled, this, [this] { closeNewDiscWindow(std::nullopt); });
     m_newDiscWindow->open();
 }

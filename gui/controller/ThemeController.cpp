@@ -109,7 +109,8 @@ void ThemeController::readStored()
             const std::optional<QByteArray> blob = Settings::readBlob(key);
             const std::optional<ColorRGBA> colour = blob ? decodeColor(*blob) : std::nullopt;
             if (!colour)
-                qWarning().noquote() << QStringLiteral("The stored colour %1 cannot be read; using its default.").arg(key);
+                qWarning().noquote()
+                    << QStringLiteral("The stored colour %1 cannot be read; using its default.").arg(key);
             read.*c.colour = colour.value_or(defaults.*c.colour);
         } else {
             read.*c.colour = defaults.*c.colour;
@@ -183,7 +184,10 @@ void ThemeController::applyToolbarPalette()
     emit toolbarTextChanged();
 }
 
-QColor ThemeController::shownToolbarColour() const { return shownBandColour(m_toolbar, ThemeDefaults::toolbar, m_darkAppearance); }
+QColor ThemeController::shownToolbarColour() const
+{
+    return shownBandColour(m_toolbar, ThemeDefaults::toolbar, m_darkAppearance);
+}
 
 QColor ThemeController::shownBottomBarColour() const
 {

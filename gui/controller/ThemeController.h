@@ -24,11 +24,11 @@ class ToolbarBackground;
 
 // What the theme paints on the main window.
 struct ThemedWidgets {
-    QWidget* window = nullptr;                     // the colour sheet's parent
-    QList<QTableView*> lists;                      // the Video, Audio and Data lists
-    QList<ToolbarBackground*> toolbarBands;    // the tabs' toolbars
+    QWidget* window = nullptr;                // the colour sheet's parent
+    QList<QTableView*> lists;                 // the Video, Audio and Data lists
+    QList<ToolbarBackground*> toolbarBands;   // the tabs' toolbars
     QList<BottomBarBackground*> bottomBands;  // the bottom bar around the gauge and the Burn button
-    QLabel* bottomBarLabel = nullptr;              // the totals beside the gauge
+    QLabel* bottomBarLabel = nullptr;         // the totals beside the gauge
     CapacityGauge* gauge = nullptr;
 };
 

@@ -113,9 +113,9 @@ QMessageBox* buildAlertBox(const AlertRequest& request, QWidget* parent)
     for (int i = 0; i < titles.size(); ++i) {
         // The desktop places buttons by role: the first is the one that goes on, a "Cancel" the
         // one that backs out.
-        const QMessageBox::ButtonRole role = i == 0 ? QMessageBox::AcceptRole
+        const QMessageBox::ButtonRole role = i == 0                                 ? QMessageBox::AcceptRole
                                              : titles[i] == QLatin1String("Cancel") ? QMessageBox::RejectRole
-                                                                                     : QMessageBox::ActionRole;
+                                                                                    : QMessageBox::ActionRole;
         QPushButton* button = box->addButton(titles[i], role);
         // The button box orders buttons by role; the answer is the place in the request.
         button->setProperty(alertButtonIndex, i);
@@ -136,8 +136,8 @@ QMessageBox* buildAlertBox(const AlertRequest& request, QWidget* parent)
     for (QLabel* label : labels)
         if (label)
             longest = std::max(longest, longestLineWidth(label->text(), label->fontMetrics()));
-    const int width = std::clamp(longest + 2, alertMinimumTextWidth(box->fontMetrics()),
-                                 alertMaximumTextWidth(box->fontMetrics()));
+    const int width =
+        std::clamp(longest + 2, alertMinimumTextWidth(box->fontMetrics()), alertMaximumTextWidth(box->fontMetrics()));
     for (QLabel* label : labels)
         if (label)
             label->setMinimumWidth(width);

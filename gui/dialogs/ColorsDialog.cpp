@@ -18,8 +18,7 @@ const WellOfColour wells[] = {
 };
 }  // namespace
 
-ColorsDialog::ColorsDialog(QWidget* parent, const ThemeChoice& shown)
-    : QDialog(parent), m_ui(new Ui::ColorsDialog)
+ColorsDialog::ColorsDialog(QWidget* parent, const ThemeChoice& shown) : QDialog(parent), m_ui(new Ui::ColorsDialog)
 {
     m_ui->setupUi(this);
     setWindowModality(Qt::WindowModal);

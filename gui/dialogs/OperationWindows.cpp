@@ -42,8 +42,8 @@ void ConvertingDialog::showProgress(const JobProgress& whole, double filePercent
     progressOverall->setFormat(QStringLiteral("%p%"));
     progressOverall->setValue(barValue(whole.percent));
     // A long name is shortened in its middle to the bar's width, so the sheet keeps its size.
-    const QString file = whole.file.isEmpty() ? QStringLiteral("Current file")
-                                              : QStringLiteral("Current file: %1").arg(whole.file);
+    const QString file =
+        whole.file.isEmpty() ? QStringLiteral("Current file") : QStringLiteral("Current file: %1").arg(whole.file);
     labelFile->setText(labelFile->fontMetrics().elidedText(file, Qt::ElideMiddle, std::max(progressBar->width(), 300)));
     labelFile->setToolTip(whole.file);
     progressBar->setRange(0, 100);
@@ -70,8 +70,7 @@ ProgressDialog::~ProgressDialog() { delete m_ui; }
 void ProgressDialog::setUpContents() { setCancellable(false); }
 void ProgressDialog::setCancellable(bool cancellable) { btnCancel->setVisible(cancellable); }
 
-BusyDialog::BusyDialog(QWidget* parent)
-    : QDialog(parent), m_ui(new Ui::BusyDialog)
+BusyDialog::BusyDialog(QWidget* parent) : QDialog(parent), m_ui(new Ui::BusyDialog)
 {
     m_ui->setupUi(this);
     makeSheet(this);
@@ -110,15 +109,15 @@ void BusyDialog::showProgress(const JobProgress& progress)
     labelAmount->setText(ProgressText::amountText(progress.done, progress.total));
     QString speed = ProgressText::speedText(progress.speedX, progress.bytesPerSecond);
     if (progress.bufferFill >= 0)
-        speed += (speed.isEmpty() ? QString() : QStringLiteral(", ")) + QStringLiteral("buffer %1%").arg(progress.bufferFill);
+        speed += (speed.isEmpty() ? QString() : QStringLiteral(", ")) +
+                 QStringLiteral("buffer %1%").arg(progress.bufferFill);
     labelSpeed->setText(speed);
     labelTimeLeft->setText(ProgressText::timeLeftText(progress.secondsLeft));
 }
 
 void BusyDialog::setCancelEnabled(bool enabled) { btnCancel->setEnabled(enabled); }
 
-JobEndDialog::JobEndDialog(QWidget* parent)
-    : QDialog(parent), m_ui(new Ui::JobEndDialog)
+JobEndDialog::JobEndDialog(QWidget* parent) : QDialog(parent), m_ui(new Ui::JobEndDialog)
 {
     m_ui->setupUi(this);
     makeSheet(this);

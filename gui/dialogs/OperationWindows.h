@@ -34,12 +34,13 @@ public:
     void setCancelEnabled(bool enabled);
     QPointer<QLabel> labelDescription;
     QPointer<QLabel> labelFile;
-    QPointer<QProgressBar> progressBar;     // the current file
-    QPointer<QProgressBar> progressOverall; // the whole job
-    QPointer<QLabel> labelFigures;          // "42% of the whole job, 1:10 left"
+    QPointer<QProgressBar> progressBar;      // the current file
+    QPointer<QProgressBar> progressOverall;  // the whole job
+    QPointer<QLabel> labelFigures;           // "42% of the whole job, 1:10 left"
     QPointer<QPushButton> btnCancel;
 signals:
     void cancelRequested();
+
 private:
     void setUpContents();
     Ui::ConvertingDialog* m_ui;
@@ -57,6 +58,7 @@ public:
     QPointer<QPushButton> btnCancel;  // hidden unless the work can be cancelled
 signals:
     void cancelRequested();
+
 private:
     void setUpContents();
     Ui::ProgressDialog* m_ui;
@@ -82,6 +84,7 @@ public:
     QPointer<QPushButton> btnCancel;
 signals:
     void cancelRequested();
+
 private:
     void setUpContents();
     Ui::BusyDialog* m_ui;

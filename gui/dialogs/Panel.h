@@ -21,12 +21,12 @@ struct PanelRequest {
     // first time (and when that folder is gone). The handler sees the folder chosen here.
     const char* remembers = nullptr;
     PanelStart start = PanelStart::Home;
-    QString directory;             // set by runOpenPanel: the folder it opens in
+    QString directory;  // set by runOpenPanel: the folder it opens in
 };
 
 struct PanelResult {
-    bool ok = false;    // false: the user cancelled
-    QList<QUrl> urls;   // in the order the panel gives them
+    bool ok = false;   // false: the user cancelled
+    QList<QUrl> urls;  // in the order the panel gives them
 };
 
 PanelResult runOpenPanel(const PanelRequest& request);

@@ -154,9 +154,9 @@ QAction* MainWindow::debugModeAction() const { return m_ui->menuitemDebugMode; }
 
 QList<ToolbarBackground*> MainWindow::toolbarBands() const
 {
-    return {m_ui->view_Toolbar_Audio_BG, m_ui->view_Toolbar_Audio_Sub_BG, m_ui->view_Toolbar_Video_BG,
-            m_ui->view_Toolbar_Video_Sub_BG, m_ui->view_Toolbar_Data_BG, m_ui->view_Toolbar_Data_Sub_BG,
-            m_ui->view_Toolbar_ISO_BG, m_ui->view_Toolbar_Tools_BG};
+    return {m_ui->view_Toolbar_Audio_BG,     m_ui->view_Toolbar_Audio_Sub_BG, m_ui->view_Toolbar_Video_BG,
+            m_ui->view_Toolbar_Video_Sub_BG, m_ui->view_Toolbar_Data_BG,      m_ui->view_Toolbar_Data_Sub_BG,
+            m_ui->view_Toolbar_ISO_BG,       m_ui->view_Toolbar_Tools_BG};
 }
 
 QList<BottomBarBackground*> MainWindow::bottomBands() const
@@ -253,7 +253,8 @@ void MainWindow::applyToolbarIcons()
             b->setIcon(symbolicIcon(QLatin1String(i.name), family, toolbarText));
     // The application palette: the button's own may not have taken a new one yet.
     QPushButton* burn = m_ui->btnBurn;
-    burn->setIcon(symbolicIcon(QLatin1String(burnIcon), family, QApplication::palette(burn).color(QPalette::ButtonText)));
+    burn->setIcon(
+        symbolicIcon(QLatin1String(burnIcon), family, QApplication::palette(burn).color(QPalette::ButtonText)));
     burn->setIconSize(QSize(22, 22));
 }
 

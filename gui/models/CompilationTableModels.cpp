@@ -47,7 +47,8 @@ QVariant MediaFilesModel::data(const QModelIndex& index, int role) const
         return {};
     }
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
-        const std::optional<QString> text = cellText(*record, QString::fromLatin1(mediaColumns[index.column()].identifier));
+        const std::optional<QString> text =
+            cellText(*record, QString::fromLatin1(mediaColumns[index.column()].identifier));
         return text ? QVariant(*text) : QVariant();
     }
     if (role == Qt::ForegroundRole)
@@ -76,7 +77,10 @@ std::optional<QString> DataFoldersModel::cellText(const DataItem& f, QStringView
     return std::nullopt;
 }
 
-int DataFoldersModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(std::size(dataColumns)); }
+int DataFoldersModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(std::size(dataColumns));
+}
 
 QVariant DataFoldersModel::data(const QModelIndex& index, int role) const
 {
@@ -84,7 +88,8 @@ QVariant DataFoldersModel::data(const QModelIndex& index, int role) const
     if (!record || index.column() >= columnCount())
         return {};
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
-        const std::optional<QString> text = cellText(*record, QString::fromLatin1(dataColumns[index.column()].identifier));
+        const std::optional<QString> text =
+            cellText(*record, QString::fromLatin1(dataColumns[index.column()].identifier));
         return text ? QVariant(*text) : QVariant();
     }
     if (role == Qt::ForegroundRole)

@@ -21,7 +21,8 @@ struct TableColumn {
     const char* identifier;
     const char* title;
 };
-inline constexpr TableColumn mediaColumns[] = {{"key1", "File"}, {"key2", "Duration"}, {"key3", "Size"}, {"key4", "Path"}};
+inline constexpr TableColumn mediaColumns[] = {
+    {"key1", "File"}, {"key2", "Duration"}, {"key3", "Size"}, {"key4", "Path"}};
 inline constexpr TableColumn dataColumns[] = {{"key1", "Folder"}, {"key2", "Size"}};
 // The Audio list's track number: the row's position, 1..n, so it follows every move, sort
 // and removal. It comes after the media columns in the model (their positions stay) and is
@@ -36,7 +37,9 @@ class CompilationTableModel : public QAbstractTableModel {
 public:
     using TextColour = std::function<QColor()>;
     CompilationTableModel(const QList<Record>& list, TextColour textColour, QObject* parent)
-        : QAbstractTableModel(parent), m_list(list), m_shown(list), m_textColour(std::move(textColour)) {}
+        : QAbstractTableModel(parent), m_list(list), m_shown(list), m_textColour(std::move(textColour))
+    {
+    }
 
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_shown.size()); }
 
@@ -134,7 +137,8 @@ public:
     QMimeData* mimeData(const QModelIndexList& indexes) const override;
     bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                          const QModelIndex& parent) const override;
-    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column, const QModelIndex& parent) override;
+    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                      const QModelIndex& parent) override;
     bool moveRows(const QModelIndex& sourceParent, int sourceRow, int count, const QModelIndex& destinationParent,
                   int destinationChild) override;
 

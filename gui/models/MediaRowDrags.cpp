@@ -55,13 +55,13 @@ std::optional<QList<int>> MediaFilesModel::draggedRows(const QMimeData* data) co
     return rows;
 }
 
-bool MediaFilesModel::canDropMimeData(const QMimeData* data, Qt::DropAction action, int, int,
-                                      const QModelIndex&) const
+bool MediaFilesModel::canDropMimeData(const QMimeData* data, Qt::DropAction action, int, int, const QModelIndex&) const
 {
     return action == Qt::MoveAction && draggedRows(data).has_value();
 }
 
-bool MediaFilesModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int, const QModelIndex& parent)
+bool MediaFilesModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int,
+                                   const QModelIndex& parent)
 {
     const std::optional<QList<int>> rows = draggedRows(data);
     if (action != Qt::MoveAction || !rows || rows->isEmpty() || !m_rowsMover)

@@ -55,8 +55,7 @@ AssetCheck checkAsset(QMediaPlayer::MediaStatus status, QMediaPlayer::Error erro
 
 bool isOpeningOver(QMediaPlayer::MediaStatus status, QMediaPlayer::Error error)
 {
-    return error != QMediaPlayer::NoError
-        || (status != QMediaPlayer::NoMedia && status != QMediaPlayer::LoadingMedia);
+    return error != QMediaPlayer::NoError || (status != QMediaPlayer::NoMedia && status != QMediaPlayer::LoadingMedia);
 }
 
 ItemStatus itemStatus(QMediaPlayer::MediaStatus status, QMediaPlayer::Error error)
@@ -70,7 +69,6 @@ ItemStatus itemStatus(QMediaPlayer::MediaStatus status, QMediaPlayer::Error erro
     case QMediaPlayer::BufferedMedia:
     case QMediaPlayer::EndOfMedia:  // still ready: play starts again from the start
         return ItemStatus::ReadyToPlay;
-    default:
-        return ItemStatus::Unknown;
+    default: return ItemStatus::Unknown;
     }
 }

@@ -106,9 +106,8 @@ void PreviewPlayer::setUpPlaybackOfAsset()
         return;
     m_setUpDone = true;
 
-    const QMediaPlayer::Error error = m_fileUrl.isEmpty() || !m_fileUrl.isValid()
-                                          ? QMediaPlayer::ResourceError
-                                          : player->error();
+    const QMediaPlayer::Error error =
+        m_fileUrl.isEmpty() || !m_fileUrl.isValid() ? QMediaPlayer::ResourceError : player->error();
     switch (checkAsset(player->mediaStatus(), error, player->hasAudio(), player->hasVideo())) {
     case AssetCheck::Failed:
         // No item was made: the buttons stay as the layout left them.
@@ -125,8 +124,8 @@ void PreviewPlayer::setUpPlaybackOfAsset()
         m_ui->playerViewLayout->addWidget(playerLayer, 0, 0);
         playerLayer->hide();
         player->setVideoOutput(playerLayer.data());
-        m_surfaceObservation = connect(playerLayer->videoSink(), &QVideoSink::videoFrameChanged, this,
-                                       &PreviewPlayer::frameArrived);
+        m_surfaceObservation =
+            connect(playerLayer->videoSink(), &QVideoSink::videoFrameChanged, this, &PreviewPlayer::frameArrived);
         playerStateChanged(Observation::PlayerSurfaceReady, m_surfaceReady);
         // A loaded backend hands over its first picture only once it is asked to pause.
         player->pause();
@@ -193,9 +192,7 @@ void PreviewPlayer::playerStateChanged(Observation context, const QVariant& newV
             setRate(0.0);
         break;
     }
-    case Observation::PlayerRate:
-        playPauseButton->setText(PlaybackRate::playPauseTitle(newValue.toDouble()));
-        break;
+    case Observation::PlayerRate: playPauseButton->setText(PlaybackRate::playPauseTitle(newValue.toDouble())); break;
     case Observation::PlayerSurfaceReady:
         if (newValue.toBool() && playerLayer) {
             stopLoadingAnimationAndHandleError();
@@ -247,8 +244,8 @@ void PreviewPlayer::playPauseToggle()
 {
     if (!player)
         return;
-    const bool atEnd = PlaybackRate::isAtEnd(player->mediaStatus() == QMediaPlayer::EndOfMedia,
-                                             player->position(), player->duration());
+    const bool atEnd = PlaybackRate::isAtEnd(player->mediaStatus() == QMediaPlayer::EndOfMedia, player->position(),
+                                             player->duration());
     PlaybackRate next = m_rate;
     if (next.playPauseToggle(atEnd))
         setCurrentTime(0.0);

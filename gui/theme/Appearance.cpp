@@ -16,7 +16,7 @@ namespace {
 // child process, so it is asked once per run.
 std::optional<bool> desktopPrefersDark()
 {
-    static const std::optional<bool> answer = [] () -> std::optional<bool> {
+    static const std::optional<bool> answer = []() -> std::optional<bool> {
         const QString gsettings = QStandardPaths::findExecutable("gsettings");
         if (gsettings.isEmpty())
             return std::nullopt;

@@ -4,7 +4,10 @@
 
 #include <QColor>
 
-inline QColor toQColor(const ColorRGBA& c) { return QColor::fromRgbF(float(c.red), float(c.green), float(c.blue), float(c.alpha)); }
+inline QColor toQColor(const ColorRGBA& c)
+{
+    return QColor::fromRgbF(float(c.red), float(c.green), float(c.blue), float(c.alpha));
+}
 
 // True while the desktop shows its dark appearance: the "AppleInterfaceStyle" setting reads
 // "Dark" when our store has that key; otherwise the desktop's own choice (GNOME's colour

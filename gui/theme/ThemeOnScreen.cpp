@@ -20,8 +20,8 @@ bool isDarkPalette(const QPalette& palette)
 
 ListColours listColoursFollowing(bool dark, const QPalette& desktop)
 {
-    const bool paletteAgrees = isDarkPalette(desktop) == dark &&
-                               (desktop.color(QPalette::Base).lightness() < 128) == dark;
+    const bool paletteAgrees =
+        isDarkPalette(desktop) == dark && (desktop.color(QPalette::Base).lightness() < 128) == dark;
     if (!paletteAgrees)
         return dark ? ListColours{Qt::black, QColor(0x26, 0x26, 0x26), Qt::white}
                     : ListColours{Qt::white, QColor(0xf4, 0xf5, 0xf5), Qt::black};
@@ -36,7 +36,8 @@ ListColours listColoursFollowing(bool dark, const QPalette& desktop)
 
 QColor shownBandColour(const ColorRGBA& chosen, const ColorRGBA& preset, bool dark)
 {
-    const QColor colour = QColor::fromRgbF(float(chosen.red), float(chosen.green), float(chosen.blue), float(chosen.alpha));
+    const QColor colour =
+        QColor::fromRgbF(float(chosen.red), float(chosen.green), float(chosen.blue), float(chosen.alpha));
     if (chosen == preset && dark)
         return colour.darker(180);
     return colour;

@@ -12,9 +12,15 @@ public:
     using ColorSource = std::function<QColor()>;
     explicit ControllerColorView(QWidget* parent = nullptr);
     // Where the colour comes from; the controller sets it when it loads the window.
-    void setColorSource(ColorSource source) { m_source = std::move(source); update(); }
+    void setColorSource(ColorSource source)
+    {
+        m_source = std::move(source);
+        update();
+    }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
 private:
     ColorSource m_source;
 };

@@ -18,7 +18,10 @@ ColorChooserHandler& handler()
 QString componentsText(const ColorRGBA& c)
 {
     return QStringLiteral("Red %1, green %2, blue %3, alpha %4")
-        .arg(c.red, 0, 'f', 3).arg(c.green, 0, 'f', 3).arg(c.blue, 0, 'f', 3).arg(c.alpha, 0, 'f', 3);
+        .arg(c.red, 0, 'f', 3)
+        .arg(c.green, 0, 'f', 3)
+        .arg(c.blue, 0, 'f', 3)
+        .arg(c.alpha, 0, 'f', 3);
 }
 }  // namespace
 
@@ -29,8 +32,8 @@ std::optional<ColorRGBA> runColorChooser(const ColorChooserRequest& request)
     if (handler())
         return handler()(request);
     const QColor initial = toQColor(request.current);
-    const QColor chosen = QColorDialog::getColor(initial, QApplication::activeWindow(), request.title,
-                                                 QColorDialog::ShowAlphaChannel);
+    const QColor chosen =
+        QColorDialog::getColor(initial, QApplication::activeWindow(), request.title, QColorDialog::ShowAlphaChannel);
     if (!chosen.isValid())
         return std::nullopt;
     // The chooser works in 8 bits a component: confirming the colour it was given must not

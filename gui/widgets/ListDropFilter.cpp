@@ -33,8 +33,7 @@ bool ListDropFilter::eventFilter(QObject* watched, QEvent* event)
         return false;
     auto* drag = static_cast<QDropEvent*>(event);  // QDragEnterEvent and QDragMoveEvent are drop events
     const QMimeData* data = drag->mimeData();
-    if (data && m_view->model() &&
-        m_view->model()->canDropMimeData(data, Qt::MoveAction, -1, -1, QModelIndex()))
+    if (data && m_view->model() && m_view->model()->canDropMimeData(data, Qt::MoveAction, -1, -1, QModelIndex()))
         return false;
     // Everything else is taken as a copy, so that the drop arrives and is answered.
     drag->setDropAction(Qt::CopyAction);

@@ -56,10 +56,7 @@ QString bundledIconPath(const QString& name)
     return QStringLiteral(":/icons/actions/%1.svg").arg(name);
 }
 
-bool themeHasExactly(const QString& name)
-{
-    return QIcon::hasThemeIcon(name) && QIcon::fromTheme(name).name() == name;
-}
+bool themeHasExactly(const QString& name) { return QIcon::hasThemeIcon(name) && QIcon::fromTheme(name).name() == name; }
 
 IconFamily chooseIconFamily(const QStringList& names)
 {

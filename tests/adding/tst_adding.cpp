@@ -51,6 +51,7 @@ private slots:
     void dataFolders();
     void folderSizeOfATree();
     void cleanupTestCase();
+
 private:
     // Answers the next panel and runs the command; returns the bar values the sheet showed.
     // Presses the toolbar button of that name with the panel answered so.
@@ -79,7 +80,10 @@ void TestAdding::initTestCase()
         m_alerts << ShownAlert{r, m_app->adding()->progressWindow() != nullptr, listedNames()};
         return 0;
     });
-    setPanelHandler([this](const PanelRequest& r) { m_panels << r; return m_nextAnswer; });
+    setPanelHandler([this](const PanelRequest& r) {
+        m_panels << r;
+        return m_nextAnswer;
+    });
     m_app = std::make_unique<Application>();
     m_app->startUp();
     m_media = makeDir("media");
@@ -141,8 +145,8 @@ void TestAdding::threeChosenFiles()
     QCOMPARE(m_panels.size(), 1);
     QVERIFY(m_panels[0].canChooseFiles && !m_panels[0].canChooseDirectories && m_panels[0].allowsMultipleSelection);
     QCOMPARE(m_panels[0].allowedFileTypes, audioExtensions);
-    QCOMPARE(audioExtensions, (QStringList{"wma", "wav", "cda", "mp3", "mp2", "mpga", "m4a", "flac", "ogg", "oga",
-                                           "opus", "aac", "aif", "aiff", "ape", "wv", "ac3", "dts", "mka", "webm"}));
+    QCOMPARE(audioExtensions, (QStringList{"wma",  "wav", "cda", "mp3",  "mp2", "mpga", "m4a", "flac", "ogg", "oga",
+                                           "opus", "aac", "aif", "aiff", "ape", "wv",   "ac3", "dts",  "mka", "webm"}));
 
     const QList<MediaFile>& list = m_app->mediaList().files();
     QCOMPARE(list.size(), 4);
@@ -195,7 +199,8 @@ void TestAdding::folderScanTakesTheListedExtensionsInBothCases()
 
     m_app->lists()->clear(MainTab::Audio);
     const QList<int> bar = runAdding("toolbar_btn_Audio_Add_Folder", files({f}));
-    QVERIFY(m_panels.last().canChooseDirectories && !m_panels.last().canChooseFiles && !m_panels.last().allowsMultipleSelection);
+    QVERIFY(m_panels.last().canChooseDirectories && !m_panels.last().canChooseFiles &&
+            !m_panels.last().allowsMultipleSelection);
     QVERIFY(m_panels.last().allowedFileTypes.isEmpty());
     // Every name that was taken is counted, also those the transcoder cannot read.
     QCOMPARE(bar.first(), 5);
@@ -222,8 +227,8 @@ void TestAdding::folderIsListedInNaturalNameOrder()
     m_app->lists()->clear(MainTab::Audio);
     const QList<int> bar = runAdding("toolbar_btn_Audio_Add_Folder", files({f}));
     QCOMPARE(bar, (QList<int>{8, 1, 2, 3, 4, 5, 6, 7, 8}));
-    QCOMPARE(listedNames(), (QStringList{"01_track.wav", "02_track.wav", "03_track.wav", "04_track.wav",
-                                         "05_track.wav", "10_track.WAV", "track2.wav", "Track10.wav"}));
+    QCOMPARE(listedNames(), (QStringList{"01_track.wav", "02_track.wav", "03_track.wav", "04_track.wav", "05_track.wav",
+                                         "10_track.WAV", "track2.wav", "Track10.wav"}));
     QVERIFY(m_alerts.isEmpty());
 }
 
@@ -256,9 +261,9 @@ void TestAdding::videoTabUsesTheVideoExtensions()
     QCOMPARE(m_app->mainWindow()->audioTable()->model()->rowCount(), 1);
     runAdding("toolbar_btn_Video_Add_Files", files({f + "/clip.mp4"}));
     QCOMPARE(m_panels.last().allowedFileTypes, videoExtensions);
-    QCOMPARE(videoExtensions, (QStringList{"wmv", "mov", "mpg", "mpeg", "mpe", "avi", "asf", "asx", "qt", "mp4",
-                                           "mpeg-4", "flv", "ts", "3gp", "fli", "m1v", "m2v", "mjpg", "m4v", "mkv",
-                                           "webm", "m2ts", "mts", "vob"}));
+    QCOMPARE(videoExtensions,
+             (QStringList{"wmv", "mov", "mpg", "mpeg", "mpe", "avi",  "asf", "asx", "qt",   "mp4",  "mpeg-4", "flv",
+                          "ts",  "3gp", "fli", "m1v",  "m2v", "mjpg", "m4v", "mkv", "webm", "m2ts", "mts",    "vob"}));
 }
 
 void TestAdding::panelsStartInTheUsersFolders_data()
@@ -369,8 +374,8 @@ void TestAdding::lengthIsTheInputsOwn()
     // Names and a title that read like ten hours; each tone plays one second.
     const QStringList title{"-metadata", "title=Duration: 09:59:59.9"};
     const QString named = makeTone(m_media + "/Duration: 09:59:59.9.mp3", 1.0, 44100, 2, title);
-    const QString lined =
-        makeTone(m_media + "/a\n  Duration: 09:59:59.90, start: 0.000000, bitrate: 64 kb/s\nb.mp3", 1.0, 44100, 2, title);
+    const QString lined = makeTone(m_media + "/a\n  Duration: 09:59:59.90, start: 0.000000, bitrate: 64 kb/s\nb.mp3",
+                                   1.0, 44100, 2, title);
     m_app->lists()->clear(MainTab::Audio);
     runAdding("toolbar_btn_Audio_Add_Files", files({named, lined}));
     QVERIFY(m_alerts.isEmpty());
@@ -421,25 +426,26 @@ void TestAdding::filesLeftOutAreNamedInOneBox_data()
     const QString gone = m_media + "/gone.mp3";
     // An MPEG-2 elementary stream: ffmpeg reads it, but reports its length as "N/A".
     const QString stream = makeMedia(m_media + "/stream.m2v", {"-f", "lavfi", "-i", "testsrc=d=1:s=160x120:r=25",
-                                                             "-c:v", "mpeg2video", "-f", "mpeg2video"});
-    const QString clip = makeMedia(m_media + "/clip.mp4", {"-f", "lavfi", "-i", "testsrc=d=2:s=160x120:r=10",
-                                                         "-c:v", "mpeg4"});
+                                                               "-c:v", "mpeg2video", "-f", "mpeg2video"});
+    const QString clip =
+        makeMedia(m_media + "/clip.mp4", {"-f", "lavfi", "-i", "testsrc=d=2:s=160x120:r=10", "-c:v", "mpeg4"});
     // Sound only, and sound with a cover picture: a video extension, but nothing to watch.
     const QString sound = makeMedia(m_media + "/sound.mkv", {"-f", "lavfi", "-i", "sine=d=2", "-c:a", "libvorbis"});
-    const QString cover = makeMedia(m_media + "/cover.mp4",
-                                    {"-f", "lavfi", "-i", "sine=d=2", "-f", "lavfi", "-i", "testsrc=s=64x64:d=0.04",
-                                     "-map", "0", "-map", "1", "-c:a", "aac", "-c:v", "png", "-disposition:v",
-                                     "attached_pic", "-frames:v", "1"});
+    const QString cover = makeMedia(
+        m_media + "/cover.mp4",
+        {"-f",        "lavfi", "-i", "sine=d=2", "-f",  "lavfi", "-i",  "testsrc=s=64x64:d=0.04", "-map",
+         "0",         "-map",  "1",  "-c:a",     "aac", "-c:v",  "png", "-disposition:v",         "attached_pic",
+         "-frames:v", "1"});
     const QString measured = "ffmpeg cannot tell how long";
     QTest::newRow("one among readable files")
-        << false << QStringList{m_media + "/three.mp3", fake, m_media + "/two.m4a"} << QStringList{"three.mp3", "two.m4a"}
-        << "The file fake.mp3 was not added." << QStringList{} << measured << true;
+        << false << QStringList{m_media + "/three.mp3", fake, m_media + "/two.m4a"}
+        << QStringList{"three.mp3", "two.m4a"} << "The file fake.mp3 was not added." << QStringList{} << measured
+        << true;
     QTest::newRow("several, one of them gone")
         << false << QStringList{fake, m_media + "/five.wav", companion, gone} << QStringList{"five.wav"}
         << "3 files were not added." << QStringList{"fake.mp3", "._three.mp3", "gone.mp3"} << measured << true;
     QTest::newRow("length not available") << true << QStringList{stream, clip} << QStringList{"clip.mp4"}
-                                          << "The file stream.m2v was not added." << QStringList{} << measured
-                                          << true;
+                                          << "The file stream.m2v was not added." << QStringList{} << measured << true;
     QTest::newRow("nothing readable") << false << QStringList{fake} << QStringList{}
                                       << "The file fake.mp3 was not added." << QStringList{} << measured << false;
     QTest::newRow("no picture for the Video list")
@@ -474,7 +480,8 @@ void TestAdding::filesLeftOutAreNamedInOneBox()
     for (const QString& name : named)
         QVERIFY2(box.request.informative.contains("\n" + name), qPrintable(name));
     QCOMPARE(box.request.informative.contains(QRegularExpression("The other files? (was|were) added.")), othersAdded);
-    QCOMPARE((video ? m_app->mainWindow()->videoTable() : m_app->mainWindow()->audioTable())->model()->rowCount(), listed.size());
+    QCOMPARE((video ? m_app->mainWindow()->videoTable() : m_app->mainWindow()->audioTable())->model()->rowCount(),
+             listed.size());
 }
 
 void TestAdding::missingConverterIsNamed_data()
@@ -567,14 +574,22 @@ void TestAdding::extensionOfName_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("extension");
-    QTest::newRow("plain") << "a.mp3" << "mp3";
-    QTest::newRow("two points") << "x.tar.mp3" << "mp3";
-    QTest::newRow("upper case kept") << "b.MP3" << "MP3";
-    QTest::newRow("no point") << "mp3" << "";
-    QTest::newRow("leading point only") << ".mp3" << "";
-    QTest::newRow("companion") << "._a.mp3" << "mp3";
-    QTest::newRow("trailing point") << "a." << "";
-    QTest::newRow("mpeg-4") << "clip.mpeg-4" << "mpeg-4";
+    QTest::newRow("plain") << "a.mp3"
+                           << "mp3";
+    QTest::newRow("two points") << "x.tar.mp3"
+                                << "mp3";
+    QTest::newRow("upper case kept") << "b.MP3"
+                                     << "MP3";
+    QTest::newRow("no point") << "mp3"
+                              << "";
+    QTest::newRow("leading point only") << ".mp3"
+                                        << "";
+    QTest::newRow("companion") << "._a.mp3"
+                               << "mp3";
+    QTest::newRow("trailing point") << "a."
+                                    << "";
+    QTest::newRow("mpeg-4") << "clip.mpeg-4"
+                            << "mpeg-4";
 }
 
 void TestAdding::extensionOfName()

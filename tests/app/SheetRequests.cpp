@@ -57,7 +57,8 @@ void say(const QString& line)
 
 xcb_atom_t atom(xcb_connection_t* c, const char* name)
 {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
     const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(reply);
     return a;
@@ -224,19 +225,18 @@ int runSheetRequest(Application& d, const SheetRequest& r)
         QWidget* up = sheet ? sheet() : nullptr;
         QMessageBox* box = questionUp();
         if (questionsAnswered == 0 && box) {
-            say(QString("QUESTION\t%1\t%2\t%3")
-                    .arg(box->text(), box->informativeText().replace('\n', "\\n"),
-                         [box] {
-                             QStringList titles;
-                             for (QAbstractButton* b : box->buttons())
-                                 titles << b->text();
-                             return titles.join('|');
-                         }()));
+            say(QString("QUESTION\t%1\t%2\t%3").arg(box->text(), box->informativeText().replace('\n', "\\n"), [box] {
+                QStringList titles;
+                for (QAbstractButton* b : box->buttons())
+                    titles << b->text();
+                return titles.join('|');
+            }()));
             questionsAnswered = 1;
             QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
         } else if (questionsAnswered == 1 && !box) {
             say(QString("keptWriting=%1")
-                    .arg(d.jobs()->currentJob() && d.jobs()->currentJob()->isWritingTheDisc() && up && up->isVisible()));
+                    .arg(d.jobs()->currentJob() && d.jobs()->currentJob()->isWritingTheDisc() && up &&
+                         up->isVisible()));
             questionsAnswered = 2;
             if (up)
                 QTimer::singleShot(0, [&makeRequest, up] { makeRequest(up); });

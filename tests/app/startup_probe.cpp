@@ -45,7 +45,8 @@ int main(int argc, char* argv[])
     const QStringList args = argumentsOf(argc, argv);  // as the program reads them
     setResourceFolder(qEnvironmentVariable("TARNOVIX_BUILD_RESOURCES"));
     // Every burn starts with the options its sheet would offer as they stand.
-    BurnController::setOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
+    BurnController::setOptionsHandler(
+        [](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     setAlertHandler([](const AlertRequest& r) {
         // One line a box: its new lines are printed as "\n".
         print(QString("ALERT\t" + r.message + "\t" + r.informative + "\t" + r.buttons.join('|')).replace('\n', "\\n"));
@@ -78,13 +79,24 @@ int main(int argc, char* argv[])
     print(QString("debugChecked=%1").arg(d.mainWindow()->debugModeAction()->isChecked()));
     print(QString("b_List_Alternating_Rows=%1").arg(d.theme()->alternatingRows()));
     print(QString("i_Type_of_New_Disc=%1").arg(d.tabs()->newDiscKindCode()));
-    print(QString("kinds=%1 %2 %3").arg(d.tabs()->kindOf(DiscTypeField::Audio).typeValue).arg(d.tabs()->kindOf(DiscTypeField::Video).typeValue).arg(d.tabs()->kindOf(DiscTypeField::Data).typeValue));
+    print(QString("kinds=%1 %2 %3")
+              .arg(d.tabs()->kindOf(DiscTypeField::Audio).typeValue)
+              .arg(d.tabs()->kindOf(DiscTypeField::Video).typeValue)
+              .arg(d.tabs()->kindOf(DiscTypeField::Data).typeValue));
     print(QString("bordered=%1%2%3%4%5%6%7%8")
-              .arg(!d.mainWindow()->kindButton(DiscKindId::AudioCD)->isFlat()).arg(!d.mainWindow()->kindButton(DiscKindId::MP3CD)->isFlat()).arg(!d.mainWindow()->kindButton(DiscKindId::MP3DVD)->isFlat())
-              .arg(!d.mainWindow()->kindButton(DiscKindId::VideoDVD)->isFlat()).arg(!d.mainWindow()->kindButton(DiscKindId::VideoBluray)->isFlat())
-              .arg(!d.mainWindow()->kindButton(DiscKindId::DataCD)->isFlat()).arg(!d.mainWindow()->kindButton(DiscKindId::DataDVD)->isFlat()).arg(!d.mainWindow()->kindButton(DiscKindId::DataBluray)->isFlat()));
-    print(QString("sortFlags=%1%2%3%4").arg(d.lists()->sortDirections()[0]).arg(d.lists()->sortDirections()[1])
-              .arg(d.lists()->sortDirections()[2]).arg(d.lists()->sortDirections()[3]));
+              .arg(!d.mainWindow()->kindButton(DiscKindId::AudioCD)->isFlat())
+              .arg(!d.mainWindow()->kindButton(DiscKindId::MP3CD)->isFlat())
+              .arg(!d.mainWindow()->kindButton(DiscKindId::MP3DVD)->isFlat())
+              .arg(!d.mainWindow()->kindButton(DiscKindId::VideoDVD)->isFlat())
+              .arg(!d.mainWindow()->kindButton(DiscKindId::VideoBluray)->isFlat())
+              .arg(!d.mainWindow()->kindButton(DiscKindId::DataCD)->isFlat())
+              .arg(!d.mainWindow()->kindButton(DiscKindId::DataDVD)->isFlat())
+              .arg(!d.mainWindow()->kindButton(DiscKindId::DataBluray)->isFlat()));
+    print(QString("sortFlags=%1%2%3%4")
+              .arg(d.lists()->sortDirections()[0])
+              .arg(d.lists()->sortDirections()[1])
+              .arg(d.lists()->sortDirections()[2])
+              .arg(d.lists()->sortDirections()[3]));
     print(QString("tab=%1").arg(d.mainWindow()->tabs()->currentIndex()));
     print("tabIdentifier=" + d.mainWindow()->tabs()->currentWidget()->property("identifier").toString());
     print("burnTitle=" + d.mainWindow()->burnButton()->text());

@@ -34,6 +34,7 @@ private slots:
     void completionWindowClosesOnlyThroughItsButton();
     void darkAppearanceFromTheStoreWhenItHasTheKey();
     void cleanupTestCase();
+
 private:
     std::unique_ptr<Application> m_app;
 };
@@ -47,7 +48,8 @@ void TestController::initTestCase()
 {
     setResourceFolder(testsupport::buildResources());
     // Every burn starts with the options its sheet would offer as they stand.
-    BurnController::setOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
+    BurnController::setOptionsHandler(
+        [](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     setAlertHandler([](const AlertRequest&) { return 0; });
     m_app = std::make_unique<Application>();
     m_app->startUp();
@@ -147,7 +149,10 @@ void TestController::jobOutputReachesTheLog()
 void TestController::failedToolShowsWhyInsteadOfTheCompletionWindow()
 {
     QList<AlertRequest> seen;
-    setAlertHandler([&](const AlertRequest& r) { seen << r; return 0; });
+    setAlertHandler([&](const AlertRequest& r) {
+        seen << r;
+        return 0;
+    });
     const QString image = testsupport::home() + "/failed.iso";
     for (const QString& resources : {testsupport::buildResources(), testsupport::home() + "/no-resources"}) {
         seen.clear();
@@ -180,7 +185,7 @@ void TestController::busyWindowOfAnEndedJobIsNeverShown()
 void TestController::completionWindowClosesOnlyThroughItsButton()
 {
     m_app->jobs()->run(new ImageCreationJob(testsupport::home() + "/closing.iso", testsupport::makeDir("closing/Tree")),
-                   Command::BurnImage);
+                       Command::BurnImage);
     QTRY_VERIFY(m_app->jobs()->endWindow());
     QPointer<JobEndDialog> w = m_app->jobs()->endWindow();
     QVERIFY(w && w->isVisible());

@@ -38,8 +38,12 @@ private slots:
     void gauge_data();
     void gauge();
     void cleanupTestCase();
+
 private:
-    void setMedium(const QString& drive, const QString& medium) { writeFile(m_drives[drive] + "/medium", medium.toUtf8()); }
+    void setMedium(const QString& drive, const QString& medium)
+    {
+        writeFile(m_drives[drive] + "/medium", medium.toUtf8());
+    }
     std::unique_ptr<Application> m_app;
     QMap<QString, QString> m_drives;
     QList<AlertRequest> m_alerts;
@@ -52,11 +56,16 @@ void TestDrivesController::initTestCase()
     setMedium("DVDplus", "DVD+R blank");
     setMedium("ClosedCD", "CD-R closed");
     setMedium("Empty", "none");
-    qputenv("TARNOVIX_VIRTUAL_DRIVES", QStringList{m_drives["DVDplus"], m_drives["ClosedCD"], m_drives["Empty"]}.join(':').toUtf8());
+    qputenv("TARNOVIX_VIRTUAL_DRIVES",
+            QStringList{m_drives["DVDplus"], m_drives["ClosedCD"], m_drives["Empty"]}.join(':').toUtf8());
     setResourceFolder(buildResources());
     // Every burn starts with the options its sheet would offer as they stand.
-    BurnController::setOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
-    setAlertHandler([this](const AlertRequest& r) { m_alerts << r; return 0; });
+    BurnController::setOptionsHandler(
+        [](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
+    setAlertHandler([this](const AlertRequest& r) {
+        m_alerts << r;
+        return 0;
+    });
     m_app = std::make_unique<Application>();
     m_app->startUp();
 }
@@ -105,7 +114,8 @@ void TestDrivesController::mediumTests()
     QFETCH(bool, oneTime);
     QFETCH(bool, reWritable);
     QFETCH(QString, kind);
-    QAction* items[] = {m_app->mainWindow()->driveSlot(0), m_app->mainWindow()->driveSlot(1), m_app->mainWindow()->driveSlot(2)};
+    QAction* items[] = {m_app->mainWindow()->driveSlot(0), m_app->mainWindow()->driveSlot(1),
+                        m_app->mainWindow()->driveSlot(2)};
     items[slot - 1]->trigger();
     QCOMPARE(m_app->drives()->currentDrive(), QString::number(slot));
     QVERIFY(items[slot - 1]->isChecked());
@@ -191,9 +201,9 @@ void TestDrivesController::refusalsNameTheDriveAndItsMedium_data()
                                         << QString(refusal_text::notDVDInfo) + "\n\nDrive 2 holds a blank CD-R.";
     QTest::newRow("Video DVD on a BD-R") << 3 << "BD-R blank" << Command::BurnVideoDvd << "Media not DVD"
                                          << QString(refusal_text::notDVDInfo) + "\n\nDrive 3 holds a blank BD-R.";
-    QTest::newRow("Data Blu-ray on a CD-RW") << 2 << "CD-RW appendable" << Command::BurnDataBluray
-                                             << "Media not Blu-ray"
-                                             << QString(refusal_text::notBlurayInfo) + "\n\nDrive 2 holds a CD-RW.";
+    QTest::newRow("Data Blu-ray on a CD-RW")
+        << 2 << "CD-RW appendable" << Command::BurnDataBluray << "Media not Blu-ray"
+        << QString(refusal_text::notBlurayInfo) + "\n\nDrive 2 holds a CD-RW.";
     QTest::newRow("closed CD-R") << 2 << "CD-R closed" << Command::BurnDataCd << "Media not writable"
                                  << QString(refusal_text::notWritableInfo) + "\n\nDrive 2 holds a closed CD-R.";
     QTest::newRow("pressed DVD") << 1 << "DVD-ROM closed" << Command::BurnDataDvd << "Media not writable"
@@ -215,7 +225,8 @@ void TestDrivesController::refusalsNameTheDriveAndItsMedium()
     QFETCH(Command, caller);
     QFETCH(QString, message);
     QFETCH(QString, informative);
-    QAction* items[] = {m_app->mainWindow()->driveSlot(0), m_app->mainWindow()->driveSlot(1), m_app->mainWindow()->driveSlot(2)};
+    QAction* items[] = {m_app->mainWindow()->driveSlot(0), m_app->mainWindow()->driveSlot(1),
+                        m_app->mainWindow()->driveSlot(2)};
     items[slot - 1]->trigger();
     const QString drive = slot == 1 ? "DVDplus" : slot == 2 ? "ClosedCD" : "Empty";
     const QString before = QString::fromUtf8(readFile(m_drives[drive] + "/medium"));
@@ -246,7 +257,8 @@ void TestDrivesController::slotWithoutADriveDoesNothing()
 void TestDrivesController::driveMenuShowsTheMedia()
 {
     MainWindow* ui = m_app->mainWindow();
-    QAction* items[] = {m_app->mainWindow()->driveSlot(0), m_app->mainWindow()->driveSlot(1), m_app->mainWindow()->driveSlot(2)};
+    QAction* items[] = {m_app->mainWindow()->driveSlot(0), m_app->mainWindow()->driveSlot(1),
+                        m_app->mainWindow()->driveSlot(2)};
     // One exclusive group: the menu draws radio items, and choosing one turns the others off.
     QActionGroup* group = items[0]->actionGroup();
     QVERIFY(group);

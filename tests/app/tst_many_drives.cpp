@@ -57,7 +57,8 @@ void TestManyDrives::initTestCase()
     }
     qputenv("TARNOVIX_VIRTUAL_DRIVES", m_folders.join(':').toUtf8());
     setResourceFolder(buildResources());
-    BurnController::setOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
+    BurnController::setOptionsHandler(
+        [](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     setAlertHandler([this](const AlertRequest& r) {
         if (isTabQuestion(r))
             return 1;
@@ -126,7 +127,8 @@ void TestManyDrives::aBurnReachesTheEleventh()
     m_alerts.clear();
     m_app->mainWindow()->burnButton()->click();
     QVERIFY(QTest::qWaitFor([&] { return m_app->jobs()->endWindow() || !m_alerts.isEmpty(); }, 300000));
-    QVERIFY2(m_app->jobs()->endWindow(), m_alerts.isEmpty() ? "" : qPrintable(m_alerts[0].message + m_alerts[0].informative));
+    QVERIFY2(m_app->jobs()->endWindow(),
+             m_alerts.isEmpty() ? "" : qPrintable(m_alerts[0].message + m_alerts[0].informative));
     m_app->jobs()->closeEndWindow();
     QTRY_VERIFY(!m_app->burning()->isBusy());
     for (int i = 1; i <= 12; ++i)

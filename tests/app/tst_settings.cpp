@@ -155,10 +155,18 @@ void TestSettings::appendPathComponent_data()
     QTest::addColumn<QString>("base");
     QTest::addColumn<QString>("component");
     QTest::addColumn<QString>("joined");
-    QTest::newRow("trailing separator of the component") << "/home/u/Documents" << "/Tarnovix/" << "/home/u/Documents/Tarnovix";
-    QTest::newRow("base with a separator") << "/home/u/Documents/" << "/TarnovixAudio" << "/home/u/Documents/TarnovixAudio";
-    QTest::newRow("root") << "/" << "/Tarnovix/" << "/Tarnovix";
-    QTest::newRow("plain") << "/a" << "b" << "/a/b";
+    QTest::newRow("trailing separator of the component") << "/home/u/Documents"
+                                                         << "/Tarnovix/"
+                                                         << "/home/u/Documents/Tarnovix";
+    QTest::newRow("base with a separator") << "/home/u/Documents/"
+                                           << "/TarnovixAudio"
+                                           << "/home/u/Documents/TarnovixAudio";
+    QTest::newRow("root") << "/"
+                          << "/Tarnovix/"
+                          << "/Tarnovix";
+    QTest::newRow("plain") << "/a"
+                           << "b"
+                           << "/a/b";
 }
 
 void TestSettings::appendPathComponent()
@@ -186,7 +194,8 @@ void TestSettings::emptyingAFolder()
     // remove these, whoever asks).
     static QStringList log;
     log.clear();
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { log << m; });
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { log << m; });
     removeAllContentInFolder("/proc/self/fdinfo");
     qInstallMessageHandler(previous);
     QVERIFY(!log.isEmpty());

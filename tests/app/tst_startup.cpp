@@ -28,10 +28,7 @@ struct Start {
 
 int caseCounter = 0;
 
-QString newCaseHome()
-{
-    return makeDir(QString("case-%1").arg(++caseCounter));
-}
+QString newCaseHome() { return makeDir(QString("case-%1").arg(++caseCounter)); }
 
 // `extra` is added to the environment last.
 Start start(const QString& caseHome, const QStringList& args = {}, const QProcessEnvironment& extra = {})
@@ -79,7 +76,10 @@ void forget(const QString& caseHome, const QString& key)
     s.sync();
 }
 
-QString colourText(const ColorRGBA& c) { return QString::asprintf("%.17g %.17g %.17g %.17g", c.red, c.green, c.blue, c.alpha); }
+QString colourText(const ColorRGBA& c)
+{
+    return QString::asprintf("%.17g %.17g %.17g %.17g", c.red, c.green, c.blue, c.alpha);
+}
 
 const char* const colourKeys[] = {SettingsKeys::colorTableBackground, SettingsKeys::colorTableForeground,
                                   SettingsKeys::colorToolbar, SettingsKeys::colorBottomBar,
@@ -235,13 +235,17 @@ void TestStartup::folderThatCannotBeCreated_data()
     QTest::addColumn<QString>("blocked");  // the Documents entry that cannot become a folder
     QTest::addColumn<QString>("informative");
     QTest::addColumn<QString>("why");  // after the case's HOME
-    QTest::newRow("Documents is a file") << "" << "Error #0008. Application will exit."
+    QTest::newRow("Documents is a file") << ""
+                                         << "Error #0008. Application will exit."
                                          << "/Documents/Tarnovix: Not a directory (%1/Documents)";
-    QTest::newRow("audio") << "TarnovixAudio" << "Error #0009. Application will exit."
+    QTest::newRow("audio") << "TarnovixAudio"
+                           << "Error #0009. Application will exit."
                            << "/Documents/TarnovixAudio: Not a directory";
-    QTest::newRow("video") << "TarnovixVideo" << "Error #000a. Application will exit."
+    QTest::newRow("video") << "TarnovixVideo"
+                           << "Error #000a. Application will exit."
                            << "/Documents/TarnovixVideo: Not a directory";
-    QTest::newRow("data") << "TarnovixData" << "Error #000b. Application will exit."
+    QTest::newRow("data") << "TarnovixData"
+                          << "Error #000b. Application will exit."
                           << "/Documents/TarnovixData: Not a directory";
 }
 
@@ -304,11 +308,26 @@ void TestStartup::alternatingRowsSetting_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("storedAfter");
     QTest::addColumn<QString>("tableAlternating");
-    QTest::newRow("abc reads as 0 and stays") << "abc" << "0" << "abc" << "0";
-    QTest::newRow("empty gives 1 and is stored") << "" << "1" << "1" << "1";
-    QTest::newRow("1") << "1" << "1" << "1" << "1";
-    QTest::newRow("0") << "0" << "0" << "0" << "0";
-    QTest::newRow(" 2x reads as 2") << " 2x" << "2" << " 2x" << "0";
+    QTest::newRow("abc reads as 0 and stays") << "abc"
+                                              << "0"
+                                              << "abc"
+                                              << "0";
+    QTest::newRow("empty gives 1 and is stored") << ""
+                                                 << "1"
+                                                 << "1"
+                                                 << "1";
+    QTest::newRow("1") << "1"
+                       << "1"
+                       << "1"
+                       << "1";
+    QTest::newRow("0") << "0"
+                       << "0"
+                       << "0"
+                       << "0";
+    QTest::newRow(" 2x reads as 2") << " 2x"
+                                    << "2"
+                                    << " 2x"
+                                    << "0";
 }
 
 void TestStartup::alternatingRowsSetting()
@@ -400,12 +419,14 @@ void TestStartup::endRequestsWhileASheetIsUp()
     env.insert("QT_QPA_PLATFORM", "xcb");
     env.insert("DISPLAY", m_screen->display());
     env.insert("TARNOVIX_VIRTUAL_DRIVES", drive);
-    const Start s = start(h, {"--sheet", sheet, "--request", request, "--media", m_media, "--folder", m_dataFolder}, env);
+    const Start s =
+        start(h, {"--sheet", sheet, "--request", request, "--media", m_media, "--folder", m_dataFolder}, env);
     QVERIFY2(s.output.contains("SHEET UP"), qPrintable(s.output));
     QCOMPARE(s.exitCode, 0);
     QVERIFY(!s.output.contains("STILL RUNNING"));
     if ((request == "close-main" || request == "quit-key") && sheet == "busy") {
-        QVERIFY2(s.output.contains("QUESTION\tA disc is being written. Stop writing and quit?\t"), qPrintable(s.output));
+        QVERIFY2(s.output.contains("QUESTION\tA disc is being written. Stop writing and quit?\t"),
+                 qPrintable(s.output));
         QVERIFY2(s.output.contains("\tKeep Writing|Stop and Quit\n"), qPrintable(s.output));
         QCOMPARE(s.values["keptWriting"], QString("1"));
         // The write was stopped, not finished, and the utility went before the program did.
@@ -450,10 +471,10 @@ void TestStartup::itemsGivenOnTheCommandLine_data()
     const auto relative = [](const QString& path) { return QDir::current().relativeFilePath(path); };
     QTest::newRow("audio first: the video file is named")
         << QStringList{m_media + "/tone2.wav", src + "/clip.mpg", m_media + "/tone1.wav"} << "1"
-        << QStringList{m_media + "/tone2.wav", m_media + "/tone1.wav"} << QStringList{} << "clip.mpg is not one of the audio files";
-    QTest::newRow("video by its file address")
-        << QStringList{QUrl::fromLocalFile(src + "/clip.mpg").toString()} << "2" << QStringList{src + "/clip.mpg"}
-        << QStringList{} << "";
+        << QStringList{m_media + "/tone2.wav", m_media + "/tone1.wav"} << QStringList{}
+        << "clip.mpg is not one of the audio files";
+    QTest::newRow("video by its file address") << QStringList{QUrl::fromLocalFile(src + "/clip.mpg").toString()} << "2"
+                                               << QStringList{src + "/clip.mpg"} << QStringList{} << "";
     QTest::newRow("a folder and a file, by relative paths")
         << QStringList{relative(m_dataFolder), relative(src + "/notes.txt"), src + "/gone.mp3"} << "3" << QStringList{}
         << QStringList{m_dataFolder, src + "/notes.txt (file)"} << "gone.mp3 does not exist.";
@@ -495,9 +516,9 @@ void TestStartup::aNameThatIsNotUtf8OnTheCommandLine()
     env.remove("XDG_CONFIG_HOME");
     env.insert("QT_QPA_PLATFORM", "offscreen");
     // The shell makes the byte (printf's \377) and hands it on unchanged.
-    const ToolResult r = run("/bin/sh", {"-c", "exec \"$0\" --open \"$(printf \"$1\")\"", STARTUP_PROBE,
-                                         folder + "/tone\\377.wav"},
-                             env, 60000);
+    const ToolResult r =
+        run("/bin/sh", {"-c", "exec \"$0\" --open \"$(printf \"$1\")\"", STARTUP_PROBE, folder + "/tone\\377.wav"}, env,
+            60000);
     QCOMPARE(r.exitCode, 0);
     QVERIFY2(!r.output.contains("ALERT"), qPrintable(r.output));
     QVERIFY2(r.output.contains("\nopenedTab=1\n"), qPrintable(r.output));

@@ -54,6 +54,7 @@ private slots:
     void linksAndSpecialFilesInAListedFolder();
     void dataDVDsOntoAPseudoDrive();
     void cleanupTestCase();
+
 private:
     // Selects the drive of that slot and puts the medium into it.
     void insert(int slot, const QString& medium);
@@ -79,7 +80,8 @@ void TestBurning::initTestCase()
     qputenv("TARNOVIX_VIRTUAL_DRIVES", (m_drives.join(':') + ":stdio:" + m_pseudoImage).toUtf8());
     setResourceFolder(buildResources());
     // Every burn starts with the options its sheet would offer as they stand.
-    BurnController::setOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
+    BurnController::setOptionsHandler(
+        [](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     setAlertHandler([this](const AlertRequest& r) {
         if (isTabQuestion(r))
             return 1;
@@ -96,7 +98,7 @@ void TestBurning::initTestCase()
     makeTone(m_media + "/song.mp3", 1.5);
     // A clip with picture and sound, and one with an odd size and rate.
     makeMedia(m_media + "/clip.mp4", {"-f", "lavfi", "-i", "testsrc=d=2:s=320x240:r=30", "-f", "lavfi", "-i",
-                                    "sine=d=2", "-shortest", "-c:v", "mpeg4", "-c:a", "aac"});
+                                      "sine=d=2", "-shortest", "-c:v", "mpeg4", "-c:a", "aac"});
     makeMedia(m_media + "/clip.mov", {"-f", "lavfi", "-i", "testsrc=d=1:s=176x144:r=12", "-c:v", "mpeg4"});
 }
 
@@ -119,7 +121,8 @@ void TestBurning::init()
 void TestBurning::insert(int slot, const QString& medium)
 {
     writeFile(m_drives[slot - 1] + "/medium", medium.toUtf8());
-    QAction* items[] = {m_app->mainWindow()->driveSlot(0), m_app->mainWindow()->driveSlot(1), m_app->mainWindow()->driveSlot(2)};
+    QAction* items[] = {m_app->mainWindow()->driveSlot(0), m_app->mainWindow()->driveSlot(1),
+                        m_app->mainWindow()->driveSlot(2)};
     items[slot - 1]->trigger();
 }
 
@@ -189,9 +192,11 @@ void TestBurning::audioCD()
     insert(1, "CD-R blank");
     m_app->mainWindow()->tabAction(MainTab::Audio)->trigger();
     m_app->mainWindow()->kindButton(DiscKindId::AudioCD)->click();
-    m_app->mediaList().setFiles({record(m_media + "/three.mp3"), record(m_media + "/five.wav"), record(m_media + "/two.m4a")});
+    m_app->mediaList().setFiles(
+        {record(m_media + "/three.mp3"), record(m_media + "/five.wav"), record(m_media + "/two.m4a")});
     burn("Burn Audio CD");
-    QVERIFY2(m_alerts.isEmpty(), m_alerts.isEmpty() ? "" : qPrintable(m_alerts[0].message + " " + m_alerts[0].informative));
+    QVERIFY2(m_alerts.isEmpty(),
+             m_alerts.isEmpty() ? "" : qPrintable(m_alerts[0].message + " " + m_alerts[0].informative));
     QVERIFY(m_app->jobs()->endWindow());
     // The watcher is a timer: it ran while the files were converted. The overall bar is the
     // whole job's share, in tenths of a percent, and it came to its end.
@@ -277,7 +282,8 @@ void TestBurning::aFileThatCannotBeConvertedStopsTheJob()
     QVERIFY(m_alerts[0].message.contains("doomed.wav"));
     QVERIFY(m_alerts[0].informative.contains(doomed));
     // ffmpeg's own words on what went wrong, without its banner.
-    QVERIFY2(m_alerts[0].informative.contains(doomed + ": No such file or directory"), qPrintable(m_alerts[0].informative));
+    QVERIFY2(m_alerts[0].informative.contains(doomed + ": No such file or directory"),
+             qPrintable(m_alerts[0].informative));
     for (const char* banner : {"ffmpeg version", "configuration:", "libavutil"})
         QVERIFY2(!m_alerts[0].informative.contains(banner), qPrintable(m_alerts[0].informative));
     QVERIFY(!m_app->jobs()->convertingWindow());
@@ -302,8 +308,8 @@ void TestBurning::audioFormatsBurnAsFfmpegDecodesThem()
     };
     // In natural name order, as Add Folder lists them; one extension in upper case.
     const QList<Format> formats{
-        {"1 flac.flac", {"-c:a", "flac"}},   {"2 vorbis.ogg", {"-c:a", "libvorbis"}},
-        {"3 opus.opus", {"-c:a", "libopus"}}, {"4 aiff.AIFF", {"-f", "aiff"}},
+        {"1 flac.flac", {"-c:a", "flac"}},     {"2 vorbis.ogg", {"-c:a", "libvorbis"}},
+        {"3 opus.opus", {"-c:a", "libopus"}},  {"4 aiff.AIFF", {"-f", "aiff"}},
         {"5 wavpack.wv", {"-c:a", "wavpack"}},
     };
     const QString folder = makeDir(throughFolder ? "formats/folder" : "formats/panel");
@@ -313,7 +319,8 @@ void TestBurning::audioFormatsBurnAsFfmpegDecodesThem()
         const QString source =
             QString("sine=frequency=%1:sample_rate=44100:duration=%2").arg(300 + 110 * i).arg(4.0 + 0.37 * double(i));
         urls << QUrl::fromLocalFile(
-            makeMedia(folder + "/" + formats[i].name, QStringList{"-f", "lavfi", "-i", source, "-ac", "2"} + formats[i].encoding));
+            makeMedia(folder + "/" + formats[i].name,
+                      QStringList{"-f", "lavfi", "-i", source, "-ac", "2"} + formats[i].encoding));
     }
     insert(1, "CD-R blank");
     m_app->mainWindow()->tabAction(MainTab::Audio)->trigger();
@@ -335,7 +342,8 @@ void TestBurning::audioFormatsBurnAsFfmpegDecodesThem()
     QVERIFY(m_alerts.isEmpty());
 
     burn("Burn Audio CD");
-    QVERIFY2(m_app->jobs()->endWindow(), m_alerts.isEmpty() ? "" : qPrintable(m_alerts[0].message + m_alerts[0].informative));
+    QVERIFY2(m_app->jobs()->endWindow(),
+             m_alerts.isEmpty() ? "" : qPrintable(m_alerts[0].message + m_alerts[0].informative));
     m_app->jobs()->closeEndWindow();
     const QByteArray bin = readFile(m_drives[0] + "/disc.bin");
     const QList<qint64> starts = cueStarts(QString::fromUtf8(readFile(m_drives[0] + "/disc.cue")));
@@ -343,9 +351,9 @@ void TestBurning::audioFormatsBurnAsFfmpegDecodesThem()
     for (qsizetype i = 0; i < formats.size(); ++i) {
         // ffmpeg's own decode of the source, in the samples of a CD.
         const QString decoded = home() + QString("/decoded-%1.raw").arg(i);
-        const ToolResult r = run(buildResources() + "/ffmpeg",
-                                 {"-v", "error", "-y", "-i", urls[i].toLocalFile(), "-f", "s16le", "-acodec",
-                                  "pcm_s16le", "-ar", "44100", "-ac", "2", decoded});
+        const ToolResult r =
+            run(buildResources() + "/ffmpeg", {"-v", "error", "-y", "-i", urls[i].toLocalFile(), "-f", "s16le",
+                                               "-acodec", "pcm_s16le", "-ar", "44100", "-ac", "2", decoded});
         QVERIFY2(r.exitCode == 0, qPrintable(r.output));
         const QByteArray expected = readFile(decoded);
         QVERIFY(expected.size() > qint64(3) * 44100 * 4);
@@ -366,7 +374,8 @@ void TestBurning::mp3CD()
     insert(1, "CD-RW blank");
     m_app->mainWindow()->tabAction(MainTab::Audio)->trigger();
     m_app->mainWindow()->kindButton(DiscKindId::MP3CD)->click();
-    m_app->mediaList().setFiles({record(m_media + "/song.wav"), record(m_media + "/song.mp3"), record(m_media + "/clip.mp4")});
+    m_app->mediaList().setFiles(
+        {record(m_media + "/song.wav"), record(m_media + "/song.mp3"), record(m_media + "/clip.mp4")});
     burn("Burn MP3 CD");
     QVERIFY(m_app->jobs()->endWindow());
     m_app->jobs()->closeEndWindow();
@@ -428,10 +437,19 @@ void TestBurning::videoDVD_data()
     QTest::addColumn<QString>("size");
     QTest::addColumn<QString>("rate");
     QTest::addColumn<QString>("audio");
-    QTest::newRow("NTSC with AC-3 on a DVD") << 2 << "DVD-R blank" << false << "0" << "720x480" << "30000/1001" << "ac3";
-    QTest::newRow("PAL with MP2 on a DVD") << 2 << "DVD+RW blank" << false << "1" << "720x576" << "25/1" << "mp2";
+    QTest::newRow("NTSC with AC-3 on a DVD") << 2 << "DVD-R blank" << false << "0"
+                                             << "720x480"
+                                             << "30000/1001"
+                                             << "ac3";
+    QTest::newRow("PAL with MP2 on a DVD") << 2 << "DVD+RW blank" << false << "1"
+                                           << "720x576"
+                                           << "25/1"
+                                           << "mp2";
     // A Blu-ray's file keeps its own size; 30 fps becomes the nearest Blu-ray rate.
-    QTest::newRow("PAL with MP2 on a Blu-ray") << 3 << "BD-R blank" << true << "1" << "320x240" << "30000/1001" << "mp2";
+    QTest::newRow("PAL with MP2 on a Blu-ray") << 3 << "BD-R blank" << true << "1"
+                                               << "320x240"
+                                               << "30000/1001"
+                                               << "mp2";
 }
 
 // A Video DVD is DVD-Video, its titles the listed files in order, the busy window saying
@@ -447,7 +465,8 @@ void TestBurning::videoDVD()
     QFETCH(QString, audio);
     insert(slot, medium);
     m_app->mainWindow()->tabAction(MainTab::Video)->trigger();
-    bluray ? m_app->mainWindow()->kindButton(DiscKindId::VideoBluray)->click() : m_app->mainWindow()->kindButton(DiscKindId::VideoDVD)->click();
+    bluray ? m_app->mainWindow()->kindButton(DiscKindId::VideoBluray)->click()
+           : m_app->mainWindow()->kindButton(DiscKindId::VideoDVD)->click();
     m_app->setVideoSettings({videoStandardOf(format), videoSoundOf(format)});
     m_app->mediaList().setFiles({record(m_media + "/clip.mp4"), record(m_media + "/clip.mov")});
     QStringList shown;
@@ -460,7 +479,8 @@ void TestBurning::videoDVD()
     watch.start(1);
     burn(bluray ? "Burn Video Blu-ray" : "Burn Video DVD");
     watch.stop();
-    QVERIFY2(m_app->jobs()->endWindow(), m_alerts.isEmpty() ? "" : qPrintable(m_alerts[0].message + m_alerts[0].informative));
+    QVERIFY2(m_app->jobs()->endWindow(),
+             m_alerts.isEmpty() ? "" : qPrintable(m_alerts[0].message + m_alerts[0].informative));
     m_app->jobs()->closeEndWindow();
     const QString disc = extractDisc(slot);
     QString stream = disc + "/clip.mpg";
@@ -535,7 +555,8 @@ void TestBurning::dataDVD()
     m_app->mainWindow()->kindButton(DiscKindId::DataDVD)->click();
     m_app->dataList().setFolders({folderRecord(a), folderRecord(b), folderRecord(other)});
     burn("Burn Data DVD");
-    QVERIFY2(m_app->jobs()->endWindow(), m_alerts.isEmpty() ? "" : qPrintable(m_alerts[0].message + m_alerts[0].informative));
+    QVERIFY2(m_app->jobs()->endWindow(),
+             m_alerts.isEmpty() ? "" : qPrintable(m_alerts[0].message + m_alerts[0].informative));
     m_app->jobs()->closeEndWindow();
     QVERIFY(QDir(m_app->session().dataFolder).isEmpty());
     const QString disc = extractDisc(2);
@@ -586,7 +607,8 @@ void TestBurning::aBurnThatFailsShowsTheFailureBox()
         return std::optional<BurnChoices>(r.initial);
     });
     burn("Burn Data CD");
-    BurnController::setOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
+    BurnController::setOptionsHandler(
+        [](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     QVERIFY(!m_app->jobs()->endWindow());
     QCOMPARE(m_alerts.size(), 1);
     QCOMPARE(m_alerts[0].message, QString("The disc was not written."));
@@ -618,8 +640,10 @@ void TestBurning::dataDiscsTakeTheListedFoldersAsTheyAre()
     connect(&ticker, &QTimer::timeout, [&] {
         if (m_app->jobs()->busyWindow() || m_app->burning()->folderCheckWindow()) {
             ++ticksWhileBurning;
-            mostInWorkingFolder = std::max<qint64>(mostInWorkingFolder, QDir(m_app->session().dataFolder).entryList(
-                                                       QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size());
+            mostInWorkingFolder = std::max<qint64>(
+                mostInWorkingFolder, QDir(m_app->session().dataFolder)
+                                         .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                                         .size());
         }
     });
     ticker.start(10);
@@ -638,7 +662,8 @@ void TestBurning::dataDVDOntoADiscThatHoldsASession()
     const QString earlier = makeDir("sessions/first/Alpha");
     writeFile(earlier + "/a.txt", "from the first session");
     writeFile(m_drives[1] + "/medium", "DVD+R blank\n");
-    const ToolResult first = run(buildResources() + "/drutil", {"burn", "-appendable", "-folders", earlier, "-drive", "2"});
+    const ToolResult first =
+        run(buildResources() + "/drutil", {"burn", "-appendable", "-folders", earlier, "-drive", "2"});
     QVERIFY2(first.exitCode == 0, qPrintable(first.output));
     insert(2, QString::fromUtf8(readFile(m_drives[1] + "/medium")).trimmed());
     QCOMPARE(QString::fromUtf8(readFile(m_drives[1] + "/medium")).trimmed(), QString("DVD+R appendable"));
@@ -656,13 +681,16 @@ void TestBurning::dataDVDOntoADiscThatHoldsASession()
         return std::optional<BurnChoices>(r.initial);
     });
     burn("Burn Data DVD");
-    BurnController::setOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
+    BurnController::setOptionsHandler(
+        [](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     QVERIFY2(m_app->jobs()->endWindow(), m_alerts.isEmpty() ? "" : qPrintable(m_alerts[0].informative));
     m_app->jobs()->closeEndWindow();
     // The new session carries the name shown, not the first session's.
     QCOMPARE(shownName, QString("BETA"));
-    const ToolResult pvd = run(qEnvironmentVariable("TARNOVIX_XORRISO"), {"-indev", m_drives[1] + "/disc.iso", "-pvd_info"});
-    QVERIFY2(QRegularExpression("Volume [Ii]d\\s*:\\s*'?BETA'?\\n").match(pvd.output).hasMatch(), qPrintable(pvd.output));
+    const ToolResult pvd =
+        run(qEnvironmentVariable("TARNOVIX_XORRISO"), {"-indev", m_drives[1] + "/disc.iso", "-pvd_info"});
+    QVERIFY2(QRegularExpression("Volume [Ii]d\\s*:\\s*'?BETA'?\\n").match(pvd.output).hasMatch(),
+             qPrintable(pvd.output));
 
     const ToolResult toc = run(qEnvironmentVariable("TARNOVIX_XORRISO"), {"-indev", m_drives[1] + "/disc.iso", "-toc"});
     QCOMPARE(toc.output.count(QRegularExpression("ISO session\\s*:")), 2);
@@ -768,7 +796,8 @@ void TestBurning::theSheetCountsFoldersAndFiles()
     m_app->burning()->burnKind(DiscKindId::DataDVD);
     // The list is measured on a worker before the sheet comes.
     QTRY_VERIFY_WITH_TIMEOUT(!summary.isEmpty(), 20000);
-    BurnController::setOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
+    BurnController::setOptionsHandler(
+        [](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     QVERIFY2(summary.startsWith("Data DVD, " + counted + ", "), qPrintable(summary));
     QTRY_VERIFY(!m_app->burning()->isBusy());
 }

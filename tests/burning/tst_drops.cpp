@@ -42,6 +42,7 @@ private slots:
     void namesThatAreNotUtf8AreListedAndBurnt();
     void aDataListIsSizedAsTheDiscHoldsIt();
     void cleanupTestCase() { m_app.reset(); }
+
 private:
     // Enter, move and drop at a point of the view's viewport, as a drag does; true when the
     // drop was taken.
@@ -61,7 +62,8 @@ void TestDrops::initTestCase()
     m_drives = {makeDir("drives/cd"), makeDir("drives/dvd")};
     qputenv("TARNOVIX_VIRTUAL_DRIVES", m_drives.join(':').toUtf8());
     setResourceFolder(buildResources());
-    BurnController::setOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
+    BurnController::setOptionsHandler(
+        [](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     setAlertHandler([this](const AlertRequest& r) {
         if (isTabQuestion(r))
             return 1;
@@ -156,7 +158,8 @@ void TestDrops::filesAndAFolderDroppedOnTheAudioList()
     QCOMPARE(m_app->mainWindow()->audioTable()->model()->rowCount(), 5);
     QCOMPARE(m_alerts.size(), 1);
     QCOMPARE(m_alerts[0].message, QString("Not everything dropped was added to the list."));
-    QVERIFY2(m_alerts[0].informative.startsWith("notes.txt is not one of the audio files"), qPrintable(m_alerts[0].informative));
+    QVERIFY2(m_alerts[0].informative.startsWith("notes.txt is not one of the audio files"),
+             qPrintable(m_alerts[0].informative));
     QVERIFY(!m_alerts[0].informative.contains("cover.txt"));
 }
 
@@ -165,14 +168,30 @@ void TestDrops::refusedDrops_data()
     QTest::addColumn<QString>("list");
     QTest::addColumn<QString>("dropped");  // "text", "busy", or paths and addresses separated by '|'
     QTest::addColumn<QString>("reason");
-    QTest::newRow("text on the Audio list") << "audio" << "text" << "What was dropped is text, not files or folders";
-    QTest::newRow("a web address") << "audio" << "https://example.com/song.mp3" << "is not a file on this computer";
-    QTest::newRow("a file of another kind") << "audio" << "notes.txt" << "notes.txt is not one of the audio files";
-    QTest::newRow("a folder without videos") << "video" << "texts" << "The folder texts holds none of the video files";
-    QTest::newRow("a file that is gone") << "video" << "gone.mp4" << "gone.mp4 does not exist";
-    QTest::newRow("text on the Data list") << "data" << "text" << "The list takes folders and files";
-    QTest::newRow("a FIFO on the Data list") << "data" << "fifo" << "fifo is neither a file nor a folder";
-    QTest::newRow("while files are being added") << "data" << "busy" << "Other files are being added";
+    QTest::newRow("text on the Audio list") << "audio"
+                                            << "text"
+                                            << "What was dropped is text, not files or folders";
+    QTest::newRow("a web address") << "audio"
+                                   << "https://example.com/song.mp3"
+                                   << "is not a file on this computer";
+    QTest::newRow("a file of another kind") << "audio"
+                                            << "notes.txt"
+                                            << "notes.txt is not one of the audio files";
+    QTest::newRow("a folder without videos") << "video"
+                                             << "texts"
+                                             << "The folder texts holds none of the video files";
+    QTest::newRow("a file that is gone") << "video"
+                                         << "gone.mp4"
+                                         << "gone.mp4 does not exist";
+    QTest::newRow("text on the Data list") << "data"
+                                           << "text"
+                                           << "The list takes folders and files";
+    QTest::newRow("a FIFO on the Data list") << "data"
+                                             << "fifo"
+                                             << "fifo is neither a file nor a folder";
+    QTest::newRow("while files are being added") << "data"
+                                                 << "busy"
+                                                 << "Other files are being added";
 }
 
 void TestDrops::refusedDrops()
@@ -182,7 +201,9 @@ void TestDrops::refusedDrops()
     QFETCH(QString, reason);
     if (!QFileInfo::exists(m_media + "/fifo"))
         QCOMPARE(::mkfifo(QFile::encodeName(m_media + "/fifo").constData(), 0600), 0);
-    list == "audio" ? m_app->mainWindow()->tabAction(MainTab::Audio)->trigger() : list == "video" ? m_app->mainWindow()->tabAction(MainTab::Video)->trigger() : m_app->mainWindow()->tabAction(MainTab::Data)->trigger();
+    list == "audio"   ? m_app->mainWindow()->tabAction(MainTab::Audio)->trigger()
+    : list == "video" ? m_app->mainWindow()->tabAction(MainTab::Video)->trigger()
+                      : m_app->mainWindow()->tabAction(MainTab::Data)->trigger();
     QTableView* view = list == "audio"   ? m_app->mainWindow()->audioTable()
                        : list == "video" ? m_app->mainWindow()->videoTable()
                                          : m_app->mainWindow()->dataTable();
@@ -236,7 +257,8 @@ void TestDrops::aRowMovedFrom3To1IsTheDiscsOrder()
     insert(1, "CD-R blank");
     m_app->mainWindow()->tabAction(MainTab::Audio)->trigger();
     m_app->mainWindow()->kindButton(DiscKindId::AudioCD)->click();
-    const std::unique_ptr<QMimeData> files(urlsOf({m_media + "/five.wav", m_media + "/six.mp3", m_media + "/seven.wav"}));
+    const std::unique_ptr<QMimeData> files(
+        urlsOf({m_media + "/five.wav", m_media + "/six.mp3", m_media + "/seven.wav"}));
     QVERIFY(dropOn(m_app->mainWindow()->audioTable(), *files));
     QTRY_VERIFY_WITH_TIMEOUT(m_app->mediaList().files().size() == 3 && !m_app->adding()->progressWindow(), 120000);
 
@@ -256,7 +278,8 @@ void TestDrops::aRowMovedFrom3To1IsTheDiscsOrder()
     QVERIFY(m_alerts.isEmpty());  // a move is no drop from outside
 
     burn("Burn Audio CD");
-    QVERIFY2(m_app->jobs()->endWindow(), m_alerts.isEmpty() ? "" : qPrintable(m_alerts[0].message + m_alerts[0].informative));
+    QVERIFY2(m_app->jobs()->endWindow(),
+             m_alerts.isEmpty() ? "" : qPrintable(m_alerts[0].message + m_alerts[0].informative));
     m_app->jobs()->closeEndWindow();
     const QList<qint64> starts = cueStarts(QString::fromUtf8(readFile(m_drives[0] + "/disc.cue")));
     QCOMPARE(starts.size(), 3);
@@ -264,7 +287,8 @@ void TestDrops::aRowMovedFrom3To1IsTheDiscsOrder()
     const QList<qint64> lengths{starts[1] - starts[0], starts[2] - starts[1], binFrames - starts[2]};
     const QList<qint64> seconds{7, 5, 6};
     for (int i = 0; i < 3; ++i)
-        QVERIFY2(std::abs(lengths[i] - seconds[i] * 75) <= 1, qPrintable(QString("track %1: %2 frames").arg(i + 1).arg(lengths[i])));
+        QVERIFY2(std::abs(lengths[i] - seconds[i] * 75) <= 1,
+                 qPrintable(QString("track %1: %2 frames").arg(i + 1).arg(lengths[i])));
     m_app->lists()->clear(MainTab::Audio);
 }
 
@@ -282,7 +306,8 @@ void TestDrops::filesOnTheDataListLieAtTheDiscsRoot()
     QTRY_VERIFY_WITH_TIMEOUT(m_app->dataList().folders().size() == 2 && !m_app->adding()->progressWindow(), 60000);
     // Add Files on the Data tab: a second file of the same name.
     setPanelHandler([&](const PanelRequest& r) {
-        return r.canChooseFiles && !r.canChooseDirectories ? PanelResult{true, {QUrl::fromLocalFile(otherNotes)}} : PanelResult{};
+        return r.canChooseFiles && !r.canChooseDirectories ? PanelResult{true, {QUrl::fromLocalFile(otherNotes)}}
+                                                           : PanelResult{};
     });
     m_app->mainWindow()->findChild<QToolButton*>("toolbar_btn_Data_Add_Files")->click();
     setPanelHandler(nullptr);
@@ -298,7 +323,8 @@ void TestDrops::filesOnTheDataListLieAtTheDiscsRoot()
     QVERIFY(m_alerts.isEmpty());
 
     burn("Burn Data DVD");
-    QVERIFY2(m_app->jobs()->endWindow(), m_alerts.isEmpty() ? "" : qPrintable(m_alerts[0].message + m_alerts[0].informative));
+    QVERIFY2(m_app->jobs()->endWindow(),
+             m_alerts.isEmpty() ? "" : qPrintable(m_alerts[0].message + m_alerts[0].informative));
     m_app->jobs()->closeEndWindow();
     const QString out = makeDir("data/extracted");
     const ToolResult x = run(qEnvironmentVariable("TARNOVIX_XORRISO"),
@@ -355,7 +381,8 @@ void TestDrops::namesThatAreNotUtf8AreListedAndBurnt()
     QCOMPARE(m_app->mediaList().files()[0].durationMilliseconds, qint64(2000));
     QVERIFY2(m_alerts.isEmpty(), m_alerts.isEmpty() ? "" : qPrintable(m_alerts[0].informative));
     burn("Burn Audio CD");
-    QVERIFY2(m_app->jobs()->endWindow(), m_alerts.isEmpty() ? "" : qPrintable(m_alerts[0].message + m_alerts[0].informative));
+    QVERIFY2(m_app->jobs()->endWindow(),
+             m_alerts.isEmpty() ? "" : qPrintable(m_alerts[0].message + m_alerts[0].informative));
     m_app->jobs()->closeEndWindow();
     QCOMPARE(QString::fromUtf8(readFile(m_drives[0] + "/disc.cue")).count("TRACK "), 1);
     QVERIFY(QFileInfo(m_drives[0] + "/disc.bin").size() >= qint64(2) * 176400);  // two seconds of CD audio
@@ -364,7 +391,8 @@ void TestDrops::namesThatAreNotUtf8AreListedAndBurnt()
     insert(1, "CD-R blank");
     m_app->mainWindow()->kindButton(DiscKindId::MP3CD)->click();
     burn("Burn MP3 CD");
-    QVERIFY2(m_app->jobs()->endWindow(), m_alerts.isEmpty() ? "" : qPrintable(m_alerts[0].message + m_alerts[0].informative));
+    QVERIFY2(m_app->jobs()->endWindow(),
+             m_alerts.isEmpty() ? "" : qPrintable(m_alerts[0].message + m_alerts[0].informative));
     m_app->jobs()->closeEndWindow();
     const QString mp3s = makeDir("foreign-mp3");
     QCOMPARE(run(qEnvironmentVariable("TARNOVIX_XORRISO"),
@@ -383,7 +411,8 @@ void TestDrops::namesThatAreNotUtf8AreListedAndBurnt()
     QCOMPARE(bytesOfPath(m_app->dataList().folders()[0].path), name);
     QVERIFY(m_app->dataList().folders()[0].isFile);
     burn("Burn Data DVD");
-    QVERIFY2(m_app->jobs()->endWindow(), m_alerts.isEmpty() ? "" : qPrintable(m_alerts[0].message + m_alerts[0].informative));
+    QVERIFY2(m_app->jobs()->endWindow(),
+             m_alerts.isEmpty() ? "" : qPrintable(m_alerts[0].message + m_alerts[0].informative));
     m_app->jobs()->closeEndWindow();
     const QString out = makeDir("foreign-extracted");
     const ToolResult x = run(qEnvironmentVariable("TARNOVIX_XORRISO"),
@@ -428,13 +457,16 @@ void TestDrops::aDataListIsSizedAsTheDiscHoldsIt()
         return std::optional<BurnChoices>(r.initial);
     });
     burn("Burn Data DVD");
-    BurnController::setOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
-    QVERIFY2(m_app->jobs()->endWindow(), m_alerts.isEmpty() ? "" : qPrintable(m_alerts[0].message + m_alerts[0].informative));
+    BurnController::setOptionsHandler(
+        [](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
+    QVERIFY2(m_app->jobs()->endWindow(),
+             m_alerts.isEmpty() ? "" : qPrintable(m_alerts[0].message + m_alerts[0].informative));
     QVERIFY2(summary.contains("2 folders, " + sizeText(total) + ","), qPrintable(summary));
     QVERIFY2(QRegularExpression("^10\\.\\d\\d MB$").match(sizeText(total)).hasMatch(), qPrintable(sizeText(total)));
     // What the session holds, as xorriso reads it: the list and the file system's own records.
     const ToolResult toc = run(qEnvironmentVariable("TARNOVIX_XORRISO"), {"-indev", m_drives[1] + "/disc.iso", "-toc"});
-    const QRegularExpressionMatch session = QRegularExpression("ISO session\\s*:\\s*1\\s*,\\s*\\d+\\s*,\\s*(\\d+)s").match(toc.output);
+    const QRegularExpressionMatch session =
+        QRegularExpression("ISO session\\s*:\\s*1\\s*,\\s*\\d+\\s*,\\s*(\\d+)s").match(toc.output);
     QVERIFY2(session.hasMatch(), qPrintable(toc.output));
     const quint64 held = session.captured(1).toULongLong() * 2048;
     QVERIFY2(held >= total && held - total < 200'000, qPrintable(QString("%1 held, %2 listed").arg(held).arg(total)));

@@ -186,10 +186,12 @@ void TestWatchedBurn::theBusyWindowShowsTheWrite()
     watch.start(5);
     QVERIFY(QTest::qWaitFor([&] { return m_app->jobs()->endWindow() || !m_alerts.isEmpty(); }, 300000));
     watch.stop();
-    QVERIFY2(m_alerts.isEmpty(), m_alerts.isEmpty() ? "" : qPrintable(m_alerts[0].message + "\n" + m_alerts[0].informative));
+    QVERIFY2(m_alerts.isEmpty(),
+             m_alerts.isEmpty() ? "" : qPrintable(m_alerts[0].message + "\n" + m_alerts[0].informative));
     QVERIFY2(highestBar >= 500, qPrintable(QString::number(highestBar)));
     QVERIFY2(QRegularExpression("^Writing: ([5-9]\\d|100)%$").match(labelAtHalf).hasMatch(), qPrintable(labelAtHalf));
-    QVERIFY2(QRegularExpression("^\\d+\\.\\d\\d GB of 1\\.\\d\\d GB$").match(amountAtHalf).hasMatch(), qPrintable(amountAtHalf));
+    QVERIFY2(QRegularExpression("^\\d+\\.\\d\\d GB of 1\\.\\d\\d GB$").match(amountAtHalf).hasMatch(),
+             qPrintable(amountAtHalf));
     JobEndDialog* end = m_app->jobs()->endWindow();
     const QString summary = end->labelDescription->text();
     QVERIFY2(QRegularExpression("^Data DVD written to .* \\(drive 1\\): 1\\.\\d\\d GB in \\d+:\\d\\d, verified\\.$")
@@ -225,16 +227,16 @@ void TestWatchedBurn::cancelAnsweredYesEndsWithTheCancelledBox()
                  .value("Quillanbrook_Tarnovix_Burn_Speed")
                  .toString(),
              QStringLiteral("16"));
-    QTRY_VERIFY_WITH_TIMEOUT(m_app->jobs()->busyWindow() &&
-                                 m_app->jobs()->busyWindow()->labelPhase->text().startsWith("Writing: "),
-                             120000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_app->jobs()->busyWindow() && m_app->jobs()->busyWindow()->labelPhase->text().startsWith("Writing: "), 120000);
     QPointer<BusyDialog> busy = m_app->jobs()->busyWindow();
     QTest::mouseClick(busy->btnCancel, Qt::LeftButton);
     QVERIFY(QTest::qWaitFor([&] { return !m_app->jobs()->isRunning(); }, 120000));
     QVERIFY(!m_app->jobs()->endWindow());
     QCOMPARE(m_alerts.size(), 2);
     QCOMPARE(m_alerts[0].message, QStringLiteral("Stop writing the disc?"));
-    QCOMPARE(m_alerts[0].informative, QStringLiteral("A DVD+R that is cancelled while it is written cannot be used again."));
+    QCOMPARE(m_alerts[0].informative,
+             QStringLiteral("A DVD+R that is cancelled while it is written cannot be used again."));
     QCOMPARE(m_alerts[1].message, QStringLiteral("The Data DVD was cancelled."));
     QVERIFY2(m_alerts[1].informative.contains("is now: DVD+R, blank."), qPrintable(m_alerts[1].informative));
     QVERIFY(!busy);
@@ -255,7 +257,8 @@ void TestWatchedBurn::cancelBeforeTheFirstBlockLeavesTheDiscBlank()
     m_app->mainWindow()->tabAction(MainTab::Data)->trigger();
     m_app->mainWindow()->kindButton(DiscKindId::DataDVD)->click();
     m_app->dataList().setFolders({folderRecord(folder)});
-    BurnController::setOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
+    BurnController::setOptionsHandler(
+        [](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     m_answer = [](const AlertRequest& r) { return r.message == "Stop writing the disc?" ? 1 : 0; };
     pid_t held = 0;
     QTimer watch;

@@ -48,17 +48,18 @@ private slots:
         QTest::addColumn<int>("changes");
         // The seconds are taken of the exact sum once: 4 + 3 + 5 + 3 would be 15.
         QTest::newRow("as set") << Edit::None << QList<int>{} << 0 << "ABCD" << quint64(16100) << quint64(16) << 0;
-        QTest::newRow("one more, of no known length") << Edit::Append << QList<int>{} << 0 << "ABCDE" << quint64(16100)
-                                                      << quint64(16) << 1;
-        QTest::newRow("a removed row takes its length") << Edit::Remove << QList<int>{2} << 0 << "ABD" << quint64(10700)
-                                                        << quint64(10) << 1;
-        QTest::newRow("rows outside the list are ignored") << Edit::Remove << QList<int>{1, 9, -1} << 0 << "ACD"
-                                                           << quint64(12800) << quint64(12) << 1;
-        QTest::newRow("a moved row keeps the totals") << Edit::Move << QList<int>{3} << 0 << "DABC" << quint64(16100)
-                                                      << quint64(16) << 1;
-        QTest::newRow("a move of nothing is no change") << Edit::Move << QList<int>{7} << 0 << "ABCD" << quint64(16100)
-                                                        << quint64(16) << 0;
-        QTest::newRow("sorted by length") << Edit::Sort << QList<int>{} << 1 << "DBAC" << quint64(16100) << quint64(16) << 1;
+        QTest::newRow("one more, of no known length")
+            << Edit::Append << QList<int>{} << 0 << "ABCDE" << quint64(16100) << quint64(16) << 1;
+        QTest::newRow("a removed row takes its length")
+            << Edit::Remove << QList<int>{2} << 0 << "ABD" << quint64(10700) << quint64(10) << 1;
+        QTest::newRow("rows outside the list are ignored")
+            << Edit::Remove << QList<int>{1, 9, -1} << 0 << "ACD" << quint64(12800) << quint64(12) << 1;
+        QTest::newRow("a moved row keeps the totals")
+            << Edit::Move << QList<int>{3} << 0 << "DABC" << quint64(16100) << quint64(16) << 1;
+        QTest::newRow("a move of nothing is no change")
+            << Edit::Move << QList<int>{7} << 0 << "ABCD" << quint64(16100) << quint64(16) << 0;
+        QTest::newRow("sorted by length")
+            << Edit::Sort << QList<int>{} << 1 << "DBAC" << quint64(16100) << quint64(16) << 1;
         QTest::newRow("cleared") << Edit::Clear << QList<int>{} << 0 << "" << quint64(0) << quint64(0) << 1;
     }
     void mediaTotals()

@@ -53,8 +53,8 @@ void DiscKindsTest::percentage_data()
                                               << quint64(12219391) << quint64(0) << qint64(99);
     QTest::newRow("Data CD 367200 blocks") << 2 << qint64(0) << qint64(0) << qint64(0) << quint64(0) << quint64(0)
                                            << quint64(0) << quint64(367200) << qint64(102);
-    QTest::newRow("Data DVD full") << 2 << qint64(0) << qint64(0) << qint64(1) << quint64(0) << quint64(0)
-                                   << quint64(0) << quint64(2295104) << qint64(100);
+    QTest::newRow("Data DVD full") << 2 << qint64(0) << qint64(0) << qint64(1) << quint64(0) << quint64(0) << quint64(0)
+                                   << quint64(2295104) << qint64(100);
     QTest::newRow("Data Blu-ray twice over") << 2 << qint64(0) << qint64(0) << qint64(2) << quint64(0) << quint64(0)
                                              << quint64(0) << quint64(24438784) << qint64(200);
     QTest::newRow("not capped") << 0 << qint64(0) << qint64(0) << qint64(0) << quint64(3600000) << quint64(0)
@@ -68,8 +68,8 @@ void DiscKindsTest::percentage_data()
                                                   << quint64(0) << quint64(9000) << quint64(0) << qint64(0);
     QTest::newRow("negative audio type") << 0 << qint64(-1) << qint64(0) << qint64(0) << quint64(360000)
                                          << quint64(4440) << quint64(0) << quint64(0) << qint64(0);
-    QTest::newRow("data type 3") << 2 << qint64(0) << qint64(0) << qint64(3) << quint64(0) << quint64(0)
-                                 << quint64(0) << quint64(360000) << qint64(0);
+    QTest::newRow("data type 3") << 2 << qint64(0) << qint64(0) << qint64(3) << quint64(0) << quint64(0) << quint64(0)
+                                 << quint64(360000) << qint64(0);
     QTest::newRow("another tab") << 3 << qint64(0) << qint64(0) << qint64(0) << quint64(360000) << quint64(4440)
                                  << quint64(9000) << quint64(360000) << qint64(0);
     QTest::newRow("no tab") << -1 << qint64(0) << qint64(0) << qint64(0) << quint64(360000) << quint64(4440)
@@ -99,22 +99,37 @@ void DiscKindsTest::lookups_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<qint64>("value");
     QTest::addColumn<int>("code");
-    QTest::newRow("code 1") << "code" << "" << qint64(1) << 1;
-    QTest::newRow("code 8") << "code" << "" << qint64(8) << 8;
-    QTest::newRow("code 0") << "code" << "" << qint64(0) << 0;
-    QTest::newRow("code 9") << "code" << "" << qint64(9) << 0;
-    QTest::newRow("audio tab, 2") << "tab" << "0" << qint64(2) << 3;
-    QTest::newRow("video tab, 1") << "tab" << "1" << qint64(1) << 5;
-    QTest::newRow("data tab, 0") << "tab" << "2" << qint64(0) << 6;
-    QTest::newRow("audio tab, 3") << "tab" << "0" << qint64(3) << 0;
-    QTest::newRow("video tab, 2") << "tab" << "1" << qint64(2) << 0;
-    QTest::newRow("image tab, 0") << "tab" << "3" << qint64(0) << 0;
-    QTest::newRow("no tab, 0") << "tab" << "-1" << qint64(0) << 0;
+    QTest::newRow("code 1") << "code"
+                            << "" << qint64(1) << 1;
+    QTest::newRow("code 8") << "code"
+                            << "" << qint64(8) << 8;
+    QTest::newRow("code 0") << "code"
+                            << "" << qint64(0) << 0;
+    QTest::newRow("code 9") << "code"
+                            << "" << qint64(9) << 0;
+    QTest::newRow("audio tab, 2") << "tab"
+                                  << "0" << qint64(2) << 3;
+    QTest::newRow("video tab, 1") << "tab"
+                                  << "1" << qint64(1) << 5;
+    QTest::newRow("data tab, 0") << "tab"
+                                 << "2" << qint64(0) << 6;
+    QTest::newRow("audio tab, 3") << "tab"
+                                  << "0" << qint64(3) << 0;
+    QTest::newRow("video tab, 2") << "tab"
+                                  << "1" << qint64(2) << 0;
+    QTest::newRow("image tab, 0") << "tab"
+                                  << "3" << qint64(0) << 0;
+    QTest::newRow("no tab, 0") << "tab"
+                               << "-1" << qint64(0) << 0;
     // The burn button's title while a kind is chosen.
-    QTest::newRow("Burn Audio CD") << "title" << "Burn Audio CD" << qint64(1) << 1;
-    QTest::newRow("Burn MP3 DVD") << "title" << "Burn MP3 DVD" << qint64(3) << 3;
-    QTest::newRow("Burn Video Blu-ray") << "title" << "Burn Video Blu-ray" << qint64(5) << 5;
-    QTest::newRow("Burn Data Blu-ray") << "title" << "Burn Data Blu-ray" << qint64(8) << 8;
+    QTest::newRow("Burn Audio CD") << "title"
+                                   << "Burn Audio CD" << qint64(1) << 1;
+    QTest::newRow("Burn MP3 DVD") << "title"
+                                  << "Burn MP3 DVD" << qint64(3) << 3;
+    QTest::newRow("Burn Video Blu-ray") << "title"
+                                        << "Burn Video Blu-ray" << qint64(5) << 5;
+    QTest::newRow("Burn Data Blu-ray") << "title"
+                                       << "Burn Data Blu-ray" << qint64(8) << 8;
 }
 
 void DiscKindsTest::lookups()
@@ -149,8 +164,8 @@ void DiscKindsTest::capacitiesInOtherUnits()
     QCOMPARE(discKindByCode(8)->capacity * 2048, quint64(25025314816));
     for (const DiscKind& kind : discKinds) {
         const CapacityUnit unit = kind.typeField == DiscTypeField::Data || kind.code() == 5 ? CapacityUnit::Blocks
-                                  : kind.code() == 1                      ? CapacityUnit::CdSectors
-                                                                        : CapacityUnit::Seconds;
+                                  : kind.code() == 1                                        ? CapacityUnit::CdSectors
+                                                                                            : CapacityUnit::Seconds;
         QCOMPARE(kind.unit, unit);
         QCOMPARE(usualDiscBlocks(kind) == kind.capacity, kind.unit != CapacityUnit::Seconds);
     }
@@ -176,27 +191,31 @@ void DiscKindsTest::overCapacity_data()
     QTest::newRow("Audio CD, full") << int(DiscKindId::AudioCD) << quint64(360000) << none << QString()
                                     << "80:00 of 80:00 (usual size)";
     QTest::newRow("Audio CD, 90 min") << int(DiscKindId::AudioCD) << quint64(405000) << none
-                                      << "The list takes 90:00; a CD holds 80:00." << "90:00 of 80:00 (usual size)";
-    QTest::newRow("Audio CD, a sector into the next second") << int(DiscKindId::AudioCD) << quint64(360001) << empty
-                                                             << "The list takes 80:01; a CD holds 80:00."
-                                                             << "80:01 of 80:00 (usual size)";
-    QTest::newRow("Audio CD on a real 80-minute CD-R, fits") << int(DiscKindId::AudioCD) << quint64(359849) << cdr80
-                                                             << QString() << "79:58 of 79:57";
-    QTest::newRow("Audio CD on a real 80-minute CD-R, a sector over") << int(DiscKindId::AudioCD) << quint64(359850) << cdr80
-                                                                      << "The list takes 79:58; the CD-R holds 79:57."
-                                                                      << "79:58 of 79:57";
-    QTest::newRow("Audio CD, a DVD in the drive") << int(DiscKindId::AudioCD) << quint64(360001) << dvdr
-                                                  << "The list takes 80:01; a CD holds 80:00."
-                                                  << "80:01 of 80:00 (usual size)";
+                                      << "The list takes 90:00; a CD holds 80:00."
+                                      << "90:00 of 80:00 (usual size)";
+    QTest::newRow("Audio CD, a sector into the next second")
+        << int(DiscKindId::AudioCD) << quint64(360001) << empty << "The list takes 80:01; a CD holds 80:00."
+        << "80:01 of 80:00 (usual size)";
+    QTest::newRow("Audio CD on a real 80-minute CD-R, fits")
+        << int(DiscKindId::AudioCD) << quint64(359849) << cdr80 << QString() << "79:58 of 79:57";
+    QTest::newRow("Audio CD on a real 80-minute CD-R, a sector over")
+        << int(DiscKindId::AudioCD) << quint64(359850) << cdr80 << "The list takes 79:58; the CD-R holds 79:57."
+        << "79:58 of 79:57";
+    QTest::newRow("Audio CD, a DVD in the drive")
+        << int(DiscKindId::AudioCD) << quint64(360001) << dvdr << "The list takes 80:01; a CD holds 80:00."
+        << "80:01 of 80:00 (usual size)";
     QTest::newRow("MP3 CD, hours") << int(DiscKindId::MP3CD) << quint64(36000) << none
-                                   << "The list plays 10:00:00; a CD holds 9:30:00." << "10:00:00 of 9:30:00 (usual size)";
+                                   << "The list plays 10:00:00; a CD holds 9:30:00."
+                                   << "10:00:00 of 9:30:00 (usual size)";
     QTest::newRow("Video DVD") << int(DiscKindId::VideoDVD) << quint64(9001) << none
-                               << "The list plays 2:30:01; a DVD holds 2:30:00." << "2:30:01 of 2:30:00 (usual size)";
-    QTest::newRow("Video DVD, half the disc left") << int(DiscKindId::VideoDVD) << quint64(4000) << dvdrOpen
-                                                   << "The list plays 66:40; the DVD+R holds 63:49."
-                                                   << "66:40 of 63:49";
+                               << "The list plays 2:30:01; a DVD holds 2:30:00."
+                               << "2:30:01 of 2:30:00 (usual size)";
+    QTest::newRow("Video DVD, half the disc left")
+        << int(DiscKindId::VideoDVD) << quint64(4000) << dvdrOpen << "The list plays 66:40; the DVD+R holds 63:49."
+        << "66:40 of 63:49";
     QTest::newRow("Data DVD, 5 GB") << int(DiscKindId::DataDVD) << quint64(2441407) << none
-                                    << "The list holds {2441407}; a DVD holds {2295104}." << "{2441407} of {2295104} (usual size)";
+                                    << "The list holds {2441407}; a DVD holds {2295104}."
+                                    << "{2441407} of {2295104} (usual size)";
     QTest::newRow("Data DVD, a block over the DVD+R") << int(DiscKindId::DataDVD) << quint64(2295105) << dvdr
                                                       << "The list holds {2295105} (2295105 blocks); the DVD+R holds "
                                                          "{2295104} (2295104 blocks)."
@@ -205,12 +224,13 @@ void DiscKindsTest::overCapacity_data()
                                           << "The list holds {976563} (976563 blocks); the DVD+R holds {976562} "
                                              "(976562 blocks)."
                                           << "{976563} of {976562}";
-    QTest::newRow("Data DVD, closed disc: the usual size") << int(DiscKindId::DataDVD) << quint64(976563) << closed
-                                                           << QString() << "{976563} of {2295104} (usual size)";
-    QTest::newRow("Data CD, a DVD in the drive") << int(DiscKindId::DataCD) << quint64(360001) << dvdr
-                                                 << "The list holds {360001} (360001 blocks); a CD holds {360000} (360000 "
-                                                    "blocks)."
-                                                 << "{360001} of {360000} (usual size)";
+    QTest::newRow("Data DVD, closed disc: the usual size")
+        << int(DiscKindId::DataDVD) << quint64(976563) << closed << QString() << "{976563} of {2295104} (usual size)";
+    QTest::newRow("Data CD, a DVD in the drive")
+        << int(DiscKindId::DataCD) << quint64(360001) << dvdr
+        << "The list holds {360001} (360001 blocks); a CD holds {360000} (360000 "
+           "blocks)."
+        << "{360001} of {360000} (usual size)";
     QTest::newRow("Data Blu-ray, fits") << int(DiscKindId::DataBluray) << quint64(512) << none << QString()
                                         << "{512} of {12219392} (usual size)";
 }
@@ -242,12 +262,12 @@ void DiscKindsTest::dataSizeAnswers_data()
     QTest::addColumn<bool>("parsed");
     QTest::addColumn<quint64>("blocks");
     QTest::addColumn<qint64>("freeBlocks");  // -1: none said
-    QTest::newRow("on a disc") << "Size: 1234 blocks of 2295104 free\nThe session takes 2.53 MB; ...\n" << true
-                               << quint64(1234) << qint64(2295104);
+    QTest::newRow("on a disc") << "Size: 1234 blocks of 2295104 free\nThe session takes 2.53 MB; ...\n"
+                               << true << quint64(1234) << qint64(2295104);
     QTest::newRow("no disc") << "Size: 1234 blocks\nThe session takes 2.53 MB as the first of a new disc (...).\n"
                              << true << quint64(1234) << qint64(-1);
-    QTest::newRow("after progress lines") << "PROGRESS Starting 0\nSize: 7 blocks of 0 free\n" << true << quint64(7)
-                                          << qint64(0);
+    QTest::newRow("after progress lines") << "PROGRESS Starting 0\nSize: 7 blocks of 0 free\n"
+                                          << true << quint64(7) << qint64(0);
     QTest::newRow("a failure") << "drutil: /x does not exist\n" << false << quint64(0) << qint64(-1);
     QTest::newRow("no number") << "Size: many blocks\n" << false << quint64(0) << qint64(-1);
 }

@@ -44,16 +44,19 @@ void MediaTagsTest::tagsOfProbeText_data()
     const QString oggStream = "  Stream #0:0: Audio: vorbis, 44100 Hz, mono, fltp, 80 kb/s\n";
     const QString end = "At least one output file must be specified\n";
 
-    QTest::newRow("format tags")
-        << path
-        << header + "  Metadata:\n    title           : Intro\n    artist          : The Trio\n"
-                    "    album           : Harbour Songs\n    album_artist    : Various\n"
-                    "    encoder         : Lavf59.27.100\n" + duration + stream + end
-        << MediaTags{"Intro", "The Trio", "Harbour Songs", "Various"};
+    QTest::newRow("format tags") << path
+                                 << header +
+                                        "  Metadata:\n    title           : Intro\n    artist          : The Trio\n"
+                                        "    album           : Harbour Songs\n    album_artist    : Various\n"
+                                        "    encoder         : Lavf59.27.100\n" +
+                                        duration + stream + end
+                                 << MediaTags{"Intro", "The Trio", "Harbour Songs", "Various"};
     QTest::newRow("keys in capitals")
         << path
-        << header + "  Metadata:\n    TITLE           : Intro\n    ARTIST          : The Trio\n"
-                    "    ALBUM           : Harbour Songs\n    ALBUMARTIST     : Various\n" + duration + stream + end
+        << header +
+               "  Metadata:\n    TITLE           : Intro\n    ARTIST          : The Trio\n"
+               "    ALBUM           : Harbour Songs\n    ALBUMARTIST     : Various\n" +
+               duration + stream + end
         << MediaTags{"Intro", "The Trio", "Harbour Songs", "Various"};
     QTest::newRow("album artist with a blank")
         << path << header + "  Metadata:\n    album artist    : Various\n" + duration + stream + end
@@ -63,26 +66,32 @@ void MediaTagsTest::tagsOfProbeText_data()
         << "Input #0, ogg, from '/music/b.opus':\n" + duration +
                "  Stream #0:0: Audio: opus, 48000 Hz, mono, fltp\n    Metadata:\n"
                "      title           : Night Ferry\n      artist          : Lone Piper\n"
-               "      encoder         : Lavc59.37.100 libopus\n" + end
+               "      encoder         : Lavc59.37.100 libopus\n" +
+               end
         << MediaTags{"Night Ferry", "Lone Piper", "", ""};
     QTest::newRow("both, the format's first")
         << path
-        << header + "  Metadata:\n    title           : Format Title\n    album           : \n" + duration +
-               oggStream + "    Metadata:\n      title           : Stream Title\n"
-                           "      artist          : Stream Artist\n      album           : Stream Album\n" + end
+        << header + "  Metadata:\n    title           : Format Title\n    album           : \n" + duration + oggStream +
+               "    Metadata:\n      title           : Stream Title\n"
+               "      artist          : Stream Artist\n      album           : Stream Album\n" +
+               end
         << MediaTags{"Format Title", "Stream Artist", "Stream Album", ""};
     QTest::newRow("continuation lines")
         << path
-        << header + "  Metadata:\n    comment         : first\n                    : second\n"
-                    "    title           : Intro = Part 1\n                    : Reprise\n"
-                    "                    :  and Coda\n    artist          : The Trio\n" + duration + stream + end
+        << header +
+               "  Metadata:\n    comment         : first\n                    : second\n"
+               "    title           : Intro = Part 1\n                    : Reprise\n"
+               "                    :  and Coda\n    artist          : The Trio\n" +
+               duration + stream + end
         << MediaTags{"Intro = Part 1 Reprise  and Coda", "The Trio", "", ""};
     QTest::newRow("letters beyond ASCII, colons, a long key")
         << path
-        << header + QString::fromUtf8("  Metadata:\n    compatible_brands: M4A isomiso2\n"
-                                      "    title           : Ballad: No. 2 = \"Sæl\"\n"
-                                      "    artist          : Ærøskøbing Trio\n"
-                                      "    Ærø           : not a title\n") + duration + stream + end
+        << header +
+               QString::fromUtf8("  Metadata:\n    compatible_brands: M4A isomiso2\n"
+                                 "    title           : Ballad: No. 2 = \"Sæl\"\n"
+                                 "    artist          : Ærøskøbing Trio\n"
+                                 "    Ærø           : not a title\n") +
+               duration + stream + end
         << MediaTags{QString::fromUtf8("Ballad: No. 2 = \"Sæl\""), QString::fromUtf8("Ærøskøbing Trio"), "", ""};
     QTest::newRow("a letter cut at the end of a line")
         << path << header + "  Metadata:\n    title           : Caf" + QChar::ReplacementCharacter + "\n" + duration
@@ -92,14 +101,16 @@ void MediaTagsTest::tagsOfProbeText_data()
     const QString fakeName = "/m/x':\n  Metadata:\n    TITLE           : Fake\ny.flac";
     QTest::newRow("name holds a metadata block")
         << fakeName
-        << "Input #0, flac, from '" + fakeName + "':\n  Metadata:\n    TITLE           : Real\n" + duration + stream + end
+        << "Input #0, flac, from '" + fakeName + "':\n  Metadata:\n    TITLE           : Real\n" + duration + stream +
+               end
         << MediaTags{"Real", "", "", ""};
     QTest::newRow("name holds a metadata block, the file none")
         << fakeName << "Input #0, flac, from '" + fakeName + "':\n" + duration + stream + end << MediaTags{};
-    QTest::newRow("before the header")
-        << path << "  Metadata:\n    title           : Earlier\n" + header + duration + stream + end << MediaTags{};
-    QTest::newRow("no header")
-        << path << "/music/a.flac: Invalid data found when processing input\n" << MediaTags{};
+    QTest::newRow("before the header") << path
+                                       << "  Metadata:\n    title           : Earlier\n" + header + duration + stream +
+                                              end
+                                       << MediaTags{};
+    QTest::newRow("no header") << path << "/music/a.flac: Invalid data found when processing input\n" << MediaTags{};
     QTest::newRow("header of another file")
         << path << "Input #0, flac, from '/music/other.flac':\n  Metadata:\n    title           : Other\n" + duration
         << MediaTags{};
@@ -107,18 +118,21 @@ void MediaTagsTest::tagsOfProbeText_data()
     // Only the first audio stream's block: not a picture's, a chapter's or a second stream's.
     QTest::newRow("other blocks")
         << path
-        << header + duration + "  Chapters:\n    Chapter #0:0: start 0.000000, end 1.000000\n      Metadata:\n"
-                               "        title           : Chapter 1\n"
-                               "  Stream #0:0: Video: mjpeg (Baseline), yuvj420p, 300x300 (attached pic)\n"
-                               "    Metadata:\n      title           : Cover\n      comment         : Cover (front)\n" +
+        << header + duration +
+               "  Chapters:\n    Chapter #0:0: start 0.000000, end 1.000000\n      Metadata:\n"
+               "        title           : Chapter 1\n"
+               "  Stream #0:0: Video: mjpeg (Baseline), yuvj420p, 300x300 (attached pic)\n"
+               "    Metadata:\n      title           : Cover\n      comment         : Cover (front)\n" +
                "  Stream #0:1: Audio: vorbis, 44100 Hz, mono, fltp, 80 kb/s\n"
-               "  Stream #0:2: Audio: vorbis, 44100 Hz\n    Metadata:\n      title           : Second\n" + end
+               "  Stream #0:2: Audio: vorbis, 44100 Hz\n    Metadata:\n      title           : Second\n" +
+               end
         << MediaTags{};
     QTest::newRow("no tags")
         << "/music/e.wav"
         << "Guessed Channel Layout for Input Stream #0.0 : mono\nInput #0, wav, from '/music/e.wav':\n"
            "  Metadata:\n    encoder         : Lavf59.27.100\n  Duration: 00:00:01.00, bitrate: 706 kb/s\n"
-           "  Stream #0:0: Audio: pcm_s16le ([1][0][0][0] / 0x0001), 44100 Hz, mono, s16, 705 kb/s\n" + end
+           "  Stream #0:0: Audio: pcm_s16le ([1][0][0][0] / 0x0001), 44100 Hz, mono, s16, 705 kb/s\n" +
+               end
         << MediaTags{};
     QTest::newRow("empty") << path << "" << MediaTags{};
 }
@@ -140,21 +154,24 @@ void MediaTagsTest::tagsOfGeneratedFiles_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("encoding");
     QTest::addColumn<MediaTags>("tags");
-    QTest::newRow("flac") << "a.flac"
-                          << QStringList{"-metadata", "TITLE=Intro = Part 1\nReprise", "-metadata",
-                                         QString::fromUtf8("ARTIST=Ærøskøbing Trio"), "-metadata", "ALBUM=Harbour Songs",
-                                         "-metadata", "ALBUMARTIST=Various"}
+    QTest::newRow("flac") << "a.flac" << QStringList{"-metadata", "TITLE=Intro = Part 1\nReprise",
+                                                     "-metadata", QString::fromUtf8("ARTIST=Ærøskøbing Trio"),
+                                                     "-metadata", "ALBUM=Harbour Songs",
+                                                     "-metadata", "ALBUMARTIST=Various"}
                           << MediaTags{"Intro = Part 1 Reprise", QString::fromUtf8("Ærøskøbing Trio"), "Harbour Songs",
                                        "Various"};
-    QTest::newRow("opus") << "b.opus"
-                          << QStringList{"-c:a", "libopus", "-metadata:s:a:0", "title=Night Ferry", "-metadata:s:a:0",
-                                         "artist=Lone Piper"}
+    QTest::newRow("opus") << "b.opus" << QStringList{"-c:a",
+                                                     "libopus",
+                                                     "-metadata:s:a:0",
+                                                     "title=Night Ferry",
+                                                     "-metadata:s:a:0",
+                                                     "artist=Lone Piper"}
                           << MediaTags{"Night Ferry", "Lone Piper", "", ""};
     QTest::newRow("name holds a metadata block")
         << "x':\n  Metadata:\n    TITLE           : Fake\ny.flac" << QStringList{"-metadata", "TITLE=Real"}
         << MediaTags{"Real", "", "", ""};
-    QTest::newRow("untagged, named after the file") << "Untagged Tune.wav" << QStringList{}
-                                                    << MediaTags{"Untagged Tune", "", "", ""};
+    QTest::newRow("untagged, named after the file")
+        << "Untagged Tune.wav" << QStringList{} << MediaTags{"Untagged Tune", "", "", ""};
 }
 
 void MediaTagsTest::tagsOfGeneratedFiles()
@@ -164,7 +181,8 @@ void MediaTagsTest::tagsOfGeneratedFiles()
     QFETCH(MediaTags, tags);
     QVERIFY2(!ffmpegProgram().isEmpty(), "the build's Resources/ffmpeg is needed");
     const QString path = makeDir(QString("generated/%1").arg(QTest::currentDataTag())) + '/' + name;
-    QVERIFY(QFileInfo::exists(makeMedia(path, QStringList{"-f", "lavfi", "-i", "sine=frequency=440:duration=1"} + encoding)));
+    QVERIFY(QFileInfo::exists(
+        makeMedia(path, QStringList{"-f", "lavfi", "-i", "sine=frequency=440:duration=1"} + encoding)));
     const auto file = examineMediaFile(QUrl::fromLocalFile(path), ffmpegProgram());
     QVERIFY(file);
     QCOMPARE(file->durationSeconds, qint64(1));

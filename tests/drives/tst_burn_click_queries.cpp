@@ -55,12 +55,13 @@ void TestBurnClickQueries::initTestCase()
     for (const QString& name : real.entryList(QDir::Files | QDir::NoDotAndDotDot))
         if (name != "drutil")
             QVERIFY(QFile::link(real.filePath(name), m_resources + "/" + name));
-    const QString standIn = writeFile(m_resources + "/drutil",
-                                      "#!/bin/sh\n"
-                                      "here=\"$(dirname \"$0\")\"\n"
-                                      "echo \"$*\" >> \"$here/asked\"\n"
-                                      "if [ \"$1\" = status ] && [ -e \"$here/hang\" ]; then sleep 600; fi\n"
-                                      "exec \"" + real.filePath("drutil").toUtf8() + "\" \"$@\"\n");
+    const QString standIn =
+        writeFile(m_resources + "/drutil", "#!/bin/sh\n"
+                                           "here=\"$(dirname \"$0\")\"\n"
+                                           "echo \"$*\" >> \"$here/asked\"\n"
+                                           "if [ \"$1\" = status ] && [ -e \"$here/hang\" ]; then sleep 600; fi\n"
+                                           "exec \"" +
+                                               real.filePath("drutil").toUtf8() + "\" \"$@\"\n");
     QVERIFY(QFile::setPermissions(standIn, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     const QString drive = writeFile("drives/DVD/medium", "DVD+R blank");
     qputenv("TARNOVIX_VIRTUAL_DRIVES", QFileInfo(drive).absolutePath().toUtf8());
@@ -155,10 +156,9 @@ void TestBurnClickQueries::aHangingQueryLeavesTheWindowAnswering()
     QTabBar* bar = m_app->mainWindow()->tabs()->tabBar();
     const QPoint at = bar->tabRect(int(MainTab::Tools)).center();
     for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-        QCoreApplication::postEvent(bar, new QMouseEvent(type, at, bar->mapToGlobal(at), Qt::LeftButton,
-                                                         type == QEvent::MouseButtonPress ? Qt::LeftButton
-                                                                                          : Qt::NoButton,
-                                                         Qt::NoModifier));
+        QCoreApplication::postEvent(
+            bar, new QMouseEvent(type, at, bar->mapToGlobal(at), Qt::LeftButton,
+                                 type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
     QTRY_COMPARE(m_app->mainWindow()->tabs()->currentIndex(), int(MainTab::Tools));
     QVERIFY(m_app->burning()->isBusy());
     QVERIFY(m_alerts.isEmpty());

@@ -27,35 +27,35 @@ void MediumStatusTest::words_data()
 
     QTest::newRow("no medium") << "drive=1\npresent=0\nkind=none\n" << true << false << false << "Other";
     // Without a medium nothing about one holds, whatever else the answer says.
-    QTest::newRow("no medium whatever else")
-        << "present=0\ntype=DVD-RW\nkind=DVD\nwritable_now=1\nerasable=1\n" << true << false << false << "Other";
-    QTest::newRow("blank DVD+R") << "drive=2\npresent=1\nkind=DVD\ntype=DVD+R\nstate=blank\nwritable_now=1\nerasable=0\n"
-                                 << false << true << false << "DVD";
-    QTest::newRow("closed CD-RW") << "present=1\nkind=CD\ntype=CD-RW\nwritable_now=0\nerasable=1\n" << false << false
-                                  << true << "CD";
-    QTest::newRow("BD-RE") << "present=1\nkind=BD\ntype=BD-RE\nwritable_now=1\nerasable=1\n" << false << true << true
-                           << "BD";
+    QTest::newRow("no medium whatever else") << "present=0\ntype=DVD-RW\nkind=DVD\nwritable_now=1\nerasable=1\n"
+                                             << true << false << false << "Other";
+    QTest::newRow("blank DVD+R")
+        << "drive=2\npresent=1\nkind=DVD\ntype=DVD+R\nstate=blank\nwritable_now=1\nerasable=0\n"
+        << false << true << false << "DVD";
+    QTest::newRow("closed CD-RW") << "present=1\nkind=CD\ntype=CD-RW\nwritable_now=0\nerasable=1\n"
+                                  << false << false << true << "CD";
+    QTest::newRow("BD-RE") << "present=1\nkind=BD\ntype=BD-RE\nwritable_now=1\nerasable=1\n"
+                           << false << true << true << "BD";
     QTest::newRow("pressed") << "present=1\nkind=DVD\ntype=DVD-ROM\nstate=pressed\nwritable_now=0\nerasable=0\n"
                              << false << false << false << "DVD";
-    QTest::newRow("unknown medium") << "present=1\nkind=other\ntype=unknown medium\nwritable_now=0\n" << false
-                                    << false << false << "Other";
+    QTest::newRow("unknown medium") << "present=1\nkind=other\ntype=unknown medium\nwritable_now=0\n"
+                                    << false << false << false << "Other";
     // The kind is the kind line alone: a drive or medium name holding "DVD" says nothing.
-    QTest::newRow("names are no kind") << "present=1\ntype=DVD-R\nin_use=DVD CD BD\n" << false << false << false
-                                       << "Other";
+    QTest::newRow("names are no kind") << "present=1\ntype=DVD-R\nin_use=DVD CD BD\n"
+                                       << false << false << false << "Other";
     QTest::newRow("lower-case kind") << "present=1\nkind=dvd\n" << false << false << false << "Other";
     // Only 1 is yes.
-    QTest::newRow("yes is 1") << "present=1\nkind=CD\nwritable_now=yes\nerasable=true\n" << false << false << false
-                              << "CD";
-    QTest::newRow("Windows line ends") << "present=1\r\nkind=CD\r\nwritable_now=1\r\n" << false << true << false
-                                       << "CD";
+    QTest::newRow("yes is 1") << "present=1\nkind=CD\nwritable_now=yes\nerasable=true\n"
+                              << false << false << false << "CD";
+    QTest::newRow("Windows line ends") << "present=1\r\nkind=CD\r\nwritable_now=1\r\n"
+                                       << false << true << false << "CD";
     // The human text, an error or nothing: no answer, so not empty and nothing passes.
-    QTest::newRow("human text") << "Type:        DVD+R\nDisc:        blank\nWritability: writable\n" << false << false
-                                << false << "Other";
+    QTest::newRow("human text") << "Type:        DVD+R\nDisc:        blank\nWritability: writable\n"
+                                << false << false << false << "Other";
     QTest::newRow("human no medium") << "No Media Inserted\n" << false << false << false << "Other";
-    QTest::newRow("error text") << "drutil: cannot open drive 3: no such drive\n" << false << false << false
-                                << "Other";
-    QTest::newRow("in use") << "drive=2\nin_use=drive 2 (/dev/sr1) is in use by another drutil or hdiutil\n" << false
-                            << false << false << "Other";
+    QTest::newRow("error text") << "drutil: cannot open drive 3: no such drive\n" << false << false << false << "Other";
+    QTest::newRow("in use") << "drive=2\nin_use=drive 2 (/dev/sr1) is in use by another drutil or hdiutil\n"
+                            << false << false << false << "Other";
     QTest::newRow("empty text") << "" << false << false << false << "Other";
 }
 
@@ -84,11 +84,15 @@ void MediumStatusTest::driveItemTitles_data()
                                  << "Virtual - dvd \u2014 unformatted DVD+RW";
     QTest::newRow("no state") << "present=1\nkind=other\ntype=unknown medium\n"
                               << "Virtual - dvd \u2014 unknown medium";
-    QTest::newRow("empty drive") << "present=0\nkind=none\n" << "Virtual - dvd \u2014 no disc";
+    QTest::newRow("empty drive") << "present=0\nkind=none\n"
+                                 << "Virtual - dvd \u2014 no disc";
     // A drive that did not answer, answered with an error, or is in use keeps its title alone.
-    QTest::newRow("no answer") << "" << "Virtual - dvd";
-    QTest::newRow("error text") << "drutil: cannot open drive 3: no such drive\n" << "Virtual - dvd";
-    QTest::newRow("in use") << "drive=1\nin_use=drive 1 (/dev/sr0) is in use\n" << "Virtual - dvd";
+    QTest::newRow("no answer") << ""
+                               << "Virtual - dvd";
+    QTest::newRow("error text") << "drutil: cannot open drive 3: no such drive\n"
+                                << "Virtual - dvd";
+    QTest::newRow("in use") << "drive=1\nin_use=drive 1 (/dev/sr0) is in use\n"
+                            << "Virtual - dvd";
 }
 
 void MediumStatusTest::driveItemTitles()

@@ -89,51 +89,96 @@ void MediumStatusFromDrutilTest::statusFacts_data()
     QTest::addColumn<QString>("held");        // what a refusal says the drive holds
 
     const quint64 cd = 360000, dvd = 2295104, bd = 12219392;
-    QTest::newRow("no medium file") << "" << "" << false << false << "Other" << "" << false << false << "" << false
-                                    << quint64(0) << "no disc" << "no disc";
-    QTest::newRow("none") << "none" << "closed" << false << false << "Other" << "" << false << false << "" << false
-                          << quint64(0) << "no disc" << "no disc";
-    QTest::newRow("tray open") << "DVD+R blank" << "open" << false << false << "Other" << "" << false << false << ""
-                               << false << quint64(0) << "no disc" << "no disc";
-    QTest::newRow("blank CD-R") << "CD-R blank" << "closed" << false << true << "CD" << "blank" << true << false
-                                << "48,40,32,24,16,8,4" << true << cd << "blank CD-R" << "a blank CD-R";
-    QTest::newRow("appendable CD-R") << "CD-R blank" << "" << true << true << "CD" << "appendable" << true << false
-                                     << "48,40,32,24,16,8,4" << true << cd << "appendable CD-R" << "a CD-R with data";
-    QTest::newRow("closed CD-R") << "CD-R closed" << "" << false << true << "CD" << "closed" << false << false << ""
-                                 << false << quint64(0) << "closed CD-R" << "a closed CD-R";
-    QTest::newRow("blank CD-RW") << "CD-RW blank" << "" << false << true << "CD" << "blank" << true << true
-                                 << "24,16,10,4" << true << cd << "blank CD-RW" << "a blank CD-RW";
-    QTest::newRow("closed CD-RW") << "CD-RW closed" << "" << false << true << "CD" << "closed" << false << true << ""
-                                  << false << quint64(0) << "closed CD-RW" << "a closed CD-RW";
-    QTest::newRow("blank DVD-R") << "DVD-R blank" << "" << false << true << "DVD" << "blank" << true << false
-                                 << "16,8,4" << true << dvd << "blank DVD-R" << "a blank DVD-R";
-    QTest::newRow("blank DVD+R") << "DVD+R blank" << "closed" << false << true << "DVD" << "blank" << true << false
-                                 << "16,8,4" << false << dvd << "blank DVD+R" << "a blank DVD+R";
-    QTest::newRow("appendable DVD+R") << "DVD+R blank" << "" << true << true << "DVD" << "appendable" << true << false
-                                      << "16,8,4" << false << dvd << "appendable DVD+R" << "a DVD+R with data";
-    QTest::newRow("closed DVD+R") << "DVD+R closed" << "" << false << true << "DVD" << "closed" << false << false << ""
-                                  << false << quint64(0) << "closed DVD+R" << "a closed DVD+R";
-    QTest::newRow("appendable DVD-RW") << "DVD-RW appendable" << "" << false << true << "DVD" << "appendable" << true
-                                       << true << "6,4,2" << true << dvd << "appendable DVD-RW" << "a DVD-RW";
-    QTest::newRow("blank DVD+RW") << "DVD+RW blank" << "" << false << true << "DVD" << "blank" << true << true
-                                  << "8,4,2.4" << false << dvd << "blank DVD+RW" << "a blank DVD+RW";
+    QTest::newRow("no medium file") << ""
+                                    << "" << false << false << "Other"
+                                    << "" << false << false << "" << false << quint64(0) << "no disc"
+                                    << "no disc";
+    QTest::newRow("none") << "none"
+                          << "closed" << false << false << "Other"
+                          << "" << false << false << "" << false << quint64(0) << "no disc"
+                          << "no disc";
+    QTest::newRow("tray open") << "DVD+R blank"
+                               << "open" << false << false << "Other"
+                               << "" << false << false << "" << false << quint64(0) << "no disc"
+                               << "no disc";
+    QTest::newRow("blank CD-R") << "CD-R blank"
+                                << "closed" << false << true << "CD"
+                                << "blank" << true << false << "48,40,32,24,16,8,4" << true << cd << "blank CD-R"
+                                << "a blank CD-R";
+    QTest::newRow("appendable CD-R") << "CD-R blank"
+                                     << "" << true << true << "CD"
+                                     << "appendable" << true << false << "48,40,32,24,16,8,4" << true << cd
+                                     << "appendable CD-R"
+                                     << "a CD-R with data";
+    QTest::newRow("closed CD-R") << "CD-R closed"
+                                 << "" << false << true << "CD"
+                                 << "closed" << false << false << "" << false << quint64(0) << "closed CD-R"
+                                 << "a closed CD-R";
+    QTest::newRow("blank CD-RW") << "CD-RW blank"
+                                 << "" << false << true << "CD"
+                                 << "blank" << true << true << "24,16,10,4" << true << cd << "blank CD-RW"
+                                 << "a blank CD-RW";
+    QTest::newRow("closed CD-RW") << "CD-RW closed"
+                                  << "" << false << true << "CD"
+                                  << "closed" << false << true << "" << false << quint64(0) << "closed CD-RW"
+                                  << "a closed CD-RW";
+    QTest::newRow("blank DVD-R") << "DVD-R blank"
+                                 << "" << false << true << "DVD"
+                                 << "blank" << true << false << "16,8,4" << true << dvd << "blank DVD-R"
+                                 << "a blank DVD-R";
+    QTest::newRow("blank DVD+R") << "DVD+R blank"
+                                 << "closed" << false << true << "DVD"
+                                 << "blank" << true << false << "16,8,4" << false << dvd << "blank DVD+R"
+                                 << "a blank DVD+R";
+    QTest::newRow("appendable DVD+R") << "DVD+R blank"
+                                      << "" << true << true << "DVD"
+                                      << "appendable" << true << false << "16,8,4" << false << dvd << "appendable DVD+R"
+                                      << "a DVD+R with data";
+    QTest::newRow("closed DVD+R") << "DVD+R closed"
+                                  << "" << false << true << "DVD"
+                                  << "closed" << false << false << "" << false << quint64(0) << "closed DVD+R"
+                                  << "a closed DVD+R";
+    QTest::newRow("appendable DVD-RW") << "DVD-RW appendable"
+                                       << "" << false << true << "DVD"
+                                       << "appendable" << true << true << "6,4,2" << true << dvd << "appendable DVD-RW"
+                                       << "a DVD-RW";
+    QTest::newRow("blank DVD+RW") << "DVD+RW blank"
+                                  << "" << false << true << "DVD"
+                                  << "blank" << true << true << "8,4,2.4" << false << dvd << "blank DVD+RW"
+                                  << "a blank DVD+RW";
     // An overwritable disc is written over: closed, it still takes a burn.
-    QTest::newRow("closed DVD+RW") << "DVD+RW closed" << "" << false << true << "DVD" << "closed" << true << true
-                                   << "8,4,2.4" << false << dvd << "closed DVD+RW" << "a DVD+RW";
-    QTest::newRow("blank BD-R") << "BD-R blank" << "" << false << true << "BD" << "blank" << true << false
-                                << "8,6,4,2" << false << bd << "blank BD-R" << "a blank BD-R";
-    QTest::newRow("appendable BD-R") << "BD-R appendable" << "" << false << true << "BD" << "appendable" << true
-                                     << false << "8,6,4,2" << false << bd << "appendable BD-R" << "a BD-R";
-    QTest::newRow("closed BD-R") << "BD-R closed" << "" << false << true << "BD" << "closed" << false << false << ""
-                                 << false << quint64(0) << "closed BD-R" << "a closed BD-R";
-    QTest::newRow("closed BD-RE") << "BD-RE closed" << "" << false << true << "BD" << "closed" << true << true << "2"
-                                  << false << bd << "closed BD-RE" << "a BD-RE";
-    QTest::newRow("pressed CD") << "CD-ROM closed" << "" << false << true << "CD" << "pressed" << false << false << ""
-                                << false << quint64(0) << "pressed CD-ROM" << "a pressed CD-ROM";
-    QTest::newRow("pressed DVD") << "DVD-ROM closed" << "" << false << true << "DVD" << "pressed" << false << false
-                                 << "" << false << quint64(0) << "pressed DVD-ROM" << "a pressed DVD-ROM";
-    QTest::newRow("pressed BD") << "BD-ROM blank" << "" << false << true << "BD" << "pressed" << false << false << ""
-                                << false << quint64(0) << "pressed BD-ROM" << "a pressed BD-ROM";
+    QTest::newRow("closed DVD+RW") << "DVD+RW closed"
+                                   << "" << false << true << "DVD"
+                                   << "closed" << true << true << "8,4,2.4" << false << dvd << "closed DVD+RW"
+                                   << "a DVD+RW";
+    QTest::newRow("blank BD-R") << "BD-R blank"
+                                << "" << false << true << "BD"
+                                << "blank" << true << false << "8,6,4,2" << false << bd << "blank BD-R"
+                                << "a blank BD-R";
+    QTest::newRow("appendable BD-R") << "BD-R appendable"
+                                     << "" << false << true << "BD"
+                                     << "appendable" << true << false << "8,6,4,2" << false << bd << "appendable BD-R"
+                                     << "a BD-R";
+    QTest::newRow("closed BD-R") << "BD-R closed"
+                                 << "" << false << true << "BD"
+                                 << "closed" << false << false << "" << false << quint64(0) << "closed BD-R"
+                                 << "a closed BD-R";
+    QTest::newRow("closed BD-RE") << "BD-RE closed"
+                                  << "" << false << true << "BD"
+                                  << "closed" << true << true << "2" << false << bd << "closed BD-RE"
+                                  << "a BD-RE";
+    QTest::newRow("pressed CD") << "CD-ROM closed"
+                                << "" << false << true << "CD"
+                                << "pressed" << false << false << "" << false << quint64(0) << "pressed CD-ROM"
+                                << "a pressed CD-ROM";
+    QTest::newRow("pressed DVD") << "DVD-ROM closed"
+                                 << "" << false << true << "DVD"
+                                 << "pressed" << false << false << "" << false << quint64(0) << "pressed DVD-ROM"
+                                 << "a pressed DVD-ROM";
+    QTest::newRow("pressed BD") << "BD-ROM blank"
+                                << "" << false << true << "BD"
+                                << "pressed" << false << false << "" << false << quint64(0) << "pressed BD-ROM"
+                                << "a pressed BD-ROM";
 }
 
 void MediumStatusFromDrutilTest::statusFacts()
@@ -231,8 +276,8 @@ void MediumStatusFromDrutilTest::readCheck_data()
     QTest::newRow("blank DVD+R") << "DVD+R blank" << false << false << "is blank";
     QTest::newRow("DVD+R with a session") << "DVD+R blank" << true << true << "holds 1 data session (";
     QTest::newRow("CD-R with a session") << "CD-R blank" << true << true << "holds 1 data session (";
-    QTest::newRow("appendable CD-RW, nothing written") << "CD-RW appendable" << false << false
-                                                       << "holds nothing that was written";
+    QTest::newRow("appendable CD-RW, nothing written")
+        << "CD-RW appendable" << false << false << "holds nothing that was written";
 }
 
 // read -check in keys says what its human line says, which the application's log repeats.
@@ -305,7 +350,8 @@ void MediumStatusFromDrutilTest::twelveDrives()
     const DriveStatus eleventh = parseDriveStatus(drutil({"status", "-drive", "11", "-format", "keys"}, drives).output);
     QCOMPARE(eleventh.drive, QString("11"));
     QCOMPARE(eleventh.type, QString("BD-R"));
-    QCOMPARE(parseDriveStatus(drutil({"status", "-drive", "1", "-format", "keys"}, drives).output).type, QString("CD-R"));
+    QCOMPARE(parseDriveStatus(drutil({"status", "-drive", "1", "-format", "keys"}, drives).output).type,
+             QString("CD-R"));
     const ToolResult past = drutil({"status", "-drive", "13", "-format", "keys"}, drives);
     QVERIFY(past.exitCode != 0);
     QVERIFY2(past.output.contains("drives are numbered 1 to 12"), qPrintable(past.output));

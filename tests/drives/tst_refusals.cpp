@@ -67,31 +67,32 @@ const char* const videoEmpty = "There are no video files on the list. Add video 
 const char* const foldersEmpty = "There are no folders on the list. Add folders to the list and try again.";
 const char* const notCD = "The media on the drive is not a CD. Insert a writable CD on the drive and try again.";
 const char* const notDVD = "The media on the drive is not a DVD. Insert a writable DVD on the drive and try again.";
-const char* const notBD = "The media on the drive is not a Blu-ray. Insert a writable Blu-ray on the drive and try again.";
+const char* const notBD =
+    "The media on the drive is not a Blu-ray. Insert a writable Blu-ray on the drive and try again.";
 
 const Workflow workflows[] = {
     {Command::BurnAudioCd, "Burn_Audio_CD", "list arrayMediaFiles", "No audio files on the list", audioEmpty, "CD",
      "DVD", "Media not CD", notCD, "Warning 0060."},
-    {Command::BurnMp3Cd, "Burn_Audio_MP3_CD", "list arrayMediaFiles", "No audio files on the list", audioEmpty,
-     "CD", "BD", "Media not CD", notCD, "Warning 0050."},
-    {Command::BurnMp3Dvd, "Burn_Audio_MP3_DVD", "list arrayMediaFiles", "No audio files on the list",
-     audioEmpty, "DVD", "CD", "Media not DVD", notDVD, "Warning 0010."},
-    {Command::BurnVideoDvd, "Burn_Video_DVD", "list arrayMediaFiles", "No video files on the list", videoEmpty,
-     "DVD", "Other", "Media not DVD", notDVD, "Warning 0000."},
+    {Command::BurnMp3Cd, "Burn_Audio_MP3_CD", "list arrayMediaFiles", "No audio files on the list", audioEmpty, "CD",
+     "BD", "Media not CD", notCD, "Warning 0050."},
+    {Command::BurnMp3Dvd, "Burn_Audio_MP3_DVD", "list arrayMediaFiles", "No audio files on the list", audioEmpty, "DVD",
+     "CD", "Media not DVD", notDVD, "Warning 0010."},
+    {Command::BurnVideoDvd, "Burn_Video_DVD", "list arrayMediaFiles", "No video files on the list", videoEmpty, "DVD",
+     "Other", "Media not DVD", notDVD, "Warning 0000."},
     {Command::BurnVideoBluray, "Burn_Video_Bluray", "list arrayMediaFiles", "No video files on the list", videoEmpty,
      "BD", "DVD", "Media not Blu-ray", notBD, "Warning 0090."},
     {Command::BurnDataCd, "Burn_Data_CD", "list arrayDataFolders", "No folders on the list", foldersEmpty, "CD",
      "Other", "Media not CD", notCD, "Warning 0070."},
     {Command::BurnDataDvd, "Burn_Data_DVD", "list arrayDataFolders", "No folders on the list", foldersEmpty, "DVD",
      "CD", "Media not DVD", notDVD, "Warning 0020."},
-    {Command::BurnDataBluray, "Burn_Data_Bluray", "list arrayDataFolders", "No folders on the list", foldersEmpty,
-     "BD", "CD", "Media not Blu-ray", notBD, "Warning 0090."},
+    {Command::BurnDataBluray, "Burn_Data_Bluray", "list arrayDataFolders", "No folders on the list", foldersEmpty, "BD",
+     "CD", "Media not Blu-ray", notBD, "Warning 0090."},
 };
 
 const QString noDiscBurn =
     "box No disc / There is no disc on the drive. Insert a writable media on the drive and try again.";
-const QString notWritableBox =
-    "box Media not writable / The media on the drive is not writable. Insert a writable media on the drive and try again.";
+const QString notWritableBox = "box Media not writable / The media on the drive is not writable. Insert a writable "
+                               "media on the drive and try again.";
 
 QString box(const QString& message, const QString& informative) { return "box " + message + " / " + informative; }
 
@@ -138,9 +139,9 @@ void RefusalsTest::checks_data()
                                             << false << QStringList{w.list, d, noDiscBurn};
         QTest::addRow("%s: not writable", w.tag) << w.caller << false << false << false << false << QString(w.kind)
                                                  << true << false << QStringList{w.list, d, o, r, notWritableBox};
-        QTest::addRow("%s: wrong kind", w.tag) << w.caller << false << false << true << false << QString(w.otherKind)
-                                               << false << false
-                                               << QStringList{w.list, d, o, t, box(w.kindMessage, w.kindInformative)};
+        QTest::addRow("%s: wrong kind", w.tag)
+            << w.caller << false << false << true << false << QString(w.otherKind) << false << false
+            << QStringList{w.list, d, o, t, box(w.kindMessage, w.kindInformative)};
         QTest::addRow("%s: wrong kind, debug", w.tag)
             << w.caller << false << false << true << false << QString(w.otherKind) << true << false
             << QStringList{w.list, d, o, t, box(w.kindMessage, w.kindInformative), box(w.otherKind, w.warning)};
@@ -153,21 +154,22 @@ void RefusalsTest::checks_data()
         << Command::BurnAudioCd << false << false << true << false << "cd" << false << false
         << QStringList{"list arrayMediaFiles", d, o, t, box("Media not CD", notCD)};
 
-    QTest::newRow("image burn passes") << Command::BurnImage << false << false << false << true << "Other"
-                                       << false << true << QStringList{d, o, r};
+    QTest::newRow("image burn passes") << Command::BurnImage << false << false << false << true << "Other" << false
+                                       << true << QStringList{d, o, r};
     QTest::newRow("image burn, no disc") << Command::BurnImage << false << true << true << true << "DVD" << false
                                          << false << QStringList{d, noDiscBurn};
-    QTest::newRow("image burn, not writable") << Command::BurnImage << false << false << false << false << "DVD"
-                                              << true << false << QStringList{d, o, r, notWritableBox};
-    QTest::newRow("duplicate blank, no disc") << Command::WriteCopy << true << true << true << true
-                                              << "CD" << false << false << QStringList{d, noDiscBurn};
-    QTest::newRow("duplicate blank passes") << Command::WriteCopy << true << false << true << false
-                                            << "CD" << false << true << QStringList{d, o};
+    QTest::newRow("image burn, not writable") << Command::BurnImage << false << false << false << false << "DVD" << true
+                                              << false << QStringList{d, o, r, notWritableBox};
+    QTest::newRow("duplicate blank, no disc")
+        << Command::WriteCopy << true << true << true << true << "CD" << false << false << QStringList{d, noDiscBurn};
+    QTest::newRow("duplicate blank passes")
+        << Command::WriteCopy << true << false << true << false << "CD" << false << true << QStringList{d, o};
     QTest::newRow("disc to copy, no disc")
         << Command::CopyDisc << false << true << false << false << "CD" << false << false
-        << QStringList{d, box("No disc", "There is no disc on the drive. Insert a media on the drive to copy and try again.")};
-    QTest::newRow("disc to copy need not be writable") << Command::CopyDisc << false << false << false << false
-                                                       << "CD" << true << true << QStringList{d};
+        << QStringList{
+               d, box("No disc", "There is no disc on the drive. Insert a media on the drive to copy and try again.")};
+    QTest::newRow("disc to copy need not be writable")
+        << Command::CopyDisc << false << false << false << false << "CD" << true << true << QStringList{d};
 
     const QString noDiscErase =
         box("No disc", "There is no disc on the drive. Insert a rewritable media on the drive and try again.");
@@ -189,10 +191,10 @@ void RefusalsTest::checks_data()
         << QStringList{d, box("No disc", "There is no disc on the drive. Insert a media on the drive and try again.")};
     QTest::newRow("disc info passes") << Command::DiscInformation << false << false << false << false << "Other" << true
                                       << true << QStringList{d};
-    QTest::newRow("eject asks nothing") << Command::EjectTray << true << true << false << false << "" << true
-                                        << true << QStringList{};
-    QTest::newRow("close tray asks nothing") << Command::CloseTray << true << true << false << false << "" << true
-                                             << true << QStringList{};
+    QTest::newRow("eject asks nothing") << Command::EjectTray << true << true << false << false << "" << true << true
+                                        << QStringList{};
+    QTest::newRow("close tray asks nothing")
+        << Command::CloseTray << true << true << false << false << "" << true << true << QStringList{};
 }
 
 void RefusalsTest::checks()

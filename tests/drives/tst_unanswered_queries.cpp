@@ -56,7 +56,8 @@ void TestUnansweredQueries::initTestCase()
     setResourceFolder(m_resources);
     ToolRunner::setQueryTimeLimit(500ms);
     // Every burn starts with the options its sheet would offer as they stand.
-    BurnController::setOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
+    BurnController::setOptionsHandler(
+        [](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     setAlertHandler([this](const AlertRequest& r) {
         m_alerts << r;
         return 0;

@@ -121,7 +121,8 @@ void TestPackage::initTestCase()
 void TestPackage::installHoldsEveryFile()
 {
     QCOMPARE(filesUnder(m_prefix), expectedFiles());
-    for (const char* program : {"libexec/tarnovix/tarnovix", "libexec/tarnovix/Resources/drutil", "libexec/tarnovix/Resources/hdiutil"})
+    for (const char* program :
+         {"libexec/tarnovix/tarnovix", "libexec/tarnovix/Resources/drutil", "libexec/tarnovix/Resources/hdiutil"})
         QVERIFY2(QFileInfo(m_prefix + "/" + program).isExecutable(), program);
 }
 
@@ -159,7 +160,9 @@ void TestPackage::desktopEntryAndMetainfoValidate()
     const QString text = QString::fromUtf8(readFile(entry));
     QVERIFY2(text.contains("\nExec=tarnovix %U\n"), qPrintable(text));
     QVERIFY2(text.contains("\nIcon=tarnovix\n"), qPrintable(text));
-    QVERIFY2(QRegularExpression("\nMimeType=[^\n]*audio/mpeg;[^\n]*video/mpeg;[^\n]*inode/directory;").match(text).hasMatch(),
+    QVERIFY2(QRegularExpression("\nMimeType=[^\n]*audio/mpeg;[^\n]*video/mpeg;[^\n]*inode/directory;")
+                 .match(text)
+                 .hasMatch(),
              qPrintable(text));
     const QString metainfo = QString::fromUtf8(readFile(m_prefix + "/share/metainfo/" + metainfoName));
     QVERIFY(metainfo.contains("<launchable type=\"desktop-id\">tarnovix.desktop</launchable>"));
@@ -206,9 +209,9 @@ void TestPackage::packageDependsOnDebianPackages()
     for (const QStringList& group : groups)
         named << group;
     // The libraries the programs link and the programs and plugins they run or load.
-    for (const char* package : {"libburn4", "libisofs6", "libisoburn1", "libqt6widgets6", "libqt6multimedia6",
-                                "libxxhash0", "libdbus-1-3", "ffmpeg", "dvdauthor", "genisoimage", "libqt6svg6",
-                                "gstreamer1.0-plugins-base"})
+    for (const char* package :
+         {"libburn4", "libisofs6", "libisoburn1", "libqt6widgets6", "libqt6multimedia6", "libxxhash0", "libdbus-1-3",
+          "ffmpeg", "dvdauthor", "genisoimage", "libqt6svg6", "gstreamer1.0-plugins-base"})
         QVERIFY2(named.contains(package), qPrintable(package + (" is not in Depends: " + depends.output)));
     // Each dependency is met by a package Debian has, so apt can bring it.
     for (const QStringList& group : groups)

@@ -84,8 +84,10 @@ QStringList isoPaths(const QString& image, bool joliet)
 {
     QStringList args;
     if (joliet)
-        args << "-read_fs" << "norock";
-    args << "-indev" << image << "-find" << "/";
+        args << "-read_fs"
+             << "norock";
+    args << "-indev" << image << "-find"
+         << "/";
     const ToolResult r = runXorriso(args);
     QStringList paths;
     for (const QString& line : r.output.split('\n')) {
@@ -111,8 +113,12 @@ bool isoExtract(const QString& image, const QString& destination, bool joliet)
 {
     QStringList args;
     if (joliet)
-        args << "-read_fs" << "norock";
-    args << "-indev" << image << "-osirrox" << "on" << "-extract" << "/" << destination;
+        args << "-read_fs"
+             << "norock";
+    args << "-indev" << image << "-osirrox"
+         << "on"
+         << "-extract"
+         << "/" << destination;
     const ToolResult r = runXorriso(args);
     return r.exitCode == 0;
 }

@@ -121,9 +121,9 @@ void TestAudioBurn::tracksInTheOrderTheyWereWritten()
     const QString cue = QString::fromUtf8(readFile(drive + "/disc.cue"));
     // The file names are the titles, as CD-TEXT too.
     QVERIFY2(cue.startsWith("CDTEXTFILE \"disc.cdt\"\nFILE \"disc.bin\" BINARY"), qPrintable(cue));
-    const auto tracks = QRegularExpression(
-                            "TRACK (\\d\\d) AUDIO\\s+TITLE \"([^\"]*)\"\\s+INDEX 01 (\\d\\d):(\\d\\d):(\\d\\d)")
-                            .globalMatch(cue);
+    const auto tracks =
+        QRegularExpression("TRACK (\\d\\d) AUDIO\\s+TITLE \"([^\"]*)\"\\s+INDEX 01 (\\d\\d):(\\d\\d):(\\d\\d)")
+            .globalMatch(cue);
     qint64 sector = 0;
     qint64 binBytes = 0;
     int n = 0;
@@ -132,7 +132,8 @@ void TestAudioBurn::tracksInTheOrderTheyWereWritten()
         const auto m = it.next();
         QCOMPARE(m.captured(1).toInt(), n + 1);
         QCOMPARE(m.captured(2), tones[n].first);
-        const qint64 at = (m.captured(3).toLongLong() * 60 + m.captured(4).toLongLong()) * 75 + m.captured(5).toLongLong();
+        const qint64 at =
+            (m.captured(3).toLongLong() * 60 + m.captured(4).toLongLong()) * 75 + m.captured(5).toLongLong();
         QCOMPARE(at, sector);
         starts << at * 2352;
         const qint64 bytes = pcmBytes(folder + "/" + tones[n].first + ".wav");
@@ -165,15 +166,33 @@ void TestAudioBurn::refusals_data()
     QTest::addColumn<QString>("content");  // what the folder holds
     QTest::addColumn<QString>("complaint");
 
-    QTest::newRow("48 kHz") << "CD-R blank" << "48k" << "48000 Hz";
-    QTest::newRow("mono") << "CD-R blank" << "mono" << "1 channel";
-    QTest::newRow("no WAV") << "CD-R blank" << "text" << "no WAV";
-    QTest::newRow("missing folder") << "CD-R blank" << "missing" << "does not exist";
-    QTest::newRow("too long for the CD") << "CD-R blank" << "long" << "do not fit";
-    QTest::newRow("a DVD") << "DVD+R blank" << "good" << "not a CD";
-    QTest::newRow("closed CD-R") << "CD-R closed" << "good" << "closed";
-    QTest::newRow("CD-RW with a session") << "CD-RW appendable" << "good" << "blank disc";
-    QTest::newRow("no medium") << "none" << "good" << "no medium";
+    QTest::newRow("48 kHz") << "CD-R blank"
+                            << "48k"
+                            << "48000 Hz";
+    QTest::newRow("mono") << "CD-R blank"
+                          << "mono"
+                          << "1 channel";
+    QTest::newRow("no WAV") << "CD-R blank"
+                            << "text"
+                            << "no WAV";
+    QTest::newRow("missing folder") << "CD-R blank"
+                                    << "missing"
+                                    << "does not exist";
+    QTest::newRow("too long for the CD") << "CD-R blank"
+                                         << "long"
+                                         << "do not fit";
+    QTest::newRow("a DVD") << "DVD+R blank"
+                           << "good"
+                           << "not a CD";
+    QTest::newRow("closed CD-R") << "CD-R closed"
+                                 << "good"
+                                 << "closed";
+    QTest::newRow("CD-RW with a session") << "CD-RW appendable"
+                                          << "good"
+                                          << "blank disc";
+    QTest::newRow("no medium") << "none"
+                               << "good"
+                               << "no medium";
 }
 
 void TestAudioBurn::refusals()
@@ -266,16 +285,19 @@ void TestAudioBurn::cueSheetRefusals_data()
     QTest::newRow("a WAVE file") << "FILE \"image.wav\" WAVE\n" + track1 << "only raw BINARY images";
     QTest::newRow("big-endian samples") << "FILE \"image.bin\" MOTOROLA\n" + track1 << "big-endian";
     QTest::newRow("a first track that does not start the file")
-        << "FILE \"image.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:02:00\n" << "must start at 00:00:00";
-    QTest::newRow("tracks out of order")
-        << "FILE \"image.bin\" BINARY\n" + track1 + "  TRACK 03 AUDIO\n    INDEX 01 00:04:00\n"
-        << "track 03 should be track 2";
-    QTest::newRow("a track without its start") << "FILE \"image.bin\" BINARY\n  TRACK 01 AUDIO\n" << "no INDEX 01";
+        << "FILE \"image.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:02:00\n"
+        << "must start at 00:00:00";
+    QTest::newRow("tracks out of order") << "FILE \"image.bin\" BINARY\n" + track1 +
+                                                "  TRACK 03 AUDIO\n    INDEX 01 00:04:00\n"
+                                         << "track 03 should be track 2";
+    QTest::newRow("a track without its start") << "FILE \"image.bin\" BINARY\n  TRACK 01 AUDIO\n"
+                                               << "no INDEX 01";
     QTest::newRow("a track beyond the file")
         << "FILE \"image.bin\" BINARY\n" + track1 + "  TRACK 02 AUDIO\n    INDEX 01 00:09:00\n"
         << "track 2 starts beyond the end of image.bin";
     QTest::newRow("no samples") << "FILE \"missing.bin\" BINARY\n" + track1 << "missing.bin: No such file";
-    QTest::newRow("no track") << "FILE \"image.bin\" BINARY\n" << "lists no track";
+    QTest::newRow("no track") << "FILE \"image.bin\" BINARY\n"
+                              << "lists no track";
 }
 
 void TestAudioBurn::cueSheetRefusals()
@@ -338,7 +360,8 @@ void TestAudioBurn::cdTextOfTheSheet()
     QCOMPARE(cue.section("  TRACK 01", 0, 0),
              QString::fromUtf8("CDTEXTFILE \"disc.cdt\"\nTITLE \"Café 'Live' = 1\"\nPERFORMER \"The Band\"\n"
                                "FILE \"disc.bin\" BINARY\n"));
-    QVERIFY2(cue.contains("TRACK 01 AUDIO\n    TITLE \"Opening\"\n    PERFORMER \"Solo\"\n    INDEX 01"), qPrintable(cue));
+    QVERIFY2(cue.contains("TRACK 01 AUDIO\n    TITLE \"Opening\"\n    PERFORMER \"Solo\"\n    INDEX 01"),
+             qPrintable(cue));
     QVERIFY2(cue.contains("TRACK 02 AUDIO\n    TITLE \"second\"\n    INDEX 01"), qPrintable(cue));
 
     const QString listing = cdTextListing(drive + "/disc.cdt");
@@ -352,7 +375,8 @@ void TestAudioBurn::cdTextOfTheSheet()
                                           {"Track 01 Artist", "Solo"},
                                           {"Track 02 Title", "second"}};
     for (auto it = expected.begin(); it != expected.end(); ++it)
-        QVERIFY2(items.value(it.key()) == it.value(), qPrintable(it.key() + " is not " + it.value() + " in\n" + listing));
+        QVERIFY2(items.value(it.key()) == it.value(),
+                 qPrintable(it.key() + " is not " + it.value() + " in\n" + listing));
 
     // A copy of the disc keeps the text of its CUE sheet, and a burn of the copy writes it again.
     const QString copies = makeDir("cdtext-copy");

@@ -108,19 +108,19 @@ void TestAudioWrite::sessionAtOnceOrTrackAtOnce_data()
     QTest::newRow("refused for several reasons")
         << false << "SAO: multi track capability lacking, drive dislikes block type, " << true << "" << 1
         << QStringList{"(multi track capability lacking, drive dislikes block type)"};
-    QTest::newRow("neither")
-        << false << "SAO: no SAO offered by drive and media, " << false << "TAO: no TAO offered by drive and media, "
-        << -1
-        << QStringList{"cannot be written as an Audio CD", "session at once is refused (no SAO offered by drive and media)",
-                       "track at once (no TAO offered by drive and media)"};
+    QTest::newRow("neither") << false << "SAO: no SAO offered by drive and media, " << false
+                             << "TAO: no TAO offered by drive and media, " << -1
+                             << QStringList{"cannot be written as an Audio CD",
+                                            "session at once is refused (no SAO offered by drive and media)",
+                                            "track at once (no TAO offered by drive and media)"};
     QTest::newRow("both groups in one verdict")
         << false << "SAO: track size unpredictable, \nTAO: multi track capability lacking, " << false << "" << -1
         << QStringList{"(track size unpredictable, multi track capability lacking)"};
     QTest::newRow("a closed disc") << false << "MEDIA: closed or not recordable, " << false
                                    << "MEDIA: closed or not recordable, " << -1
                                    << QStringList{"session at once is refused (closed or not recordable)"};
-    QTest::newRow("refused without a reason") << false << "" << true << "" << 1
-                                              << QStringList{"(libburn gave no reason)"};
+    QTest::newRow("refused without a reason")
+        << false << "" << true << "" << 1 << QStringList{"(libburn gave no reason)"};
 }
 
 void TestAudioWrite::sessionAtOnceOrTrackAtOnce()

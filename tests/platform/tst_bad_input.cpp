@@ -61,8 +61,7 @@ void makeFifo(const QString& path) { QVERIFY(::mkfifo(QFile::encodeName(path).co
 // A character device like the system's /dev/full (1, 7), in the test's own folder.
 void makeFullDevice(const QString& path)
 {
-    QVERIFY2(::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0600, makedev(1, 7)) == 0,
-             "mknod needs root");
+    QVERIFY2(::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0600, makedev(1, 7)) == 0, "mknod needs root");
 }
 
 bool isCharacterDevice(const QString& path)
@@ -76,8 +75,8 @@ QString mountTmpfs(const QString& dir, const QString& size, bool readOnly)
 {
     QDir().mkpath(dir);
     const QByteArray options = ("size=" + size).toLatin1();
-    if (::mount("tmpfs", QFile::encodeName(dir).constData(), "tmpfs", readOnly ? MS_RDONLY : 0,
-                options.constData()) != 0)
+    if (::mount("tmpfs", QFile::encodeName(dir).constData(), "tmpfs", readOnly ? MS_RDONLY : 0, options.constData()) !=
+        0)
         return {};
     return dir;
 }
@@ -117,7 +116,9 @@ const std::vector<Case>& cases()
              (void)dir;
              return QStringList{"status"};
          },
-         1, "more than such a file can hold", {}},
+         1,
+         "more than such a file can hold",
+         {}},
         {"medium file that is a FIFO",
          [](const QString&, QStringList& drives) {
              const QString d = makeVirtualDrive("fifo-medium", "");
@@ -126,7 +127,9 @@ const std::vector<Case>& cases()
              drives = {d};
              return QStringList{"status"};
          },
-         1, "/medium is a FIFO, not a file; it was not read", {}},
+         1,
+         "/medium is a FIFO, not a file; it was not read",
+         {}},
         {"tray file that is a FIFO",
          [](const QString&, QStringList& drives) {
              const QString d = makeVirtualDrive("fifo-tray", "CD-R blank");
@@ -134,7 +137,9 @@ const std::vector<Case>& cases()
              drives = {d};
              return QStringList{"status"};
          },
-         1, "/tray is a FIFO, not a file", {}},
+         1,
+         "/tray is a FIFO, not a file",
+         {}},
         {"disc.cue that is a FIFO",
          [](const QString&, QStringList& drives) {
              const QString d = makeVirtualDrive("fifo-cue", "CD-R appendable");
@@ -143,7 +148,9 @@ const std::vector<Case>& cases()
              drives = {d};
              return QStringList{"status"};
          },
-         1, "/disc.cue is a FIFO, not a file", {}},
+         1,
+         "/disc.cue is a FIFO, not a file",
+         {}},
         {"escape characters in a medium file",
          [](const QString&, QStringList& drives) {
              const QString d = makeVirtualDrive("escapes", "");
@@ -158,14 +165,18 @@ const std::vector<Case>& cases()
              drives = {makeVirtualDrive("zero-sums", "DVD+R closed")};
              return QStringList{"verify", "-checksums", "/dev/zero"};
          },
-         1, "the checksum file /dev/zero is a character device, not a file", {}},
+         1,
+         "the checksum file /dev/zero is a character device, not a file",
+         {}},
         {"a FIFO as checksums to verify",
          [](const QString& dir, QStringList& drives) {
              makeFifo(dir + "/sums");
              drives = {makeVirtualDrive("fifo-sums", "DVD+R closed")};
              return QStringList{"verify", "-checksums", dir + "/sums"};
          },
-         1, "is a FIFO, not a file", {}},
+         1,
+         "is a FIFO, not a file",
+         {}},
         {"a header-only checksum file",
          [](const QString& dir, QStringList& drives) {
              writeFile(dir + "/sums", "tarnovix-checksums 1\nstart 0\nblocks 0\n");
@@ -202,7 +213,9 @@ const std::vector<Case>& cases()
              drives = {makeVirtualDrive("folder-sums", "DVD-R blank")};
              return QStringList{"burn", "-checksums", dir + "/sums", "-folders", alphaFolder(dir)};
          },
-         1, "is a folder: only a plain file is replaced", {}},
+         1,
+         "is a folder: only a plain file is replaced",
+         {}},
         {"a device node as makehybrid's image",
          [](const QString& dir, QStringList&) {
              makeFullDevice(dir + "/image.iso");
@@ -255,13 +268,17 @@ const std::vector<Case>& cases()
              drives = {"stdio:" + dir + "/drive"};
              return QStringList{"burn", "-folders", alphaFolder(dir)};
          },
-         1, "is a FIFO, not a file or a block device that could hold a disc", {}},
+         1,
+         "is a FIFO, not a file or a block device that could hold a disc",
+         {}},
         {"a stdio: drive on /dev/null",
          [](const QString&, QStringList& drives) {
              drives = {"stdio:/dev/null"};
              return QStringList{"status"};
          },
-         1, "is a character device, not a file or a block device that could hold a disc", {}},
+         1,
+         "is a character device, not a file or a block device that could hold a disc",
+         {}},
         {"a bare stdio: entry and a file as a folder drive",
          [](const QString& dir, QStringList& drives) {
              writeFile(dir + "/not-a-folder", "x");
@@ -275,7 +292,8 @@ const std::vector<Case>& cases()
          }},
         {"a CUE sheet whose FILE is outside its folder",
          [](const QString& dir, QStringList& drives) {
-             writeFile(dir + "/sheet/copy.cue", "FILE \"/etc/passwd\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n");
+             writeFile(dir + "/sheet/copy.cue",
+                       "FILE \"/etc/passwd\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n");
              drives = {makeVirtualDrive("cue-out", "CD-R blank")};
              return QStringList{"burn", "-cue", dir + "/sheet/copy.cue"};
          },
@@ -286,11 +304,14 @@ const std::vector<Case>& cases()
         {"a CUE sheet whose FILE climbs out",
          [](const QString& dir, QStringList& drives) {
              writeFile(dir + "/outside.bin", QByteArray(qsizetype(2352) * 300, '\1'));
-             writeFile(dir + "/sheet/copy.cue", "FILE \"../outside.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n");
+             writeFile(dir + "/sheet/copy.cue",
+                       "FILE \"../outside.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n");
              drives = {makeVirtualDrive("cue-up", "CD-R blank")};
              return QStringList{"burn", "-cue", dir + "/sheet/copy.cue"};
          },
-         1, "which is not beside the sheet", {}},
+         1,
+         "which is not beside the sheet",
+         {}},
         {"a CD-TEXT sheet linked out of its folder",
          [](const QString& dir, QStringList& drives) {
              writeFile(dir + "/private.txt", kSecret.toUtf8() + "\n");

@@ -66,11 +66,16 @@ void TestBurnSafety::plantedLinksAreNeverWrittenThrough_data()
     QTest::addColumn<QStringList>("command");
     const QStringList data{"burn", "-folders", "DATA", "-drive", "1"};
     const QStringList audio{"burn", "-audio", "WAVS", "-drive", "1"};
-    QTest::newRow("data image") << "DVD+R blank" << ".disc.iso.part" << data;
-    QTest::newRow("medium file") << "DVD+R blank" << ".medium.new" << data;
-    QTest::newRow("audio image") << "CD-R blank" << ".disc.bin.part" << audio;
-    QTest::newRow("cue sheet") << "CD-R blank" << ".disc.cue.new" << audio;
-    QTest::newRow("tray file") << "DVD+R blank" << ".tray.new" << QStringList{"tray", "eject", "-drive", "1"};
+    QTest::newRow("data image") << "DVD+R blank"
+                                << ".disc.iso.part" << data;
+    QTest::newRow("medium file") << "DVD+R blank"
+                                 << ".medium.new" << data;
+    QTest::newRow("audio image") << "CD-R blank"
+                                 << ".disc.bin.part" << audio;
+    QTest::newRow("cue sheet") << "CD-R blank"
+                               << ".disc.cue.new" << audio;
+    QTest::newRow("tray file") << "DVD+R blank"
+                               << ".tray.new" << QStringList{"tray", "eject", "-drive", "1"};
 }
 
 void TestBurnSafety::plantedLinksAreNeverWrittenThrough()
@@ -220,8 +225,8 @@ void TestBurnSafety::aSignalOutsideTheWriteEndsWithItsLine()
     const QString program = image ? hdiutil() : drutil();
     const QStringList args = image ? QStringList{"makehybrid", "-o", out + "/image.iso", data, "-iso", "-joliet"}
                                    : QStringList{"burn", "-folders", data, "-drive", "1"};
-    const StoppedRun run = actOnceUnderWay(program, args, {drive}, marker,
-                                           [](qint64 pid) { ::kill(pid_t(pid), SIGTERM); });
+    const StoppedRun run =
+        actOnceUnderWay(program, args, {drive}, marker, [](qint64 pid) { ::kill(pid_t(pid), SIGTERM); });
     QVERIFY2(run.stoppedWhileRunning, run.output.constData());
     QCOMPARE(run.endedBySignal, SIGTERM);
     const QString name = QFileInfo(program).fileName();
@@ -279,7 +284,8 @@ void TestBurnSafety::aStoppedEraseSaysWhatTheDiscIs()
     const QString status = runDrutil({"status"}, {drive}).output;
     if (!run.stoppedWhileRunning) {
         // Done before it could be stopped: erased, and said so.
-        QVERIFY2(out.contains("Erased the " + medium) && status.contains("Disc:        blank"), qPrintable(out + status));
+        QVERIFY2(out.contains("Erased the " + medium) && status.contains("Disc:        blank"),
+                 qPrintable(out + status));
         return;
     }
     QCOMPARE(run.endedBySignal, signal);
@@ -290,7 +296,8 @@ void TestBurnSafety::aStoppedEraseSaysWhatTheDiscIs()
         QVERIFY2(status.contains("Disc:        appendable"), qPrintable(line + "\n" + status));
     } else {
         QVERIFY2(line.contains("blank") || line.contains("holds nothing"), qPrintable(line));
-        QVERIFY2(status.contains("Disc:        blank") && status.contains("Sessions:    0"), qPrintable(line + "\n" + status));
+        QVERIFY2(status.contains("Disc:        blank") && status.contains("Sessions:    0"),
+                 qPrintable(line + "\n" + status));
     }
 }
 

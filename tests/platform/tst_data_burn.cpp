@@ -83,8 +83,8 @@ void TestDataBurn::initTestCase()
     // Links are followed: the disc carries what the user sees, loops and dead links left out.
     m_expected.insert("link to file.txt", m_expected.value("a file with spaces.txt"));
     m_expected.insert("linked folder/deepest/file.txt", "deep\n");
-    m_expectedFolders = {"Grüße", "empty folder", "nested", "nested/deeper", "nested/deeper/deepest",
-                        "linked folder", "linked folder/deepest"};
+    m_expectedFolders = {"Grüße",         "empty folder",         "nested", "nested/deeper", "nested/deeper/deepest",
+                         "linked folder", "linked folder/deepest"};
 }
 
 void TestDataBurn::imageCarriesTheFolder_data()
@@ -109,7 +109,8 @@ void TestDataBurn::imageCarriesTheFolder()
         image = testsupport::home() + "/images/holiday.iso";
         makeDir("images");
         r = runHdiutil({"makehybrid", "-o", image, m_source, "-iso", "-joliet"});
-        QCOMPARE(QDir(testsupport::home() + "/images").entryList(QDir::Files | QDir::Hidden), QStringList({"holiday.iso"}));
+        QCOMPARE(QDir(testsupport::home() + "/images").entryList(QDir::Files | QDir::Hidden),
+                 QStringList({"holiday.iso"}));
     }
     QVERIFY2(r.exitCode == 0, qPrintable(r.output));
     QVERIFY2(r.output.contains(QRegularExpression("Skipped nested/deeper/loop: .*loop")), qPrintable(r.output));
@@ -206,9 +207,11 @@ void TestDataBurn::failedImageLeavesEarlierOneUntouched_data()
 {
     QTest::addColumn<QString>("why");
     QTest::addColumn<QString>("complaint");
-    QTest::newRow("missing folder") << "missing" << "does not exist";
+    QTest::newRow("missing folder") << "missing"
+                                    << "does not exist";
     // A file size limit stops the write halfway, after the temporary file was made.
-    QTest::newRow("write error halfway") << "limit" << "write error";
+    QTest::newRow("write error halfway") << "limit"
+                                         << "write error";
 }
 
 void TestDataBurn::failedImageLeavesEarlierOneUntouched()
@@ -265,14 +268,30 @@ void TestDataBurn::refusedBurnsWriteNothing_data()
     QTest::addColumn<bool>("sizeLimit");
     QTest::addColumn<QString>("complaint");
 
-    QTest::newRow("missing folder") << "DVD+R blank" << "not there" << "1" << false << "does not exist";
-    QTest::newRow("medium too small") << "CD-R blank" << "too big" << "1" << false << "does not fit";
-    QTest::newRow("closed disc") << "DVD+R closed" << "small" << "1" << false << "closed";
-    QTest::newRow("closed rewritable") << "DVD-RW closed" << "small" << "1" << false << "erased";
-    QTest::newRow("pressed disc") << "BD-ROM closed" << "small" << "1" << false << "pressed";
-    QTest::newRow("no medium") << "none" << "small" << "1" << false << "no medium";
-    QTest::newRow("unknown drive") << "DVD+R blank" << "small" << "2" << false << "no drive 2";
-    QTest::newRow("write error") << "DVD+R blank" << "small" << "1" << true << "write error";
+    QTest::newRow("missing folder") << "DVD+R blank"
+                                    << "not there"
+                                    << "1" << false << "does not exist";
+    QTest::newRow("medium too small") << "CD-R blank"
+                                      << "too big"
+                                      << "1" << false << "does not fit";
+    QTest::newRow("closed disc") << "DVD+R closed"
+                                 << "small"
+                                 << "1" << false << "closed";
+    QTest::newRow("closed rewritable") << "DVD-RW closed"
+                                       << "small"
+                                       << "1" << false << "erased";
+    QTest::newRow("pressed disc") << "BD-ROM closed"
+                                  << "small"
+                                  << "1" << false << "pressed";
+    QTest::newRow("no medium") << "none"
+                               << "small"
+                               << "1" << false << "no medium";
+    QTest::newRow("unknown drive") << "DVD+R blank"
+                                   << "small"
+                                   << "2" << false << "no drive 2";
+    QTest::newRow("write error") << "DVD+R blank"
+                                 << "small"
+                                 << "1" << true << "write error";
 }
 
 void TestDataBurn::refusedBurnsWriteNothing()
@@ -294,10 +313,10 @@ void TestDataBurn::refusedBurnsWriteNothing()
     const QString drive = makeVirtualDrive(QString("refused-") + QTest::currentDataTag(), medium);
     const QString path = testsupport::home() + "/" + folder;
     const testsupport::ToolResult r =
-        sizeLimit ? testsupport::run("/bin/sh",
-                                     {"-c", "ulimit -f 1024; exec \"$0\" burn \"$1\" -drive \"$2\"", drutil(), path,
-                                      driveNumber},
-                                     cLocaleEnv({drive}))
+        sizeLimit ? testsupport::run(
+                        "/bin/sh",
+                        {"-c", "ulimit -f 1024; exec \"$0\" burn \"$1\" -drive \"$2\"", drutil(), path, driveNumber},
+                        cLocaleEnv({drive}))
                   : runDrutil({"burn", path, "-drive", driveNumber}, {drive});
     QVERIFY(r.exitCode != 0);
     QVERIFY2(!lineWith(r.output, complaint).isEmpty(), qPrintable(r.output));

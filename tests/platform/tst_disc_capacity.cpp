@@ -45,7 +45,8 @@ BurnAnswer burnAnswer(const QStringList& args, const QStringList& drives)
 // The WAV's playing time as ffprobe tells it, in milliseconds.
 qint64 probedMilliseconds(const QString& file)
 {
-    const auto r = testsupport::run("ffprobe", {"-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0", file});
+    const auto r =
+        testsupport::run("ffprobe", {"-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0", file});
     return qint64(std::llround(r.output.trimmed().toDouble() * 1000.0));
 }
 
@@ -70,8 +71,10 @@ void TestDiscCapacity::dataListAgainstTheDisc_data()
     for (const qint64 beyond : {qint64(-1), qint64(16)}) {
         const char* side = beyond < 0 ? "a block under" : "16 blocks over";
         QTest::addRow("Data CD on a CD-R, %s", side) << int(DiscKindId::DataCD) << "CD-R blank" << false << 1 << beyond;
-        QTest::addRow("Data DVD on a DVD+R, %s", side) << int(DiscKindId::DataDVD) << "DVD+R blank" << false << 3 << beyond;
-        QTest::addRow("Data Blu-ray on a BD-R, %s", side) << int(DiscKindId::DataBluray) << "BD-R blank" << false << 12 << beyond;
+        QTest::addRow("Data DVD on a DVD+R, %s", side)
+            << int(DiscKindId::DataDVD) << "DVD+R blank" << false << 3 << beyond;
+        QTest::addRow("Data Blu-ray on a BD-R, %s", side)
+            << int(DiscKindId::DataBluray) << "BD-R blank" << false << 12 << beyond;
         QTest::addRow("Data DVD on an appendable DVD+R, %s", side)
             << int(DiscKindId::DataDVD) << "DVD+R blank" << true << 3 << beyond;
     }

@@ -81,13 +81,17 @@ void TestDiscCopy::initTestCase()
 
 void TestDiscCopy::dataDiscsAreReadWhole_data()
 {
-    QTest::addColumn<QString>("drive");     // "folder" or "stdio"
-    QTest::addColumn<QString>("written");   // "sessions": two appended sessions; "image": an image burnt
+    QTest::addColumn<QString>("drive");    // "folder" or "stdio"
+    QTest::addColumn<QString>("written");  // "sessions": two appended sessions; "image": an image burnt
     QTest::addColumn<int>("sessions");
-    QTest::newRow("two sessions on a folder drive") << "folder" << "sessions" << 2;
-    QTest::newRow("two sessions on a stdio: drive") << "stdio" << "sessions" << 2;
-    QTest::newRow("an image on a stdio: drive") << "stdio" << "image" << 1;
-    QTest::newRow("an image on a folder drive's pressed disc") << "folder" << "image" << 1;
+    QTest::newRow("two sessions on a folder drive") << "folder"
+                                                    << "sessions" << 2;
+    QTest::newRow("two sessions on a stdio: drive") << "stdio"
+                                                    << "sessions" << 2;
+    QTest::newRow("an image on a stdio: drive") << "stdio"
+                                                << "image" << 1;
+    QTest::newRow("an image on a folder drive's pressed disc") << "folder"
+                                                               << "image" << 1;
 }
 
 void TestDiscCopy::dataDiscsAreReadWhole()
@@ -135,7 +139,8 @@ void TestDiscCopy::dataDiscsAreReadWhole()
     const QString out = makeDir("copies/" + tag);
     const auto r = runDrutil({"read", out + "/image.iso", "-drive", "1"}, {entry});
     QVERIFY2(r.exitCode == 0, qPrintable(r.output));
-    QVERIFY2(!lineWith(r.output, "Read " + QString::number(sessions) + " data session").isEmpty(), qPrintable(r.output));
+    QVERIFY2(!lineWith(r.output, "Read " + QString::number(sessions) + " data session").isEmpty(),
+             qPrintable(r.output));
     QCOMPARE(entries(out), QStringList{"image.iso"});
     // Byte for byte what the drive holds, up to the end of its last session.
     const QByteArray image = readFile(out + "/image.iso");
@@ -167,10 +172,9 @@ void TestDiscCopy::anAudioCdIsReadAndBurntBack()
     // The other form of the copy is gone: what is there is this disc.
     QCOMPARE(entries(out), (QStringList{"copy.bin", "copy.cue"}));
     QVERIFY(readFile(out + "/copy.bin") == readFile(source + "/disc.bin"));
-    QCOMPARE(QString::fromUtf8(readFile(out + "/copy.cue")),
-             QString::fromUtf8(readFile(source + "/disc.cue"))
-                 .replace("\"disc.bin\"", "\"copy.bin\"")
-                 .remove("CDTEXTFILE \"disc.cdt\"\n"));
+    QCOMPARE(QString::fromUtf8(readFile(out + "/copy.cue")), QString::fromUtf8(readFile(source + "/disc.cue"))
+                                                                 .replace("\"disc.bin\"", "\"copy.bin\"")
+                                                                 .remove("CDTEXTFILE \"disc.cdt\"\n"));
 
     const QString target = makeVirtualDrive("audio-target", "CD-RW blank");
     r = runDrutil({"burn", "-cue", out + "/copy.cue"}, {target});
@@ -182,15 +186,15 @@ void TestDiscCopy::anAudioCdIsReadAndBurntBack()
 
 void TestDiscCopy::whatCannotBeReadIsSaid_data()
 {
-    QTest::addColumn<QString>("medium");      // a folder drive's medium; empty: a stdio: drive on no file
+    QTest::addColumn<QString>("medium");       // a folder drive's medium; empty: a stdio: drive on no file
     QTest::addColumn<QStringList>("written");  // files the folder drive holds
     QTest::addColumn<int>("checkExit");
     QTest::addColumn<QString>("says");
     QTest::newRow("no medium") << "none" << QStringList() << 1 << "no medium in drive 1";
     QTest::newRow("a blank disc") << "DVD+R blank" << QStringList() << 0 << "is blank";
     QTest::newRow("a blank stdio: drive") << "" << QStringList() << 0 << "is blank";
-    QTest::newRow("a pressed disc of which nothing is known") << "DVD-ROM closed" << QStringList() << 0
-                                                               << "holds nothing that was written";
+    QTest::newRow("a pressed disc of which nothing is known")
+        << "DVD-ROM closed" << QStringList() << 0 << "holds nothing that was written";
     QTest::newRow("audio and data on one CD") << "CD-R appendable" << QStringList{"disc.iso", "disc.bin", "disc.cue"}
                                               << 0 << "holds both audio and data tracks";
     QTest::newRow("a CUE sheet with a data track") << "CD-R closed" << QStringList{"disc.bin", "data.cue"} << 1
@@ -269,8 +273,10 @@ void TestDiscCopy::aReadThatCannotBeWrittenKeepsNothing_data()
 {
     QTest::addColumn<QString>("medium");
     QTest::addColumn<QString>("inTheWay");  // what stands where the read writes first
-    QTest::newRow("a data disc") << "DVD-ROM closed" << ".image.iso.part";
-    QTest::newRow("an Audio CD") << "CD-R closed" << ".image.bin.part";
+    QTest::newRow("a data disc") << "DVD-ROM closed"
+                                 << ".image.iso.part";
+    QTest::newRow("an Audio CD") << "CD-R closed"
+                                 << ".image.bin.part";
 }
 
 void TestDiscCopy::aReadThatCannotBeWrittenKeepsNothing()

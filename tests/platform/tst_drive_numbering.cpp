@@ -67,12 +67,16 @@ void TestDriveNumbering::initTestCase()
     const QString cd = makeVirtualDrive("Alpha", "CD-R blank");
     const QString dvd = makeVirtualDrive("Beta", "DVD+R closed");
     const QString files = testsupport::makeDir("pseudo");
-    m_entries = {cd, "stdio:" + files + "/first.iso", testsupport::home() + "/drives/gone", dvd,
-                 "stdio:" + testsupport::home() + "/no-such-folder/x.iso", "stdio:" + files + "/second.iso"};
+    m_entries = {cd,
+                 "stdio:" + files + "/first.iso",
+                 testsupport::home() + "/drives/gone",
+                 dvd,
+                 "stdio:" + testsupport::home() + "/no-such-folder/x.iso",
+                 "stdio:" + files + "/second.iso"};
     // What the status of each says; the second pseudo-drive holds a session, so that the two
     // are told apart.
-    m_statusOf = {{m_entries[0], "Type:        CD-R"},  {m_entries[1], "Sessions:    0"},
-                  {m_entries[2], "No Media Inserted"},  {m_entries[3], "Type:        DVD+R"},
+    m_statusOf = {{m_entries[0], "Type:        CD-R"},    {m_entries[1], "Sessions:    0"},
+                  {m_entries[2], "No Media Inserted"},    {m_entries[3], "Type:        DVD+R"},
                   {m_entries[4], "no-such-folder/x.iso"}, {m_entries[5], "Sessions:    1"}};
     const auto r = runDrutil({"burn", "-folders", cd, "-drive", "6"}, m_entries);
     QVERIFY2(r.exitCode == 0, qPrintable(r.output));
@@ -83,21 +87,22 @@ void TestDriveNumbering::initTestCase()
 
 void TestDriveNumbering::realDrivesKeepTheKernelsOrder_data()
 {
-    QTest::addColumn<QStringList>("kernel");   // what /sys/class/block holds, in its own order
-    QTest::addColumn<QStringList>("scanned");  // what libburn's scan found
-    QTest::addColumn<QStringList>("numbered"); // drive 1, 2, ...
+    QTest::addColumn<QStringList>("kernel");    // what /sys/class/block holds, in its own order
+    QTest::addColumn<QStringList>("scanned");   // what libburn's scan found
+    QTest::addColumn<QStringList>("numbered");  // drive 1, 2, ...
     QTest::newRow("by the device's number") << QStringList{"/dev/sr10 K", "/dev/sr2 K", "/dev/sr0 K"} << QStringList{}
                                             << QStringList{"/dev/sr0 K", "/dev/sr2 K", "/dev/sr10 K"};
     QTest::newRow("the scan names them") << QStringList{"/dev/sr1 sysfs", "/dev/sr0 sysfs"}
                                          << QStringList{"/dev/sr1 PLEXTOR", "/dev/sr0 HL-DT-ST"}
                                          << QStringList{"/dev/sr0 HL-DT-ST", "/dev/sr1 PLEXTOR"};
-    QTest::newRow("a busy drive keeps its place") << QStringList{"/dev/sr0 sysfs", "/dev/sr1 sysfs"}
-                                                  << QStringList{"/dev/sr1 PLEXTOR"}
-                                                  << QStringList{"/dev/sr0 sysfs", "/dev/sr1 PLEXTOR"};
+    QTest::newRow("a busy drive keeps its place")
+        << QStringList{"/dev/sr0 sysfs", "/dev/sr1 sysfs"} << QStringList{"/dev/sr1 PLEXTOR"}
+        << QStringList{"/dev/sr0 sysfs", "/dev/sr1 PLEXTOR"};
     QTest::newRow("libburn's own after the kernel's")
         << QStringList{"/dev/sr1 K"} << QStringList{"/dev/hdc ATA", "/dev/sr1 L", "/dev/hda ATA", "/dev/hdc ATA"}
         << QStringList{"/dev/sr1 L", "/dev/hda ATA", "/dev/hdc ATA"};
-    QTest::newRow("none from the kernel") << QStringList{} << QStringList{"/dev/hdc ATA"} << QStringList{"/dev/hdc ATA"};
+    QTest::newRow("none from the kernel")
+        << QStringList{} << QStringList{"/dev/hdc ATA"} << QStringList{"/dev/hdc ATA"};
     QTest::newRow("none at all") << QStringList{} << QStringList{} << QStringList{};
 }
 

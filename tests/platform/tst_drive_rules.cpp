@@ -280,8 +280,8 @@ void TestDriveRules::drivesAnswersAreRead()
     QVERIFY(!mmc::parseDiscInformation(bytes({0, 0x20, 0}, 8)));
 
     // READ TRACK INFORMATION of the invisible track of tgt's blank DVD+R.
-    const auto track = mmc::parseTrackInformation(bytes(
-        {0x00, 0x26, 0x01, 0x01, 0x00, 0x07, 0x41, 0x01, 0, 0, 0, 0, 0, 0, 0, 0, 0x00, 0x23, 0x05, 0x40}, 40));
+    const auto track = mmc::parseTrackInformation(
+        bytes({0x00, 0x26, 0x01, 0x01, 0x00, 0x07, 0x41, 0x01, 0, 0, 0, 0, 0, 0, 0, 0, 0x00, 0x23, 0x05, 0x40}, 40));
     QVERIFY(track && track->blank);
     QCOMPARE(track->nextWritable, std::optional<std::uint32_t>(0));
     QCOMPARE(track->freeBlocks, std::uint32_t(2295104));
@@ -291,8 +291,8 @@ void TestDriveRules::drivesAnswersAreRead()
     QCOMPARE(closedTrack->start, std::uint32_t(0x1000));
 
     // GET PERFORMANCE (write speeds) of tgt's writer: one descriptor of 3324 kB/s.
-    QCOMPARE(mmc::parseWriteSpeeds(bytes({0, 0, 0, 0x14, 0, 0, 0, 0, 0x01, 0, 0, 0, 0x00, 0x23, 0x05, 0x3f,
-                                          0x00, 0x00, 0x0c, 0xfc, 0x00, 0x00, 0x0c, 0xfc})),
+    QCOMPARE(mmc::parseWriteSpeeds(bytes({0,    0,    0,    0x14, 0,    0,    0,    0,    0x01, 0,    0,    0,
+                                          0x00, 0x23, 0x05, 0x3f, 0x00, 0x00, 0x0c, 0xfc, 0x00, 0x00, 0x0c, 0xfc})),
              std::vector<int>{3324});
     // A length that claims more than came is cut to what came.
     QCOMPARE(mmc::parseWriteSpeeds(bytes({0, 0, 0x10, 0x00, 0, 0, 0, 0}, 24 + 8)), std::vector<int>{});

@@ -60,29 +60,60 @@ void TestDrutilMedia::statusAsTheApplicationReadsIt_data()
     const QString erasable = "erasable (the disc is closed: erase it to write it again)";
     const QString pressed = "read-only (a pressed disc)";
 
-    QTest::newRow("no medium file") << QString() << "" << true << false << false << "Other" << "";
-    QTest::newRow("none") << "none" << "" << true << false << false << "Other" << "";
-    QTest::newRow("tray open") << "DVD+R blank" << "open" << true << false << false << "Other" << "";
-    QTest::newRow("tray closed") << "DVD+R blank" << "closed" << false << true << false << "DVD" << "writable";
-    QTest::newRow("CD-R blank") << "CD-R blank" << "" << false << true << false << "CD" << "writable";
-    QTest::newRow("CD-R appendable") << "CD-R appendable" << "" << false << true << false << "CD" << "writable";
-    QTest::newRow("CD-R closed") << "CD-R closed" << "" << false << false << false << "CD" << closed;
-    QTest::newRow("CD-RW blank") << "CD-RW blank" << "" << false << true << true << "CD" << "writable, erasable";
-    QTest::newRow("CD-RW appendable") << "CD-RW appendable" << "" << false << true << true << "CD"
+    QTest::newRow("no medium file") << QString() << "" << true << false << false << "Other"
+                                    << "";
+    QTest::newRow("none") << "none"
+                          << "" << true << false << false << "Other"
+                          << "";
+    QTest::newRow("tray open") << "DVD+R blank"
+                               << "open" << true << false << false << "Other"
+                               << "";
+    QTest::newRow("tray closed") << "DVD+R blank"
+                                 << "closed" << false << true << false << "DVD"
+                                 << "writable";
+    QTest::newRow("CD-R blank") << "CD-R blank"
+                                << "" << false << true << false << "CD"
+                                << "writable";
+    QTest::newRow("CD-R appendable") << "CD-R appendable"
+                                     << "" << false << true << false << "CD"
+                                     << "writable";
+    QTest::newRow("CD-R closed") << "CD-R closed"
+                                 << "" << false << false << false << "CD" << closed;
+    QTest::newRow("CD-RW blank") << "CD-RW blank"
+                                 << "" << false << true << true << "CD"
+                                 << "writable, erasable";
+    QTest::newRow("CD-RW appendable") << "CD-RW appendable"
+                                      << "" << false << true << true << "CD"
                                       << "writable, erasable";
-    QTest::newRow("CD-RW closed") << "CD-RW closed" << "" << false << false << true << "CD" << erasable;
-    QTest::newRow("DVD-R blank") << "DVD-R blank" << "" << false << true << false << "DVD" << "writable";
-    QTest::newRow("DVD+R appendable") << "DVD+R appendable" << "" << false << true << false << "DVD" << "writable";
-    QTest::newRow("DVD+R closed") << "DVD+R closed" << "" << false << false << false << "DVD" << closed;
-    QTest::newRow("DVD-RW closed") << "DVD-RW closed" << "" << false << false << true << "DVD" << erasable;
-    QTest::newRow("DVD+RW closed") << "DVD+RW closed" << "" << false << true << true << "DVD" << "writable, erasable";
-    QTest::newRow("BD-R blank") << "BD-R blank" << "" << false << true << false << "BD" << "writable";
-    QTest::newRow("BD-R closed") << "BD-R closed" << "" << false << false << false << "BD" << closed;
-    QTest::newRow("BD-RE appendable") << "BD-RE appendable" << "" << false << true << true << "BD"
+    QTest::newRow("CD-RW closed") << "CD-RW closed"
+                                  << "" << false << false << true << "CD" << erasable;
+    QTest::newRow("DVD-R blank") << "DVD-R blank"
+                                 << "" << false << true << false << "DVD"
+                                 << "writable";
+    QTest::newRow("DVD+R appendable") << "DVD+R appendable"
+                                      << "" << false << true << false << "DVD"
+                                      << "writable";
+    QTest::newRow("DVD+R closed") << "DVD+R closed"
+                                  << "" << false << false << false << "DVD" << closed;
+    QTest::newRow("DVD-RW closed") << "DVD-RW closed"
+                                   << "" << false << false << true << "DVD" << erasable;
+    QTest::newRow("DVD+RW closed") << "DVD+RW closed"
+                                   << "" << false << true << true << "DVD"
+                                   << "writable, erasable";
+    QTest::newRow("BD-R blank") << "BD-R blank"
+                                << "" << false << true << false << "BD"
+                                << "writable";
+    QTest::newRow("BD-R closed") << "BD-R closed"
+                                 << "" << false << false << false << "BD" << closed;
+    QTest::newRow("BD-RE appendable") << "BD-RE appendable"
+                                      << "" << false << true << true << "BD"
                                       << "writable, erasable";
-    QTest::newRow("CD-ROM") << "CD-ROM closed" << "" << false << false << false << "CD" << pressed;
-    QTest::newRow("DVD-ROM") << "DVD-ROM" << "" << false << false << false << "DVD" << pressed;
-    QTest::newRow("BD-ROM") << "BD-ROM closed" << "" << false << false << false << "BD" << pressed;
+    QTest::newRow("CD-ROM") << "CD-ROM closed"
+                            << "" << false << false << false << "CD" << pressed;
+    QTest::newRow("DVD-ROM") << "DVD-ROM"
+                             << "" << false << false << false << "DVD" << pressed;
+    QTest::newRow("BD-ROM") << "BD-ROM closed"
+                            << "" << false << false << false << "BD" << pressed;
 }
 
 void TestDrutilMedia::statusAsTheApplicationReadsIt()
@@ -179,8 +210,9 @@ void TestDrutilMedia::unknownDriveNumbers()
 {
     QFETCH(QString, number);
     const QStringList drives{makeVirtualDrive("one", "CD-R blank"), makeVirtualDrive("two", "CD-R blank")};
-    for (const QStringList& args : {QStringList{"status", "-drive", number}, QStringList{"tray", "eject", "-drive", number},
-                                    QStringList{"erase", "quick", "-drive", number}}) {
+    for (const QStringList& args :
+         {QStringList{"status", "-drive", number}, QStringList{"tray", "eject", "-drive", number},
+          QStringList{"erase", "quick", "-drive", number}}) {
         const auto r = runDrutil(args, drives);
         QVERIFY2(r.exitCode != 0, qPrintable(args.join(' ')));
         QVERIFY2(!lineWith(r.output, "no drive").isEmpty(), qPrintable(r.output));
@@ -197,16 +229,36 @@ void TestDrutilMedia::erase_data()
     QTest::addColumn<bool>("erases");
     QTest::addColumn<QString>("complaint");  // for a refusal
 
-    QTest::newRow("CD-RW closed, full") << "CD-RW closed" << "" << "full" << true << "";
-    QTest::newRow("CD-RW appendable, quick") << "CD-RW appendable" << "" << "quick" << true << "";
-    QTest::newRow("DVD-RW closed, quick") << "DVD-RW closed" << "" << "quick" << true << "";
-    QTest::newRow("DVD+RW closed, full") << "DVD+RW closed" << "" << "full" << true << "";
-    QTest::newRow("BD-RE closed, quick") << "BD-RE closed" << "" << "quick" << true << "";
-    QTest::newRow("CD-R closed") << "CD-R closed" << "" << "full" << false << "cannot be erased";
-    QTest::newRow("DVD+R appendable") << "DVD+R appendable" << "" << "quick" << false << "cannot be erased";
-    QTest::newRow("DVD-ROM") << "DVD-ROM closed" << "" << "full" << false << "cannot be erased";
-    QTest::newRow("no medium") << "none" << "" << "quick" << false << "no medium";
-    QTest::newRow("tray open") << "CD-RW closed" << "open" << "quick" << false << "no medium";
+    QTest::newRow("CD-RW closed, full") << "CD-RW closed"
+                                        << ""
+                                        << "full" << true << "";
+    QTest::newRow("CD-RW appendable, quick") << "CD-RW appendable"
+                                             << ""
+                                             << "quick" << true << "";
+    QTest::newRow("DVD-RW closed, quick") << "DVD-RW closed"
+                                          << ""
+                                          << "quick" << true << "";
+    QTest::newRow("DVD+RW closed, full") << "DVD+RW closed"
+                                         << ""
+                                         << "full" << true << "";
+    QTest::newRow("BD-RE closed, quick") << "BD-RE closed"
+                                         << ""
+                                         << "quick" << true << "";
+    QTest::newRow("CD-R closed") << "CD-R closed"
+                                 << ""
+                                 << "full" << false << "cannot be erased";
+    QTest::newRow("DVD+R appendable") << "DVD+R appendable"
+                                      << ""
+                                      << "quick" << false << "cannot be erased";
+    QTest::newRow("DVD-ROM") << "DVD-ROM closed"
+                             << ""
+                             << "full" << false << "cannot be erased";
+    QTest::newRow("no medium") << "none"
+                               << ""
+                               << "quick" << false << "no medium";
+    QTest::newRow("tray open") << "CD-RW closed"
+                               << "open"
+                               << "quick" << false << "no medium";
 }
 
 void TestDrutilMedia::erase()
@@ -283,12 +335,24 @@ void TestDrutilMedia::eraseLeavesNothingOfTheImage_data()
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("leftOver");  // of the file that was the medium: "zeros", "zeros over 64 KiB", "nothing"
 
-    QTest::newRow("DVD+RW, full") << "DVD+RW closed" << "full" << "zeros";
-    QTest::newRow("BD-RE, full") << "BD-RE closed" << "full" << "zeros";
-    QTest::newRow("DVD+RW, quick") << "DVD+RW closed" << "quick" << "zeros over 64 KiB";
-    QTest::newRow("DVD-RAM, quick") << "DVD-RAM appendable" << "quick" << "zeros over 64 KiB";
-    QTest::newRow("CD-RW, full") << "CD-RW closed" << "full" << "nothing";
-    QTest::newRow("DVD-RW, quick") << "DVD-RW appendable" << "quick" << "nothing";
+    QTest::newRow("DVD+RW, full") << "DVD+RW closed"
+                                  << "full"
+                                  << "zeros";
+    QTest::newRow("BD-RE, full") << "BD-RE closed"
+                                 << "full"
+                                 << "zeros";
+    QTest::newRow("DVD+RW, quick") << "DVD+RW closed"
+                                   << "quick"
+                                   << "zeros over 64 KiB";
+    QTest::newRow("DVD-RAM, quick") << "DVD-RAM appendable"
+                                    << "quick"
+                                    << "zeros over 64 KiB";
+    QTest::newRow("CD-RW, full") << "CD-RW closed"
+                                 << "full"
+                                 << "nothing";
+    QTest::newRow("DVD-RW, quick") << "DVD-RW appendable"
+                                   << "quick"
+                                   << "nothing";
 }
 
 void TestDrutilMedia::eraseLeavesNothingOfTheImage()
@@ -336,15 +400,27 @@ void TestDrutilMedia::eraseLeavesNothingOfTheImage()
 void TestDrutilMedia::eraseRefusesWhatIsNotAPlainFile_data()
 {
     QTest::addColumn<QString>("medium");
-    QTest::addColumn<QString>("name");  // the written file that is something else
+    QTest::addColumn<QString>("name");   // the written file that is something else
     QTest::addColumn<QString>("thing");  // "folder", "link", "fifo", "hard link"
 
-    QTest::newRow("disc.iso a folder") << "DVD+RW closed" << "disc.iso" << "folder";
-    QTest::newRow("disc.iso a link out of the folder") << "DVD+RW closed" << "disc.iso" << "link";
-    QTest::newRow("disc.iso a link, CD-RW") << "CD-RW closed" << "disc.iso" << "link";
-    QTest::newRow("disc.iso a FIFO") << "BD-RE appendable" << "disc.iso" << "fifo";
-    QTest::newRow("disc.iso a second name of a file outside") << "DVD+RW closed" << "disc.iso" << "hard link";
-    QTest::newRow("disc.bin a link out of the folder") << "CD-RW closed" << "disc.bin" << "link";
+    QTest::newRow("disc.iso a folder") << "DVD+RW closed"
+                                       << "disc.iso"
+                                       << "folder";
+    QTest::newRow("disc.iso a link out of the folder") << "DVD+RW closed"
+                                                       << "disc.iso"
+                                                       << "link";
+    QTest::newRow("disc.iso a link, CD-RW") << "CD-RW closed"
+                                            << "disc.iso"
+                                            << "link";
+    QTest::newRow("disc.iso a FIFO") << "BD-RE appendable"
+                                     << "disc.iso"
+                                     << "fifo";
+    QTest::newRow("disc.iso a second name of a file outside") << "DVD+RW closed"
+                                                              << "disc.iso"
+                                                              << "hard link";
+    QTest::newRow("disc.bin a link out of the folder") << "CD-RW closed"
+                                                       << "disc.bin"
+                                                       << "link";
 }
 
 void TestDrutilMedia::eraseRefusesWhatIsNotAPlainFile()

@@ -70,8 +70,9 @@ void TestFullMedium::aFullMediumFailsCleanlyEveryTime()
     QFETCH(QString, says);
     // The refusal raced the generator thread's end: one run in a few crashed at exit.
     for (int run = 0; run < 20; ++run) {
-        const auto r = image ? runHdiutil({"makehybrid", "-o", m_full + "/image.iso", m_data, "-iso", "-joliet"})
-                             : runDrutil({"burn", "-folders", m_data, "-drive", "1"}, {"stdio:" + m_full + "/disc.iso"});
+        const auto r = image
+                           ? runHdiutil({"makehybrid", "-o", m_full + "/image.iso", m_data, "-iso", "-joliet"})
+                           : runDrutil({"burn", "-folders", m_data, "-drive", "1"}, {"stdio:" + m_full + "/disc.iso"});
         QVERIFY2(r.exitCode == 1, qPrintable(QString("run %1: %2").arg(run).arg(r.output)));
         QVERIFY2(!lineWith(r.output, says).isEmpty(), qPrintable(r.output));
         QVERIFY2(!r.output.contains("UNIX-SIGNAL"), qPrintable(r.output));

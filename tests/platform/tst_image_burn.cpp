@@ -54,8 +54,8 @@ QByteArray udfFromMkudffs()
                                 ? QStandardPaths::findExecutable("mkudffs", {"/usr/sbin", "/sbin"})
                                 : QStandardPaths::findExecutable("mkudffs");
     const QString image = testsupport::home() + "/mkudffs.img";
-    const auto r = testsupport::run(mkudffs, {"--media-type=hd", "--blocksize=2048", "--label=UDFTEST",
-                                              "--new-file", image, "1024"});
+    const auto r = testsupport::run(
+        mkudffs, {"--media-type=hd", "--blocksize=2048", "--label=UDFTEST", "--new-file", image, "1024"});
     return r.exitCode == 0 ? readFile(image) : QByteArray();
 }
 
@@ -84,9 +84,12 @@ void TestImageBurn::burnsToTheNamedDrive_data()
 {
     QTest::addColumn<QString>("extension");
     QTest::addColumn<QString>("medium");
-    QTest::newRow(".iso on a DVD-R") << "iso" << "DVD-R blank";
-    QTest::newRow(".img on a CD-RW") << "img" << "CD-RW blank";
-    QTest::newRow(".dmg on a written DVD+RW") << "dmg" << "DVD+RW closed";
+    QTest::newRow(".iso on a DVD-R") << "iso"
+                                     << "DVD-R blank";
+    QTest::newRow(".img on a CD-RW") << "img"
+                                     << "CD-RW blank";
+    QTest::newRow(".dmg on a written DVD+RW") << "dmg"
+                                              << "DVD+RW closed";
 }
 
 void TestImageBurn::burnsToTheNamedDrive()
@@ -126,12 +129,24 @@ void TestImageBurn::refusals_data()
     QTest::addColumn<QString>("medium");
     QTest::addColumn<QString>("complaint");
 
-    QTest::newRow("larger than the CD") << "large" << "CD-R blank" << "does not fit";
-    QTest::newRow("missing image") << "missing" << "DVD-R blank" << "does not exist";
-    QTest::newRow("compressed macOS image") << "packed" << "DVD-R blank" << "compressed";
-    QTest::newRow("closed disc") << "source" << "DVD+R closed" << "closed";
-    QTest::newRow("disc with a session") << "source" << "CD-R appendable" << "blank disc";
-    QTest::newRow("no medium") << "source" << "none" << "no medium";
+    QTest::newRow("larger than the CD") << "large"
+                                        << "CD-R blank"
+                                        << "does not fit";
+    QTest::newRow("missing image") << "missing"
+                                   << "DVD-R blank"
+                                   << "does not exist";
+    QTest::newRow("compressed macOS image") << "packed"
+                                            << "DVD-R blank"
+                                            << "compressed";
+    QTest::newRow("closed disc") << "source"
+                                 << "DVD+R closed"
+                                 << "closed";
+    QTest::newRow("disc with a session") << "source"
+                                         << "CD-R appendable"
+                                         << "blank disc";
+    QTest::newRow("no medium") << "source"
+                               << "none"
+                               << "no medium";
 }
 
 void TestImageBurn::refusals()
@@ -177,18 +192,26 @@ void TestImageBurn::burnsOnlyWhatAReaderMounts_data()
     QByteArray brokenPrimary = xorrisoIso;
     brokenPrimary[16 * 2048 + 84] = char(brokenPrimary[16 * 2048 + 84] ^ 0x40);  // the volume size's big-endian copy
 
-    QTest::newRow("ISO from xorriso -as mkisofs") << xorrisoIso << "xorriso.iso" << "";
-    QTest::newRow("UDF from mkudffs") << udf << "udf.img" << "";
-    QTest::newRow("hybrid from hdiutil makehybrid") << readFile(m_image) << "hybrid.dmg" << "";
+    QTest::newRow("ISO from xorriso -as mkisofs") << xorrisoIso << "xorriso.iso"
+                                                  << "";
+    QTest::newRow("UDF from mkudffs") << udf << "udf.img"
+                                      << "";
+    QTest::newRow("hybrid from hdiutil makehybrid") << readFile(m_image) << "hybrid.dmg"
+                                                    << "";
     QTest::newRow("text file") << QByteArray("Things to burn:\n - the holiday pictures\n").repeated(2000) << "list.iso"
                                << "holds text";
-    QTest::newRow("zeros") << QByteArray(1 << 20, '\0') << "zeros.img" << "only zeros";
-    QTest::newRow("ISO cut to its first 16 sectors") << xorrisoIso.left(qsizetype(16) * 2048) << "cut.iso" << "32 KiB on";
-    QTest::newRow("ISO cut after its descriptors") << xorrisoIso.left(qsizetype(20) * 2048) << "cut.iso" << "cut short";
+    QTest::newRow("zeros") << QByteArray(1 << 20, '\0') << "zeros.img"
+                           << "only zeros";
+    QTest::newRow("ISO cut to its first 16 sectors") << xorrisoIso.left(qsizetype(16) * 2048) << "cut.iso"
+                                                     << "32 KiB on";
+    QTest::newRow("ISO cut after its descriptors") << xorrisoIso.left(qsizetype(20) * 2048) << "cut.iso"
+                                                   << "cut short";
     QTest::newRow("ISO with a damaged primary descriptor") << brokenPrimary << "damaged.iso"
                                                            << "primary volume descriptor is damaged";
-    QTest::newRow("UDF cut before its partition ends") << udf.left(qsizetype(300) * 2048) << "cut.img" << "cut short";
-    QTest::newRow("HFS+ only") << hfsPlusOnly() << "mac.dmg" << "HFS+ volume";
+    QTest::newRow("UDF cut before its partition ends") << udf.left(qsizetype(300) * 2048) << "cut.img"
+                                                       << "cut short";
+    QTest::newRow("HFS+ only") << hfsPlusOnly() << "mac.dmg"
+                               << "HFS+ volume";
 }
 
 void TestImageBurn::burnsOnlyWhatAReaderMounts()

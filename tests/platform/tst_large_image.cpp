@@ -59,9 +59,9 @@ void TestLargeImage::fileOverFourGiBIsCarriedWhole()
     QCOMPARE(isoPaths(image, false), QStringList({"/huge video.bin", "/small.txt"}));
     QCOMPARE(isoPaths(image, true), QStringList({"/huge video.bin", "/small.txt"}));
     const QString out = testsupport::home() + "/extracted.bin";
-    const auto x = testsupport::run(qEnvironmentVariable("TARNOVIX_XORRISO", "xorriso"),
-                                    {"-abort_on", "FAILURE", "-indev", image, "-osirrox", "on:sparse=1m", "-extract",
-                                     "/huge video.bin", out});
+    const auto x = testsupport::run(
+        qEnvironmentVariable("TARNOVIX_XORRISO", "xorriso"),
+        {"-abort_on", "FAILURE", "-indev", image, "-osirrox", "on:sparse=1m", "-extract", "/huge video.bin", out});
     QVERIFY2(x.exitCode == 0, qPrintable(x.output));
     QVERIFY(sameContents(out, big));
     QFile::remove(out);

@@ -119,22 +119,21 @@ private:
 
 // Everyone may connect, own and call: the programs under test run as root or as nobody.
 // (Plain literals: moc does not read raw strings holding quotes.)
-const char* const kBusConfig =
-    "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
-    " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-    "<busconfig>\n"
-    "  <listen>unix:tmpdir=/tmp</listen>\n"
-    "  <auth>EXTERNAL</auth>\n"
-    "  <policy context=\"default\">\n"
-    "    <allow user=\"*\"/>\n"
-    "    <allow own=\"*\"/>\n"
-    "    <allow send_destination=\"*\"/>\n"
-    "    <allow receive_type=\"method_call\"/>\n"
-    "    <allow receive_type=\"method_return\"/>\n"
-    "    <allow receive_type=\"error\"/>\n"
-    "    <allow receive_type=\"signal\"/>\n"
-    "  </policy>\n"
-    "</busconfig>\n";
+const char* const kBusConfig = "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+                               " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                               "<busconfig>\n"
+                               "  <listen>unix:tmpdir=/tmp</listen>\n"
+                               "  <auth>EXTERNAL</auth>\n"
+                               "  <policy context=\"default\">\n"
+                               "    <allow user=\"*\"/>\n"
+                               "    <allow own=\"*\"/>\n"
+                               "    <allow send_destination=\"*\"/>\n"
+                               "    <allow receive_type=\"method_call\"/>\n"
+                               "    <allow receive_type=\"method_return\"/>\n"
+                               "    <allow receive_type=\"error\"/>\n"
+                               "    <allow receive_type=\"signal\"/>\n"
+                               "  </policy>\n"
+                               "</busconfig>\n";
 
 // A system bus of the test's own, handed to the programs through DBUS_SYSTEM_BUS_ADDRESS,
 // with the stand-in for UDisks2 on it. mode "none": no bus at all.
@@ -159,8 +158,8 @@ public:
         }
         qputenv("DBUS_SYSTEM_BUS_ADDRESS", address);
         m_stub.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_stub.start(TARNOVIX_UDISKS_STUB, mode == "refuse" ? QStringList{m_calls, "refuse"}
-                                                           : QStringList{m_calls, "unmount", mountPoint});
+        m_stub.start(TARNOVIX_UDISKS_STUB,
+                     mode == "refuse" ? QStringList{m_calls, "refuse"} : QStringList{m_calls, "unmount", mountPoint});
         if (firstLine(m_stub) != "ready")
             error = "the stand-in for UDisks2 did not start";
     }
@@ -183,8 +182,7 @@ public:
 private:
     static QByteArray firstLine(QProcess& p)
     {
-        while (!p.canReadLine() && p.waitForReadyRead(30000)) {
-        }
+        while (!p.canReadLine() && p.waitForReadyRead(30000)) {}
         return p.readLine().trimmed();
     }
 
@@ -255,11 +253,16 @@ void TestMounted::usingTheDiscAloneUnmountsItFirst_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("udisks");  // "unmount", "refuse" or "none" (no system bus)
     QTest::addColumn<bool>("throughLink");
-    QTest::newRow("burn, through UDisks2") << "burn" << "unmount" << false;
-    QTest::newRow("burn, by umount2 when UDisks2 refuses") << "burn" << "refuse" << false;
-    QTest::newRow("burn, by umount2 with no system bus") << "burn" << "none" << false;
-    QTest::newRow("erase, through UDisks2") << "erase" << "unmount" << false;
-    QTest::newRow("erase of a link to the device, by umount2") << "erase" << "none" << true;
+    QTest::newRow("burn, through UDisks2") << "burn"
+                                           << "unmount" << false;
+    QTest::newRow("burn, by umount2 when UDisks2 refuses") << "burn"
+                                                           << "refuse" << false;
+    QTest::newRow("burn, by umount2 with no system bus") << "burn"
+                                                         << "none" << false;
+    QTest::newRow("erase, through UDisks2") << "erase"
+                                            << "unmount" << false;
+    QTest::newRow("erase of a link to the device, by umount2") << "erase"
+                                                               << "none" << true;
 }
 
 void TestMounted::usingTheDiscAloneUnmountsItFirst()
@@ -305,10 +308,15 @@ void TestMounted::aMountThatStaysIsNamed_data()
     QTest::addColumn<QString>("heldBy");  // what keeps the mount point busy, if anything
     QTest::addColumn<QString>("udisks");
     QTest::addColumn<bool>("asNobody");
-    QTest::newRow("an open file, no system bus") << "burn" << "an open file" << "none" << false;
-    QTest::newRow("the working folder, UDisks2 cannot either")
-        << "burn" << "the working folder" << "unmount" << false;
-    QTest::newRow("a user UDisks2 refuses") << "erase" << "" << "refuse" << true;
+    QTest::newRow("an open file, no system bus") << "burn"
+                                                 << "an open file"
+                                                 << "none" << false;
+    QTest::newRow("the working folder, UDisks2 cannot either") << "burn"
+                                                               << "the working folder"
+                                                               << "unmount" << false;
+    QTest::newRow("a user UDisks2 refuses") << "erase"
+                                            << ""
+                                            << "refuse" << true;
 }
 
 void TestMounted::aMountThatStaysIsNamed()

@@ -49,11 +49,16 @@ void TestMultisession::sessionsKeepEveryFile_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("closedAs");  // the medium file after the last session
-    QTest::newRow("DVD+R") << "DVD+R" << "DVD+R closed";
-    QTest::newRow("CD-R") << "CD-R" << "CD-R closed";
-    QTest::newRow("BD-R") << "BD-R" << "BD-R closed";
-    QTest::newRow("DVD-RW") << "DVD-RW" << "DVD-RW closed";
-    QTest::newRow("DVD+RW, grown in place") << "DVD+RW" << "DVD+RW closed";
+    QTest::newRow("DVD+R") << "DVD+R"
+                           << "DVD+R closed";
+    QTest::newRow("CD-R") << "CD-R"
+                          << "CD-R closed";
+    QTest::newRow("BD-R") << "BD-R"
+                          << "BD-R closed";
+    QTest::newRow("DVD-RW") << "DVD-RW"
+                            << "DVD-RW closed";
+    QTest::newRow("DVD+RW, grown in place") << "DVD+RW"
+                                            << "DVD+RW closed";
 }
 
 void TestMultisession::sessionsKeepEveryFile()
@@ -128,7 +133,8 @@ void TestMultisession::discsThatTakeNoSessionAreLeftAlone_data()
     QTest::newRow("closed disc") << "DVD+R closed" << QByteArray() << "closed";
     // An appendable disc whose data is no ISO 9660 file system: a session added to it could not
     // carry the earlier files.
-    QTest::newRow("appendable, not ISO 9660") << "DVD+R appendable" << QByteArray(qsizetype(20) * 2048, 'o') << "no more sessions";
+    QTest::newRow("appendable, not ISO 9660")
+        << "DVD+R appendable" << QByteArray(qsizetype(20) * 2048, 'o') << "no more sessions";
 }
 
 void TestMultisession::discsThatTakeNoSessionAreLeftAlone()
@@ -171,8 +177,8 @@ void TestMultisession::theDiscRuleForLinksAndSpecialFiles()
     const QString drive = makeVirtualDrive("rule", "DVD+R blank");
     const auto r = testsupport::run(drutil(), {"burn", "-folders", listed, "-drive", "1"}, cLocaleEnv({drive}), 120000);
     QVERIFY2(r.exitCode == 0, qPrintable(r.output));
-    for (const char* skipped : {"Listed/to the root", "Listed/sub/up", "Listed/loop-a", "Listed/dangling",
-                                   "Listed/fifo"})
+    for (const char* skipped :
+         {"Listed/to the root", "Listed/sub/up", "Listed/loop-a", "Listed/dangling", "Listed/fifo"})
         QVERIFY2(!lineWith(r.output, QString("Skipped %1:").arg(skipped)).isEmpty(), qPrintable(r.output));
     QCOMPARE(isoPaths(drive + "/disc.iso", false),
              QStringList({"/Listed", "/Listed/kept.txt", "/Listed/linked", "/Listed/linked/seen.txt", "/Listed/sub"}));

@@ -58,15 +58,16 @@ void writeRandomFile(const QString& path, qint64 bytes, quint32 seed)
     QByteArray chunk(1 << 20, '\0');
     for (qint64 left = bytes; left > 0; left -= chunk.size()) {
         random.fillRange(reinterpret_cast<quint32*>(chunk.data()), chunk.size() / 4);
-        QCOMPARE(f.write(chunk.constData(), std::min<qint64>(left, chunk.size())), std::min<qint64>(left, chunk.size()));
+        QCOMPARE(f.write(chunk.constData(), std::min<qint64>(left, chunk.size())),
+                 std::min<qint64>(left, chunk.size()));
     }
 }
 
 struct Step {
     QString program;  // drutil or hdiutil
     QStringList args;
-    QString phase;    // the measured phase
-    QString action;   // its human lines' first words on standard output
+    QString phase;         // the measured phase
+    QString action;        // its human lines' first words on standard output
     bool onMedium = true;  // with a 1x speed to compare with
     bool inBytes = true;   // done= and total= (else only the percent the drive tells)
 };
@@ -95,8 +96,8 @@ QString problemsWith(const Step& step, const SeparateRun& r)
             return "phase " + p->phase + " where " + step.phase + " was expected: " + line;
         if (measured.isEmpty() && !p->measured() && p->done < 0 && p->total < 0)
             continue;  // before its measure is known (an image's folders being walked)
-        if (!p->measured() || (step.inBytes ? p->done < 0 || p->total <= 0 || p->done > p->total
-                                            : p->done >= 0 || p->total >= 0))
+        if (!p->measured() ||
+            (step.inBytes ? p->done < 0 || p->total <= 0 || p->done > p->total : p->done >= 0 || p->total >= 0))
             return "no sound measure: " + line;
         if (!measured.isEmpty()) {
             const ProgressLine& before = measured.last();
@@ -226,7 +227,10 @@ void TestProgressLines::everyLongOperationReportsItsProgress()
         {drutil(), {"erase", "full", "-drive", "2"}, "erasing", "Erasing (full)"},
         // Blanked by libburn, which tells how far it got, if at all, only as it goes.
         {drutil(), {"erase", "quick", "-drive", "1"}, "erasing", "Erasing (quick)", true, false},
-        {hdiutil(), {"makehybrid", "-o", out + "/made.iso", data, "-iso", "-joliet"}, "building", "Writing made.iso",
+        {hdiutil(),
+         {"makehybrid", "-o", out + "/made.iso", data, "-iso", "-joliet"},
+         "building",
+         "Writing made.iso",
          false},
         {hdiutil(), {"burn", out + "/made.iso", "-drive", "3"}, "writing", "Writing"},
         {drutil(), {"burn", "-audio", tones, "-drive", "4"}, "writing", "Writing audio"},

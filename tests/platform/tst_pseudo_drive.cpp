@@ -143,7 +143,8 @@ void TestPseudoDrive::whatItCannotDoIsRefused()
     QFETCH(int, exitCode);
     const QString wavs = makeDir("wavs");
     testsupport::makeTone(wavs + "/01.wav", 1.0);
-    const QString cue = writeFile("copied/image.cue", "FILE \"image.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n");
+    const QString cue =
+        writeFile("copied/image.cue", "FILE \"image.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n");
     writeFile("copied/image.bin", QByteArray(qsizetype(2352) * 300, '\0'));
     command.replaceInStrings("WAVS", wavs).replaceInStrings("CUE", cue);
     const auto r = runDrutil(command, {entry("refusing.iso")});

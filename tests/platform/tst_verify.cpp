@@ -173,10 +173,12 @@ void TestVerify::dataSessionsVerify()
     const auto [start, blocks] = checksumHeader(sums + "/first");
     QCOMPARE(start, newestSessionStart(medium));
     QVERIFY(blocks > 600000 / 2048);
-    QVERIFY2(r.output.contains(QString("Checksums: %1 blocks from block %2\n").arg(blocks).arg(start)), qPrintable(r.output));
+    QVERIFY2(r.output.contains(QString("Checksums: %1 blocks from block %2\n").arg(blocks).arg(start)),
+             qPrintable(r.output));
     r = runDrutil({"verify", "-checksums", sums + "/first"}, {entry});
     QVERIFY2(r.exitCode == 0, qPrintable(r.output));
-    QVERIFY2(r.output.contains(QString("Verified: %1 blocks match what was written.").arg(blocks)), qPrintable(r.output));
+    QVERIFY2(r.output.contains(QString("Verified: %1 blocks match what was written.").arg(blocks)),
+             qPrintable(r.output));
     // xorriso finds the session's three tags matching, the last in its last block.
     const SessionTags tags = md5TagsOf(medium).value(start);
     QVERIFY(start < tags.superblock && tags.superblock < tags.tree && tags.tree < tags.session);
@@ -189,7 +191,8 @@ void TestVerify::dataSessionsVerify()
     r = runDrutil({"verify", "-checksums", sums + "/first", "-drive", "1"}, {entry});
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.output.contains(QString("drutil: The disc does not match what was written: block %1 differs, in "
-                                       "/Alpha/a.bin.\n").arg(bad)),
+                                       "/Alpha/a.bin.\n")
+                                   .arg(bad)),
              qPrintable(r.output));
     QVERIFY(!r.output.contains("Verified"));
     flipByte(medium, bad * 2048 + 1000);
@@ -198,7 +201,8 @@ void TestVerify::dataSessionsVerify()
     r = runDrutil({"verify", "-checksums", sums + "/first"}, {entry});
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.output.contains(QRegularExpression(QString("blocks %1 to \\d+ differ from their MD5 tag in block \\d+, "
-                                                          "in the file system's own records.").arg(start))),
+                                                          "in the file system's own records.")
+                                                      .arg(start))),
              qPrintable(r.output));
     flipByte(medium, (start + 16) * 2048 + 40);
 
@@ -209,7 +213,8 @@ void TestVerify::dataSessionsVerify()
     QVERIFY(secondStart >= start + blocks);
     QCOMPARE(secondStart, newestSessionStart(medium));
     r = runDrutil({"verify", "-checksums", sums + "/second"}, {entry});
-    QVERIFY2(r.exitCode == 0 && r.output.contains(QString("Verified: %1 blocks").arg(secondBlocks)), qPrintable(r.output));
+    QVERIFY2(r.exitCode == 0 && r.output.contains(QString("Verified: %1 blocks").arg(secondBlocks)),
+             qPrintable(r.output));
     QCOMPARE(md5TagsOf(medium).value(secondStart).session, secondStart + secondBlocks - 1);
     // The first session still holds what its burn wrote, beside the copy of the second's
     // volume descriptors at block 0.
@@ -258,7 +263,7 @@ void TestVerify::aSpoiltBlockFailsTheVerify_data()
     // "first", "file" (a block of the file), "last", "copy" (block 16 at 0), "copy's tag" (its
     // relocated superblock tag)
     QTest::addColumn<QString>("spot");
-    QTest::addColumn<QString>("file");   // the file on the disc
+    QTest::addColumn<QString>("file");  // the file on the disc
     // A pattern of the failure: {block} the spoilt block, {start} where the burn's blocks begin,
     // {sbtag} the block of the session's superblock tag, {last} the burn's last block.
     QTest::addColumn<QString>("says");
@@ -266,27 +271,64 @@ void TestVerify::aSpoiltBlockFailsTheVerify_data()
                                "system's own records\\.";
     const QString inFile = "block {block} differs, in {file}\\.";
     const QString theTag = "block {last} differs, in the file system's own records\\.";
-    const QString theCopy = "blocks 0 to \\d+ differ from their MD5 tag in block \\d+, in the file system's own records\\.";
+    const QString theCopy =
+        "blocks 0 to \\d+ differ from their MD5 tag in block \\d+, in the file system's own records\\.";
     for (const auto& [name, drive] : {std::pair("folder drive", "DVD+RW blank"), std::pair("stdio: drive", "stdio")}) {
-        QTest::addRow("%s, first block", name) << drive << "data" << "first" << "/Alpha/a.bin" << superblock;
-        QTest::addRow("%s, a file's block", name) << drive << "data" << "file" << "/Alpha/a.bin" << inFile;
-        QTest::addRow("%s, last block", name) << drive << "data" << "last" << "/Alpha/a.bin" << theTag;
-        QTest::addRow("%s, block 16 at 0", name) << drive << "data" << "copy" << "/Alpha/a.bin" << theCopy;
+        QTest::addRow("%s, first block", name) << drive << "data"
+                                               << "first"
+                                               << "/Alpha/a.bin" << superblock;
+        QTest::addRow("%s, a file's block", name) << drive << "data"
+                                                  << "file"
+                                                  << "/Alpha/a.bin" << inFile;
+        QTest::addRow("%s, last block", name) << drive << "data"
+                                              << "last"
+                                              << "/Alpha/a.bin" << theTag;
+        QTest::addRow("%s, block 16 at 0", name) << drive << "data"
+                                                 << "copy"
+                                                 << "/Alpha/a.bin" << theCopy;
     }
-    QTest::newRow("second session, first block") << "stdio" << "second session" << "first" << "/Beta/b.bin" << superblock;
-    QTest::newRow("second session, a file's block") << "stdio" << "second session" << "file" << "/Beta/b.bin" << inFile;
-    QTest::newRow("second session, last block") << "stdio" << "second session" << "last" << "/Beta/b.bin" << theTag;
-    QTest::newRow("second session, block 16 at 0") << "stdio" << "second session" << "copy" << "/Beta/b.bin" << theCopy;
-    QTest::newRow("the copy's tag") << "stdio" << "data" << "copy's tag" << "/Alpha/a.bin"
+    QTest::newRow("second session, first block") << "stdio"
+                                                 << "second session"
+                                                 << "first"
+                                                 << "/Beta/b.bin" << superblock;
+    QTest::newRow("second session, a file's block") << "stdio"
+                                                    << "second session"
+                                                    << "file"
+                                                    << "/Beta/b.bin" << inFile;
+    QTest::newRow("second session, last block") << "stdio"
+                                                << "second session"
+                                                << "last"
+                                                << "/Beta/b.bin" << theTag;
+    QTest::newRow("second session, block 16 at 0") << "stdio"
+                                                   << "second session"
+                                                   << "copy"
+                                                   << "/Beta/b.bin" << theCopy;
+    QTest::newRow("the copy's tag") << "stdio"
+                                    << "data"
+                                    << "copy's tag"
+                                    << "/Alpha/a.bin"
                                     << "no MD5 tag covers blocks 0 to 31, in the file system's own records\\.";
     // Without the files it was made of, the run the session tag holds is named, with its files.
     QTest::newRow("files gone, a file's block")
-        << "stdio" << "data, files gone" << "file" << "/Alpha/a.bin"
+        << "stdio"
+        << "data, files gone"
+        << "file"
+        << "/Alpha/a.bin"
         << "blocks \\d+ to \\d+ differ from their MD5 tag in block {last}, in /Alpha/a.bin and /Alpha/deep/note.txt\\.";
-    QTest::newRow("image, first block") << "DVD-R blank" << "image" << "first" << "/a.bin"
+    QTest::newRow("image, first block") << "DVD-R blank"
+                                        << "image"
+                                        << "first"
+                                        << "/a.bin"
                                         << "block {block} differs, in the file system's own records\\.";
-    QTest::newRow("image, a file's block") << "DVD-R blank" << "image" << "file" << "/a.bin" << inFile;
-    QTest::newRow("image, last block") << "DVD-R blank" << "image" << "last" << "/a.bin" << "block {block} differs, in ";
+    QTest::newRow("image, a file's block") << "DVD-R blank"
+                                           << "image"
+                                           << "file"
+                                           << "/a.bin" << inFile;
+    QTest::newRow("image, last block") << "DVD-R blank"
+                                       << "image"
+                                       << "last"
+                                       << "/a.bin"
+                                       << "block {block} differs, in ";
 }
 
 void TestVerify::aSpoiltBlockFailsTheVerify()
@@ -409,7 +451,8 @@ void TestVerify::noHashingRestsOnTheDynamicLinker()
                  qPrintable(imported.output));
         const auto defined = testsupport::run("nm", {"-D", "--defined-only", program});
         QCOMPARE(defined.exitCode, 0);
-        QVERIFY2(!defined.output.contains(QRegularExpression("\\b(burn|iso|isoburn)_\\w+")), qPrintable(defined.output));
+        QVERIFY2(!defined.output.contains(QRegularExpression("\\b(burn|iso|isoburn)_\\w+")),
+                 qPrintable(defined.output));
     }
 }
 
@@ -420,7 +463,8 @@ void TestVerify::theVolumeNameReachesTheDisc()
     QVERIFY2(r.exitCode == 0, qPrintable(r.output));
     // Both the ISO 9660 and the Joliet volume descriptor carry it.
     for (const QStringList& joliet : {QStringList(), QStringList{"-J"}}) {
-        const auto info = testsupport::run("isoinfo", QStringList{"-d"} + joliet + QStringList{"-i", drive + "/disc.iso"});
+        const auto info =
+            testsupport::run("isoinfo", QStringList{"-d"} + joliet + QStringList{"-i", drive + "/disc.iso"});
         QVERIFY2(info.output.contains("Volume id: SUMMER_2024\n"), qPrintable(info.output));
     }
     // A later session without a name keeps the disc's; with one, it takes that.
@@ -437,20 +481,23 @@ void TestVerify::wrongCommandLinesAreRefused_data()
     QTest::addColumn<QStringList>("args");  // "FOLDER" stands for a folder to burn
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("says");
-    QTest::newRow("a name of nothing usable") << QStringList{"burn", "-volid", "!!!", "FOLDER"} << 2 << "leaves no volume name";
-    QTest::newRow("a name too long") << QStringList{"burn", "-volid", QString(33, 'A'), "FOLDER"} << 2 << "longer than the 32";
-    QTest::newRow("a name for an Audio CD") << QStringList{"burn", "-audio", "-volid", "X", "FOLDER"} << 2 << "go with data burns";
-    QTest::newRow("checksums of a test write") << QStringList{"burn", "-dummy", "-checksums", "s", "FOLDER"} << 2
-                                               << "writes nothing to verify";
+    QTest::newRow("a name of nothing usable")
+        << QStringList{"burn", "-volid", "!!!", "FOLDER"} << 2 << "leaves no volume name";
+    QTest::newRow("a name too long") << QStringList{"burn", "-volid", QString(33, 'A'), "FOLDER"} << 2
+                                     << "longer than the 32";
+    QTest::newRow("a name for an Audio CD")
+        << QStringList{"burn", "-audio", "-volid", "X", "FOLDER"} << 2 << "go with data burns";
+    QTest::newRow("checksums of a test write")
+        << QStringList{"burn", "-dummy", "-checksums", "s", "FOLDER"} << 2 << "writes nothing to verify";
     QTest::newRow("verify of nothing") << QStringList{"verify"} << 2 << "verify needs one of";
-    QTest::newRow("verify of two things") << QStringList{"verify", "-audio", "-checksums", "s", "FOLDER"} << 2
-                                          << "verify needs one of";
-    QTest::newRow("a checksum file that is none") << QStringList{"verify", "-checksums", "FOLDER/a.bin"} << 1
-                                                  << "is not a checksum file of a burn: line 1";
-    QTest::newRow("a checksum folder that is not there") << QStringList{"burn", "-checksums", "/nonexistent/s", "FOLDER"}
-                                                         << 1 << "for the checksum file does not exist";
-    QTest::newRow("checksums of no blocks") << QStringList{"verify", "-checksums", "SUMS/no-blocks"} << 1
-                                            << "no-blocks holds no blocks: nothing to verify";
+    QTest::newRow("verify of two things")
+        << QStringList{"verify", "-audio", "-checksums", "s", "FOLDER"} << 2 << "verify needs one of";
+    QTest::newRow("a checksum file that is none")
+        << QStringList{"verify", "-checksums", "FOLDER/a.bin"} << 1 << "is not a checksum file of a burn: line 1";
+    QTest::newRow("a checksum folder that is not there")
+        << QStringList{"burn", "-checksums", "/nonexistent/s", "FOLDER"} << 1 << "for the checksum file does not exist";
+    QTest::newRow("checksums of no blocks")
+        << QStringList{"verify", "-checksums", "SUMS/no-blocks"} << 1 << "no-blocks holds no blocks: nothing to verify";
     QTest::newRow("checksums of a header only") << QStringList{"verify", "-checksums", "SUMS/header-only"} << 1
                                                 << "header-only holds no blocks: nothing to verify";
     QTest::newRow("MD5 tags of no blocks") << QStringList{"verify", "-checksums", "SUMS/no-tagged-blocks"} << 1
@@ -480,11 +527,13 @@ void TestVerify::wrongCommandLinesAreRefused()
 static qint64 trackStart(const QString& cue, int k)
 {
     const QString text = QString::fromUtf8(readFile(cue));
-    const auto m = QRegularExpression(QString("TRACK %1 AUDIO\\n(?:.*\\n)*?\\s*INDEX 01 (\\d+):(\\d+):(\\d+)")
-                                          .arg(k, 2, 10, QChar('0')))
-                       .match(text);
-    return m.hasMatch() ? (m.captured(1).toLongLong() * 60 + m.captured(2).toLongLong()) * 75 + m.captured(3).toLongLong()
-                        : -1;
+    const auto m =
+        QRegularExpression(
+            QString("TRACK %1 AUDIO\\n(?:.*\\n)*?\\s*INDEX 01 (\\d+):(\\d+):(\\d+)").arg(k, 2, 10, QChar('0')))
+            .match(text);
+    return m.hasMatch()
+               ? (m.captured(1).toLongLong() * 60 + m.captured(2).toLongLong()) * 75 + m.captured(3).toLongLong()
+               : -1;
 }
 
 void TestVerify::anAudioCdVerifiesAtTheDrivesReadOffset_data()
@@ -504,8 +553,9 @@ void TestVerify::anAudioCdVerifiesAtTheDrivesReadOffset()
     writeFile(drive + "/read-offset", QByteArray::number(offset) + "\n");
     r = runDrutil({"verify", "-audio", m_wavs}, {drive});
     QVERIFY2(r.exitCode == 0, qPrintable(r.output));
-    QVERIFY2(r.output.contains(QString("Verified: 3 tracks match what was written (read offset %1 samples).").arg(offset)),
-             qPrintable(r.output));
+    QVERIFY2(
+        r.output.contains(QString("Verified: 3 tracks match what was written (read offset %1 samples).").arg(offset)),
+        qPrintable(r.output));
 
     // A byte of the second track spoilt, ten sectors into it.
     const qint64 block = trackStart(drive + "/disc.cue", 2) + 10;
@@ -513,9 +563,10 @@ void TestVerify::anAudioCdVerifiesAtTheDrivesReadOffset()
     flipByte(drive + "/disc.bin", block * 2352 + 777);
     r = runDrutil({"verify", "-audio", m_wavs}, {drive});
     QCOMPARE(r.exitCode, 1);
-    QVERIFY2(r.output.contains(
-                 QString("drutil: Track 2 (02 Second.wav) does not match what was written: block %1 differs.\n").arg(block)),
-             qPrintable(r.output));
+    QVERIFY2(
+        r.output.contains(
+            QString("drutil: Track 2 (02 Second.wav) does not match what was written: block %1 differs.\n").arg(block)),
+        qPrintable(r.output));
 }
 
 void TestVerify::aCopiedAudioCdVerifiesAgainstItsCueSheet()
@@ -532,14 +583,16 @@ void TestVerify::aCopiedAudioCdVerifiesAgainstItsCueSheet()
     r = runDrutil({"burn", "-cue", cue}, {target});
     QVERIFY2(r.exitCode == 0, qPrintable(r.output));
     r = runDrutil({"verify", "-cue", cue}, {target});
-    QVERIFY2(r.exitCode == 0 && r.output.contains("Verified: 3 tracks match what was written (read offset -30 samples)."),
+    QVERIFY2(r.exitCode == 0 &&
+                 r.output.contains("Verified: 3 tracks match what was written (read offset -30 samples)."),
              qPrintable(r.output));
     // A spoilt track of a CUE sheet's one file is named by its title.
     const qint64 block = trackStart(target + "/disc.cue", 3) + 1;
     flipByte(target + "/disc.bin", block * 2352);
     r = runDrutil({"verify", "-cue", cue}, {target});
-    QVERIFY2(r.exitCode == 1 && r.output.contains(
-                 QString("Track 3 (03 Third) does not match what was written: block %1 differs.").arg(block)),
+    QVERIFY2(r.exitCode == 1 &&
+                 r.output.contains(
+                     QString("Track 3 (03 Third) does not match what was written: block %1 differs.").arg(block)),
              qPrintable(r.output));
 }
 

@@ -42,13 +42,20 @@ void TestWriteOptions::statusListsTheSpeeds_data()
 {
     QTest::addColumn<QString>("drive");   // a medium line, or "stdio"
     QTest::addColumn<QString>("speeds");  // the status line, empty for none
-    QTest::newRow("blank CD-R") << "CD-R blank" << "Speeds:      4x, 8x, 16x, 24x, 32x, 40x, 48x";
-    QTest::newRow("appendable DVD+R") << "DVD+R appendable" << "Speeds:      4x, 8x, 16x";
-    QTest::newRow("DVD+RW") << "DVD+RW closed" << "Speeds:      2.4x, 4x, 8x";
-    QTest::newRow("blank BD-R") << "BD-R blank" << "Speeds:      2x, 4x, 6x, 8x";
-    QTest::newRow("closed DVD-R") << "DVD-R closed" << "";
-    QTest::newRow("pressed BD-ROM") << "BD-ROM closed" << "";
-    QTest::newRow("a pseudo-drive") << "stdio" << "Speeds:      2x, 3x, 5x";
+    QTest::newRow("blank CD-R") << "CD-R blank"
+                                << "Speeds:      4x, 8x, 16x, 24x, 32x, 40x, 48x";
+    QTest::newRow("appendable DVD+R") << "DVD+R appendable"
+                                      << "Speeds:      4x, 8x, 16x";
+    QTest::newRow("DVD+RW") << "DVD+RW closed"
+                            << "Speeds:      2.4x, 4x, 8x";
+    QTest::newRow("blank BD-R") << "BD-R blank"
+                                << "Speeds:      2x, 4x, 6x, 8x";
+    QTest::newRow("closed DVD-R") << "DVD-R closed"
+                                  << "";
+    QTest::newRow("pressed BD-ROM") << "BD-ROM closed"
+                                    << "";
+    QTest::newRow("a pseudo-drive") << "stdio"
+                                    << "Speeds:      2x, 3x, 5x";
 }
 
 void TestWriteOptions::statusListsTheSpeeds()
@@ -99,13 +106,16 @@ void TestWriteOptions::testWritesLeaveTheDiscAsItWas_data()
     QTest::addColumn<QStringList>("command");
     QTest::addColumn<bool>("earlierSession");
     const QStringList data{"burn", "-dummy", "-folders", "FOLDER"};
-    QTest::newRow("data, blank CD-R") << "CD-R blank" << "drutil" << data << false;
-    QTest::newRow("data, appendable DVD-R") << "DVD-R blank" << "drutil" << data << true;
-    QTest::newRow("data, DVD-RW") << "DVD-RW blank" << "drutil" << data << false;
-    QTest::newRow("audio, CD-RW") << "CD-RW blank" << "drutil" << QStringList{"burn", "-audio", "-dummy", "WAVS"}
-                                  << false;
-    QTest::newRow("image, DVD-R") << "DVD-R blank" << "hdiutil" << QStringList{"burn", "IMAGE", "-drive", "1", "-dummy"}
-                                  << false;
+    QTest::newRow("data, blank CD-R") << "CD-R blank"
+                                      << "drutil" << data << false;
+    QTest::newRow("data, appendable DVD-R") << "DVD-R blank"
+                                            << "drutil" << data << true;
+    QTest::newRow("data, DVD-RW") << "DVD-RW blank"
+                                  << "drutil" << data << false;
+    QTest::newRow("audio, CD-RW") << "CD-RW blank"
+                                  << "drutil" << QStringList{"burn", "-audio", "-dummy", "WAVS"} << false;
+    QTest::newRow("image, DVD-R") << "DVD-R blank"
+                                  << "hdiutil" << QStringList{"burn", "IMAGE", "-drive", "1", "-dummy"} << false;
 }
 
 void TestWriteOptions::testWritesLeaveTheDiscAsItWas()

@@ -18,8 +18,8 @@ namespace {
 
 void answer(DBusConnection* bus, DBusMessage* call, const char* errorName, const std::string& errorText)
 {
-    DBusMessage* reply = errorName ? dbus_message_new_error(call, errorName, errorText.c_str())
-                                   : dbus_message_new_method_return(call);
+    DBusMessage* reply =
+        errorName ? dbus_message_new_error(call, errorName, errorText.c_str()) : dbus_message_new_method_return(call);
     dbus_connection_send(bus, reply, nullptr);
     dbus_connection_flush(bus);
     dbus_message_unref(reply);

@@ -39,18 +39,18 @@ void TestPlaybackRates::buttonPresses_data()
     QTest::addColumn<QList<double>>("rates");
     QTest::addColumn<QStringList>("titles");
 
-    QTest::newRow("three fast forwards from paused") << 0.0 << "fff" << QList<double>{2, 4, 6}
-                                                      << QStringList{"Play", "Play", "Play"};
-    QTest::newRow("three rewinds from paused") << 0.0 << "rrr" << QList<double>{-2, -4, -6}
-                                                << QStringList{"Play", "Play", "Play"};
+    QTest::newRow("three fast forwards from paused")
+        << 0.0 << "fff" << QList<double>{2, 4, 6} << QStringList{"Play", "Play", "Play"};
+    QTest::newRow("three rewinds from paused")
+        << 0.0 << "rrr" << QList<double>{-2, -4, -6} << QStringList{"Play", "Play", "Play"};
     QTest::newRow("fast forward then play") << 0.0 << "fp" << QList<double>{2, 1} << QStringList{"Play", "Pause"};
     QTest::newRow("play then pause") << 0.0 << "pp" << QList<double>{1, 0} << QStringList{"Pause", "Play"};
     QTest::newRow("fast forward from playing") << 1.0 << "f" << QList<double>{2} << QStringList{"Play"};
     QTest::newRow("rewind from playing") << 1.0 << "r" << QList<double>{-2} << QStringList{"Play"};
-    QTest::newRow("rewind from fast forward starts at -2") << 6.0 << "rr" << QList<double>{-2, -4}
-                                                            << QStringList{"Play", "Play"};
-    QTest::newRow("fast forward from rewind starts at 2") << -4.0 << "ff" << QList<double>{2, 4}
-                                                           << QStringList{"Play", "Play"};
+    QTest::newRow("rewind from fast forward starts at -2")
+        << 6.0 << "rr" << QList<double>{-2, -4} << QStringList{"Play", "Play"};
+    QTest::newRow("fast forward from rewind starts at 2")
+        << -4.0 << "ff" << QList<double>{2, 4} << QStringList{"Play", "Play"};
     QTest::newRow("play from rewinding") << -6.0 << "p" << QList<double>{1} << QStringList{"Pause"};
     QTest::newRow("fast forward from slow play") << 0.5 << "f" << QList<double>{2} << QStringList{"Play"};
     QTest::newRow("rewind from a slow rewind") << -1.0 << "r" << QList<double>{-2} << QStringList{"Play"};
@@ -199,8 +199,8 @@ void TestPlaybackRates::checkAsset_data()
     QTest::newRow("bad format") << P::LoadedMedia << P::FormatError << true << false << AssetCheck::Failed;
     QTest::newRow("not ours to read") << P::InvalidMedia << P::AccessDeniedError << false << false
                                       << AssetCheck::Unplayable;
-    QTest::newRow("neither sound nor picture") << P::LoadedMedia << P::NoError << false << false
-                                               << AssetCheck::Unplayable;
+    QTest::newRow("neither sound nor picture")
+        << P::LoadedMedia << P::NoError << false << false << AssetCheck::Unplayable;
     QTest::newRow("picture and sound") << P::LoadedMedia << P::NoError << true << true << AssetCheck::Video;
     QTest::newRow("picture only") << P::BufferedMedia << P::NoError << false << true << AssetCheck::Video;
     QTest::newRow("sound only") << P::LoadedMedia << P::NoError << true << false << AssetCheck::SoundOnly;

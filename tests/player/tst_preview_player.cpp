@@ -30,8 +30,10 @@
 using namespace testsupport;
 
 namespace {
-const QStringList kVideo2s{"-f", "lavfi", "-i", "testsrc=d=2:s=320x240:r=25", "-f", "lavfi", "-i", "sine=d=2", "-shortest"};
-const QStringList kVideo20s{"-f", "lavfi", "-i", "testsrc=d=20:s=320x240:r=25", "-f", "lavfi", "-i", "sine=d=20", "-shortest"};
+const QStringList kVideo2s{"-f", "lavfi",    "-i",       "testsrc=d=2:s=320x240:r=25", "-f", "lavfi",
+                           "-i", "sine=d=2", "-shortest"};
+const QStringList kVideo20s{"-f", "lavfi",     "-i",       "testsrc=d=20:s=320x240:r=25", "-f", "lavfi",
+                            "-i", "sine=d=20", "-shortest"};
 
 MediaFile record(const QString& path)
 {
@@ -217,7 +219,8 @@ void TestPreviewPlayer::playsTheLastSelectedRow()
     QItemSelectionModel* selection = table->selectionModel();
     selection->clearSelection();
     for (int row : selectedInOrder)
-        selection->setCurrentIndex(table->model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        selection->setCurrentIndex(table->model()->index(row, 0),
+                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
     if (current >= 0)
         selection->setCurrentIndex(table->model()->index(current, 0), QItemSelectionModel::NoUpdate);
 
@@ -311,8 +314,8 @@ void TestPreviewPlayer::filesThatCannotBePlayed_data()
     // A container with subtitles alone opens fine, but holds nothing to play.
     makeDir("bad");
     writeFile(home() + "/bad/lines.srt", "1\n00:00:00,000 --> 00:00:01,500\nHello\n\n");
-    QTest::newRow("neither sound nor picture") << makeMedia("bad/subtitles.mkv", {"-i", home() + "/bad/lines.srt"})
-                                               << false;
+    QTest::newRow("neither sound nor picture")
+        << makeMedia("bad/subtitles.mkv", {"-i", home() + "/bad/lines.srt"}) << false;
 }
 
 void TestPreviewPlayer::filesThatCannotBePlayed()
@@ -563,7 +566,8 @@ void TestPreviewPlayer::everyWindowOpensAfterEscapeOnThePlayer()
     QVERIFY(!m_app->tabs()->newDiscWindow());
 
     QTabBar* tabs = m_app->mainWindow()->tabs()->tabBar();
-    QTest::mouseClick(m_app->mainWindow()->windowHandle(), Qt::LeftButton, {}, tabs->mapTo(m_app->mainWindow(), tabs->tabRect(4).center()));
+    QTest::mouseClick(m_app->mainWindow()->windowHandle(), Qt::LeftButton, {},
+                      tabs->mapTo(m_app->mainWindow(), tabs->tabRect(4).center()));
     QCOMPARE(m_app->mainWindow()->tabs()->currentIndex(), 4);
     clickThroughWindow(m_app->mainWindow()->findChild<QToolButton*>("toolbar_btn_Tools_Colors"));
     QVERIFY(isShown(m_app->theme()->colourSheet()));

@@ -10,9 +10,9 @@ namespace testsupport {
 
 struct DvdTitle {
     double seconds = 0;
-    QString standard;        // "PAL", "NTSC"
-    QString aspect;          // "4/3", "16/9"
-    QStringList audio;       // lsdvd's formats: "mpeg1" (MP2), "ac3"
+    QString standard;   // "PAL", "NTSC"
+    QString aspect;     // "4/3", "16/9"
+    QStringList audio;  // lsdvd's formats: "mpeg1" (MP2), "ac3"
     int chapters = 0;
 };
 
@@ -20,7 +20,7 @@ struct DvdReading {
     bool read = false;  // lsdvd ran and gave its description
     QString volume;     // the disc's title as lsdvd reads it
     QList<DvdTitle> titles;
-    QString output;     // everything lsdvd said, for a failure message
+    QString output;  // everything lsdvd said, for a failure message
 };
 
 // lsdvd takes an image or a folder that holds VIDEO_TS.

@@ -38,8 +38,7 @@ QByteArray readFile(const QString& path)
 
 QString buildResources() { return qEnvironmentVariable("TARNOVIX_BUILD_RESOURCES"); }
 
-ToolResult run(const QString& program, const QStringList& arguments,
-               const QProcessEnvironment& env, int timeoutMs)
+ToolResult run(const QString& program, const QStringList& arguments, const QProcessEnvironment& env, int timeoutMs)
 {
     ToolResult r;
     QProcess p;

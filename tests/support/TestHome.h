@@ -27,8 +27,7 @@ struct ToolResult {
 };
 // Runs a program to its end with both streams merged and standard input closed.
 ToolResult run(const QString& program, const QStringList& arguments,
-               const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
-               int timeoutMs = 600000);
+               const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(), int timeoutMs = 600000);
 
 // Generates a media file with ffmpeg's lavfi sources, e.g.
 // makeTone("a.mp3", 3.0) or makeMedia("v.mp4", {"-f","lavfi","-i","testsrc=d=2"}).

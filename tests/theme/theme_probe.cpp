@@ -41,9 +41,9 @@ int main(int argc, char* argv[])
     for (auto it = look.begin(); it != look.end(); ++it)
         print(it.key() + "=" + it.value());
 
-    for (const char* key : {SettingsKeys::colorTableBackground, SettingsKeys::colorTableForeground,
-                            SettingsKeys::colorToolbar, SettingsKeys::colorBottomBar,
-                            SettingsKeys::colorSpaceOccupiedBar}) {
+    for (const char* key :
+         {SettingsKeys::colorTableBackground, SettingsKeys::colorTableForeground, SettingsKeys::colorToolbar,
+          SettingsKeys::colorBottomBar, SettingsKeys::colorSpaceOccupiedBar}) {
         const QString k = QString::fromLatin1(key);
         const std::optional<QByteArray> blob = Settings::readBlob(k);
         const std::optional<ColorRGBA> colour = blob ? decodeColor(*blob) : std::nullopt;

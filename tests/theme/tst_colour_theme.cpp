@@ -33,10 +33,8 @@ const ColorRGBA defaults[] = {ThemeDefaults::tableBackground, ThemeDefaults::tab
 
 // Five colours none of which a float or a 16-bit component can hold, in the order of the keys.
 const ColorRGBA oddColours[] = {
-    {0.1, 1.0 / 3.0, 0.7, 1.0},
-    {std::nextafter(0.5, 1.0), 0.2, 0.123456789012345678, 0.999999999999},
-    {0.9, 0.85, 0.3, 1.0},
-    {0.5, 0.1, 0.2, 1.0},
+    {0.1, 1.0 / 3.0, 0.7, 1.0}, {std::nextafter(0.5, 1.0), 0.2, 0.123456789012345678, 0.999999999999},
+    {0.9, 0.85, 0.3, 1.0},      {0.5, 0.1, 0.2, 1.0},
     {0.1, 0.7, 0.2, 1.0},
 };
 
@@ -114,7 +112,8 @@ private:
     }
     QList<ColorWell*> usedWells(ColorsDialog* w)
     {
-        return {w->colorListBackground, w->colorListForeground, w->colorToolbar, w->colorBottomBar, w->colorSpaceOccupied};
+        return {w->colorListBackground, w->colorListForeground, w->colorToolbar, w->colorBottomBar,
+                w->colorSpaceOccupied};
     }
     void pickAll(ColorsDialog* w, const ColorRGBA (&colours)[5])
     {
@@ -134,7 +133,10 @@ void TestColourTheme::initTestCase()
 {
     setResourceFolder(buildResources());
     qputenv("TARNOVIX_VIRTUAL_DRIVES", makeDir("drives/none").toUtf8());
-    setAlertHandler([this](const AlertRequest& r) { m_alerts << r; return 0; });
+    setAlertHandler([this](const AlertRequest& r) {
+        m_alerts << r;
+        return 0;
+    });
     setColorChooserHandler([this](const ColorChooserRequest& r) -> std::optional<ColorRGBA> {
         m_chooserAsked << r;
         if (m_picks.isEmpty())
@@ -174,8 +176,12 @@ void TestColourTheme::firstStart_data()
     QTest::addColumn<QColor>("band");
     QTest::addColumn<QColor>("bar");
     // The default band and gauge bar darken and lighten in dark appearance.
-    QTest::newRow("light") << "Light" << "#ffffffff" << "#ff000000" << QColor(75, 105, 141) << QColor(0, 0, 255);
-    QTest::newRow("dark") << "Dark" << "#ff000000" << "#ffffffff" << QColor(75, 105, 141).darker(180) << QColor(110, 150, 255);
+    QTest::newRow("light") << "Light"
+                           << "#ffffffff"
+                           << "#ff000000" << QColor(75, 105, 141) << QColor(0, 0, 255);
+    QTest::newRow("dark") << "Dark"
+                          << "#ff000000"
+                          << "#ffffffff" << QColor(75, 105, 141).darker(180) << QColor(110, 150, 255);
 }
 
 void TestColourTheme::firstStart()
@@ -242,8 +248,9 @@ void TestColourTheme::sheetHasEveryOutletAndShowsTheTheme()
         QVERIFY2(outlet->inherits(className), name);
     }
     // The wells that are used can be seen and pressed; each shows its colour exactly.
-    const ColorRGBA shown[] = {m_app->theme()->tableBackground(), m_app->theme()->tableForeground(), m_app->theme()->toolbar(),
-                               m_app->theme()->bottomBar(), m_app->theme()->spaceOccupiedBar()};
+    const ColorRGBA shown[] = {m_app->theme()->tableBackground(), m_app->theme()->tableForeground(),
+                               m_app->theme()->toolbar(), m_app->theme()->bottomBar(),
+                               m_app->theme()->spaceOccupiedBar()};
     const QList<ColorWell*> wells = usedWells(w);
     for (int i = 0; i < 5; ++i) {
         QVERIFY(wells[i]->isVisibleTo(w));
@@ -407,8 +414,9 @@ void TestColourTheme::okWithTheBoxTicked()
     w->btnOK->click();
     QVERIFY(!m_app->theme()->colourSheet());
     QCOMPARE(storedText(SettingsKeys::alternatingRows), QString("1"));
-    const ColorRGBA fields[] = {m_app->theme()->tableBackground(), m_app->theme()->tableForeground(), m_app->theme()->toolbar(),
-                                m_app->theme()->bottomBar(), m_app->theme()->spaceOccupiedBar()};
+    const ColorRGBA fields[] = {m_app->theme()->tableBackground(), m_app->theme()->tableForeground(),
+                                m_app->theme()->toolbar(), m_app->theme()->bottomBar(),
+                                m_app->theme()->spaceOccupiedBar()};
     for (int i = 0; i < 5; ++i) {
         QCOMPARE(colourText(fields[i]), colourText(oddColours[i]));
         const std::optional<ColorRGBA> stored = storedColour(colourKeys[i]);
@@ -571,7 +579,11 @@ void TestColourTheme::backgroundViewsAndGaugePaintTheNewColours()
         QCOMPARE(hex(themelook::paintedCentre(views[i].view)), hex(i < 8 ? toolbar : bottomBar));
     QCOMPARE(hex(themelook::paintedGaugeBar(m_app->mainWindow()->gauge())), hex(toQColor(oddColours[4])));
     // The toolbar colour is light: its texts turn dark to stay readable.
-    QCOMPARE(m_app->mainWindow()->findChild<ToolbarBackground*>("view_Toolbar_Tools_BG")->palette().color(QPalette::WindowText), QColor(Qt::black));
+    QCOMPARE(m_app->mainWindow()
+                 ->findChild<ToolbarBackground*>("view_Toolbar_Tools_BG")
+                 ->palette()
+                 .color(QPalette::WindowText),
+             QColor(Qt::black));
     QCOMPARE(m_app->mainWindow()->capacityLabel()->palette().color(QPalette::WindowText), QColor(Qt::white));
 }
 

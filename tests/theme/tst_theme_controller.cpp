@@ -56,7 +56,11 @@ QList<ColorRGBA> coloursOf(const ThemeController& theme)
 
 QString text(const ColorRGBA& c)
 {
-    return QString("%1 %2 %3 %4").arg(c.red, 0, 'g', 17).arg(c.green, 0, 'g', 17).arg(c.blue, 0, 'g', 17).arg(c.alpha, 0, 'g', 17);
+    return QString("%1 %2 %3 %4")
+        .arg(c.red, 0, 'g', 17)
+        .arg(c.green, 0, 'g', 17)
+        .arg(c.blue, 0, 'g', 17)
+        .arg(c.alpha, 0, 'g', 17);
 }
 
 }  // namespace
@@ -105,8 +109,8 @@ void TestThemeController::chosenThemeIsReadBackAtTheNextStart_data()
     QTest::addColumn<ColorRGBA>("toolbar");
     QTest::addColumn<bool>("stripes");
     // Fractions that no eight-bit channel holds: a store that rounds shows here.
-    QTest::newRow("odd fractions, no stripes") << ColorRGBA{0.123456789, 0.987654321, 0.5, 1.0}
-                                               << ColorRGBA{0.1, 0.2, 0.3, 0.45} << false;
+    QTest::newRow("odd fractions, no stripes")
+        << ColorRGBA{0.123456789, 0.987654321, 0.5, 1.0} << ColorRGBA{0.1, 0.2, 0.3, 0.45} << false;
     QTest::newRow("the ends, stripes") << ColorRGBA{0.0, 0.0, 0.0, 0.0} << ColorRGBA{1.0, 1.0, 1.0, 1.0} << true;
 }
 

@@ -80,8 +80,9 @@ QString makeIconTheme(const QString& name, const QStringList& glyphs)
     QFile index(root + "/" + name + "/index.theme");
     if (!index.open(QIODevice::WriteOnly))
         return {};
-    index.write("[Icon Theme]\nName=" + name.toUtf8() +
-                "\nDirectories=scalable/actions\n\n[scalable/actions]\nSize=16\nMinSize=8\nMaxSize=512\nType=Scalable\n");
+    index.write(
+        "[Icon Theme]\nName=" + name.toUtf8() +
+        "\nDirectories=scalable/actions\n\n[scalable/actions]\nSize=16\nMinSize=8\nMaxSize=512\nType=Scalable\n");
     for (const QString& g : glyphs) {
         QFile svg(folder + "/" + g + ".svg");
         if (!svg.open(QIODevice::WriteOnly))
@@ -216,7 +217,8 @@ void TestWindowLook::defaultsFollowThePalette()
         QCOMPARE(look[n + ".painted"], hex(desktop.color(QPalette::Base)));
         QCOMPARE(look[n + ".text"], hex(desktop.color(QPalette::Text)));
         const QColor stripe(look[n + ".stripe"]);
-        QVERIFY2(std::abs(stripe.lightness() - desktop.color(QPalette::Base).lightness()) < 40, qPrintable(look[n + ".stripe"]));
+        QVERIFY2(std::abs(stripe.lightness() - desktop.color(QPalette::Base).lightness()) < 40,
+                 qPrintable(look[n + ".stripe"]));
         QVERIFY(contrastRatio(stripe, desktop.color(QPalette::Text)) >= 7);
     }
     for (const themelook::NamedView& v : themelook::backgroundViews(*m_app))
@@ -225,9 +227,13 @@ void TestWindowLook::defaultsFollowThePalette()
 
     // One family, one size: every toolbar icon fills the toolbar's 32 pixels (so every label
     // sits on one baseline) and is drawn in the colour of the labels, which reads on the band.
-    const QColor labels = m_app->mainWindow()->findChild<ToolbarBackground*>("view_Toolbar_Tools_BG")->palette().color(QPalette::ButtonText);
+    const QColor labels = m_app->mainWindow()
+                              ->findChild<ToolbarBackground*>("view_Toolbar_Tools_BG")
+                              ->palette()
+                              .color(QPalette::ButtonText);
     QVERIFY(contrastRatio(labels, band) >= 4.5);
-    const QList<QToolButton*> buttons = m_app->mainWindow()->findChildren<QToolButton*>(QRegularExpression("^toolbar_btn_"));
+    const QList<QToolButton*> buttons =
+        m_app->mainWindow()->findChildren<QToolButton*>(QRegularExpression("^toolbar_btn_"));
     QCOMPARE(buttons.size(), 28);
     for (QToolButton* b : buttons) {
         QVERIFY2(!b->icon().isNull(), qPrintable(b->objectName()));
@@ -287,7 +293,8 @@ void TestWindowLook::chosenColoursAreKeptOnADarkPalette()
         QCOMPARE(look[QString::fromLatin1(v.name) + ".painted"], hex(toQColor(toolbar)));
     QCOMPARE(look["gauge.bar"], hex(toQColor(gauge)));
     // The light band takes dark labels and dark icons.
-    QCOMPARE(inkOf(m_app->mainWindow()->findChild<QToolButton*>("toolbar_btn_Tools_Colors")->icon()), QSet<QRgb>{0x000000});
+    QCOMPARE(inkOf(m_app->mainWindow()->findChild<QToolButton*>("toolbar_btn_Tools_Colors")->icon()),
+             QSet<QRgb>{0x000000});
 }
 
 void TestWindowLook::gaugeAndOverCapacityRedRead_data()

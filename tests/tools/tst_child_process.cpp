@@ -141,7 +141,8 @@ void TestChildProcess::poolKeepsOrderAndStopsTheRest()
     QStringList lines;
     int finished = 0;
     connect(&pool, &ProcessPool::starting, [&](qsizetype i) { started << i; });
-    connect(&pool, &ProcessPool::errorLine, [&](qsizetype i, const QString& l) { lines << QString("%1:%2").arg(i).arg(l); });
+    connect(&pool, &ProcessPool::errorLine,
+            [&](qsizetype i, const QString& l) { lines << QString("%1:%2").arg(i).arg(l); });
     connect(&pool, &ProcessPool::ended, [&](qsizetype i, const ToolOutcome& o) {
         ended.append({i, o});
         if (!o.succeeded())

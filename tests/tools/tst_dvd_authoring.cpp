@@ -18,7 +18,8 @@ private slots:
         QTest::newRow("8 s") << quint64(8) << "0";
         QTest::newRow("exactly 5 min: none at the end") << quint64(300) << "0";
         QTest::newRow("5 min 1 s") << quint64(301) << "0,5:00";
-        QTest::newRow("1 h 2 min") << quint64(3720) << "0,5:00,10:00,15:00,20:00,25:00,30:00,35:00,40:00,45:00,50:00,55:00,60:00";
+        QTest::newRow("1 h 2 min") << quint64(3720)
+                                   << "0,5:00,10:00,15:00,20:00,25:00,30:00,35:00,40:00,45:00,50:00,55:00,60:00";
     }
     void chaptersEveryFiveMinutes()
     {
@@ -77,15 +78,15 @@ private slots:
         QTest::addColumn<QStringList>("sets");
         QTest::addColumn<QStringList>("posts");
         QTest::addColumn<QString>("menu");  // the menu's commands; empty: no menu
-        QTest::newRow("one shape: one set, no menu") << "WW" << QStringList{"16:9 nopanscan"}
-                                                     << QStringList{"jump title 2;", "exit;"} << "";
+        QTest::newRow("one shape: one set, no menu")
+            << "WW" << QStringList{"16:9 nopanscan"} << QStringList{"jump title 2;", "exit;"} << "";
         QTest::newRow("wide, standard, wide twice")
             << "WSWW" << QStringList{"16:9 nopanscan", "4:3 ", "16:9 nopanscan"}
             << QStringList{"g0 = 2; call vmgm menu 1;", "g0 = 3; call vmgm menu 1;", "jump title 2;", "exit;"}
             << "if (g0 eq 2) { g0 = 0; jump title 2; } if (g0 eq 3) { g0 = 0; jump title 3; } jump title 1;";
-        QTest::newRow("standard then wide") << "SW" << QStringList{"4:3 ", "16:9 nopanscan"}
-                                            << QStringList{"g0 = 2; call vmgm menu 1;", "exit;"}
-                                            << "if (g0 eq 2) { g0 = 0; jump title 2; } jump title 1;";
+        QTest::newRow("standard then wide")
+            << "SW" << QStringList{"4:3 ", "16:9 nopanscan"} << QStringList{"g0 = 2; call vmgm menu 1;", "exit;"}
+            << "if (g0 eq 2) { g0 = 0; jump title 2; } jump title 1;";
         // A title set holds at most 99 titles.
         QTest::newRow("100 of one shape") << QString(100, 'S') << QStringList{"4:3 ", "4:3 "}
                                           << QStringList{"jump title 2;", "g0 = 100; call vmgm menu 1;", "exit;"}
@@ -139,12 +140,18 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("phase");
         QTest::addColumn<double>("percent");  // -1: unmeasured
-        QTest::newRow("image share") << " 16.84% done, estimate finish Sat Dec 19 00:34:20 2026" << "building" << 16.84;
-        QTest::newRow("image share, no fraction") << "  5% done, estimate finish Sat Dec 19 00:34:20 2026" << "building" << 5.0;
-        QTest::newRow("image summary") << "29715 extents written (58 MB)" << "" << -1.0;
-        QTest::newRow("a percent in a name") << "genisoimage: cannot read 12% done.mpg" << "" << -1.0;
-        QTest::newRow("authoring") << "STAT: VOBU 30 at 2MB, 2 PGCs" << "authoring" << -1.0;
-        QTest::newRow("authoring error") << "ERR:  no video format specified for VMGM" << "" << -1.0;
+        QTest::newRow("image share") << " 16.84% done, estimate finish Sat Dec 19 00:34:20 2026"
+                                     << "building" << 16.84;
+        QTest::newRow("image share, no fraction") << "  5% done, estimate finish Sat Dec 19 00:34:20 2026"
+                                                  << "building" << 5.0;
+        QTest::newRow("image summary") << "29715 extents written (58 MB)"
+                                       << "" << -1.0;
+        QTest::newRow("a percent in a name") << "genisoimage: cannot read 12% done.mpg"
+                                             << "" << -1.0;
+        QTest::newRow("authoring") << "STAT: VOBU 30 at 2MB, 2 PGCs"
+                                   << "authoring" << -1.0;
+        QTest::newRow("authoring error") << "ERR:  no video format specified for VMGM"
+                                         << "" << -1.0;
     }
     void progressOfTheirLines()
     {
@@ -167,10 +174,14 @@ private slots:
     {
         QTest::addColumn<QString>("discName");
         QTest::addColumn<QString>("volumeId");
-        QTest::newRow("none: the working folder's, as the sheet offers") << "" << "TARNOVIXVIDEO";
-        QTest::newRow("a name") << "Summer 2026" << "SUMMER_2026";
-        QTest::newRow("nothing usable left") << "???" << "TARNOVIXVIDEO";
-        QTest::newRow("cut to 32") << "abcdefghijklmnopqrstuvwxyz0123456789" << "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345";
+        QTest::newRow("none: the working folder's, as the sheet offers") << ""
+                                                                         << "TARNOVIXVIDEO";
+        QTest::newRow("a name") << "Summer 2026"
+                                << "SUMMER_2026";
+        QTest::newRow("nothing usable left") << "???"
+                                             << "TARNOVIXVIDEO";
+        QTest::newRow("cut to 32") << "abcdefghijklmnopqrstuvwxyz0123456789"
+                                   << "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345";
     }
     void volumeIdOfTheDiscName()
     {

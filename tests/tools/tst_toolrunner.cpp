@@ -68,11 +68,14 @@ void TestToolRunner::commandLines_data()
     QTest::newRow("list") << listDrives() << d << QStringList{"list", "-format", "keys"};
     QTest::newRow("status") << mediumStatus("2") << d << QStringList{"status", "-drive", "2"};
     QTest::newRow("status facts") << mediumFacts("11") << d << QStringList{"status", "-drive", "11", "-format", "keys"};
-    QTest::newRow("read check") << checkDiscRead("2") << d << QStringList{"read", "-check", "-drive", "2", "-format", "keys"};
-    QTest::newRow("burn folder") << burnFolder("/d/TarnovixData", "1") << d << QStringList{"burn", "/d/TarnovixData", "-drive", "1"};
+    QTest::newRow("read check") << checkDiscRead("2") << d
+                                << QStringList{"read", "-check", "-drive", "2", "-format", "keys"};
+    QTest::newRow("burn folder") << burnFolder("/d/TarnovixData", "1") << d
+                                 << QStringList{"burn", "/d/TarnovixData", "-drive", "1"};
     QTest::newRow("burn listed folders") << burnFolders({"/h/Photos", "/k/Photos"}, "2") << d
                                          << QStringList{"burn", "-folders", "/h/Photos", "/k/Photos", "-drive", "2"};
-    QTest::newRow("burn audio") << burnAudio("/d/TarnovixAudio", "3") << d << QStringList{"burn", "-audio", "/d/TarnovixAudio", "-drive", "3"};
+    QTest::newRow("burn audio") << burnAudio("/d/TarnovixAudio", "3") << d
+                                << QStringList{"burn", "-audio", "/d/TarnovixAudio", "-drive", "3"};
     QTest::newRow("erase full") << erase(EraseMode::Full, "1") << d << QStringList{"erase", "full", "-drive", "1"};
     QTest::newRow("erase quick") << erase(EraseMode::Quick, "1") << d << QStringList{"erase", "quick", "-drive", "1"};
     QTest::newRow("eject") << tray(TrayAction::Eject, "1") << d << QStringList{"tray", "eject", "-drive", "1"};
@@ -85,20 +88,24 @@ void TestToolRunner::commandLines_data()
     QTest::newRow("author DVD-Video") << DvdAuthoring::authorTitles("/V/dvdauthor.xml", "/V/DVD") << "dvdauthor"
                                       << QStringList{"-o", "/V/DVD", "-x", "/V/dvdauthor.xml"};
     QTest::newRow("DVD-Video image") << DvdAuthoring::makeImage("/V/disc.iso", "/V/DVD", "FILMS") << "genisoimage"
-                                     << QStringList{"-dvd-video", "-udf", "-input-charset", "utf-8", "-V", "FILMS",
-                                                    "-o", "/V/disc.iso", "/V/DVD"};
+                                     << QStringList{"-dvd-video", "-udf", "-input-charset", "utf-8", "-V",
+                                                    "FILMS",      "-o",   "/V/disc.iso",    "/V/DVD"};
     QTest::newRow("probe") << Transcoder::probe(f, "/m/a b.mp3") << f << QStringList{"-i", "/m/a b.mp3"};
     QTest::newRow("wav") << Transcoder::toWav(f, "/m/a.m4a", "/A/a.wav") << f
-                         << QStringList{"-i", "/m/a.m4a", "-acodec", "pcm_s16le", "-ar", "44100", "-ac", "2", "/A/a.wav"};
+                         << QStringList{"-i",    "/m/a.m4a", "-acodec", "pcm_s16le", "-ar",
+                                        "44100", "-ac",      "2",       "/A/a.wav"};
     QTest::newRow("mp3") << Transcoder::toMp3(f, "/m/a.wav", "/A/a.mp3") << f
-                         << QStringList{"-i", "/m/a.wav", "-vn", "-ar", "44100", "-ac", "2", "-ab", "192k", "-f", "mp3", "/A/a.mp3"};
+                         << QStringList{"-i", "/m/a.wav", "-vn",  "-ar", "44100", "-ac",
+                                        "2",  "-ab",      "192k", "-f",  "mp3",   "/A/a.mp3"};
     using VideoFormats::DvdAspect;
     const VideoFormats::DvdPicture ntscFull{DvdAspect::Standard, 720, 480, 720, 480};
     const VideoFormats::DvdPicture palFull{DvdAspect::Standard, 720, 576, 720, 576};
-    const QStringList ntscAc3{"-i", "/v/in.mov", "-target", "ntsc-dvd", "-vf", "scale=720:480", "-aspect", "4:3",
-                              "-r", "29.97", "-acodec", "ac3", "-ar", "48000", "-ac", "2", "/V/in.mpg"};
-    const QStringList palMp2{"-i", "/v/in.mov", "-target", "pal-dvd", "-vf", "scale=720:576", "-aspect", "4:3",
-                             "-r", "25", "-acodec", "mp2", "-ar", "48000", "-ac", "2", "-b:a", "224k", "/V/in.mpg"};
+    const QStringList ntscAc3{"-i",      "/v/in.mov", "-target", "ntsc-dvd", "-vf",      "scale=720:480",
+                              "-aspect", "4:3",       "-r",      "29.97",    "-acodec",  "ac3",
+                              "-ar",     "48000",     "-ac",     "2",        "/V/in.mpg"};
+    const QStringList palMp2{"-i",  "/v/in.mov", "-target", "pal-dvd", "-vf",      "scale=720:576", "-aspect",
+                             "4:3", "-r",        "25",      "-acodec", "mp2",      "-ar",           "48000",
+                             "-ac", "2",         "-b:a",    "224k",    "/V/in.mpg"};
     // The settings as the settings file keeps them ("0": NTSC, AC-3).
     const auto stored = [](const std::optional<QString>& video, const std::optional<QString>& audio) {
         return VideoSettings{videoStandardOf(video), videoSoundOf(audio)};
@@ -107,27 +114,31 @@ void TestToolRunner::commandLines_data()
                                << ntscAc3;
     // Only "0" chooses NTSC or AC-3: "1", an empty text, no value and "abc" all give PAL and MP2.
     for (const std::optional<QString>& other :
-         {std::optional<QString>("1"), std::optional<QString>(""), std::optional<QString>(), std::optional<QString>("abc"),
-          std::optional<QString>("0 ")})
+         {std::optional<QString>("1"), std::optional<QString>(""), std::optional<QString>(),
+          std::optional<QString>("abc"), std::optional<QString>("0 ")})
         QTest::newRow(qPrintable("video " + (!other ? QString("none") : "'" + *other + "'")))
             << Transcoder::toDvdMpeg2(f, "/v/in.mov", "/V/in.mpg", stored(other, other), palFull) << f << palMp2;
     QStringList mixed = ntscAc3;
     mixed[mixed.indexOf("ac3")] = "mp2";
     mixed.insert(mixed.size() - 1, "-b:a");
     mixed.insert(mixed.size() - 1, "224k");
-    QTest::newRow("video ntsc mp2") << Transcoder::toDvdMpeg2(f, "/v/in.mov", "/V/in.mpg", stored("0", "1"), ntscFull) << f
-                                    << mixed;
+    QTest::newRow("video ntsc mp2") << Transcoder::toDvdMpeg2(f, "/v/in.mov", "/V/in.mpg", stored("0", "1"), ntscFull)
+                                    << f << mixed;
     QStringList letterboxed = palMp2;
     letterboxed[letterboxed.indexOf("scale=720:576")] = "scale=720:428,pad=720:576:-1:-1";
     letterboxed[letterboxed.indexOf("4:3")] = "16:9";
     QTest::newRow("video wide, letterboxed")
-        << Transcoder::toDvdMpeg2(f, "/v/in.mov", "/V/in.mpg", stored("1", "1"), {DvdAspect::Wide, 720, 428, 720, 576}) << f
-        << letterboxed;
-    QTest::newRow("video Blu-ray, AC-3")
-        << Transcoder::toBlurayMpeg2(f, "/v/in.mp4", "/V/in.mpg", {1280, 720, "60000/1001"}, VideoSound::Ac3) << f
-        << QStringList{"-i", "/v/in.mp4", "-vf", "scale=1280:720", "-r", "60000/1001", "-pix_fmt", "yuv420p",
-                       "-c:v", "mpeg2video", "-b:v", "13810189", "-maxrate", "27620378", "-bufsize", "9781248",
-                       "-c:a", "ac3", "-b:a", "448k", "-ar", "48000", "-ac", "2", "-f", "vob", "/V/in.mpg"};
+        << Transcoder::toDvdMpeg2(f, "/v/in.mov", "/V/in.mpg", stored("1", "1"), {DvdAspect::Wide, 720, 428, 720, 576})
+        << f << letterboxed;
+    QTest::newRow("video Blu-ray, AC-3") << Transcoder::toBlurayMpeg2(f, "/v/in.mp4", "/V/in.mpg",
+                                                                      {1280, 720, "60000/1001"}, VideoSound::Ac3)
+                                         << f << QStringList{"-i",       "/v/in.mp4",  "-vf",      "scale=1280:720",
+                                                             "-r",       "60000/1001", "-pix_fmt", "yuv420p",
+                                                             "-c:v",     "mpeg2video", "-b:v",     "13810189",
+                                                             "-maxrate", "27620378",   "-bufsize", "9781248",
+                                                             "-c:a",     "ac3",        "-b:a",     "448k",
+                                                             "-ar",      "48000",      "-ac",      "2",
+                                                             "-f",       "vob",        "/V/in.mpg"};
     QTest::newRow("copy") << copyFile("/v/a b.m2ts", "/V/a b.m2ts") << "cp"
                           << QStringList{"--reflink=auto", "--", "/v/a b.m2ts", "/V/a b.m2ts"};
 }

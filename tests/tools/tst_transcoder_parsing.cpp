@@ -107,44 +107,57 @@ void TranscoderParsingTest::durationText_data()
     QTest::newRow("first of two") << path << header + "  Duration: 00:00:05.00, start\n  Duration: 00:09:09.00, start\n"
                                   << " 00:00:05.0";
     QTest::newRow("format names with commas")
-        << "/v/clip.mp4" << "Input #0, mov,mp4,m4a,3gp,3g2,mj2, from '/v/clip.mp4':\n  Duration: 00:00:02.00, start"
+        << "/v/clip.mp4"
+        << "Input #0, mov,mp4,m4a,3gp,3g2,mj2, from '/v/clip.mp4':\n  Duration: 00:00:02.00, start"
         << " 00:00:02.0";
 
     // What the file's name and its metadata hold is never taken for its length.
     QTest::newRow("name holds a duration")
-        << "/m/Duration: 09:59:59.9.mp3" << "Input #0, mp3, from '/m/Duration: 09:59:59.9.mp3':\n" + own
-        << " 00:00:01.0";
+        << "/m/Duration: 09:59:59.9.mp3"
+        << "Input #0, mp3, from '/m/Duration: 09:59:59.9.mp3':\n" + own << " 00:00:01.0";
     QTest::newRow("name holds a duration line")
         << "/m/a\n  Duration: 07:00:00.00, start: 0.0\nb.mp3"
         << "Input #0, mp3, from '/m/a\n  Duration: 07:00:00.00, start: 0.0\nb.mp3':\n" + own << " 00:00:01.0";
     QTest::newRow("name of a missing file holds a duration line")
         << "/m/a\n  Duration: 07:00:00.00, start: 0.0\nb.mp3"
-        << "/m/a\n  Duration: 07:00:00.00, start: 0.0\nb.mp3: No such file or directory\n" << "";
-    QTest::newRow("metadata value")
-        << path << header + "  Metadata:\n    title           : Duration: 09:59:59.9\n" + own << " 00:00:01.0";
+        << "/m/a\n  Duration: 07:00:00.00, start: 0.0\nb.mp3: No such file or directory\n"
+        << "";
+    QTest::newRow("metadata value") << path
+                                    << header + "  Metadata:\n    title           : Duration: 09:59:59.9\n" + own
+                                    << " 00:00:01.0";
     QTest::newRow("metadata value on a continuation line")
         << path
-        << header + "  Metadata:\n    comment         : line1\n"
-                    "                    :   Duration: 08:00:00.00, start: 0.000000, bitrate: 64 kb/s\n" + own
+        << header +
+               "  Metadata:\n    comment         : line1\n"
+               "                    :   Duration: 08:00:00.00, start: 0.000000, bitrate: 64 kb/s\n" +
+               own
         << " 00:00:01.0";
-    QTest::newRow("before the header") << path << "  Duration: 05:00:00.00, start: 0\n" + header + own
-                                       << " 00:00:01.0";
+    QTest::newRow("before the header") << path << "  Duration: 05:00:00.00, start: 0\n" + header + own << " 00:00:01.0";
     QTest::newRow("control character in the name")
         << QString("/m/a\x01z.mp3") << "Input #0, mp3, from '/m/a?z.mp3':\n" + own << " 00:00:01.0";
     QTest::newRow("header of another file") << path << "Input #0, mp3, from '/music/other.mp3':\n" + own << "";
 
     // No length: N/A, too short, not there.
-    QTest::newRow("not available") << path << header + "  Duration: N/A, bitrate: N/A\n" << "";
+    QTest::newRow("not available") << path << header + "  Duration: N/A, bitrate: N/A\n"
+                                   << "";
     QTest::newRow("not available with start") << path << header + "  Duration: N/A, start: 0.000000, bitrate: N/A\n"
                                               << "";
-    QTest::newRow("exactly eleven after") << path << header + "  Duration: 00:00:07.1" << " 00:00:07.1";
-    QTest::newRow("ten after") << path << header + "  Duration: 00:00:07." << "";
-    QTest::newRow("cut off") << path << header + "  Duration: 00:0\n  Stream #0:0: Audio: mp3, 44100 Hz" << "";
-    QTest::newRow("marker at the end") << path << header + "  Duration:" << "";
+    QTest::newRow("exactly eleven after") << path << header + "  Duration: 00:00:07.1"
+                                          << " 00:00:07.1";
+    QTest::newRow("ten after") << path << header + "  Duration: 00:00:07."
+                               << "";
+    QTest::newRow("cut off") << path << header + "  Duration: 00:0\n  Stream #0:0: Audio: mp3, 44100 Hz"
+                             << "";
+    QTest::newRow("marker at the end") << path << header + "  Duration:"
+                                       << "";
     QTest::newRow("header only") << path << header << "";
-    QTest::newRow("no header") << "/tmp/x.txt" << "/tmp/x.txt: Invalid data found when processing input\n" << "";
-    QTest::newRow("lower case marker") << path << header + "  duration: 00:00:07.10, start" << "";
-    QTest::newRow("empty") << path << "" << "";
+    QTest::newRow("no header") << "/tmp/x.txt"
+                               << "/tmp/x.txt: Invalid data found when processing input\n"
+                               << "";
+    QTest::newRow("lower case marker") << path << header + "  duration: 00:00:07.10, start"
+                                       << "";
+    QTest::newRow("empty") << path << ""
+                           << "";
 }
 
 void TranscoderParsingTest::durationText()
@@ -265,8 +278,8 @@ void TranscoderParsingTest::barValueOfArrival_data()
     QTest::newRow("half of 200 s") << "size= 17226kB time=00:01:40.00 bitrate=1411.2kbits/s" << quint64(200) << true
                                    << 50.0f;
     QTest::newRow("12 of 24 s") << "time=00:00:10.00 x\ntime=00:00:12.00 x" << quint64(24) << true << 50.0f;
-    QTest::newRow("cut-off mark after 10 of 40 s") << "time=00:00:10.00 x\ntime=00:00:1" << quint64(40) << true
-                                                   << 25.0f;
+    QTest::newRow("cut-off mark after 10 of 40 s")
+        << "time=00:00:10.00 x\ntime=00:00:1" << quint64(40) << true << 25.0f;
     QTest::newRow("beyond the end") << "time=00:05:00.00 x" << quint64(200) << true << 150.0f;
     QTest::newRow("length 0") << "time=00:00:03.00 x" << quint64(0) << true << 0.0f;
     QTest::newRow("length 0 at the start") << "time=00:00:00.00 x" << quint64(0) << true << 0.0f;
@@ -318,19 +331,19 @@ void TranscoderParsingTest::durationOfGeneratedFiles_data()
     QTest::addColumn<QString>("text");  // empty: only the seconds are compared
     QTest::addColumn<quint64>("seconds");
     const auto tone = [](double seconds) {
-        return QStringList{"-f", "lavfi", "-i", QString("sine=frequency=440:sample_rate=44100:duration=%1").arg(seconds),
-                           "-ac", "2"};
+        return QStringList{
+            "-f", "lavfi", "-i", QString("sine=frequency=440:sample_rate=44100:duration=%1").arg(seconds), "-ac", "2"};
     };
     QTest::newRow("wav tone 3.45 s") << "tone.wav" << tone(3.45) << " 00:00:03.4" << quint64(3);
     QTest::newRow("flac tone 61.5 s") << "tone.flac" << tone(61.5) << " 00:01:01.5" << quint64(61);
     QTest::newRow("mpeg video 2 s") << "clip.mpg"
-                                    << QStringList{"-f", "lavfi", "-i", "testsrc=duration=2:size=160x120:rate=25",
+                                    << QStringList{"-f",   "lavfi",     "-i", "testsrc=duration=2:size=160x120:rate=25",
                                                    "-c:v", "mpeg2video"}
                                     << QString() << quint64(2);
     // A name and a title that read like a length of ten hours; the tone plays one second.
     const QStringList spoofedTitle = tone(1) + QStringList{"-metadata", "title=Duration: 09:59:59.9"};
-    QTest::newRow("name and title hold a duration") << "Duration: 09:59:59.9.mp3" << spoofedTitle << QString()
-                                                    << quint64(1);
+    QTest::newRow("name and title hold a duration")
+        << "Duration: 09:59:59.9.mp3" << spoofedTitle << QString() << quint64(1);
     QTest::newRow("name holds a duration line")
         << "a\n  Duration: 09:59:59.90, start: 0.000000, bitrate: 64 kb/s\nb.mp3" << spoofedTitle << QString()
         << quint64(1);
@@ -387,11 +400,27 @@ void TranscoderParsingTest::pictureOfGeneratedFiles_data()
     QTest::newRow("H.264 in MP4") << "h264.mp4" << picture("testsrc=d=1:s=640x480:r=30", {"-c:v", "libx264"})
                                   << "mov,mp4,m4a,3gp,3g2,mj2 h264 640x480 4:3 30";
     QTest::newRow("sound only") << "sound.mkv" << QStringList{"-f", "lavfi", "-i", "sine=d=1"} << "";
-    QTest::newRow("sound with a cover picture")
-        << "cover.mp4"
-        << QStringList{"-f", "lavfi", "-i", "sine=d=1", "-f", "lavfi", "-i", "testsrc=s=64x64:d=0.04", "-map", "0",
-                       "-map", "1", "-c:a", "aac", "-c:v", "png", "-disposition:v", "attached_pic", "-frames:v", "1"}
-        << "";
+    QTest::newRow("sound with a cover picture") << "cover.mp4" << QStringList{"-f",
+                                                                              "lavfi",
+                                                                              "-i",
+                                                                              "sine=d=1",
+                                                                              "-f",
+                                                                              "lavfi",
+                                                                              "-i",
+                                                                              "testsrc=s=64x64:d=0.04",
+                                                                              "-map",
+                                                                              "0",
+                                                                              "-map",
+                                                                              "1",
+                                                                              "-c:a",
+                                                                              "aac",
+                                                                              "-c:v",
+                                                                              "png",
+                                                                              "-disposition:v",
+                                                                              "attached_pic",
+                                                                              "-frames:v",
+                                                                              "1"}
+                                                << "";
     // The name, in the input's header, is not read as a stream.
     QTest::newRow("a name that reads like a picture")
         << "a\n  Stream #0:0: Video: h264, 99x99 [SAR 1:1 DAR 1:1], 9 fps\n.mka"
@@ -463,10 +492,10 @@ void TranscoderParsingTest::errorLinesOfRealFailures_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("kept");
     const QString missing = home() + "/no such folder/out.wav";
-    QTest::newRow("an output folder that is not there") << QStringList{"-acodec", "pcm_s16le", missing}
-                                                        << missing + ": No such file or directory";
-    QTest::newRow("an encoder that does not exist") << QStringList{"-c:a", "no_such_encoder", home() + "/out.wav"}
-                                                    << "Unknown encoder 'no_such_encoder'";
+    QTest::newRow("an output folder that is not there")
+        << QStringList{"-acodec", "pcm_s16le", missing} << missing + ": No such file or directory";
+    QTest::newRow("an encoder that does not exist")
+        << QStringList{"-c:a", "no_such_encoder", home() + "/out.wav"} << "Unknown encoder 'no_such_encoder'";
     QTest::newRow("an input that is not there") << QStringList{"-i", home() + "/gone.wav", home() + "/out.wav"}
                                                 << home() + "/gone.wav: No such file or directory";
 }

@@ -59,16 +59,16 @@ void TestAlerts::oneLineMessagesStayOnOneLine_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("informative");
     QTest::addColumn<int>("icon");
-    QTest::newRow("start-up failure") << AlertStyle::Critical << "Error" << "Error #0008. Application will exit."
-                                      << int(QMessageBox::Critical);
+    QTest::newRow("start-up failure") << AlertStyle::Critical << "Error"
+                                      << "Error #0008. Application will exit." << int(QMessageBox::Critical);
     QTest::newRow("stop writing") << AlertStyle::Warning << "Stop writing the disc?"
                                   << "A DVD+R that is cancelled while it is written cannot be used again."
                                   << int(QMessageBox::Warning);
     QTest::newRow("refusal") << AlertStyle::Warning << "Media not CD"
                              << "The media on the drive is not a CD. Insert a writable CD on the drive and try again."
                              << int(QMessageBox::Warning);
-    QTest::newRow("information") << AlertStyle::Informational << "Disc Information" << "No Media Inserted"
-                                 << int(QMessageBox::Information);
+    QTest::newRow("information") << AlertStyle::Informational << "Disc Information"
+                                 << "No Media Inserted" << int(QMessageBox::Information);
 }
 
 void TestAlerts::oneLineMessagesStayOnOneLine()
@@ -97,9 +97,8 @@ void TestAlerts::oneLineMessagesStayOnOneLine()
 void TestAlerts::longTextsWrapWithinBounds()
 {
     const QString sentence = "The folder could not be read for the disc because it is not there any more. ";
-    const std::unique_ptr<QMessageBox> box(
-        buildAlertBox({"The folder Music could not be read for the disc.", sentence.repeated(4), {"Close"},
-                       AlertStyle::Critical}));
+    const std::unique_ptr<QMessageBox> box(buildAlertBox(
+        {"The folder Music could not be read for the disc.", sentence.repeated(4), {"Close"}, AlertStyle::Critical}));
     box->show();
     QVERIFY(QTest::qWaitForWindowExposed(box.get()));
     QLabel* info = labelOf(box.get(), "qt_msgbox_informativelabel");

@@ -136,7 +136,8 @@ void TestLists::trackNumbersFollowTheList()
     // The track column's header sorts nothing: the list's order is the track order.
     emit header->sectionClicked(header->logicalIndex(0));
     QCOMPARE(shownTracks(), (QStringList{"1 a.wav", "2 b.wav", "3 c.wav", "4 d.wav"}));
-    table->selectionModel()->select(table->model()->index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    table->selectionModel()->select(table->model()->index(1, 0),
+                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
     m_app->lists()->deleteSelected(MainTab::Audio);
     QCOMPARE(shownTracks(), (QStringList{"1 a.wav", "2 c.wav", "3 d.wav"}));
     QCOMPARE(table->model()->index(2, header->logicalIndex(0)).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
@@ -214,7 +215,8 @@ void TestLists::namesStayOnOneLine()
 {
     m_app->mainWindow()->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_app->mainWindow()));
-    for (QTableView* table : {m_app->mainWindow()->audioTable(), m_app->mainWindow()->videoTable(), m_app->mainWindow()->dataTable()}) {
+    for (QTableView* table :
+         {m_app->mainWindow()->audioTable(), m_app->mainWindow()->videoTable(), m_app->mainWindow()->dataTable()}) {
         QCOMPARE(table->textElideMode(), Qt::ElideMiddle);
         QVERIFY(!table->wordWrap());
         QHeaderView* header = table->horizontalHeader();
@@ -251,7 +253,8 @@ void TestLists::namesStayOnOneLine()
         }
     }
     QVERIFY(top >= 0);
-    QVERIFY2(bottom - top < table->fontMetrics().height(), qPrintable(QString("text spans %1 pixels").arg(bottom - top + 1)));
+    QVERIFY2(bottom - top < table->fontMetrics().height(),
+             qPrintable(QString("text spans %1 pixels").arg(bottom - top + 1)));
 }
 
 // With a disc in the drive, the data list is measured against it as drutil size measures it,
@@ -279,8 +282,8 @@ void TestLists::gaugeMeasuresTheDiscInTheDrive()
     m_app->mainWindow()->driveSlot(0)->trigger();
     const std::optional<DataSize> newDisc = measure();
     QVERIFY(newDisc && !newDisc->freeBlocks);
-    QTRY_COMPARE(plainText(label), sizeText(newDisc->blocks * 2048) + " of " + sizeText(2295104ull * 2048) +
-                                       " (usual size)");
+    QTRY_COMPARE(plainText(label),
+                 sizeText(newDisc->blocks * 2048) + " of " + sizeText(2295104ull * 2048) + " (usual size)");
     m_app->dataList().clear();
 }
 

@@ -57,7 +57,8 @@ MediaFile media(const QString& name, qint64 seconds, const QString& size, const 
     static const QStringList units{"bytes", "KB", "MB", "GB"};
     const QStringList figure = size.split(' ');
     if (figure.size() == 2 && units.contains(figure[1]))
-        f.sizeInBytes = quint64(std::llround(figure[0].toDouble() * std::pow(1000.0, double(units.indexOf(figure[1])))));
+        f.sizeInBytes =
+            quint64(std::llround(figure[0].toDouble() * std::pow(1000.0, double(units.indexOf(figure[1])))));
     f.durationSeconds = seconds;
     f.durationMilliseconds = seconds * 1000;
     f.shownDuration = QString::asprintf(" %02lld:%02lld:%02lld.0", seconds / 3600, seconds / 60 % 60, seconds % 60);
@@ -106,6 +107,7 @@ private slots:
     void isoTabSpeaksOfIsoAndImg();
     void screenshotsOfEveryTab();
     void cleanupTestCase();
+
 private:
     std::unique_ptr<Application> m_app;
     QList<AlertRequest> m_alerts;
@@ -131,7 +133,8 @@ private:
     }
     void fillAudio()
     {
-        m_app->mediaList().setFiles({media("b.mp3", 30, "3.25 MB"), media("a.wav", 200, "980.00 KB"), media("c.m4a", 100, "1.20 MB")});
+        m_app->mediaList().setFiles(
+            {media("b.mp3", 30, "3.25 MB"), media("a.wav", 200, "980.00 KB"), media("c.m4a", 100, "1.20 MB")});
     }
 };
 
@@ -140,7 +143,8 @@ void TestMainWindow::initTestCase()
     setResourceFolder(buildResources());
     qputenv("TARNOVIX_VIRTUAL_DRIVES", makeDir("drives/none").toUtf8());
     // Every burn starts with the options its sheet would offer as they stand.
-    BurnController::setOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
+    BurnController::setOptionsHandler(
+        [](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     setAlertHandler([this](const AlertRequest& r) {
         if (isTabQuestion(r)) {
             m_tabQuestions << r;
@@ -309,8 +313,10 @@ void TestMainWindow::menuTabItemOfTheShownTabStillEmptiesTheLists()
 
 void TestMainWindow::containersAndCheckMarksFollowTheTab()
 {
-    const QList<QAction*> items{m_app->mainWindow()->tabAction(MainTab::Audio), m_app->mainWindow()->tabAction(MainTab::Video), m_app->mainWindow()->tabAction(MainTab::Data),
-                                m_app->mainWindow()->tabAction(MainTab::Image), m_app->mainWindow()->tabAction(MainTab::Tools)};
+    const QList<QAction*> items{
+        m_app->mainWindow()->tabAction(MainTab::Audio), m_app->mainWindow()->tabAction(MainTab::Video),
+        m_app->mainWindow()->tabAction(MainTab::Data), m_app->mainWindow()->tabAction(MainTab::Image),
+        m_app->mainWindow()->tabAction(MainTab::Tools)};
     for (int tab = 0; tab < 5; ++tab) {
         items[tab]->trigger();
         QCOMPARE(m_app->mainWindow()->tabs()->currentIndex(), tab);
@@ -375,7 +381,8 @@ void TestMainWindow::sortingByColumnHeaders()
     emit header->sectionClicked(2);
     QCOMPARE(names(), (QStringList{"a.wav", "c.m4a", "b.mp3"}));
     // The path column sorts on the full path although it shows the folder.
-    m_app->mediaList().setFiles({media("z.mp3", 1, "1", "/b"), media("y.mp3", 1, "1", "/a"), media("x.mp3", 1, "1", "/b")});
+    m_app->mediaList().setFiles(
+        {media("z.mp3", 1, "1", "/b"), media("y.mp3", 1, "1", "/a"), media("x.mp3", 1, "1", "/b")});
     m_app->lists()->setSortDirection(4 - 1, true);
     emit header->sectionClicked(3);
     QCOMPARE(names(), (QStringList{"y.mp3", "x.mp3", "z.mp3"}));
@@ -400,10 +407,14 @@ void TestMainWindow::naturalComparison_data()
 {
     QTest::addColumn<QString>("smaller");
     QTest::addColumn<QString>("larger");
-    QTest::newRow("digits by value") << "track2" << "Track10";
-    QTest::newRow("case ignored") << "apple.mp3" << "Banana.mp3";
-    QTest::newRow("text") << " 00:00:59.9" << " 00:01:00.0";
-    QTest::newRow("figures by value") << "3.25 MB" << "980.00 KB";
+    QTest::newRow("digits by value") << "track2"
+                                     << "Track10";
+    QTest::newRow("case ignored") << "apple.mp3"
+                                  << "Banana.mp3";
+    QTest::newRow("text") << " 00:00:59.9"
+                          << " 00:01:00.0";
+    QTest::newRow("figures by value") << "3.25 MB"
+                                      << "980.00 KB";
 }
 
 void TestMainWindow::naturalComparison()
@@ -416,7 +427,8 @@ void TestMainWindow::naturalComparison()
 
 void TestMainWindow::deletingSelectedRowsInOneStep()
 {
-    m_app->mediaList().setFiles({media("0.mp3", 1, "1"), media("1.mp3", 2, "1"), media("2.mp3", 3, "1"), media("3.mp3", 4, "1")});
+    m_app->mediaList().setFiles(
+        {media("0.mp3", 1, "1"), media("1.mp3", 2, "1"), media("2.mp3", 3, "1"), media("3.mp3", 4, "1")});
     QTableView* t = m_app->mainWindow()->audioTable();
     t->selectionModel()->select(t->model()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     t->selectionModel()->select(t->model()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
@@ -438,10 +450,18 @@ void TestMainWindow::selectionSurvivesTheKindButtons_data()
     QTest::addColumn<QString>("kindButton");
     QTest::addColumn<QString>("playButton");  // empty: the tab has none
     QTest::addColumn<QString>("deleteButton");
-    QTest::newRow("MP3 CD") << 0 << "btnMP3CD" << "toolbar_btn_Audio_Play" << "toolbar_btn_Audio_Delete";
-    QTest::newRow("Audio CD again") << 0 << "btnAudioCD" << "toolbar_btn_Audio_Play" << "toolbar_btn_Audio_Delete";
-    QTest::newRow("Video Blu-ray") << 1 << "btnVideoBluray" << "toolbar_btn_Video_Play" << "toolbar_btn_Video_Delete";
-    QTest::newRow("Data DVD") << 2 << "btnDataDVD" << "" << "toolbar_btn_Data_Delete";
+    QTest::newRow("MP3 CD") << 0 << "btnMP3CD"
+                            << "toolbar_btn_Audio_Play"
+                            << "toolbar_btn_Audio_Delete";
+    QTest::newRow("Audio CD again") << 0 << "btnAudioCD"
+                                    << "toolbar_btn_Audio_Play"
+                                    << "toolbar_btn_Audio_Delete";
+    QTest::newRow("Video Blu-ray") << 1 << "btnVideoBluray"
+                                   << "toolbar_btn_Video_Play"
+                                   << "toolbar_btn_Video_Delete";
+    QTest::newRow("Data DVD") << 2 << "btnDataDVD"
+                              << ""
+                              << "toolbar_btn_Data_Delete";
 }
 
 void TestMainWindow::selectionSurvivesTheKindButtons()
@@ -451,7 +471,9 @@ void TestMainWindow::selectionSurvivesTheKindButtons()
     QFETCH(QString, playButton);
     QFETCH(QString, deleteButton);
     m_app->mainWindow()->tabs()->setCurrentIndex(tab);
-    QTableView* table = tab == 0 ? m_app->mainWindow()->audioTable() : tab == 1 ? m_app->mainWindow()->videoTable() : m_app->mainWindow()->dataTable();
+    QTableView* table = tab == 0   ? m_app->mainWindow()->audioTable()
+                        : tab == 1 ? m_app->mainWindow()->videoTable()
+                                   : m_app->mainWindow()->dataTable();
     if (tab == 2) {
         m_app->dataList().setFolders({{"/photos", 1, "1.00 KB"}, {"/music", 2, "2.00 KB"}, {"/films", 3, "3.00 KB"}});
     } else {
@@ -467,7 +489,8 @@ void TestMainWindow::selectionSurvivesTheKindButtons()
 
     if (!playButton.isEmpty()) {
         // The row clicked last is the one played.
-        QCOMPARE(pressPlay(m_app->mainWindow()->findChild<QToolButton*>(playButton)), QUrl::fromLocalFile("/music/c.m4a"));
+        QCOMPARE(pressPlay(m_app->mainWindow()->findChild<QToolButton*>(playButton)),
+                 QUrl::fromLocalFile("/music/c.m4a"));
         m_alerts.clear();  // the player may say that the made-up file cannot be played
     }
     QTest::mouseClick(m_app->mainWindow()->findChild<QToolButton*>(deleteButton), Qt::LeftButton);
@@ -508,7 +531,8 @@ void TestMainWindow::selectionFollowsTheRecords()
 
     // The list replaced by as many other records: nothing stays selected either.
     clickRow(table, 1);
-    m_app->mediaList().setFiles({media("w.mp3", 1, "1"), media("x.mp3", 1, "1"), media("y.mp3", 1, "1"), media("z.mp3", 1, "1")});
+    m_app->mediaList().setFiles(
+        {media("w.mp3", 1, "1"), media("x.mp3", 1, "1"), media("y.mp3", 1, "1"), media("z.mp3", 1, "1")});
     QVERIFY(selectedRowsOf(table).isEmpty());
 
     // The same file listed twice: deleting the first leaves the second unselected.
@@ -646,9 +670,9 @@ void TestMainWindow::newDiscRadiosAreOneGroup()
     // The arrow keys go from radio to radio, across the three boxes, and choose as they go.
     w->radio1->setFocus();
     const std::pair<Qt::Key, QRadioButton*> moves[] = {
-        {Qt::Key_Down, w->radio2}, {Qt::Key_Down, w->radio3}, {Qt::Key_Up, w->radio2}, {Qt::Key_Right, w->radio5},
-        {Qt::Key_Right, w->radio7}, {Qt::Key_Down, w->radio8}, {Qt::Key_Left, w->radio3}, {Qt::Key_Up, w->radio2},
-        {Qt::Key_Up, w->radio1}, {Qt::Key_Right, w->radio4}, {Qt::Key_Right, w->radio6}, {Qt::Key_Down, w->radio7}};
+        {Qt::Key_Down, w->radio2},  {Qt::Key_Down, w->radio3},  {Qt::Key_Up, w->radio2},    {Qt::Key_Right, w->radio5},
+        {Qt::Key_Right, w->radio7}, {Qt::Key_Down, w->radio8},  {Qt::Key_Left, w->radio3},  {Qt::Key_Up, w->radio2},
+        {Qt::Key_Up, w->radio1},    {Qt::Key_Right, w->radio4}, {Qt::Key_Right, w->radio6}, {Qt::Key_Down, w->radio7}};
     for (const auto& [key, next] : moves) {
         QTest::keyClick(QApplication::focusWidget(), key);
         QCOMPARE(QApplication::focusWidget(), next);
@@ -688,9 +712,10 @@ void TestMainWindow::helpPagesOpenUnderTheConfiguredHost()
     ui->findChild<QAction*>("menuItemHelpSubmitTicket")->trigger();
     ui->findChild<QAction*>("menuItemHelpPrivacyPolicy")->trigger();
     QDesktopServices::unsetUrlHandler("https");
-    QCOMPARE(catcher.urls, (QList<QUrl>{QUrl("https://www.quillanbrook.com/mac-tarnovix/"), QUrl("https://help.example.org/"),
-                                       QUrl("https://help.example.org/support/submit-ticket.asp"),
-                                       QUrl("https://help.example.org/privacypolicy.htm")}));
+    QCOMPARE(catcher.urls,
+             (QList<QUrl>{QUrl("https://www.quillanbrook.com/mac-tarnovix/"), QUrl("https://help.example.org/"),
+                          QUrl("https://help.example.org/support/submit-ticket.asp"),
+                          QUrl("https://help.example.org/privacypolicy.htm")}));
 }
 
 void TestMainWindow::isoTabSpeaksOfIsoAndImg()

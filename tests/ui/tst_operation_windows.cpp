@@ -178,15 +178,9 @@ void TestOperationWindows::optionsSheetAnswersOnce()
         QCOMPARE(sheet.comboSpeed->currentText(), "8x");
         QTest::keyClick(sheet.windowHandle(), Qt::Key_Return);
         break;
-    case Answer::Escape:
-        QTest::keyClick(sheet.windowHandle(), Qt::Key_Escape);
-        break;
-    case Answer::WindowClose:
-        sheet.close();
-        break;
-    case Answer::CancelButton:
-        QTest::mouseClick(sheet.btnCancel, Qt::LeftButton);
-        break;
+    case Answer::Escape: QTest::keyClick(sheet.windowHandle(), Qt::Key_Escape); break;
+    case Answer::WindowClose: sheet.close(); break;
+    case Answer::CancelButton: QTest::mouseClick(sheet.btnCancel, Qt::LeftButton); break;
     }
     QVERIFY(!sheet.isVisible());
     // A second answer of any kind adds nothing.

@@ -37,7 +37,8 @@ enum class Work { AudioCD, Adding, DataDisc };
 // `className` has been shown: the user reacts to the sheet as soon as it is up.
 class SheetWatch : public QObject {
 public:
-    SheetWatch(const QString& className, std::function<void(QWidget*)> act) : m_className(className), m_act(std::move(act))
+    SheetWatch(const QString& className, std::function<void(QWidget*)> act)
+        : m_className(className), m_act(std::move(act))
     {
         qApp->installEventFilter(this);
     }
@@ -50,10 +51,13 @@ protected:
             QLatin1String(watched->metaObject()->className()) == m_className) {
             m_seen = true;
             QPointer<QWidget> sheet = static_cast<QWidget*>(watched);
-            QMetaObject::invokeMethod(this, [this, sheet] {
-                if (sheet)
-                    m_act(sheet);
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this, sheet] {
+                    if (sheet)
+                        m_act(sheet);
+                },
+                Qt::QueuedConnection);
         }
         return false;
     }
@@ -67,7 +71,8 @@ private:
 // The TRACK lines of a CUE sheet.
 int cueTracks(const QString& cueFile)
 {
-    return int(QString::fromUtf8(readFile(cueFile)).count(QRegularExpression("^\\s*TRACK ", QRegularExpression::MultilineOption)));
+    return int(QString::fromUtf8(readFile(cueFile))
+                   .count(QRegularExpression("^\\s*TRACK ", QRegularExpression::MultilineOption)));
 }
 
 }  // namespace
@@ -105,7 +110,8 @@ void TestSheets::initTestCase()
     qputenv("TARNOVIX_VIRTUAL_DRIVES", (m_cd + ":" + m_dvd).toUtf8());
     setResourceFolder(buildResources());
     // Every burn starts with the options its sheet would offer as they stand.
-    BurnController::setOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
+    BurnController::setOptionsHandler(
+        [](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     setAlertHandler([this](const AlertRequest& r) {
         if (isTabQuestion(r))
             return 1;
@@ -135,14 +141,15 @@ void TestSheets::init()
 
 void TestSheets::cleanup()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(!m_app->burning()->isBusy() && !m_app->jobs()->isRunning() && !m_app->adding()->progressWindow(), 120000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !m_app->burning()->isBusy() && !m_app->jobs()->isRunning() && !m_app->adding()->progressWindow(), 120000);
     m_app->jobs()->closeEndWindow();
 }
 
 QWidget* TestSheets::heldSheet(const QString& className) const
 {
-    QWidget* held[] = {m_app->jobs()->convertingWindow(), m_app->adding()->progressWindow(), m_app->jobs()->busyWindow(),
-                       m_app->burning()->folderCheckWindow()};
+    QWidget* held[] = {m_app->jobs()->convertingWindow(), m_app->adding()->progressWindow(),
+                       m_app->jobs()->busyWindow(), m_app->burning()->folderCheckWindow()};
     for (QWidget* w : held)
         if (w && QLatin1String(w->metaObject()->className()) == className)
             return w;
@@ -175,7 +182,8 @@ void TestSheets::escapeLeavesTheSheetAndItsWork()
     QFETCH(Work, work);
     const int tab = work == Work::DataDisc ? 2 : 0;
     const int otherTab = work == Work::DataDisc ? 0 : 1;
-    tab == 0 ? m_app->mainWindow()->tabAction(MainTab::Audio)->trigger() : m_app->mainWindow()->tabAction(MainTab::Data)->trigger();
+    tab == 0 ? m_app->mainWindow()->tabAction(MainTab::Audio)->trigger()
+             : m_app->mainWindow()->tabAction(MainTab::Data)->trigger();
     m_app->mainWindow()->driveSlot(0)->trigger();
 
     bool stayed = false, heldStill = false;
@@ -218,7 +226,8 @@ void TestSheets::escapeLeavesTheSheetAndItsWork()
                                  (work == Work::Adding && watch.seen() && !m_app->adding()->progressWindow()),
                              120000);
     QVERIFY2(watch.seen(), "the sheet never came up");
-    QVERIFY2(m_alerts.isEmpty(), m_alerts.isEmpty() ? "" : qPrintable(m_alerts[0].message + " " + m_alerts[0].informative));
+    QVERIFY2(m_alerts.isEmpty(),
+             m_alerts.isEmpty() ? "" : qPrintable(m_alerts[0].message + " " + m_alerts[0].informative));
     QVERIFY(stayed);
     QVERIFY(heldStill);
     // The main window took no click while the sheet was up.
@@ -344,7 +353,7 @@ void TestSheets::boxOutlivesTheWindowItWasOpenedOver()
 
     // The completion window of a job is up and active.
     m_app->jobs()->run(new ImageCreationJob(testsupport::home() + "/completion.iso", makeDir("completion/Tree")),
-                   Command::BurnImage);
+                       Command::BurnImage);
     QTRY_VERIFY(m_app->jobs()->endWindow());
     QWidget* completion = m_app->jobs()->endWindow();
     completion->activateWindow();

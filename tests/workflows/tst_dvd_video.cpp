@@ -57,7 +57,8 @@ MediaFile mediaFile(const QString& path)
     MediaFile f;
     f.filePath = path;
     f.fileName = QFileInfo(path).fileName();
-    f.durationSeconds = qint64(secondsFromDurationText(durationTextFromProbe(probeMediaFile(ffmpegResourcePath(), path), path)));
+    f.durationSeconds =
+        qint64(secondsFromDurationText(durationTextFromProbe(probeMediaFile(ffmpegResourcePath(), path), path)));
     return f;
 }
 
@@ -129,8 +130,9 @@ private slots:
                 {"-f", "lavfi", "-i", QStringLiteral("testsrc=d=%1:s=320x240:r=25").arg(seconds), "-f", "lavfi", "-i",
                  QStringLiteral("sine=d=%1").arg(seconds), "-shortest", "-c:v", "mpeg4", "-c:a", "aac"}));
         m_noise = mediaFile(testsupport::makeMedia(
-            media + "/noise.mp4", {"-f", "lavfi", "-i", "nullsrc=s=320x240:d=20:r=25,geq=lum='random(1)*255':cb=128:cr=128",
-                                   "-f", "lavfi", "-i", "sine=d=20", "-shortest", "-c:v", "mpeg4", "-q:v", "2", "-c:a", "aac"}));
+            media + "/noise.mp4",
+            {"-f", "lavfi", "-i", "nullsrc=s=320x240:d=20:r=25,geq=lum='random(1)*255':cb=128:cr=128", "-f", "lavfi",
+             "-i", "sine=d=20", "-shortest", "-c:v", "mpeg4", "-q:v", "2", "-c:a", "aac"}));
     }
 
     // Two files become two titles of the right lengths, in the list's order, in the standard
@@ -145,10 +147,20 @@ private slots:
         QTest::addColumn<QString>("standard");
         QTest::addColumn<QString>("size");
         QTest::addColumn<QString>("audio");  // lsdvd's name, ffprobe's name
-        QTest::newRow("PAL, MP2, named, folder drive") << "folder" << "1" << "Holiday films" << "HOLIDAY_FILMS"
-                                                       << "PAL" << "720x576" << "mpeg1 mp2";
-        QTest::newRow("NTSC, AC-3, default name, stdio drive") << "stdio" << "0" << "" << "WORK_STDIO" << "NTSC"
-                                                               << "720x480" << "ac3 ac3";
+        QTest::newRow("PAL, MP2, named, folder drive") << "folder"
+                                                       << "1"
+                                                       << "Holiday films"
+                                                       << "HOLIDAY_FILMS"
+                                                       << "PAL"
+                                                       << "720x576"
+                                                       << "mpeg1 mp2";
+        QTest::newRow("NTSC, AC-3, default name, stdio drive") << "stdio"
+                                                               << "0"
+                                                               << ""
+                                                               << "WORK_STDIO"
+                                                               << "NTSC"
+                                                               << "720x480"
+                                                               << "ac3 ac3";
     }
     void aVideoDvdPlaysInAPlayer()
     {
@@ -172,8 +184,8 @@ private slots:
         BurnChoices choices;
         choices.verify = true;
         choices.discName = discName;
-        VideoDiscJob job("Video DVD", dvdR(), choices, m_files, work, ffmpegResourcePath(), VideoSettings{videoStandardOf(format), videoSoundOf(format)},
-                         VideoDiscJob::Layout::DvdVideo);
+        VideoDiscJob job("Video DVD", dvdR(), choices, m_files, work, ffmpegResourcePath(),
+                         VideoSettings{videoStandardOf(format), videoSoundOf(format)}, VideoDiscJob::Layout::DvdVideo);
         Watch w;
         const JobResult r = runToEnd(job, w);
         QVERIFY2(r.done(), qPrintable(r.message + "\n" + r.informative + "\n" + w.log.join('\n')));
@@ -236,8 +248,10 @@ private slots:
     {
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("film");  // the size of the 2.39:1 picture in the frame
-        QTest::newRow("PAL") << "1" << "720:428";
-        QTest::newRow("NTSC") << "0" << "720:358";
+        QTest::newRow("PAL") << "1"
+                             << "720:428";
+        QTest::newRow("NTSC") << "0"
+                              << "720:358";
     }
     void everyTitleKeepsItsShape()
     {
@@ -261,7 +275,8 @@ private slots:
         qputenv("TARNOVIX_VIRTUAL_DRIVES", folder.toUtf8());
         const QString work = testsupport::makeDir("work-shapes-" + format);
         VideoDiscJob job("Video DVD", {"1", "Virtual DVD+R (drive 1)", "DVD+R", true}, BurnChoices{}, files, work,
-                         ffmpegResourcePath(), VideoSettings{videoStandardOf(format), videoSoundOf(format)}, VideoDiscJob::Layout::DvdVideo);
+                         ffmpegResourcePath(), VideoSettings{videoStandardOf(format), videoSoundOf(format)},
+                         VideoDiscJob::Layout::DvdVideo);
         Watch w;
         const JobResult r = runToEnd(job, w);
         QVERIFY2(r.done(), qPrintable(r.message + "\n" + r.informative + "\n" + w.log.join('\n')));
@@ -297,9 +312,9 @@ private slots:
             QCOMPARE(shown, aspect);
         }
         // The third set begins with the film: the first four seconds are its own.
-        const testsupport::ToolResult crop = testsupport::run(
-            ffmpegResourcePath(), {"-t", "4", "-i", extracted + "/VIDEO_TS/VTS_03_1.VOB", "-vf",
-                                   "cropdetect=limit=24:round=2:reset=0", "-an", "-f", "null", "-"});
+        const testsupport::ToolResult crop =
+            testsupport::run(ffmpegResourcePath(), {"-t", "4", "-i", extracted + "/VIDEO_TS/VTS_03_1.VOB", "-vf",
+                                                    "cropdetect=limit=24:round=2:reset=0", "-an", "-f", "null", "-"});
         const QRegularExpressionMatchIterator found = QRegularExpression("crop=(\\d+:\\d+)").globalMatch(crop.output);
         QString lastCrop;
         for (auto it = found; it.hasNext();)
@@ -323,8 +338,8 @@ private slots:
         const QString folder = makeVirtualDrive("dvd-cancel", "DVD-R blank");
         qputenv("TARNOVIX_VIRTUAL_DRIVES", folder.toUtf8());
         const QString work = testsupport::makeDir("work-cancel");
-        VideoDiscJob job("Video DVD", dvdR(), BurnChoices{}, {m_noise}, work, ffmpegResourcePath(), VideoSettings{VideoStandard::Pal, VideoSound::Mpeg2Audio},
-                         VideoDiscJob::Layout::DvdVideo);
+        VideoDiscJob job("Video DVD", dvdR(), BurnChoices{}, {m_noise}, work, ffmpegResourcePath(),
+                         VideoSettings{VideoStandard::Pal, VideoSound::Mpeg2Audio}, VideoDiscJob::Layout::DvdVideo);
         bool cancelled = false;
         QObject::connect(&job, &DiscJob::progressed, &job, [&](const JobProgress& p) {
             if (p.phase == phase && p.measured == measured && (!measured || (p.percent > 0 && p.percent < 100)) &&
@@ -350,7 +365,8 @@ private slots:
         const QString folder = makeVirtualDrive("dvd-none", "DVD-R blank");
         qputenv("TARNOVIX_VIRTUAL_DRIVES", folder.toUtf8());
         const QString work = testsupport::makeDir("work-none");
-        VideoDiscJob job("Video DVD", dvdR(), BurnChoices{}, {m_files.first()}, work, ffmpegResourcePath(), VideoSettings{VideoStandard::Pal, VideoSound::Mpeg2Audio}, VideoDiscJob::Layout::DvdVideo);
+        VideoDiscJob job("Video DVD", dvdR(), BurnChoices{}, {m_files.first()}, work, ffmpegResourcePath(),
+                         VideoSettings{VideoStandard::Pal, VideoSound::Mpeg2Audio}, VideoDiscJob::Layout::DvdVideo);
         // The transcoder is named by its path; dvdauthor is looked up on the PATH.
         const QByteArray path = qgetenv("PATH");
         QObject::connect(&job, &DiscJob::phaseChanged, &job, [](const QString& p) {

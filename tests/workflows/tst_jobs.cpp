@@ -74,7 +74,8 @@ struct Answers {
         QObject::connect(&job, &DiscJob::blankNeeded, &job, [this, &job](const BlankRequest& r) {
             asked << r;
             QTimer::singleShot(100, &job, [this, &job, r] {
-                waitedEachTime = waitedEachTime && job.isRunning() && job.isWaitingForBlank() && !job.isWritingTheDisc();
+                waitedEachTime =
+                    waitedEachTime && job.isRunning() && job.isWaitingForBlank() && !job.isWritingTheDisc();
                 job.blankAnswered(answer ? answer(r) : false);
             });
         });
@@ -267,9 +268,9 @@ private slots:
         QObject::connect(&job, &DiscJob::phaseChanged, [&](const QString& phase) {
             if (!phase.contains("Verifying") || !spoiled.isEmpty())
                 return;
-            const auto out = testsupport::run(QString::fromLocal8Bit(qgetenv("TARNOVIX_XORRISO")),
-                                              {"-indev", folder + "/disc.iso", "-find", "/Scans/file1.bin", "-exec",
-                                               "report_lba", "--"});
+            const auto out = testsupport::run(
+                QString::fromLocal8Bit(qgetenv("TARNOVIX_XORRISO")),
+                {"-indev", folder + "/disc.iso", "-find", "/Scans/file1.bin", "-exec", "report_lba", "--"});
             const QRegularExpression re("File data lba:\\s*\\d+\\s*,\\s*(\\d+)");
             const auto m = re.match(out.output);
             if (!m.hasMatch())
@@ -347,7 +348,8 @@ private slots:
         QCOMPARE(named.first(), QString("tone0.flac"));
         QVERIFY(w.commandLineWith("verify").contains("-audio"));
         QVERIFY(r.verified);
-        QCOMPARE(cueTrackLengths(folder + "/disc.cue", folder + "/disc.bin"), (QList<qint64>{qint64(9) * 75, qint64(4) * 75, qint64(6) * 75}));
+        QCOMPARE(cueTrackLengths(folder + "/disc.cue", folder + "/disc.bin"),
+                 (QList<qint64>{qint64(9) * 75, qint64(4) * 75, qint64(6) * 75}));
         // What the conversions made is gone at the end.
         QVERIFY(QDir(work).entryList(QDir::Files).isEmpty());
     }
@@ -360,17 +362,17 @@ private slots:
     {
         const QString media = testsupport::makeDir("tagged");
         const auto tone = [](const QString& path, const QStringList& tags) {
-            return testsupport::makeMedia(path, QStringList{"-f", "lavfi", "-i", "sine=frequency=440:duration=1"} + tags);
+            return testsupport::makeMedia(path,
+                                          QStringList{"-f", "lavfi", "-i", "sine=frequency=440:duration=1"} + tags);
         };
-        const QStringList paths{
-            tone(media + "/a.flac", {"-metadata", "title=Intro = Part 1\nReprise", "-metadata",
-                                     "artist=Ærøskøbing Trio", "-metadata", "album=Harbour Songs", "-metadata",
-                                     "album_artist=Various"}),
-            tone(media + "/b.opus", {"-c:a", "libopus", "-metadata:s:a:0", "title=Night Ferry", "-metadata:s:a:0",
-                                     "artist=Lone Piper"}),
-            tone(media + "/c.mp3", {"-metadata", "title=Last \"Call\"", "-metadata", "artist=Ærøskøbing Trio",
-                                    "-metadata", "album=Other Album"}),
-            tone(media + "/Untagged Tune.wav", {})};
+        const QStringList paths{tone(media + "/a.flac", {"-metadata", "title=Intro = Part 1\nReprise", "-metadata",
+                                                         "artist=Ærøskøbing Trio", "-metadata", "album=Harbour Songs",
+                                                         "-metadata", "album_artist=Various"}),
+                                tone(media + "/b.opus", {"-c:a", "libopus", "-metadata:s:a:0", "title=Night Ferry",
+                                                         "-metadata:s:a:0", "artist=Lone Piper"}),
+                                tone(media + "/c.mp3", {"-metadata", "title=Last \"Call\"", "-metadata",
+                                                        "artist=Ærøskøbing Trio", "-metadata", "album=Other Album"}),
+                                tone(media + "/Untagged Tune.wav", {})};
         QList<MediaFile> files;
         for (const QString& p : paths) {
             const auto f = examineMediaFile(QUrl::fromLocalFile(p), ffmpegResourcePath());
@@ -388,12 +390,12 @@ private slots:
         QVERIFY2(r.done(), qPrintable(r.message + "\n" + r.informative + "\n" + w.log.join('\n')));
         QStringList lines = QString::fromUtf8(testsupport::readFile(folder + "/disc.cue")).split('\n');
         lines.removeIf([](const QString& l) { return l.contains("INDEX") || l.contains("TRACK") || l.isEmpty(); });
-        QCOMPARE(lines, (QStringList{"CDTEXTFILE \"disc.cdt\"", "TITLE \"Harbour Songs\"", "PERFORMER \"Various\"",
-                                     "FILE \"disc.bin\" BINARY",
-                                     "    TITLE \"Intro = Part 1 Reprise\"", QString::fromUtf8("    PERFORMER \"Ærøskøbing Trio\""),
-                                     "    TITLE \"Night Ferry\"", "    PERFORMER \"Lone Piper\"",
-                                     "    TITLE \"Last 'Call'\"", QString::fromUtf8("    PERFORMER \"Ærøskøbing Trio\""),
-                                     "    TITLE \"Untagged Tune\""}));
+        QCOMPARE(lines,
+                 (QStringList{"CDTEXTFILE \"disc.cdt\"", "TITLE \"Harbour Songs\"", "PERFORMER \"Various\"",
+                              "FILE \"disc.bin\" BINARY", "    TITLE \"Intro = Part 1 Reprise\"",
+                              QString::fromUtf8("    PERFORMER \"Ærøskøbing Trio\""), "    TITLE \"Night Ferry\"",
+                              "    PERFORMER \"Lone Piper\"", "    TITLE \"Last 'Call'\"",
+                              QString::fromUtf8("    PERFORMER \"Ærøskøbing Trio\""), "    TITLE \"Untagged Tune\""}));
         QVERIFY(QFileInfo(folder + "/disc.cdt").size() > 0);
     }
 
@@ -456,7 +458,8 @@ private slots:
         useDrives({folder});
         // Listed twice: two transcoders run at once.
         VideoDiscJob job("Video DVD", virtualDrive("1", "DVD-R", true), choices(), {mediaFile(film), mediaFile(film)},
-                         work, ffmpegResourcePath(), VideoSettings{VideoStandard::Pal, VideoSound::Mpeg2Audio}, VideoDiscJob::Layout::DvdVideo);
+                         work, ffmpegResourcePath(), VideoSettings{VideoStandard::Pal, VideoSound::Mpeg2Audio},
+                         VideoDiscJob::Layout::DvdVideo);
         Watch w;
         QObject::connect(&job, &DiscJob::fileProgressed, &job, [&job](double percent) {
             if (percent > 0)
@@ -502,13 +505,15 @@ private slots:
         QObject::connect(&job, &DiscJob::progressed, &job, [&](const JobProgress& p) {
             if (p.phase == "Writing" && p.measured && p.percent < 50 && job.isWritingTheDisc() && !warned) {
                 warned = true;
-                QCOMPARE(job.cancelWarning(), QStringLiteral("A DVD+R that is cancelled while it is written cannot be used again."));
+                QCOMPARE(job.cancelWarning(),
+                         QStringLiteral("A DVD+R that is cancelled while it is written cannot be used again."));
                 job.cancel();
             }
         });
         const JobResult r = runToEnd(job, w);
         QVERIFY2(r.cancelled(), qPrintable(r.message + "\n" + r.informative));
-        QVERIFY2(r.informative.contains("The disc in Virtual DVD+R (drive 1) is now: DVD+R, blank."), qPrintable(r.informative));
+        QVERIFY2(r.informative.contains("The disc in Virtual DVD+R (drive 1) is now: DVD+R, blank."),
+                 qPrintable(r.informative));
         QVERIFY(!QFileInfo::exists(folder + "/disc.iso"));
         QVERIFY(w.commandLineWith("verify").isEmpty());
     }

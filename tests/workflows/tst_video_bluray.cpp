@@ -48,9 +48,11 @@ private slots:
         m_media = testsupport::makeDir("media");
         QList<MediaFile> files;
         for (const Source& s : sources) {
-            const QString path = testsupport::makeMedia(
-                m_media + "/" + s.name, QStringList{"-f", "lavfi", "-i", QStringLiteral("testsrc=d=2:%1").arg(s.picture),
-                                                    "-f", "lavfi", "-i", "sine=d=2", "-shortest"} + s.codec);
+            const QString path =
+                testsupport::makeMedia(m_media + "/" + s.name,
+                                       QStringList{"-f", "lavfi", "-i", QStringLiteral("testsrc=d=2:%1").arg(s.picture),
+                                                   "-f", "lavfi", "-i", "sine=d=2", "-shortest"} +
+                                           s.codec);
             const std::optional<MediaFile> f = examineMediaFile(QUrl::fromLocalFile(path), ffmpegResourcePath());
             QVERIFY2(f, s.name);
             files << *f;
@@ -59,7 +61,8 @@ private slots:
         const QString drive = makeVirtualDrive("bd-r", "BD-R blank");
         qputenv("TARNOVIX_VIRTUAL_DRIVES", drive.toUtf8());
         VideoDiscJob job("Video Blu-ray", {"1", "Virtual BD-R (drive 1)", "BD-R", true}, BurnChoices{}, files,
-                         testsupport::makeDir("work"), ffmpegResourcePath(), VideoSettings{VideoStandard::Pal, VideoSound::Ac3}, VideoDiscJob::Layout::DataDisc);
+                         testsupport::makeDir("work"), ffmpegResourcePath(),
+                         VideoSettings{VideoStandard::Pal, VideoSound::Ac3}, VideoDiscJob::Layout::DataDisc);
         QList<JobResult> results;
         QObject::connect(&job, &DiscJob::finished, [&results](const JobResult& r) { results << r; });
         job.start();
@@ -76,12 +79,21 @@ private slots:
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("onDisc");
         QTest::addColumn<QString>("picture");  // empty: the source's bytes
-        QTest::newRow("MPEG-2 720p at 23.976 in a program stream") << "film.mpg" << "film.mpg" << "";
-        QTest::newRow("MPEG-2 720p at 50 in a transport stream") << "broadcast.ts" << "broadcast.ts" << "";
-        QTest::newRow("MPEG-2 720p at 25, a rate 720p does not have")
-            << "slow.mpg" << "slow.mpg" << "mpeg2video 1280x720 25/1 ac3";
-        QTest::newRow("H.264 720p at 30") << "phone.mp4" << "phone.mpg" << "mpeg2video 1280x720 30000/1001 ac3";
-        QTest::newRow("H.264 1440p") << "large.mkv" << "large.mpg" << "mpeg2video 1920x1080 25/1 ac3";
+        QTest::newRow("MPEG-2 720p at 23.976 in a program stream") << "film.mpg"
+                                                                   << "film.mpg"
+                                                                   << "";
+        QTest::newRow("MPEG-2 720p at 50 in a transport stream") << "broadcast.ts"
+                                                                 << "broadcast.ts"
+                                                                 << "";
+        QTest::newRow("MPEG-2 720p at 25, a rate 720p does not have") << "slow.mpg"
+                                                                      << "slow.mpg"
+                                                                      << "mpeg2video 1280x720 25/1 ac3";
+        QTest::newRow("H.264 720p at 30") << "phone.mp4"
+                                          << "phone.mpg"
+                                          << "mpeg2video 1280x720 30000/1001 ac3";
+        QTest::newRow("H.264 1440p") << "large.mkv"
+                                     << "large.mpg"
+                                     << "mpeg2video 1920x1080 25/1 ac3";
     }
     void everyFileAsTheDiscHoldsIt()
     {

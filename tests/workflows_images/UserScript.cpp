@@ -40,7 +40,8 @@ UserScript::UserScript()
         return m_panelSteps.takeFirst()(request);
     });
     // Every burn starts with the options its sheet would offer as they stand.
-    BurnController::setOptionsHandler([](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
+    BurnController::setOptionsHandler(
+        [](const BurnOptionsRequest& r) { return std::optional<BurnChoices>(r.initial); });
     setAlertHandler([this](const AlertRequest& request) {
         alerts << request;
         events << "box: " + request.message;

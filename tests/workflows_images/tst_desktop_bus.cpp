@@ -30,7 +30,8 @@ public:
     };
     QList<Call> calls;
 public slots:
-    uint Notify(const QString& appName, uint, const QString& icon, const QString& summary, const QString& body,  // NOLINT(readability-identifier-naming): the D-Bus method Notify
+    uint Notify(const QString& appName, uint, const QString& icon, const QString& summary,
+                const QString& body,  // NOLINT(readability-identifier-naming): the D-Bus method Notify
                 const QStringList&, const QVariantMap& hints, int)
     {
         calls.append({appName, icon, summary, body, hints});
@@ -51,7 +52,8 @@ public:
 public slots:
     void update(const QString& app, const QVariantMap& properties)
     {
-        updates.append({app, properties.value("progress", -1).toDouble(), properties.value("progress-visible").toBool()});
+        updates.append(
+            {app, properties.value("progress", -1).toDouble(), properties.value("progress-visible").toBool()});
     }
 };
 
@@ -134,7 +136,7 @@ void TestDesktopBus::startBus()
     QVERIFY(m_stub->registerObject("/org/freedesktop/Notifications", &m_service, QDBusConnection::ExportAllSlots));
     QVERIFY(m_stub->registerService("org.freedesktop.Notifications"));
     QVERIFY(m_stub->connect(QString(), QString(), "com.canonical.Unity.LauncherEntry", "Update", &m_launcher,
-                          SLOT(update(QString, QVariantMap))));
+                            SLOT(update(QString, QVariantMap))));
 }
 
 void TestDesktopBus::showMainWindowActive()

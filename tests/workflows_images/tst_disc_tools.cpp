@@ -92,10 +92,18 @@ void TestDiscTools::eraseFromTheMenuLeavesABlank_data()
     QTest::addColumn<QString>("medium");
     QTest::addColumn<QString>("blank");
     // Each disc holds the two blocks of disc.iso.
-    QTest::newRow("full, closed CD-RW") << "Full Erase" << "CD-RW closed" << "CD-RW blank";
-    QTest::newRow("quick, closed CD-RW") << "Quick Erase" << "CD-RW closed" << "CD-RW blank";
-    QTest::newRow("quick, appendable DVD-RW") << "Quick Erase" << "DVD-RW appendable" << "DVD-RW blank";
-    QTest::newRow("full, BD-RE") << "Full Erase" << "BD-RE closed" << "BD-RE blank";
+    QTest::newRow("full, closed CD-RW") << "Full Erase"
+                                        << "CD-RW closed"
+                                        << "CD-RW blank";
+    QTest::newRow("quick, closed CD-RW") << "Quick Erase"
+                                         << "CD-RW closed"
+                                         << "CD-RW blank";
+    QTest::newRow("quick, appendable DVD-RW") << "Quick Erase"
+                                              << "DVD-RW appendable"
+                                              << "DVD-RW blank";
+    QTest::newRow("full, BD-RE") << "Full Erase"
+                                 << "BD-RE closed"
+                                 << "BD-RE blank";
 }
 
 void TestDiscTools::eraseFromTheMenuLeavesABlank()
@@ -164,7 +172,8 @@ void TestDiscTools::eraseAsksFirstWhenTheDiscHoldsData()
     }
     // The figures are the drive utility's own.
     const ToolResult status = platformtest::runDrutil({"status", "-drive", "2"}, {m_other, m_drive});
-    const QString used = platformtest::lineWith(status.output, "Space Used:").section(':', 1).section('(', 0, 0).trimmed();
+    const QString used =
+        platformtest::lineWith(status.output, "Space Used:").section(':', 1).section('(', 0, 0).trimmed();
     const QString question = QString("Erase the CD-RW in drive 2? Its 1 session, %1, will be lost.").arg(used);
     m_user->answerBoxes(question, {[answer](const AlertRequest&) { return answer; }});
 
@@ -211,19 +220,21 @@ void TestDiscTools::eraseRefusedBeforeAnythingRuns_data()
         return QString(refusal_text::notReWritableInfo) + "\n\nDrive 2 holds " + held + ".";
     };
     const QString noDiscInfo = QString(refusal_text::noDiscToErase) + "\n\nDrive 2 holds no disc.";
-    QTest::newRow("CD-R, full") << "CD-R blank" << "" << false << false << QStringList{notRW}
-                                << notRWInfo("a blank CD-R");
-    QTest::newRow("CD-R, quick") << "CD-R closed" << "" << true << false << QStringList{notRW}
-                                 << notRWInfo("a closed CD-R");
-    QTest::newRow("DVD+R with data") << "DVD+R appendable" << "" << true << false << QStringList{notRW}
-                                     << notRWInfo("a DVD+R with data");
-    QTest::newRow("DVD-ROM") << "DVD-ROM closed" << "" << true << false << QStringList{notRW}
-                             << notRWInfo("a pressed DVD-ROM");
-    QTest::newRow("no disc") << "none" << "" << false << false << QStringList{"No disc"} << noDiscInfo;
-    QTest::newRow("tray open") << "CD-RW closed" << "open" << true << false << QStringList{"No disc"} << noDiscInfo;
+    QTest::newRow("CD-R, full") << "CD-R blank"
+                                << "" << false << false << QStringList{notRW} << notRWInfo("a blank CD-R");
+    QTest::newRow("CD-R, quick") << "CD-R closed"
+                                 << "" << true << false << QStringList{notRW} << notRWInfo("a closed CD-R");
+    QTest::newRow("DVD+R with data") << "DVD+R appendable"
+                                     << "" << true << false << QStringList{notRW} << notRWInfo("a DVD+R with data");
+    QTest::newRow("DVD-ROM") << "DVD-ROM closed"
+                             << "" << true << false << QStringList{notRW} << notRWInfo("a pressed DVD-ROM");
+    QTest::newRow("no disc") << "none"
+                             << "" << false << false << QStringList{"No disc"} << noDiscInfo;
+    QTest::newRow("tray open") << "CD-RW closed"
+                               << "open" << true << false << QStringList{"No disc"} << noDiscInfo;
     // The medium test shows the raw status first; the refusal follows it.
-    QTest::newRow("CD-R in debug mode") << "CD-R blank" << "" << false << true << QStringList{"", notRW}
-                                        << notRWInfo("a blank CD-R");
+    QTest::newRow("CD-R in debug mode") << "CD-R blank"
+                                        << "" << false << true << QStringList{"", notRW} << notRWInfo("a blank CD-R");
 }
 
 // Refused by the Erase button itself, before the menu of Full and Quick opens, and by either
@@ -247,7 +258,8 @@ void TestDiscTools::eraseRefusedBeforeAnythingRuns()
         QVERIFY(!m_app->jobs()->busyWindow());
         QCOMPARE(m_user->alerts.size(), boxes.size());
         if (debug) {
-            QVERIFY2(m_user->alerts[0].message.contains(medium.section(' ', 0, 0)), qPrintable(m_user->alerts[0].message));
+            QVERIFY2(m_user->alerts[0].message.contains(medium.section(' ', 0, 0)),
+                     qPrintable(m_user->alerts[0].message));
             QCOMPARE(m_user->alerts[0].informative, QString("Warning 0040."));
         }
         QCOMPARE(m_user->alerts.last().message, boxes.last());
@@ -301,11 +313,21 @@ void TestDiscTools::trayCommandsTestNothingAndSayNothing_data()
     QTest::addColumn<QString>("medium");
     QTest::addColumn<QString>("trayBefore");
     QTest::addColumn<QString>("trayAfter");
-    QTest::newRow("eject with no disc") << true << "none" << "" << "open";
-    QTest::newRow("eject a disc") << true << "CD-R closed" << "closed" << "open";
-    QTest::newRow("eject, tray already open") << true << "DVD+R blank" << "open" << "open";
-    QTest::newRow("load") << false << "DVD+R blank" << "open" << "closed";
-    QTest::newRow("load with no disc") << false << "none" << "open" << "closed";
+    QTest::newRow("eject with no disc") << true << "none"
+                                        << ""
+                                        << "open";
+    QTest::newRow("eject a disc") << true << "CD-R closed"
+                                  << "closed"
+                                  << "open";
+    QTest::newRow("eject, tray already open") << true << "DVD+R blank"
+                                              << "open"
+                                              << "open";
+    QTest::newRow("load") << false << "DVD+R blank"
+                          << "open"
+                          << "closed";
+    QTest::newRow("load with no disc") << false << "none"
+                                       << "open"
+                                       << "closed";
 }
 
 void TestDiscTools::trayCommandsTestNothingAndSayNothing()
@@ -333,11 +355,16 @@ void TestDiscTools::discInformation_data()
 {
     QTest::addColumn<QString>("medium");
     QTest::addColumn<QString>("tray");
-    QTest::newRow("blank DVD+R") << "DVD+R blank" << "";
-    QTest::newRow("closed CD-RW") << "CD-RW closed" << "";
-    QTest::newRow("BD-ROM") << "BD-ROM closed" << "";
-    QTest::newRow("no disc") << "none" << "";
-    QTest::newRow("tray open") << "DVD+R blank" << "open";
+    QTest::newRow("blank DVD+R") << "DVD+R blank"
+                                 << "";
+    QTest::newRow("closed CD-RW") << "CD-RW closed"
+                                  << "";
+    QTest::newRow("BD-ROM") << "BD-ROM closed"
+                            << "";
+    QTest::newRow("no disc") << "none"
+                             << "";
+    QTest::newRow("tray open") << "DVD+R blank"
+                               << "open";
 }
 
 void TestDiscTools::discInformation()

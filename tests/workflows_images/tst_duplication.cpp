@@ -110,9 +110,12 @@ void TestDuplication::noDiscRefusedBeforeAnyPanel_data()
     QTest::addColumn<int>("action");
     QTest::addColumn<QString>("medium");
     QTest::addColumn<QString>("tray");
-    QTest::newRow("Audio tab, no disc") << 0 << "none" << "";
-    QTest::newRow("Video tab, tray open") << 1 << "DVD-ROM closed" << "open";
-    QTest::newRow("Data tab, no disc") << 2 << "none" << "closed";
+    QTest::newRow("Audio tab, no disc") << 0 << "none"
+                                        << "";
+    QTest::newRow("Video tab, tray open") << 1 << "DVD-ROM closed"
+                                          << "open";
+    QTest::newRow("Data tab, no disc") << 2 << "none"
+                                       << "closed";
 }
 
 void TestDuplication::noDiscRefusedBeforeAnyPanel()
@@ -166,12 +169,12 @@ void TestDuplication::promptLoop_data()
     const QString p = prompt;
     QTest::newRow("Cancel at once") << 0 << QStringList{"Cancel"} << QStringList{p} << false;
     // The user takes the source out and leaves the tray open; OK closes it on nothing.
-    QTest::newRow("OK with the drive still empty") << 1 << QStringList{"OK|none|open", "Cancel"}
-                                                   << QStringList{p, "No disc", p} << false;
-    QTest::newRow("OK with a closed medium") << 2 << QStringList{"OK|DVD-R closed|closed", "Cancel"}
-                                             << QStringList{p, "Media not writable", p} << false;
-    QTest::newRow("OK with the tray closed on the pressed disc") << 0 << QStringList{"OK|DVD-ROM closed|closed", "Cancel"}
-                                                                  << QStringList{p, "Media not writable", p} << false;
+    QTest::newRow("OK with the drive still empty")
+        << 1 << QStringList{"OK|none|open", "Cancel"} << QStringList{p, "No disc", p} << false;
+    QTest::newRow("OK with a closed medium")
+        << 2 << QStringList{"OK|DVD-R closed|closed", "Cancel"} << QStringList{p, "Media not writable", p} << false;
+    QTest::newRow("OK with the tray closed on the pressed disc")
+        << 0 << QStringList{"OK|DVD-ROM closed|closed", "Cancel"} << QStringList{p, "Media not writable", p} << false;
     QTest::newRow("a blank at once") << 2 << QStringList{"OK|DVD+R blank|closed"} << QStringList{p} << true;
     QTest::newRow("refused twice, then a blank")
         << 1 << QStringList{"OK|none|open", "OK|CD-R closed|closed", "OK|DVD-R blank|closed"}
@@ -392,7 +395,8 @@ void TestDuplication::copiesTheDiscItself()
         QVERIFY2(readFile(m_copier + "/" + f) == original[f], qPrintable(f));
     QCOMPARE(platformtest::readMedium(m_copier).section(' ', 1), QString("closed"));
     if (source == "sessions") {
-        const auto toc = testsupport::run(qEnvironmentVariable("TARNOVIX_XORRISO"), {"-indev", m_copier + "/disc.iso", "-toc"});
+        const auto toc =
+            testsupport::run(qEnvironmentVariable("TARNOVIX_XORRISO"), {"-indev", m_copier + "/disc.iso", "-toc"});
         QCOMPARE(toc.output.count(QRegularExpression("ISO session\\s*:")), 2);
         const QStringList paths = platformtest::isoPaths(m_copier + "/disc.iso", true);
         for (const QString& volume : volumes)
@@ -406,8 +410,8 @@ void TestDuplication::aDiscThatCannotBeReadRawIsCopiedFromAVolume_data()
     QTest::addColumn<QStringList>("written");
     QTest::addColumn<QString>("why");
     QTest::newRow("a pressed disc of which nothing is known") << "DVD-ROM closed" << QStringList() << "holds nothing";
-    QTest::newRow("audio and data on one CD") << "CD-R closed" << QStringList{"disc.iso", "disc.bin", "disc.cue"}
-                                              << "holds both audio and data tracks";
+    QTest::newRow("audio and data on one CD")
+        << "CD-R closed" << QStringList{"disc.iso", "disc.bin", "disc.cue"} << "holds both audio and data tracks";
 }
 
 void TestDuplication::aDiscThatCannotBeReadRawIsCopiedFromAVolume()
@@ -425,7 +429,8 @@ void TestDuplication::aDiscThatCannotBeReadRawIsCopiedFromAVolume()
     m_user->answerPanels({choose(volume)});
     m_user->answerBoxes(prompt, {[](const AlertRequest&) { return 1; }});
     QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^Duplication: the disc cannot be read sector by sector; the "
-                                                       "files of a volume are copied instead\\. .*" + why));
+                                                       "files of a volume are copied instead\\. .*" +
+                                                       why));
 
     m_app->burning()->copyDisc();
     QVERIFY(waitForTheDrive(*m_app));
@@ -448,11 +453,11 @@ void TestDuplication::aTrayThatDoesNotOpenIsSaidBeforeThePrompt()
     m_user->answerPanels({choose(volume)});
     QStringList seenBeforePrompt;
     m_user->answerBoxes(prompt, {[&](const AlertRequest&) {
-                          seenBeforePrompt = m_user->boxMessages();
-                          QDir(m_copier + "/tray").removeRecursively();
-                          setDisc("DVD+R blank", "closed");
-                          return 0;
-                      }});
+                            seenBeforePrompt = m_user->boxMessages();
+                            QDir(m_copier + "/tray").removeRecursively();
+                            setDisc("DVD+R blank", "closed");
+                            return 0;
+                        }});
 
     m_app->burning()->copyDisc();
     QVERIFY(waitForTheDrive(*m_app));

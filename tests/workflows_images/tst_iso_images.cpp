@@ -154,7 +154,8 @@ void TestIsoImages::imageOfAGeneratedTreeWithNoDrive()
 
     // No disc took part: the end window names the image and offers nothing to eject.
     const QString summary = m_app->jobs()->endWindow()->labelDescription->text();
-    QVERIFY2(summary.startsWith("Image " + m_app->images()->imagePath() + " made of " + source + ": "), qPrintable(summary));
+    QVERIFY2(summary.startsWith("Image " + m_app->images()->imagePath() + " made of " + source + ": "),
+             qPrintable(summary));
     QVERIFY(m_app->jobs()->endWindow()->btnEject->isHidden());
     m_app->jobs()->closeEndWindow();
     QVERIFY(!m_app->jobs()->endWindow());
@@ -358,11 +359,15 @@ void TestIsoImages::burnRefusalsComeAfterThePanel_data()
     const QString chooser = "panel: " + burnPanel;
     // Each names the drive and what it holds.
     const QString noDisc = QString(refusal_text::noDiscForBurn) + "\n\nDrive 2 holds no disc.";
-    QTest::newRow("no disc") << "none" << "" << true << QStringList{chooser, "box: No disc"} << noDisc;
-    QTest::newRow("tray open") << "DVD+R blank" << "open" << true << QStringList{chooser, "box: No disc"} << noDisc;
-    QTest::newRow("closed disc") << "DVD-R closed" << "" << true << QStringList{chooser, "box: Media not writable"}
+    QTest::newRow("no disc") << "none"
+                             << "" << true << QStringList{chooser, "box: No disc"} << noDisc;
+    QTest::newRow("tray open") << "DVD+R blank"
+                               << "open" << true << QStringList{chooser, "box: No disc"} << noDisc;
+    QTest::newRow("closed disc") << "DVD-R closed"
+                                 << "" << true << QStringList{chooser, "box: Media not writable"}
                                  << QString(refusal_text::notWritableInfo) + "\n\nDrive 2 holds a closed DVD-R.";
-    QTest::newRow("panel cancelled") << "none" << "" << false << QStringList{chooser} << "";
+    QTest::newRow("panel cancelled") << "none"
+                                     << "" << false << QStringList{chooser} << "";
 }
 
 void TestIsoImages::burnRefusalsComeAfterThePanel()
@@ -409,7 +414,8 @@ void TestIsoImages::failedBurnSaysSo()
     QTRY_VERIFY_WITH_TIMEOUT(!m_user->alerts.isEmpty(), 60000);
     QTRY_VERIFY(jobIsOver(*m_app));
     QCOMPARE(m_user->boxMessages(), QStringList{imageNotBurnt});
-    QVERIFY2(m_user->alerts.first().informative.contains("vanishing.iso"), qPrintable(m_user->alerts.first().informative));
+    QVERIFY2(m_user->alerts.first().informative.contains("vanishing.iso"),
+             qPrintable(m_user->alerts.first().informative));
     QVERIFY(!m_app->jobs()->endWindow());
     QCOMPARE(platformtest::readMedium(m_secondDrive), QString("DVD+R blank"));
     QVERIFY(!QFileInfo::exists(m_secondDrive + "/disc.iso"));
@@ -419,7 +425,8 @@ void TestIsoImages::burnOfWhatHoldsNoFileSystemSaysWhy()
 {
     listTwoDrives("no-file-system");
     // Named like an image, holding a letter: the write-once disc is not closed over it.
-    const QString image = writeFile(makeDir("not-an-image") + "/letter.iso", QByteArray("Dear reader,\n").repeated(5000));
+    const QString image =
+        writeFile(makeDir("not-an-image") + "/letter.iso", QByteArray("Dear reader,\n").repeated(5000));
     m_user->answerPanels({choose(image)});
 
     m_app->images()->burnImage();

@@ -17,10 +17,7 @@ struct WavFormat {
     std::uint64_t dataOffset = 0;  // where the samples start in the file
     std::uint64_t dataBytes = 0;
 
-    bool isCdAudio() const
-    {
-        return formatTag == 1 && channels == 2 && sampleRate == 44100 && bitsPerSample == 16;
-    }
+    bool isCdAudio() const { return formatTag == 1 && channels == 2 && sampleRate == 44100 && bitsPerSample == 16; }
     std::string describe() const;  // "48000 Hz, 16-bit, 2 channels, PCM"
 };
 
@@ -40,7 +37,7 @@ struct AudioTrack {
     std::filesystem::path file;
     std::string title;      // the file name without its extension (a CUE sheet's TITLE, if any)
     std::string performer;  // from the folder's CD-TEXT sheet or a CUE sheet's PERFORMER
-    WavFormat format;   // where the samples are in the file, and how many bytes of them
+    WavFormat format;       // where the samples are in the file, and how many bytes of them
 };
 
 // The folder's WAV files as tracks, in the order they were written (modification time,

@@ -64,8 +64,8 @@ AudioDisc::AudioDisc(const std::vector<AudioTrack>& tracks, const CdText& album)
             }
             m_sources.push_back(file);
             // A fifo decouples reading the file from the drive's pace.
-            burn::burn_source* fifo = burn::burn_fifo_source_new(file, kAudioSectorBytes,
-                                                                 kAudioFifoBytes / kAudioSectorBytes, 1);
+            burn::burn_source* fifo =
+                burn::burn_fifo_source_new(file, kAudioSectorBytes, kAudioFifoBytes / kAudioSectorBytes, 1);
             if (!fifo)
                 throw Failure("cannot set up track " + std::to_string(i + 1) + ": " + takeLibburnMessages());
             m_sources.push_back(fifo);
@@ -73,8 +73,8 @@ AudioDisc::AudioDisc(const std::vector<AudioTrack>& tracks, const CdText& album)
             burn::burn_track* track = burn::burn_track_create();
             // The silence after the samples makes the track as long as the layout says.
             burn::burn_track_define_data(track, 0, static_cast<int>(place.paddingBytes()), 1, BURN_AUDIO);
-            burn::burn_track_set_pregap_size(track, place.pregapSectors > 0 ? static_cast<int>(place.pregapSectors) : -1,
-                                             0);
+            burn::burn_track_set_pregap_size(track,
+                                             place.pregapSectors > 0 ? static_cast<int>(place.pregapSectors) : -1, 0);
             const bool sourced = burn::burn_track_set_source(track, fifo) == burn::BURN_SOURCE_OK;
             if (sourced)
                 burn::burn_session_add_track(session, track, BURN_POS_END);
@@ -89,7 +89,8 @@ AudioDisc::AudioDisc(const std::vector<AudioTrack>& tracks, const CdText& album)
             if (burn::burn_cdtext_from_session(session, nullptr, nullptr, 1) > 0) {
                 m_hasText = true;
             } else {
-                say("The titles do not fit into CD-TEXT (" + takeLibburnMessages() + "); the disc is written without them");
+                say("The titles do not fit into CD-TEXT (" + takeLibburnMessages() +
+                    "); the disc is written without them");
                 burn::burn_session_dispose_cdtext(session, -1);
                 int count = 0;
                 burn::burn_track** held = burn::burn_session_get_tracks(session, &count);
@@ -124,7 +125,8 @@ void writeAudioSession(burn::burn_drive* drive, const std::vector<AudioTrack>& t
     try {
         const WriteTypeCheck sao = checkWriteType(opts, audio.disc(), burn::BURN_WRITE_SAO, burn::BURN_BLOCK_SAO);
         const WriteTypeCheck tao =
-            sao.accepted ? WriteTypeCheck{} : checkWriteType(opts, audio.disc(), burn::BURN_WRITE_TAO, burn::BURN_BLOCK_MODE1);
+            sao.accepted ? WriteTypeCheck{}
+                         : checkWriteType(opts, audio.disc(), burn::BURN_WRITE_TAO, burn::BURN_BLOCK_MODE1);
         takeLibburnMessages();
         const AudioWriteChoice choice = chooseAudioWriteType(sao, tao);
         if (!choice.type)

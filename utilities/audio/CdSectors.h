@@ -9,7 +9,7 @@
 
 namespace tarnovix::platform {
 
-constexpr std::uint64_t kCdSectorBytes = 2352;        // one CD-DA sector
+constexpr std::uint64_t kCdSectorBytes = 2352;  // one CD-DA sector
 constexpr std::uint64_t kCdSectorsPerSecond = 75;
 constexpr std::uint64_t kFirstPregapSectors = 150;    // 2 seconds
 constexpr std::uint64_t kShortestTrackSectors = 300;  // 4 seconds

@@ -155,8 +155,8 @@ CueSheet parseCueSheet(const std::string& text, const std::string& shown)
         ++lineNumber;
         const CueLine line = splitLine(raw);
         const std::string& k = line.keyword;
-        if (k.empty() || k == "REM" || k == "SONGWRITER" || k == "CATALOG" || k == "ISRC" ||
-            k == "FLAGS" || k == "CDTEXTFILE")
+        if (k.empty() || k == "REM" || k == "SONGWRITER" || k == "CATALOG" || k == "ISRC" || k == "FLAGS" ||
+            k == "CDTEXTFILE")
             continue;
         if (k == "FILE") {
             if (!sheet.file.empty())
@@ -177,7 +177,8 @@ CueSheet parseCueSheet(const std::string& text, const std::string& shown)
             if (line.values.size() != 2 || !parseNumber(line.values[0], number))
                 throw fail("TRACK needs a number and a mode");
             if (asciiLower(line.values[1]) != "audio")
-                throw fail("track " + line.values[0] + " is " + line.values[1] + "; an Audio CD holds AUDIO tracks only");
+                throw fail("track " + line.values[0] + " is " + line.values[1] +
+                           "; an Audio CD holds AUDIO tracks only");
             if (number != sheet.tracks.size() + 1)
                 throw fail("track " + line.values[0] + " should be track " + std::to_string(sheet.tracks.size() + 1));
             if (sheet.tracks.size() == 99)

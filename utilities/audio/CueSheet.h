@@ -29,8 +29,8 @@ struct CueSheet {
 // album's and the tracks' TITLE and PERFORMER lines (a '"' in a value becomes '\'', which the
 // format cannot quote) and, when cdTextFile is given, a CDTEXTFILE line naming the binary
 // CD-TEXT packs beside it.
-std::string cueSheetText(const std::string& binFileName, const std::vector<CueTrack>& tracks,
-                         const CdText& album = {}, const std::string& cdTextFile = {});
+std::string cueSheetText(const std::string& binFileName, const std::vector<CueTrack>& tracks, const CdText& album = {},
+                         const std::string& cdTextFile = {});
 
 // Reads the sheet's text; `shown` names it in failures. Throws Failure naming the line for
 // what a raw Audio CD image cannot hold (other track modes, several files, silence the file

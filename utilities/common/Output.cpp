@@ -20,8 +20,8 @@ const struct {
     Phase phase;
     const char* word;
 } kPhaseWords[] = {
-    {Phase::Starting, "starting"}, {Phase::Writing, "writing"},     {Phase::Closing, "closing"},
-    {Phase::Erasing, "erasing"},   {Phase::Formatting, "formatting"}, {Phase::Reading, "reading"},
+    {Phase::Starting, "starting"},   {Phase::Writing, "writing"},       {Phase::Closing, "closing"},
+    {Phase::Erasing, "erasing"},     {Phase::Formatting, "formatting"}, {Phase::Reading, "reading"},
     {Phase::Verifying, "verifying"}, {Phase::Building, "building"},
 };
 
@@ -30,9 +30,9 @@ const struct {
     const char* prefix;
     Phase phase;
 } kActionPhases[] = {
-    {"Test writing", Phase::Writing}, {"Writing", Phase::Writing},     {"Erasing", Phase::Erasing},
-    {"Formatting", Phase::Formatting}, {"Reading", Phase::Reading},
-    {"Verifying", Phase::Verifying},  {"Building", Phase::Building},
+    {"Test writing", Phase::Writing},  {"Writing", Phase::Writing}, {"Erasing", Phase::Erasing},
+    {"Formatting", Phase::Formatting}, {"Reading", Phase::Reading}, {"Verifying", Phase::Verifying},
+    {"Building", Phase::Building},
 };
 
 void append(std::string& line, const char* key, const char* format, double value)
@@ -147,8 +147,8 @@ Progress::Progress(const std::string& action, std::uint64_t total, double bytesP
 }
 
 Progress::Progress(Phase phase, std::string action, std::uint64_t total, double bytesPerX, bool amounts)
-    : m_action(std::move(action)), m_total(total), m_bytesPerX(bytesPerX), m_amounts(amounts),
-      m_start(Clock::now()), m_lastLine(m_start), m_measuredPhase(phase), m_lastMachineLine(m_start)
+    : m_action(std::move(action)), m_total(total), m_bytesPerX(bytesPerX), m_amounts(amounts), m_start(Clock::now()),
+      m_lastLine(m_start), m_measuredPhase(phase), m_lastMachineLine(m_start)
 {
     // The ticker takes no signal: they stay with the threads that handle them (ours and
     // libburn's), which cancel the work.
@@ -170,10 +170,7 @@ Progress::~Progress()
     m_ticker.join();
 }
 
-double Progress::secondsElapsed() const
-{
-    return std::chrono::duration<double>(Clock::now() - m_start).count();
-}
+double Progress::secondsElapsed() const { return std::chrono::duration<double>(Clock::now() - m_start).count(); }
 
 void Progress::tick()
 {

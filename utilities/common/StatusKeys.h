@@ -17,15 +17,15 @@ inline constexpr char formatKeys[] = "keys";
 // drutil status: the drive's number, then whether it holds a medium. A drive that another
 // program holds says only in_use (no present line): nothing is known of its medium.
 inline constexpr char drive[] = "drive";
-inline constexpr char inUse[] = "in_use";          // the sentence that says who holds it
-inline constexpr char present[] = "present";       // 1: a medium is in and the tray closed
-inline constexpr char kind[] = "kind";             // kindCD, kindDVD, kindBD, kindOther, kindNone
-inline constexpr char type[] = "type";             // the medium's name: "DVD+R", "CD-RW", "unknown medium"
-inline constexpr char state[] = "state";           // stateBlank ... statePressed
+inline constexpr char inUse[] = "in_use";     // the sentence that says who holds it
+inline constexpr char present[] = "present";  // 1: a medium is in and the tray closed
+inline constexpr char kind[] = "kind";        // kindCD, kindDVD, kindBD, kindOther, kindNone
+inline constexpr char type[] = "type";        // the medium's name: "DVD+R", "CD-RW", "unknown medium"
+inline constexpr char state[] = "state";      // stateBlank ... statePressed
 inline constexpr char sessions[] = "sessions";
 inline constexpr char tracks[] = "tracks";
-inline constexpr char usedBlocks[] = "used_blocks";  // 2048-byte blocks
-inline constexpr char freeBlocks[] = "free_blocks";  // 0 unless something can be written now
+inline constexpr char usedBlocks[] = "used_blocks";    // 2048-byte blocks
+inline constexpr char freeBlocks[] = "free_blocks";    // 0 unless something can be written now
 inline constexpr char writableNow[] = "writable_now";  // a burn can write to it now
 inline constexpr char erasable[] = "erasable";         // it can be blanked or formatted
 inline constexpr char speeds[] = "speeds";             // write speeds in x, fastest first: "16,8,4"
@@ -67,9 +67,15 @@ inline constexpr char copyAudio[] = "audio";
 
 // "key=value\n". A line break in the value would start another line, so it becomes a space.
 inline std::string keyLine(std::string_view key, std::string_view value);
-inline std::string keyLine(std::string_view key, bool value) { return keyLine(key, std::string_view(value ? "1" : "0")); }
+inline std::string keyLine(std::string_view key, bool value)
+{
+    return keyLine(key, std::string_view(value ? "1" : "0"));
+}
 inline std::string keyLine(std::string_view key, const char* value) { return keyLine(key, std::string_view(value)); }
-inline std::string keyLine(std::string_view key, const std::string& value) { return keyLine(key, std::string_view(value)); }
+inline std::string keyLine(std::string_view key, const std::string& value)
+{
+    return keyLine(key, std::string_view(value));
+}
 
 inline std::string keyLine(std::string_view key, std::string_view value)
 {

@@ -22,13 +22,7 @@ namespace tarnovix::platform {
 
 // libisofs hands out `::burn_source` (incomplete in C++); libburn's `burn::burn_source` is
 // the complete definition of the same C struct. Our code holds the libburn view.
-inline burn::burn_source* toLibburn(::burn_source* source)
-{
-    return reinterpret_cast<burn::burn_source*>(source);
-}
-inline ::burn_source* toLibisofs(burn::burn_source* source)
-{
-    return reinterpret_cast<::burn_source*>(source);
-}
+inline burn::burn_source* toLibburn(::burn_source* source) { return reinterpret_cast<burn::burn_source*>(source); }
+inline ::burn_source* toLibisofs(burn::burn_source* source) { return reinterpret_cast<::burn_source*>(source); }
 
 }  // namespace tarnovix::platform

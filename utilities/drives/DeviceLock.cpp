@@ -15,10 +15,7 @@ namespace {
 
 // Opening an optical device without O_NONBLOCK makes the kernel wait for a disc and lock
 // the tray; this opening only names the inode that carries the lock.
-int openForLock(const std::string& path)
-{
-    return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-}
+int openForLock(const std::string& path) { return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY); }
 
 int lockOnce(int fd, int operation)
 {

@@ -107,8 +107,7 @@ public:
     virtual SessionInfo measureData(const DataPlan& plan, const MediumInfo& medium) = 0;
     // album: the disc's CD-TEXT beside the tracks' own.
     virtual void writeAudio(const std::vector<AudioTrack>& tracks, const CdText& album, const MediumInfo& medium) = 0;
-    virtual void writeImageFile(const std::filesystem::path& file, std::uint64_t bytes,
-                                const MediumInfo& medium) = 0;
+    virtual void writeImageFile(const std::filesystem::path& file, std::uint64_t bytes, const MediumInfo& medium) = 0;
     virtual void erase(bool full, const MediumInfo& medium) = 0;
 
     // What a sector-by-sector copy of the disc reads, or why it cannot read it (DiscRead.h).

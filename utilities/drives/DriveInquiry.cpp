@@ -23,7 +23,8 @@ namespace {
 
 std::uint32_t be32(const std::vector<std::uint8_t>& d, std::size_t at)
 {
-    return (std::uint32_t(d[at]) << 24) | (std::uint32_t(d[at + 1]) << 16) | (std::uint32_t(d[at + 2]) << 8) | d[at + 3];
+    return (std::uint32_t(d[at]) << 24) | (std::uint32_t(d[at + 1]) << 16) | (std::uint32_t(d[at + 2]) << 8) |
+           d[at + 3];
 }
 
 unsigned be16(const std::vector<std::uint8_t>& d, std::size_t at) { return (unsigned(d[at]) << 8) | d[at + 1]; }
@@ -68,10 +69,10 @@ bool ScsiDevice::read(std::span<const std::uint8_t> cdb, std::size_t allocation,
 {
     for (int attempt = 0; attempt < 4; ++attempt) {
         data.assign(allocation, 0);
-        std::array<std::uint8_t, 64> senseBytes {};
-        std::array<std::uint8_t, 16> command {};
+        std::array<std::uint8_t, 64> senseBytes{};
+        std::array<std::uint8_t, 16> command{};
         std::copy(cdb.begin(), cdb.end(), command.begin());
-        sg_io_hdr_t io {};
+        sg_io_hdr_t io{};
         io.interface_id = 'S';
         io.dxfer_direction = allocation ? SG_DXFER_FROM_DEV : SG_DXFER_NONE;
         io.cmd_len = static_cast<unsigned char>(cdb.size());
@@ -305,8 +306,16 @@ std::optional<mmc::CapabilitiesPage> capabilitiesPage(ScsiDevice& device)
 
 std::optional<Bytes> readBlocks(ScsiDevice& device, std::uint32_t lba, std::uint16_t count)
 {
-    const std::uint8_t cdb[10] = {0x28, 0, std::uint8_t(lba >> 24), std::uint8_t(lba >> 16), std::uint8_t(lba >> 8),
-                                  std::uint8_t(lba), 0, std::uint8_t(count >> 8), std::uint8_t(count), 0};
+    const std::uint8_t cdb[10] = {0x28,
+                                  0,
+                                  std::uint8_t(lba >> 24),
+                                  std::uint8_t(lba >> 16),
+                                  std::uint8_t(lba >> 8),
+                                  std::uint8_t(lba),
+                                  0,
+                                  std::uint8_t(count >> 8),
+                                  std::uint8_t(count),
+                                  0};
     std::optional<Bytes> d = ask(device, cdb, std::size_t(count) * kBlockBytes);
     if (d && d->size() != std::size_t(count) * kBlockBytes)
         return std::nullopt;
@@ -328,9 +337,9 @@ std::uint32_t alignedUp(std::uint32_t blocks, std::uint32_t to) { return (blocks
 void describeOverwritable(ScsiDevice& device, std::uint32_t capacity, MediumInfo& m)
 {
     const std::optional<Bytes> head = readBlocks(device, 0, 32);
-    const std::optional<std::uint32_t> total = head ? mmc::isoVolumeBlocks(Bytes(head->begin() + 16 * kBlockBytes,
-                                                                                 head->begin() + 17 * kBlockBytes))
-                                                    : std::nullopt;
+    const std::optional<std::uint32_t> total =
+        head ? mmc::isoVolumeBlocks(Bytes(head->begin() + 16 * kBlockBytes, head->begin() + 17 * kBlockBytes))
+             : std::nullopt;
     if (total) {
         m.state = DiscState::Appendable;
         m.usedBlocks = *total;
@@ -349,10 +358,10 @@ void describeOverwritable(ScsiDevice& device, std::uint32_t capacity, MediumInfo
     } else {
         m.state = DiscState::Blank;
     }
-    const std::uint32_t next = m.state == DiscState::Blank
-                                   ? kEmulatedSessionAlignment
-                                   : alignedUp(std::max<std::uint32_t>(std::uint32_t(m.usedBlocks), 32),
-                                               kEmulatedSessionAlignment);
+    const std::uint32_t next =
+        m.state == DiscState::Blank
+            ? kEmulatedSessionAlignment
+            : alignedUp(std::max<std::uint32_t>(std::uint32_t(m.usedBlocks), 32), kEmulatedSessionAlignment);
     m.freeBlocks = capacity > next ? capacity - next : 0;
 }
 
@@ -435,8 +444,9 @@ InquiredMedium inquireMedium(ScsiDevice& device)
         }
     } else if (disc) {
         // Sequential media: the disc's own record of its sessions and of the track to write.
-        m.state = disc->discStatus == 0 ? DiscState::Blank : disc->discStatus == 1 ? DiscState::Appendable
-                                                                                   : DiscState::Closed;
+        m.state = disc->discStatus == 0   ? DiscState::Blank
+                  : disc->discStatus == 1 ? DiscState::Appendable
+                                          : DiscState::Closed;
         const bool emptyLast = disc->discStatus != 2 && disc->lastSessionState == 0;
         m.sessions = m.state == DiscState::Blank ? 0 : std::max(0, disc->sessions - (emptyLast ? 1 : 0));
         const int lastTrack = disc->lastTrackOfLastSession;

@@ -44,8 +44,8 @@ public:
     // Sends a command that reads up to `allocation` bytes (0: none). True when the drive
     // answered GOOD; `data` then holds what came. A unit attention (a disc was changed) is
     // answered by asking again, as libburn does.
-    bool read(std::span<const std::uint8_t> cdb, std::size_t allocation, std::vector<std::uint8_t>& data,
-              Sense& sense, int timeoutMs = 30000);
+    bool read(std::span<const std::uint8_t> cdb, std::size_t allocation, std::vector<std::uint8_t>& data, Sense& sense,
+              int timeoutMs = 30000);
 
 private:
     int m_fd = -1;
@@ -80,7 +80,7 @@ struct DiscInformation {
     int discStatus = 0;        // 0 empty, 1 incomplete, 2 complete, 3 other (random access)
     int lastSessionState = 0;  // 0 empty, 1 incomplete, 3 complete
     bool erasable = false;
-    int sessions = 0;          // including an empty or incomplete last one
+    int sessions = 0;  // including an empty or incomplete last one
     int firstTrackOfLastSession = 0;
     int lastTrackOfLastSession = 0;
 };

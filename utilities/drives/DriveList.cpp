@@ -155,7 +155,10 @@ std::vector<DriveEntry> numbered(std::vector<DriveEntry> drives)
 
 }  // namespace
 
-std::vector<DriveEntry> listDrives() { return numbered(orderRealDrives(kernelOpticalDrives(), genericOpticalDrives())); }
+std::vector<DriveEntry> listDrives()
+{
+    return numbered(orderRealDrives(kernelOpticalDrives(), genericOpticalDrives()));
+}
 
 std::string listingText(const std::vector<DriveEntry>& drives)
 {
@@ -165,8 +168,8 @@ std::string listingText(const std::vector<DriveEntry>& drives)
     std::string text = fitColumn("#", width) + "  Vendor   Product            Rev  Bus\n";
     for (const DriveEntry& d : drives) {
         // Fixed columns: the product keeps one space after it (17 characters of 18).
-        text += fitColumn(std::to_string(d.number), width) + "  " + fitColumn(d.vendor, 9) + fitColumn(d.product, 17) + " " +
-                fitColumn(d.revision, 4) + " " + d.bus + " (" + d.address + ")\n";
+        text += fitColumn(std::to_string(d.number), width) + "  " + fitColumn(d.vendor, 9) + fitColumn(d.product, 17) +
+                " " + fitColumn(d.revision, 4) + " " + d.bus + " (" + d.address + ")\n";
     }
     return text;
 }
@@ -183,7 +186,7 @@ DriveEntry findDrive(const std::string& numberText)
     for (const DriveEntry& d : drives)
         if (d.number == number)
             return d;
-    const std::string known = drives.empty() ? std::string("there is no drive at all")
+    const std::string known = drives.empty()       ? std::string("there is no drive at all")
                               : drives.size() == 1 ? std::string("the only drive is 1")
                                                    : "drives are numbered 1 to " + std::to_string(drives.size());
     throw Failure("no drive " + numberText + ": " + known + " (see drutil list)");

@@ -14,10 +14,25 @@ struct ProfileKind {
 };
 
 constexpr ProfileKind kProfiles[] = {
-    {0x08, "CD-ROM"},  {0x09, "CD-R"},   {0x0a, "CD-RW"},  {0x10, "DVD-ROM"}, {0x11, "DVD-R"},
-    {0x12, "DVD-RAM"}, {0x13, "DVD-RW"}, {0x14, "DVD-RW"}, {0x15, "DVD-R"},   {0x16, "DVD-R"},
-    {0x1a, "DVD+RW"},  {0x1b, "DVD+R"},  {0x2a, "DVD+RW"}, {0x2b, "DVD+R"},   {0x40, "BD-ROM"},
-    {0x41, "BD-R"},    {0x42, "BD-R"},   {0x43, "BD-RE"},  {kStdioProfile, "DVD-RAM"},
+    {0x08, "CD-ROM"},
+    {0x09, "CD-R"},
+    {0x0a, "CD-RW"},
+    {0x10, "DVD-ROM"},
+    {0x11, "DVD-R"},
+    {0x12, "DVD-RAM"},
+    {0x13, "DVD-RW"},
+    {0x14, "DVD-RW"},
+    {0x15, "DVD-R"},
+    {0x16, "DVD-R"},
+    {0x1a, "DVD+RW"},
+    {0x1b, "DVD+R"},
+    {0x2a, "DVD+RW"},
+    {0x2b, "DVD+R"},
+    {0x40, "BD-ROM"},
+    {0x41, "BD-R"},
+    {0x42, "BD-R"},
+    {0x43, "BD-RE"},
+    {kStdioProfile, "DVD-RAM"},
 };
 
 }  // namespace

@@ -35,7 +35,6 @@ std::string libburnSays(const std::string& fallback)
 
 bool isReal(burn::burn_drive* d) { return burn::burn_drive_get_drive_role(d) == kRealDrive; }
 
-
 // Everything the medium can read back: on a disc at least its formatted capacity, on a
 // pseudo-drive its file's length.
 std::uint64_t readableBlocks(burn::burn_drive* d)
@@ -176,9 +175,9 @@ void requireNothingLeft(burn::burn_drive* d, bool wroteZeros, std::uint64_t zero
     if (head.empty())
         return;  // nothing readable is left
     const BlockReader read = [&](std::uint64_t block) {
-        return block < wanted ? (block * kBlockBytes < head.size() ? head.substr(block * kBlockBytes, kBlockBytes)
-                                                                   : std::string())
-                              : readBlocks(d, block, 1);
+        return block < wanted
+                   ? (block * kBlockBytes < head.size() ? head.substr(block * kBlockBytes, kBlockBytes) : std::string())
+                   : readBlocks(d, block, 1);
     };
     const FileSystemFound found = findFileSystem(read, readable);
     if (isFileSystem(found.content))

@@ -30,8 +30,7 @@ namespace tarnovix::platform {
 // Erases the medium in the grabbed drive, then reads back its first blocks and throws
 // Failure if anything but zeros (or nothing) is there. A write-only pseudo-drive cannot be
 // read: readBack is then a read-only one on the same file.
-void eraseMedium(burn::burn_drive* drive, const MediumInfo& medium, bool full,
-                 burn::burn_drive* readBack = nullptr);
+void eraseMedium(burn::burn_drive* drive, const MediumInfo& medium, bool full, burn::burn_drive* readBack = nullptr);
 
 // A virtual drive's image file erased through the pseudo-drive, as its medium would be:
 // written over for an overwritable kind, blanked (emptied by libburn) for CD-RW and DVD-RW.

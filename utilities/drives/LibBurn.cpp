@@ -198,7 +198,7 @@ void watchWrite(burn::burn_drive* drive, std::uint64_t total, const SessionOptio
     Progress progress(options.action, total, options.bytesPerX);
     progress.unmeasured(Phase::Starting);
     const bool realDrive = burn::burn_drive_get_drive_role(drive) == kRealDriveRole;
-    burn::burn_progress p {};
+    burn::burn_progress p{};
     while (burn::burn_drive_get_status(drive, nullptr) == burn::BURN_DRIVE_SPAWNING)
         usleep(20000);
     bool cancelled = false;
@@ -244,8 +244,8 @@ void writeSession(burn::burn_drive* drive, const std::vector<TrackToWrite>& trac
 {
     // The hashes are of one stream: a second data track would run on from the first's last,
     // partly filled block.
-    if (options.checksums && std::count_if(tracks.begin(), tracks.end(),
-                                           [](const TrackToWrite& t) { return t.mode == BURN_MODE1; }) > 1)
+    if (options.checksums &&
+        std::count_if(tracks.begin(), tracks.end(), [](const TrackToWrite& t) { return t.mode == BURN_MODE1; }) > 1)
         throw Failure("checksums are taken of a session of one data track");
     // The files read, as they are now: the size the caller measured, or the job ends here.
     std::vector<std::pair<std::string, FileState>> files;
@@ -346,7 +346,7 @@ void waitForDrive(burn::burn_drive* drive, const std::string& action)
     Progress progress(action, 0x10000, 0, false);
     // Until the drive tells how far it got, the phase has no measure.
     progress.unmeasured(Phase::Starting);
-    burn::burn_progress p {};
+    burn::burn_progress p{};
     while (burn::burn_drive_get_status(drive, nullptr) == burn::BURN_DRIVE_SPAWNING)
         usleep(20000);
     while (burn::burn_drive_get_status(drive, &p) != burn::BURN_DRIVE_IDLE) {

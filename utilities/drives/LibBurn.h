@@ -34,18 +34,18 @@ struct TrackToWrite {
     burn::burn_source* source = nullptr;  // a reference is taken; the caller keeps its own
     int mode = BURN_MODE1;                // BURN_MODE1 (2048-byte blocks) or BURN_AUDIO
     std::uint64_t bytes = 0;
-    std::uint64_t tailPadding = 0;        // zeros after the source, whole blocks (dataTailPaddingBytes)
+    std::uint64_t tailPadding = 0;  // zeros after the source, whole blocks (dataTailPaddingBytes)
     // The file the source reads, if it is one (an image), of `bytes` bytes: the write fails
     // naming it when it is not the same file of that size, unmodified, from start to end.
     std::filesystem::path file;
 };
 
 struct SessionOptions {
-    bool leaveOpen = false;      // a data disc stays appendable after this session
-    double bytesPerX = 0;        // 1x speed of the medium, for the progress lines and -speed
+    bool leaveOpen = false;  // a data disc stays appendable after this session
+    double bytesPerX = 0;    // 1x speed of the medium, for the progress lines and -speed
     std::string action = "Writing";
-    double speedX = 0;           // 0: the fastest the drive and medium allow
-    bool simulate = false;       // a test write: nothing reaches the medium
+    double speedX = 0;                         // 0: the fastest the drive and medium allow
+    bool simulate = false;                     // a test write: nothing reaches the medium
     std::shared_ptr<BurnChecksums> checksums;  // when set, what the verify needs of the write goes into it
 };
 
@@ -77,10 +77,9 @@ void watchWrite(burn::burn_drive* drive, std::uint64_t total, const SessionOptio
                 IsoImage* generator = nullptr, const std::vector<burn::burn_source*>& fifos = {});
 
 // Writes the tracks (files) as one session. Prints progress; throws Failure with
-// libburn's message when the drive did not write well, or naming a track's file that changed. With checksums, the data track (one
-// at most) is hashed as the drive takes it, and the blocks it was given are counted.
-void writeSession(burn::burn_drive* drive, const std::vector<TrackToWrite>& tracks,
-                  const SessionOptions& options);
+// libburn's message when the drive did not write well, or naming a track's file that changed. With checksums, the data
+// track (one at most) is hashed as the drive takes it, and the blocks it was given are counted.
+void writeSession(burn::burn_drive* drive, const std::vector<TrackToWrite>& tracks, const SessionOptions& options);
 
 // Waits while the drive is busy (erasing, formatting), printing progress.
 void waitForDrive(burn::burn_drive* drive, const std::string& action);

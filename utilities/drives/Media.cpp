@@ -98,8 +98,7 @@ bool MediumInfo::writableNow() const
 
 bool MediumInfo::erasable() const
 {
-    return present && kind &&
-           (kind->recording == Recording::Rewritable || kind->recording == Recording::Overwritable);
+    return present && kind && (kind->recording == Recording::Rewritable || kind->recording == Recording::Overwritable);
 }
 
 bool MediumInfo::writableFromStart() const
@@ -214,9 +213,8 @@ std::string statusText(const MediumInfo& medium)
             writability = "erasable (the disc is closed: erase it to write it again)";
     }
     if (writability.empty())
-        writability = medium.kind->recording == Recording::ReadOnly
-                          ? "read-only (a pressed disc)"
-                          : "read-only (the disc is closed)";
+        writability = medium.kind->recording == Recording::ReadOnly ? "read-only (a pressed disc)"
+                                                                    : "read-only (the disc is closed)";
     text += field("Writability:", writability);
     // The speeds a burn may ask for (drutil burn -speed N); only where something can be written.
     if (medium.writableNow() && !medium.speeds.empty()) {

@@ -10,7 +10,7 @@
 
 namespace tarnovix::platform {
 
-constexpr std::uint64_t kBlockBytes = 2048;      // one data block
+constexpr std::uint64_t kBlockBytes = 2048;        // one data block
 constexpr std::uint64_t kAudioSectorBytes = 2352;  // one CD-DA sector
 
 enum class Family { CD, DVD, BD };
@@ -23,10 +23,10 @@ enum class Recording {
 };
 
 struct MediumKind {
-    std::string_view name;       // as the status text and the virtual `medium` file spell it
+    std::string_view name;  // as the status text and the virtual `medium` file spell it
     Family family;
     Recording recording;
-    std::uint64_t nominalBlocks;  // capacity of the common single-layer disc
+    std::uint64_t nominalBlocks;          // capacity of the common single-layer disc
     std::span<const double> usualSpeeds;  // write speeds (x) that drives commonly offer for it
 };
 

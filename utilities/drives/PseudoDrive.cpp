@@ -107,8 +107,8 @@ PseudoDrive::PseudoDrive(int fd, const std::filesystem::path& shown, Through thr
     if (grabbed != 1) {
         m_infos = nullptr;
         const std::string why = takeLibburnMessages();
-        throw Failure("cannot use " + shown.string() + " as a pseudo-drive: " +
-                      (why.empty() ? std::string("libburn could not grab it") : why));
+        throw Failure("cannot use " + shown.string() +
+                      " as a pseudo-drive: " + (why.empty() ? std::string("libburn could not grab it") : why));
     }
 }
 

@@ -52,7 +52,8 @@ std::string busOf(const std::string& device)
     const std::string base = fs::path(device).filename().string();
     std::error_code ec;
     const std::string sys =
-        fs::canonical((base.rfind("sg", 0) == 0 ? "/sys/class/scsi_generic/" : "/sys/class/block/") + base, ec).string();
+        fs::canonical((base.rfind("sg", 0) == 0 ? "/sys/class/scsi_generic/" : "/sys/class/block/") + base, ec)
+            .string();
     if (ec)
         return "SCSI";
     if (sys.find("/usb") != std::string::npos)
@@ -185,8 +186,7 @@ public:
         if (profile == kStdioProfile) {
             // libburn offers a file all the space of its file system: the disc it stands for
             // holds what the disc it is shown as holds.
-            const std::uint64_t room =
-                m.kind->nominalBlocks > m.usedBlocks ? m.kind->nominalBlocks - m.usedBlocks : 0;
+            const std::uint64_t room = m.kind->nominalBlocks > m.usedBlocks ? m.kind->nominalBlocks - m.usedBlocks : 0;
             m.freeBlocks = std::min(m.freeBlocks, room);
         }
         return m;
@@ -398,8 +398,9 @@ private:
             return;  // nothing there yet: a new image file, made by the first burn
         if (S_ISREG(st.st_mode) || S_ISBLK(st.st_mode))
             return;
-        throw Failure(who() + " is " + fileTypeName(st) + ", not a file or a block device that could hold a disc; "
-                              "it was not used");
+        throw Failure(who() + " is " + fileTypeName(st) +
+                      ", not a file or a block device that could hold a disc; "
+                      "it was not used");
     }
 
     // A disc that the drive is still loading is waited for before libburn looks at it: libburn
@@ -449,8 +450,7 @@ private:
         burn::burn_drive* d = m_infos[0].drive;
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         bool asked = false;
-        while (burn::burn_disc_get_status(d) == burn::BURN_DISC_UNREADY &&
-               std::chrono::steady_clock::now() < giveUp) {
+        while (burn::burn_disc_get_status(d) == burn::BURN_DISC_UNREADY && std::chrono::steady_clock::now() < giveUp) {
             usleep(100000);
             burn::burn_drive_re_assess(d, 0);
             asked = true;
@@ -548,8 +548,8 @@ private:
                 waitForDrive(drive(), "Formatting");
             }
             if (!burn::burn_drive_wrote_well(drive()))
-                throw Failure("formatting did not leave " + mediumName(medium) + " usable: " +
-                              nonEmpty(takeLibburnMessages(), "its first blocks could not be cleared"));
+                throw Failure("formatting did not leave " + mediumName(medium) +
+                              " usable: " + nonEmpty(takeLibburnMessages(), "its first blocks could not be cleared"));
             reassess();
         }
         if (interrupt::requested())
@@ -571,8 +571,8 @@ private:
     {
         std::vector<std::uint8_t> pvd(kBlockBytes);
         off_t count = 0;
-        if (burn::burn_read_data(drive(), off_t{16} * 2048, reinterpret_cast<char*>(pvd.data()), 2048, &count,
-                                 2 | 4) != 1 ||
+        if (burn::burn_read_data(drive(), off_t{16} * 2048, reinterpret_cast<char*>(pvd.data()), 2048, &count, 2 | 4) !=
+                1 ||
             count != 2048)
             return 0;
         return mmc::isoVolumeBlocks(pvd).value_or(0);
@@ -651,7 +651,8 @@ std::vector<DriveEntry> orderRealDrives(std::vector<DriveEntry> kernelDrives, co
         // What libburn read from the drive itself names it; the place stays the kernel's.
         if (known != kernelDrives.end())
             *known = s;
-        else if (std::none_of(beyond.begin(), beyond.end(), [&](const DriveEntry& b) { return b.address == s.address; }))
+        else if (std::none_of(beyond.begin(), beyond.end(),
+                              [&](const DriveEntry& b) { return b.address == s.address; }))
             beyond.push_back(s);
     }
     std::sort(beyond.begin(), beyond.end(), byAddress);

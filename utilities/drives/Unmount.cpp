@@ -93,9 +93,8 @@ std::vector<fs::path> mountPointsOf(const BlockDevice& device)
 std::string udisksObjectPath(dev_t device)
 {
     std::error_code ec;
-    const fs::path sys = fs::canonical("/sys/dev/block/" + std::to_string(major(device)) + ":" +
-                                           std::to_string(minor(device)),
-                                       ec);
+    const fs::path sys =
+        fs::canonical("/sys/dev/block/" + std::to_string(major(device)) + ":" + std::to_string(minor(device)), ec);
     std::string path = "/org/freedesktop/UDisks2/block_devices/";
     for (const char ch : sys.filename().string()) {
         const auto c = static_cast<unsigned char>(ch);

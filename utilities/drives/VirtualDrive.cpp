@@ -391,8 +391,8 @@ public:
             std::memset(into, 0, static_cast<std::size_t>(bytes));
             std::int64_t got = std::max<std::int64_t>(0, -from);
             while (got < bytes && from + got < size) {
-                const ssize_t r = pread(bin.fd(), into + got, static_cast<std::size_t>(bytes - got),
-                                        static_cast<off_t>(from + got));
+                const ssize_t r =
+                    pread(bin.fd(), into + got, static_cast<std::size_t>(bytes - got), static_cast<off_t>(from + got));
                 if (r < 0 && errno == EINTR)
                     continue;
                 if (r < 0)
@@ -451,17 +451,13 @@ private:
         return n >= 0 && std::all_of(head.begin(), head.begin() + n, [](char c) { return c == 0; });
     }
 
-    std::string mediumName(const MediumInfo& m) const
-    {
-        return "the " + std::string(m.kind->name) + " in " + name();
-    }
+    std::string mediumName(const MediumInfo& m) const { return "the " + std::string(m.kind->name) + " in " + name(); }
 
     // Where a data session goes on this drive's medium: up to its nominal end.
     SessionTarget sessionTarget(const MediumInfo& medium) const
     {
-        return {mediumName(medium),      bytesPerX(medium.kind->family), medium.kind->nominalBlocks,
-                false,                   writeSettings().speedX,         writeSettings().simulate,
-                writeSettings().checksums};
+        return {mediumName(medium),     bytesPerX(medium.kind->family), medium.kind->nominalBlocks, false,
+                writeSettings().speedX, writeSettings().simulate,       writeSettings().checksums};
     }
 
     // The samples by which the drive's audio reads are shifted: what a read of sample i gives
@@ -477,8 +473,10 @@ private:
         const char* begin = text.data() + (text[0] == '+' ? 1 : 0);
         const auto [stop, error] = std::from_chars(begin, end, offset);
         if (error != std::errc() || stop != end || offset < -kMaxReadOffset || offset > kMaxReadOffset)
-            throw Failure(name() + ": the read-offset file says \"" + text + "\"; it should hold a number of samples "
-                                   "between -" + std::to_string(kMaxReadOffset) + " and " + std::to_string(kMaxReadOffset));
+            throw Failure(name() + ": the read-offset file says \"" + text +
+                          "\"; it should hold a number of samples "
+                          "between -" +
+                          std::to_string(kMaxReadOffset) + " and " + std::to_string(kMaxReadOffset));
         return offset;
     }
 

@@ -14,8 +14,7 @@ std::string plainReasons(const std::string& libburnReasons)
         std::string part = libburnReasons.substr(start, end - start);
         start = end + 1;
         const auto colon = part.find(": ");
-        if (colon != std::string::npos &&
-            part.find_first_not_of(" ABCDEFGHIJKLMNOPQRSTUVWXYZ-") == colon)
+        if (colon != std::string::npos && part.find_first_not_of(" ABCDEFGHIJKLMNOPQRSTUVWXYZ-") == colon)
             part.erase(0, colon + 2);
         const auto b = part.find_first_not_of(" \t");
         if (b == std::string::npos)
@@ -32,9 +31,9 @@ AudioWriteChoice chooseAudioWriteType(const WriteTypeCheck& sessionAtOnce, const
         return {AudioWriteType::SessionAtOnce, {}};
     const std::string refused = plainReasons(sessionAtOnce.reasons);
     if (trackAtOnce.accepted)
-        return {AudioWriteType::TrackAtOnce,
-                "Writing track at once: the drive or the disc refuses session at once (" + refused +
-                    "), so the drive puts two seconds of silence before every track."};
+        return {AudioWriteType::TrackAtOnce, "Writing track at once: the drive or the disc refuses session at once (" +
+                                                 refused +
+                                                 "), so the drive puts two seconds of silence before every track."};
     return {std::nullopt, "the disc cannot be written as an Audio CD: session at once is refused (" + refused +
                               "), and so is track at once (" + plainReasons(trackAtOnce.reasons) + ")"};
 }

@@ -82,7 +82,8 @@ void applyWriteSettings(Drive& drive, const MediumInfo& m, const WriteSettings& 
 {
     if (settings.simulate && !drive.canSimulate(m))
         throw Failure("a test write (-dummy) needs a CD-R, CD-RW, DVD-R or DVD-RW in a drive that offers test "
-                      "writes: " + mediumIn(m, drive) + " cannot take one; nothing was written");
+                      "writes: " +
+                      mediumIn(m, drive) + " cannot take one; nothing was written");
     drive.setWriteSettings(settings);
     if (settings.speedX > 0)
         say("Asking for " + speedText(settings.speedX) + " (the drive takes the nearest speed it offers)");
@@ -242,9 +243,9 @@ void burnDataCommand(const DataPlan& plan, const std::string& driveText, const W
         for (std::size_t i = 0; i < info.placed.size() && i < plan.folders.size(); ++i)
             say("  " + plan.folders[i].string() + " as /" + info.placed[i]);
     });
-    say("Burnt " + count(written.added.files, "file") + " to " + mediumIn(m, *drive) + ": " +
-        humanSize(written.bytes) + " at block " + std::to_string(written.startBlock) + ", volume " +
-        written.volumeId + ending(m, settings, plan.leaveOpen));
+    say("Burnt " + count(written.added.files, "file") + " to " + mediumIn(m, *drive) + ": " + humanSize(written.bytes) +
+        " at block " + std::to_string(written.startBlock) + ", volume " + written.volumeId +
+        ending(m, settings, plan.leaveOpen));
     if (output)
         recordChecksums(*output, static_cast<std::uint64_t>(std::max(0, written.startBlock)), *settings.checksums,
                         mediumIn(m, *drive));
@@ -273,16 +274,17 @@ std::string sizeDataCommand(const DataPlan& plan, const std::string& driveText)
     const std::uint64_t blocks = info.bytes / kBlockBytes;
     std::string text = "Size: " + std::to_string(blocks) + " blocks";
     if (!onDisc) {
-        const std::string why = !busy.empty()  ? busy
-                                : !m.present   ? "no medium in " + drive->name()
-                                : !m.kind      ? "the medium in " + drive->name() + " cannot be used here"
-                                               : mediumIn(m, *drive) + " cannot be written now";
+        const std::string why = !busy.empty() ? busy
+                                : !m.present  ? "no medium in " + drive->name()
+                                : !m.kind     ? "the medium in " + drive->name() + " cannot be used here"
+                                              : mediumIn(m, *drive) + " cannot be written now";
         return text + "\nThe session takes " + humanSize(info.bytes) + " as the first of a new disc (" + why + ").\n";
     }
     text += " of " + std::to_string(info.freeBlocks) + " free\n";
-    text += "The session takes " + humanSize(info.bytes) + (info.keepsEarlierSessions ? " beside the earlier ones" : "") +
-            "; " + mediumIn(m, *drive) + " has " + humanSize(info.freeBlocks * kBlockBytes) + " free: " +
-            (blocks <= info.freeBlocks ? "it fits.\n" : "it does not fit.\n");
+    text += "The session takes " + humanSize(info.bytes) +
+            (info.keepsEarlierSessions ? " beside the earlier ones" : "") + "; " + mediumIn(m, *drive) + " has " +
+            humanSize(info.freeBlocks * kBlockBytes) +
+            " free: " + (blocks <= info.freeBlocks ? "it fits.\n" : "it does not fit.\n");
     return text;
 }
 
@@ -309,18 +311,17 @@ void burnAudioTracks(const std::vector<AudioTrack>& tracks, const CdText& album,
     // The first track's pregap is on the disc too.
     if (layout.discSectors() > m.freeBlocks) {
         const std::uint64_t pregap = layout.discSectors() - sectors;
-        throw Failure("the tracks do not fit: they play " + duration(sectors) + ", " + mediumIn(m, *drive) +
-                      " holds " + duration(m.freeBlocks > pregap ? m.freeBlocks - pregap : 0));
+        throw Failure("the tracks do not fit: they play " + duration(sectors) + ", " + mediumIn(m, *drive) + " holds " +
+                      duration(m.freeBlocks > pregap ? m.freeBlocks - pregap : 0));
     }
-    say("Burning " + count(tracks.size(), "audio track") + " (" + duration(sectors) + ") to " +
-        mediumIn(m, *drive));
+    say("Burning " + count(tracks.size(), "audio track") + " (" + duration(sectors) + ") to " + mediumIn(m, *drive));
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         const std::string name = tracks[i].title.empty() ? tracks[i].file.filename().string() : tracks[i].title;
         say("  Track " + std::to_string(i + 1) + ": " + name + " (" + duration(layout.tracks[i].sectors) + ")");
     }
     drive->writeAudio(tracks, album, m);
-    say("Burnt " + count(tracks.size(), "audio track") + " (" + duration(sectors) + ") to " +
-        mediumIn(m, *drive) + ending(m, settings, false));
+    say("Burnt " + count(tracks.size(), "audio track") + " (" + duration(sectors) + ") to " + mediumIn(m, *drive) +
+        ending(m, settings, false));
 }
 
 }  // namespace
@@ -452,8 +453,8 @@ void trayCommand(bool open, const std::string& driveText)
     say(std::string(open ? "Opened" : "Closed") + " the tray of " + drive->name() + ".");
 }
 
-void burnImageCommand(const fs::path& image, const std::optional<std::string>& driveText,
-                      const WriteSettings& given, const std::optional<fs::path>& checksums)
+void burnImageCommand(const fs::path& image, const std::optional<std::string>& driveText, const WriteSettings& given,
+                      const std::optional<fs::path>& checksums)
 {
     std::optional<ChecksumFileOutput> output;
     if (checksums)
@@ -473,9 +474,8 @@ void burnImageCommand(const fs::path& image, const std::optional<std::string>& d
     MediumInfo m;
     if (driveText) {
         const DriveEntry entry = findDrive(*driveText);
-        refuseWhileMounted(entry, [](const MediumInfo& looked, const Drive& d) {
-            requireWholeMedium(looked, d, "an image");
-        });
+        refuseWhileMounted(entry,
+                           [](const MediumInfo& looked, const Drive& d) { requireWholeMedium(looked, d, "an image"); });
         drive = openDrive(entry, DriveUse::Write);
         m = drive->medium();
     } else {

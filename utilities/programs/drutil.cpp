@@ -50,14 +50,14 @@ const char* const kUsage =
 struct Arguments {
     std::string drive = "1";
     bool audio = false;
-    bool cue = false;         // the one word is a CUE sheet of a raw Audio CD image
-    bool check = false;       // read: only tell whether the disc can be read sector by sector
-    bool folders = false;     // each folder or file goes on the disc under its own name
-    bool appendable = false;  // the data disc stays open for more sessions
-    std::optional<std::string> volumeId;          // -volid, cleaned
+    bool cue = false;                                // the one word is a CUE sheet of a raw Audio CD image
+    bool check = false;                              // read: only tell whether the disc can be read sector by sector
+    bool folders = false;                            // each folder or file goes on the disc under its own name
+    bool appendable = false;                         // the data disc stays open for more sessions
+    std::optional<std::string> volumeId;             // -volid, cleaned
     std::optional<std::filesystem::path> checksums;  // -checksums FILE
     WriteSettings write;
-    std::vector<std::string> words;  // everything that is not an option
+    std::vector<std::string> words;             // everything that is not an option
     AnswerFormat format = AnswerFormat::Human;  // -format keys: list, status, read -check
     bool formatGiven = false;
 };
@@ -192,8 +192,9 @@ int run(const std::string& command, const Arguments& a)
             expectWords(a, 0, "verify -checksums takes only -drive n besides the file");
             verifyChecksumsCommand(*a.checksums, a.drive);
         } else {
-            expectWords(a, 1, a.audio ? "verify -audio needs the folder that was burnt"
-                                      : "verify -cue needs the CUE sheet that was burnt");
+            expectWords(a, 1,
+                        a.audio ? "verify -audio needs the folder that was burnt"
+                                : "verify -cue needs the CUE sheet that was burnt");
             if (a.audio)
                 verifyAudioCommand(a.words[0], a.drive);
             else
@@ -232,8 +233,7 @@ int run(const std::string& command, const Arguments& a)
 
 int main(int argc, char** argv)
 {
-    return runProgram("drutil", kUsage, argc, argv,
-                      [](const std::string& command, const std::vector<std::string>& args) {
-                          return run(command, parse(args));
-                      });
+    return runProgram(
+        "drutil", kUsage, argc, argv,
+        [](const std::string& command, const std::vector<std::string>& args) { return run(command, parse(args)); });
 }

@@ -40,8 +40,7 @@ void initIsoLibrary()
     // test must not turn them into question marks, so the local charset is fixed to UTF-8.
     ensureLibburn();  // libisoburn starts libisofs with the other two
     iso_set_local_charset(const_cast<char*>("UTF-8"), 0);
-    iso_set_msgs_severities(const_cast<char*>("WARNING"), const_cast<char*>("NEVER"),
-                            const_cast<char*>("libisofs: "));
+    iso_set_msgs_severities(const_cast<char*>("WARNING"), const_cast<char*>("NEVER"), const_cast<char*>("libisofs: "));
     // A file that cannot be read while the image is written must fail the job, not leave
     // a file of zeros on the disc.
     iso_set_abort_severity(const_cast<char*>("SORRY"));
@@ -153,8 +152,7 @@ std::uint64_t DataImage::sizeBytes() const { return m_d->size; }
 std::size_t DataImage::read(unsigned char* buffer, std::size_t size)
 {
     burn::burn_source* s = m_d->source;
-    const int n = s->read ? s->read(s, buffer, static_cast<int>(size))
-                          : s->read_xt(s, buffer, static_cast<int>(size));
+    const int n = s->read ? s->read(s, buffer, static_cast<int>(size)) : s->read_xt(s, buffer, static_cast<int>(size));
     if (n < 0) {
         // A file that changed while it was read is what made libisofs give up, if one did.
         requireSourcesUnchanged(m_d->contents);

@@ -112,8 +112,7 @@ void DataSession::prepare(const DataPlan& plan, const SessionTarget& target)
     if (isoburn_read_image(m_drive, read.o, &m_image) <= 0 || !m_image) {
         m_image = nullptr;
         throw Failure("cannot read the files on " + target.mediumName + ": " +
-                      orLibraryMessage("its last session is not an ISO 9660 file system") +
-                      "; nothing was written");
+                      orLibraryMessage("its last session is not an ISO 9660 file system") + "; nothing was written");
     }
     std::uint32_t loadedBlocks = 0;
     int hasWhat = 0;
@@ -121,9 +120,9 @@ void DataSession::prepare(const DataPlan& plan, const SessionTarget& target)
     m_info.keepsEarlierSessions = loadedBlocks > 0;
 
     // A disc keeps its name from session to session.
-    m_info.volumeId = plan.volumeId ? *plan.volumeId
-                     : m_info.keepsEarlierSessions ? lastVolumeId(m_drive)
-                                                  : std::string();
+    m_info.volumeId = plan.volumeId                 ? *plan.volumeId
+                      : m_info.keepsEarlierSessions ? lastVolumeId(m_drive)
+                                                    : std::string();
     if (m_info.volumeId.empty())
         m_info.volumeId = volumeIdFor(plan);
     iso_image_set_volume_id(m_image, m_info.volumeId.c_str());
@@ -185,7 +184,8 @@ void DataSession::prepare(const DataPlan& plan, const SessionTarget& target)
     }
     isoburn_igopt_get_effective_lba(gen.o, &m_info.startBlock);
     if (m_info.keepsEarlierSessions && m_info.startBlock <= 0)
-        throw Failure("the new session of " + target.mediumName + " would start at block 0, over its earlier ones; "
+        throw Failure("the new session of " + target.mediumName +
+                      " would start at block 0, over its earlier ones; "
                       "nothing was written");
     const int sectors = burn::burn_disc_get_sectors(m_disc);
     m_info.bytes = static_cast<std::uint64_t>(sectors > 0 ? sectors : 0) * kBlockBytes;
@@ -250,8 +250,12 @@ void DataSession::write()
     burn::burn_write_opts_free(opts);
     try {
         watchWrite(m_drive, m_info.bytes,
-                   {multiSession, m_target.bytesPerX, m_target.simulate ? "Test writing" : "Writing", m_target.speedX,
-                    m_target.simulate, {}},
+                   {multiSession,
+                    m_target.bytesPerX,
+                    m_target.simulate ? "Test writing" : "Writing",
+                    m_target.speedX,
+                    m_target.simulate,
+                    {}},
                    m_image);
     } catch (const Failure&) {
         // A file that changed while it was read is what made libisofs give up, if one did.
@@ -323,8 +327,8 @@ SessionInfo measureNewSession(const DataPlan& plan, const SessionTarget& target)
     const fs::path folder = fs::temp_directory_path();
     const int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
-        throw Failure("cannot make a temporary file in " + folder.string() + " to measure the session in: " +
-                      std::strerror(errno));
+        throw Failure("cannot make a temporary file in " + folder.string() +
+                      " to measure the session in: " + std::strerror(errno));
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }

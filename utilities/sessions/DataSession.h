@@ -39,14 +39,14 @@ struct DataPlan {
 
 // Where the session goes.
 struct SessionTarget {
-    std::string mediumName;               // "the DVD+R in drive 2", for messages
-    double bytesPerX = 0;                 // the medium's 1x speed, for progress
-    std::uint64_t endLimitBlocks = 0;     // the session must end by this block (0: the drive's own space)
-    bool fromScratch = false;             // ignore what the medium holds (a medium written from its start)
-    double speedX = 0;                    // 0: the fastest the drive and medium allow
-    bool simulate = false;                // a test write: nothing reaches the medium, nothing is made current
+    std::string mediumName;                    // "the DVD+R in drive 2", for messages
+    double bytesPerX = 0;                      // the medium's 1x speed, for progress
+    std::uint64_t endLimitBlocks = 0;          // the session must end by this block (0: the drive's own space)
+    bool fromScratch = false;                  // ignore what the medium holds (a medium written from its start)
+    double speedX = 0;                         // 0: the fastest the drive and medium allow
+    bool simulate = false;                     // a test write: nothing reaches the medium, nothing is made current
     std::shared_ptr<BurnChecksums> checksums;  // when set, what the verify needs of the write goes into it
-    std::uint64_t tailBlocks = 0;         // zeros after the image (dataTailPaddingBytes of the medium)
+    std::uint64_t tailBlocks = 0;              // zeros after the image (dataTailPaddingBytes of the medium)
     // Only the session's size is wanted (drutil size): libisofs is told that the generator
     // will be cancelled, the MD5 tags of a verified burn are counted, and a session that does
     // not fit is measured rather than refused. Such a session is never written.

@@ -55,7 +55,7 @@ public:
                 e.st = own;
             } else if (::stat(e.path.c_str(), &e.st) != 0) {
                 m_visitor.skipped(e.path, errno == ELOOP ? "the symbolic link leads into a loop of links"
-                                                        : "the symbolic link leads nowhere");
+                                                         : "the symbolic link leads nowhere");
                 continue;
             }
             if (m_visitor.excluded(e.st.st_dev, e.st.st_ino))

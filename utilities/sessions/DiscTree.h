@@ -19,8 +19,8 @@
 namespace tarnovix::disctree {
 
 struct Entry {
-    std::string path;  // the path as reached from the walked folder (through links)
-    std::string name;  // its last component
+    std::string path;   // the path as reached from the walked folder (through links)
+    std::string name;   // its last component
     struct stat st {};  // of what the entry leads to (links followed)
     bool viaLink = false;
 };
@@ -59,9 +59,9 @@ struct CarriedFile {
     unsigned long long bytes;
 };
 struct Carried {
-    std::vector<CarriedFile> files;       // each file once, in (device, inode) order
-    unsigned long long folderBytes = 0;   // the folder entries below the item, every time entered
-    unsigned long long bytes() const;     // all the above
+    std::vector<CarriedFile> files;      // each file once, in (device, inode) order
+    unsigned long long folderBytes = 0;  // the folder entries below the item, every time entered
+    unsigned long long bytes() const;    // all the above
 };
 
 // What a listed item carries: a file (a link by what it leads to) or a folder's entries below

@@ -168,7 +168,8 @@ std::optional<FileSystemFound> lookForUdf(const BlockReader& read, std::uint64_t
             const std::uint64_t end = std::uint64_t(le32(d, 188)) + le32(d, 192);
             if (end > total)
                 return damaged(Content::DamagedUdf, "it is cut short: its UDF partition ends at block " +
-                                                        std::to_string(end) + ", the image holds only " + blocks(total));
+                                                        std::to_string(end) + ", the image holds only " +
+                                                        blocks(total));
         }
     }
     return FileSystemFound{Content::Udf, "a UDF file system", ""};
@@ -238,8 +239,8 @@ void requireMountableImage(const std::filesystem::path& image, std::uint64_t byt
         std::string data(kBlockBytes, '\0');
         std::size_t got = 0;
         while (got < data.size()) {
-            const ssize_t r = pread(fd, data.data() + got, data.size() - got,
-                                    static_cast<off_t>(block * kBlockBytes + got));
+            const ssize_t r =
+                pread(fd, data.data() + got, data.size() - got, static_cast<off_t>(block * kBlockBytes + got));
             if (r < 0 && errno == EINTR)
                 continue;
             if (r < 0)
@@ -269,8 +270,10 @@ void requireMountableImage(const std::filesystem::path& image, std::uint64_t byt
     if (!found.problem.empty())
         why = found.problem;
     else if (bytes <= kFirstDescriptor * kBlockBytes)
-        why = "it is only " + humanSize(bytes) + " long, and a disc's file system keeps its volume descriptors from "
-              "32 KiB on (what it holds is " + found.what + ")";
+        why = "it is only " + humanSize(bytes) +
+              " long, and a disc's file system keeps its volume descriptors from "
+              "32 KiB on (what it holds is " +
+              found.what + ")";
     else if (found.content == Content::Zeros)
         why = "it holds only zeros where a file system would begin";
     else if (found.content == Content::Text)

@@ -174,8 +174,8 @@ std::uint64_t largestBelow(IsoDir* dir)
     IsoNode* node = nullptr;
     while (iso_dir_iter_next(iter, &node) == 1) {
         if (ISO_NODE_IS_FILE(node))
-            largest = std::max<std::uint64_t>(largest, static_cast<std::uint64_t>(
-                                                           iso_file_get_size(reinterpret_cast<IsoFile*>(node))));
+            largest = std::max<std::uint64_t>(
+                largest, static_cast<std::uint64_t>(iso_file_get_size(reinterpret_cast<IsoFile*>(node))));
         else if (ISO_NODE_IS_DIR(node))
             largest = std::max(largest, largestBelow(reinterpret_cast<IsoDir*>(node)));
     }

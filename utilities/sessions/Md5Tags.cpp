@@ -18,10 +18,7 @@ constexpr int kRelocatedSuperblockTag = 4;
 constexpr std::uint64_t kSystemAreaBlocks = 16;
 constexpr std::uint64_t kHeadBlocks = 32;
 
-bool allZeros(const char* data)
-{
-    return data[0] == 0 && std::memcmp(data, data + 1, kBlockBytes - 1) == 0;
-}
+bool allZeros(const char* data) { return data[0] == 0 && std::memcmp(data, data + 1, kBlockBytes - 1) == 0; }
 
 }  // namespace
 
@@ -87,17 +84,17 @@ bool Md5TagWalk::takeOne(std::uint64_t block, const char* data)
     const int wanted = m_expect == Expect::SuperblockTag
                            ? (m_area == Area::CopyAtZero ? kRelocatedSuperblockTag : kSuperblockTag)
                        : m_expect == Expect::TreeTag ? kTreeTag
-                                                    : kSessionTag;
+                                                     : kSessionTag;
     // Where a tag may be: after the system area while the superblock tag is looked for, else
     // where the tag before said, or (it said nothing) anywhere on.
-    const bool mayHoldTag = m_expect == Expect::SuperblockTag ? block > m_start + kSystemAreaBlocks
-                                                             : m_nextTag == 0 || block == m_nextTag;
+    const bool mayHoldTag =
+        m_expect == Expect::SuperblockTag ? block > m_start + kSystemAreaBlocks : m_nextTag == 0 || block == m_nextTag;
     if (mayHoldTag) {
         int type = 0;
         std::uint32_t pos = 0, rangeStart = 0, rangeSize = 0, next = 0;
         char md5[16];
-        const int r = iso_util_decode_md5_tag(const_cast<char*>(data), &type, &pos, &rangeStart, &rangeSize, &next,
-                                              md5, 0);
+        const int r =
+            iso_util_decode_md5_tag(const_cast<char*>(data), &type, &pos, &rangeStart, &rangeSize, &next, md5, 0);
         if (r < 0)
             return fail(block, block);  // a tag whose own checksum fails
         const bool isTag = r == 1 && pos == block;

@@ -64,9 +64,9 @@ private:
     std::uint64_t m_start;
     std::uint64_t m_end;
     Expect m_expect = Expect::SuperblockTag;
-    std::uint64_t m_nextTag = 0;   // where the next tag must be (0: not said)
-    std::uint64_t m_covered = 0;   // the blocks before this matched a tag
-    void* m_md5 = nullptr;         // libisofs' MD5 context, from m_start on
+    std::uint64_t m_nextTag = 0;  // where the next tag must be (0: not said)
+    std::uint64_t m_covered = 0;  // the blocks before this matched a tag
+    void* m_md5 = nullptr;        // libisofs' MD5 context, from m_start on
     Md5Verdict m_verdict;
 };
 

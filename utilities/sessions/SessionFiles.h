@@ -18,8 +18,8 @@ struct FileExtent {
 };
 
 struct SessionFile {
-    std::string path;                // on the disc: "/Photos/beach.jpg"
-    std::vector<FileExtent> extents; // where its data lies, in the order of its bytes
+    std::string path;                 // on the disc: "/Photos/beach.jpg"
+    std::vector<FileExtent> extents;  // where its data lies, in the order of its bytes
 };
 
 // drive: acquired through libisoburn, no image loaded from it yet. The files (with data) of the

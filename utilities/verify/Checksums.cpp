@@ -227,8 +227,7 @@ constexpr std::size_t kMaxChecksumFileBytes = std::size_t(17) << 26;
 
 ChecksumRecord readChecksumFile(const fs::path& file)
 {
-    const SmallFile text =
-        readSmallFile(file, kMaxChecksumFileBytes, "the checksum file " + file.string(), true);
+    const SmallFile text = readSmallFile(file, kMaxChecksumFileBytes, "the checksum file " + file.string(), true);
     if (!text.exists)
         throw Failure("cannot read the checksum file " + file.string() + ": " + std::strerror(ENOENT));
     return parseChecksumFile(text.text, file.string());

@@ -30,10 +30,7 @@ constexpr std::uint64_t kChunkBlocks = 512;                     // 1 MiB of data
 constexpr std::uint64_t kChunkAudioSectors = 32;                // what a drive reads of audio in one command
 constexpr std::uint64_t kHeadBytes = std::uint64_t{64} * 1024;  // system area and volume descriptors
 
-fs::path partBeside(const fs::path& file)
-{
-    return file.parent_path() / ("." + file.filename().string() + ".part");
-}
+fs::path partBeside(const fs::path& file) { return file.parent_path() / ("." + file.filename().string() + ".part"); }
 
 // A read is stopped by a termination signal, which our handler notes while signals are deferred.
 void stopIfAsked()
@@ -139,8 +136,8 @@ CopyPlan wholeMedium(burn::burn_drive* drive, int sessionsEnd, int sessions)
 bool readDataChunk(burn::burn_drive* drive, std::uint64_t block, std::uint64_t n, char* into, bool runOut, off_t& count)
 {
     // bit1: no message, bit4: see runOut.
-    return burn::burn_read_data(drive, static_cast<off_t>(block * kBlockBytes), into, static_cast<off_t>(n * kBlockBytes),
-                                &count, runOut ? 2 | 16 : 0) == 1;
+    return burn::burn_read_data(drive, static_cast<off_t>(block * kBlockBytes), into,
+                                static_cast<off_t>(n * kBlockBytes), &count, runOut ? 2 | 16 : 0) == 1;
 }
 
 }  // namespace
@@ -190,14 +187,14 @@ CopyPlan planCopyFromToc(burn::burn_drive* drive)
         int trackCount = 0;
         isoburn_toc_track** tracks = isoburn_toc_session_get_tracks(sessions[s], &trackCount);
         for (int t = 0; tracks && t < trackCount; ++t) {
-            burn::burn_toc_entry entry {};
+            burn::burn_toc_entry entry{};
             isoburn_toc_track_get_entry(tracks[t], &entry);
             if (!(entry.extensions_valid & 1) || entry.start_lba < 0 || entry.track_blocks <= 0) {
                 sizesKnown = false;
                 continue;
             }
-            const CopyExtent extent{static_cast<std::uint64_t>(entry.start_lba),
-                                    static_cast<std::uint64_t>(entry.track_blocks), {}, {}};
+            const CopyExtent extent{
+                static_cast<std::uint64_t>(entry.start_lba), static_cast<std::uint64_t>(entry.track_blocks), {}, {}};
             if (t == 0 && s == sessionCount - 1)
                 newestStart = extent.start;
             (entry.control & 4 ? data : audio).push_back(extent);  // control bit 2: a data track
@@ -252,7 +249,8 @@ void readDataCopy(burn::burn_drive* drive, const CopyPlan& plan, const CopyImage
                 stopIfAsked();
                 if (!runOut) {
                     const std::string why = takeLibburnMessages();
-                    throw Failure("cannot read block " + std::to_string(block + static_cast<std::uint64_t>(count) / kBlockBytes) +
+                    throw Failure("cannot read block " +
+                                  std::to_string(block + static_cast<std::uint64_t>(count) / kBlockBytes) +
                                   " of the disc: " + (why.empty() ? std::string("the drive reported a failure") : why));
                 }
                 std::memset(buffer.data(), 0, bytes);
@@ -291,7 +289,8 @@ std::optional<std::uint64_t> readDataBlocks(burn::burn_drive* drive, std::uint64
         if (!readDataChunk(drive, block, n, buffer.data(), false, count)) {
             stopIfAsked();
             takeLibburnMessages();
-            const std::uint64_t good = std::min<std::uint64_t>(n, static_cast<std::uint64_t>(std::max<off_t>(0, count)) / kBlockBytes);
+            const std::uint64_t good =
+                std::min<std::uint64_t>(n, static_cast<std::uint64_t>(std::max<off_t>(0, count)) / kBlockBytes);
             if (good > 0 && !take(block, buffer.data(), good))
                 return std::nullopt;
             return block + good;
@@ -316,7 +315,8 @@ AudioSectorReader libburnAudioReader(burn::burn_drive* drive)
             return;
         }
         const std::string why = takeLibburnMessages();
-        throw Failure("cannot read audio sector " + std::to_string(sector + static_cast<std::uint64_t>(got) / kAudioSectorBytes) +
+        throw Failure("cannot read audio sector " +
+                      std::to_string(sector + static_cast<std::uint64_t>(got) / kAudioSectorBytes) +
                       " of the disc: " + (why.empty() ? std::string("the drive reported a failure") : why));
     };
 }

@@ -34,10 +34,10 @@ struct CopyImage {
 };
 
 struct CopyExtent {
-    std::uint64_t start = 0;    // data: 2048-byte blocks; audio: 2352-byte sectors
+    std::uint64_t start = 0;  // data: 2048-byte blocks; audio: 2352-byte sectors
     std::uint64_t sectors = 0;
-    std::string title;          // audio: the track's title, if known
-    std::string performer;      // audio: the track's performer, if known
+    std::string title;      // audio: the track's title, if known
+    std::string performer;  // audio: the track's performer, if known
 };
 
 // What a copy reads.
@@ -79,8 +79,7 @@ void readDataCopy(burn::burn_drive* drive, const CopyPlan& plan, const CopyImage
 
 // Reads count audio sectors from sector on into `into`. atTrackEnd: they are among the last two
 // sectors of a track, which are silence when they cannot be read (see runOutAtTrackEnds).
-using AudioSectorReader =
-    std::function<void(std::uint64_t sector, std::uint64_t count, char* into, bool atTrackEnd)>;
+using AudioSectorReader = std::function<void(std::uint64_t sector, std::uint64_t count, char* into, bool atTrackEnd)>;
 // Reads blocks from start on, chunk by chunk, as the read of a copy does, handing each chunk to
 // take (its first block, the data, how many blocks); take returns false to stop. Returns the
 // first block that could not be read, after the blocks before it in its chunk were handed on;

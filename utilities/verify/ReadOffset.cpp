@@ -62,7 +62,8 @@ std::optional<std::int64_t> firstDifferingSample(std::string_view a, std::string
 {
     const std::size_t n = std::min(a.size(), b.size());
     if (std::memcmp(a.data(), b.data(), n) == 0)
-        return a.size() == b.size() ? std::nullopt : std::optional<std::int64_t>(static_cast<std::int64_t>(n) / kSampleBytes);
+        return a.size() == b.size() ? std::nullopt
+                                    : std::optional<std::int64_t>(static_cast<std::int64_t>(n) / kSampleBytes);
     std::size_t i = 0;
     while (i + 64 <= n && std::memcmp(a.data() + i, b.data() + i, 64) == 0)
         i += 64;

@@ -378,10 +378,7 @@ public:
     WrittenAudio& operator=(const WrittenAudio&) = delete;
 
     const CdLayout& layout() const { return m_layout; }
-    std::int64_t samples() const
-    {
-        return static_cast<std::int64_t>(m_layout.programSectors()) * kSamplesPerSector;
-    }
+    std::int64_t samples() const { return static_cast<std::int64_t>(m_layout.programSectors()) * kSamplesPerSector; }
     // The track that sample lies in.
     std::size_t trackOf(std::int64_t sample) const
     {
@@ -452,7 +449,7 @@ public:
                     break;
                 }
             m_read(static_cast<std::uint64_t>(s), static_cast<std::uint64_t>(solid),
-                  sectors.data() + static_cast<std::size_t>(s - firstSector) * kAudioSectorBytes, runOut);
+                   sectors.data() + static_cast<std::size_t>(s - firstSector) * kAudioSectorBytes, runOut);
             s += solid;
         }
         std::memcpy(into, sectors.data() + (from - firstSector * kSamplesPerSector) * kSampleBytes,
@@ -542,7 +539,8 @@ void verifyAudioTracks(const std::vector<AudioTrack>& tracks, const std::string&
             const std::int64_t b = std::min(i + n, total - shift);
             if (a < b) {
                 written.read(a + shift, b - a, want.data());
-                const std::string_view readPart(got.data() + (a - i) * kSampleBytes, static_cast<std::size_t>((b - a) * kSampleBytes));
+                const std::string_view readPart(got.data() + (a - i) * kSampleBytes,
+                                                static_cast<std::size_t>((b - a) * kSampleBytes));
                 if (const auto d = firstDifferingSample(std::string_view(want.data(), readPart.size()), readPart)) {
                     const std::int64_t sample = a + shift + *d;
                     throw mismatch(written.trackOf(sample), static_cast<std::uint64_t>(sample / kSamplesPerSector));
