@@ -18,6 +18,8 @@
 #include "support/TestHome.h"
 
 #include <QMimeData>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -208,13 +210,17 @@ void TestDrops::refusedDrops()
                        : list == "video" ? m_app->mainWindow()->videoTable()
                                          : m_app->mainWindow()->dataTable();
     std::unique_ptr<QMimeData> data;
+    // Holds the adding's one worker, so that a measurement started meanwhile waits behind it.
+    QSemaphore workerFree;
+    // Let go on every way out of the test, a failed check included (a spare permit is harmless).
+    const auto releaseWorker = qScopeGuard([&workerFree] { workerFree.release(); });
     if (dropped == "text") {
         data.reset(new QMimeData);
         data->setText("some words");
     } else if (dropped == "busy") {
         data.reset(urlsOf({m_media + "/texts"}));
-        // A folder being measured for the Data list: its sheet stays up until the measurement
-        // comes back through the event loop.
+        // A folder being measured for the Data list: its sheet stays up while the worker is held.
+        m_app->adding()->workers().start([&workerFree] { workerFree.acquire(); });
         DropContents first;
         first.urls = {QUrl::fromLocalFile(m_media + "/texts")};
         m_app->adding()->dropOn(MainTab::Data, first);
@@ -234,7 +240,9 @@ void TestDrops::refusedDrops()
     QTest::qWait(50);
     QCOMPARE(m_alerts.size(), 1);
     if (dropped == "busy") {
-        QTRY_VERIFY(!m_app->adding()->progressWindow());
+        workerFree.release();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app->adding()->progressWindow(), 30000);
+        m_app->adding()->waitForWorkers();
         m_app->dataList().clear();
     }
     QVERIFY(m_app->mediaList().files().isEmpty() && m_app->dataList().folders().isEmpty());
