@@ -30,8 +30,8 @@ public:
     };
     QList<Call> calls;
 public slots:
-    uint Notify(const QString& appName, uint, const QString& icon, const QString& summary,
-                const QString& body,  // NOLINT(readability-identifier-naming): the D-Bus method Notify
+    // NOLINTNEXTLINE(readability-identifier-naming): the D-Bus method Notify
+    uint Notify(const QString& appName, uint, const QString& icon, const QString& summary, const QString& body,
                 const QStringList&, const QVariantMap& hints, int)
     {
         calls.append({appName, icon, summary, body, hints});
