@@ -65,32 +65,19 @@ Application::Application(QObject* parent) : QObject(parent)
 
 Application::~Application()
 {
-    // Workers still examining files or asking a drive post to their areas: let them finish,
-    // then release the areas before the window whose views they hold.
+    // Workers still examining files or asking a drive post to the areas that started them
+    // (the capacity's measurement, the tools' answers), which go before the drives do: let
+    // them finish first. The areas then go in the reverse of their making, the window last.
     m_adding->waitForWorkers();
-    m_endRequests.reset();
-    m_images.reset();
-    m_discTools.reset();
-    m_burning.reset();
-    m_jobs.reset();
-    m_adding.reset();
-    m_lists.reset();
-    m_capacity.reset();
-    m_tabs.reset();
-    m_drives.reset();
-    m_theme.reset();
-    m_window.reset();
+    m_drives->waitForQueries();
 }
 
 void Application::wire()
 {
     MainWindow* window = m_window.get();
     // A kind or a colour shows the lists again; the toolbar's colour repaints its icons.
-    connect(m_tabs.get(), &TabsController::kindChanged, this, [this](DiscTypeField field) {
-        m_lists->reload(field == DiscTypeField::Audio   ? MainTab::Audio
-                        : field == DiscTypeField::Video ? MainTab::Video
-                                                        : MainTab::Data);
-    });
+    connect(m_tabs.get(), &TabsController::kindChanged, this,
+            [this](DiscTypeField field) { m_lists->reload(tabOf(field)); });
     connect(m_theme.get(), &ThemeController::listTextChanged, this, [this] {
         m_lists->reloadAll();
         m_capacity->paint();

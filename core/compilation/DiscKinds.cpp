@@ -26,6 +26,16 @@ const DiscKind* discKindByCode(qint64 code)
     return &discKind(DiscKindId(code));
 }
 
+MainTab tabOf(DiscTypeField field)
+{
+    switch (field) {
+    case DiscTypeField::Audio: return MainTab::Audio;
+    case DiscTypeField::Video: return MainTab::Video;
+    case DiscTypeField::Data: break;
+    }
+    return MainTab::Data;
+}
+
 std::optional<DiscTypeField> typeFieldOf(MainTab tab)
 {
     switch (tab) {

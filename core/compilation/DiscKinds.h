@@ -67,6 +67,8 @@ inline constexpr std::array<DiscKind, 8> discKinds{{
 constexpr const DiscKind& discKind(DiscKindId id) { return discKinds[std::size_t(id) - 1]; }
 // The type field a compilation tab reads; nothing for the image and tools tabs.
 std::optional<DiscTypeField> typeFieldOf(MainTab tab);
+// The compilation tab whose kind a type field chooses.
+MainTab tabOf(DiscTypeField field);
 // The tab at an index of the tab view; nothing outside it.
 std::optional<MainTab> mainTabAt(int index);
 

@@ -40,6 +40,11 @@ DrivesController::DrivesController(MainWindow* window, const Session& session, c
 DrivesController::~DrivesController()
 {
     // A query still running posts to this object: let it finish first.
+    waitForQueries();
+}
+
+void DrivesController::waitForQueries()
+{
     m_mediumQueries.waitForDone();
     m_roomQueries.waitForDone();
 }

@@ -55,6 +55,8 @@ public:
     // Whether a status or size query of a drive is running or queued; a drive being read
     // answers "busy" to anyone else.
     bool isQuerying() { return !m_roomQueries.waitForDone(0) || !m_mediumQueries.waitForDone(0); }
+    // Waits until every query running or queued has ended.
+    void waitForQueries();
 
     // Reads the current drive's status once on a worker, then, on the window's thread, runs
     // then with that answer kept for every check and the options sheet of the command. A drive

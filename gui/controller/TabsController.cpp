@@ -29,9 +29,7 @@ std::optional<MainTab> TabsController::tabOnView() const { return mainTabAt(m_wi
 const DiscKind& TabsController::kindOf(DiscTypeField field) const
 {
     // A value outside the table reads as the tab's first kind.
-    const MainTab tab = field == DiscTypeField::Audio   ? MainTab::Audio
-                        : field == DiscTypeField::Video ? MainTab::Video
-                                                        : MainTab::Data;
+    const MainTab tab = tabOf(field);
     if (const DiscKind* kind = discKindByTab(tab, m_kindValues[std::size_t(field)]))
         return *kind;
     return *discKindByTab(tab, 0);
