@@ -22,7 +22,9 @@ packages=(
   libxxhash-dev # XXH3, the checksums of what a burn writes, for drutil verify
   dbus-daemon e2fsprogs mount  # tests of mounted discs: a bus of their own, ext4 on a loop device
   dpkg-dev file # the Debian package: cpack -G DEB reads the binaries' libraries with dpkg-shlibdeps
+  lintian       # tests: Debian's checks of the package cpack makes
   appstream desktop-file-utils  # tests: validating the metainfo and the desktop entry
+  optipng       # docs/screenshots: the window's pictures, losslessly made small
   clang-format clang-tidy  # the tree's layout (a test checks it) and its static checks
   # tests/hardware: a QEMU guest with real sr devices (its kernel and tgt's source are fetched
   # by the rig into the build folder)

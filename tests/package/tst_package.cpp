@@ -1,7 +1,7 @@
 // Installed like a Linux application: "cmake --install" into a prefix and the Debian package
 // that "cpack -G DEB" makes hold the program, its utilities, the desktop entry, the icons and
-// the AppStream metainfo, checked with the tools of the trade (dpkg-deb, desktop-file-validate,
-// appstreamcli).
+// the AppStream metainfo, the licence and the changelog, checked with the tools of the trade
+// (dpkg-deb, lintian, desktop-file-validate, appstreamcli).
 
 #include "support/TestHome.h"
 
@@ -29,6 +29,8 @@ QStringList expectedFiles()
                       "libexec/tarnovix/Resources/ffmpeg",
                       "share/applications/tarnovix.desktop",
                       "share/metainfo/" + metainfoName,
+                      "share/doc/tarnovix/copyright",
+                      "share/doc/tarnovix/changelog.gz",
                       "share/icons/hicolor/scalable/apps/tarnovix.svg"};
     // The icon tree of the sources, whichever sizes it holds.
     const QString icons = QStringLiteral(TARNOVIX_SOURCE_DIR "/resources/icons/hicolor");
@@ -85,6 +87,26 @@ bool isDebianPackage(const QString& name)
     return known.exitCode == 0 && known.output.contains("Package: " + name);
 }
 
+// The MIME types a MimeType= line of a desktop entry lists.
+QStringList desktopMimeTypes(const QString& entry)
+{
+    const QRegularExpressionMatch m = QRegularExpression("\nMimeType=([^\n]*)\n").match(entry);
+    QStringList types = m.captured(1).split(';', Qt::SkipEmptyParts);
+    types.sort();
+    return types;
+}
+
+// The <mediatype> elements of the metainfo's <provides>.
+QStringList metainfoMediaTypes(const QString& metainfo)
+{
+    QStringList types;
+    static const QRegularExpression mediatype("<mediatype>([^<]*)</mediatype>");
+    for (const QRegularExpressionMatch& m : mediatype.globalMatch(metainfo))
+        types << m.captured(1);
+    types.sort();
+    return types;
+}
+
 }  // namespace
 
 class TestPackage : public QObject {
@@ -95,8 +117,11 @@ private slots:
     void installedLinksLeadToTheProgramAndTheSystemsTools();
     void installedUtilitiesRun();
     void desktopEntryAndMetainfoValidate();
+    void desktopEntryAndMetainfoClaimTheImageTypes();
+    void installHoldsTheLicenceAndTheChangelog();
     void packageHoldsWhatTheInstallHolds();
     void packageDependsOnDebianPackages();
+    void lintianFindsNoErrors();
 
 private:
     QString m_prefix;
@@ -160,9 +185,7 @@ void TestPackage::desktopEntryAndMetainfoValidate()
     const QString text = QString::fromUtf8(readFile(entry));
     QVERIFY2(text.contains("\nExec=tarnovix %U\n"), qPrintable(text));
     QVERIFY2(text.contains("\nIcon=tarnovix\n"), qPrintable(text));
-    QVERIFY2(QRegularExpression("\nMimeType=[^\n]*audio/mpeg;[^\n]*video/mpeg;[^\n]*inode/directory;")
-                 .match(text)
-                 .hasMatch(),
+    QVERIFY2(QRegularExpression("\nMimeType=[^\n]*audio/mpeg;[^\n]*video/mpeg;").match(text).hasMatch(),
              qPrintable(text));
     const QString metainfo = QString::fromUtf8(readFile(m_prefix + "/share/metainfo/" + metainfoName));
     QVERIFY(metainfo.contains("<launchable type=\"desktop-id\">tarnovix.desktop</launchable>"));
@@ -175,6 +198,53 @@ void TestPackage::desktopEntryAndMetainfoValidate()
     QVERIFY2(d.exitCode == 0 && d.output.trimmed().isEmpty(), qPrintable(d.output));
     const ToolResult a = run(appstreamcli, {"validate", "--no-net", m_prefix + "/share/metainfo/" + metainfoName});
     QVERIFY2(a.exitCode == 0, qPrintable(a.output));
+}
+
+// What the program opens, by the names Debian's shared-mime-info gives .iso, .img and .cue; a
+// folder in general is not claimed, or the program would be offered for every folder.
+void TestPackage::desktopEntryAndMetainfoClaimTheImageTypes()
+{
+    const QStringList claimed =
+        desktopMimeTypes(QString::fromUtf8(readFile(m_prefix + "/share/applications/tarnovix.desktop")));
+    for (const char* type : {"application/x-cd-image", "application/x-iso9660-image", "application/x-raw-disk-image",
+                             "application/x-cue", "audio/flac", "video/mp4"})
+        QVERIFY2(claimed.contains(type), type);
+    QVERIFY(!claimed.contains("inode/directory"));
+    // Software centres read the metainfo's list: it is the desktop entry's.
+    QCOMPARE(metainfoMediaTypes(QString::fromUtf8(readFile(m_prefix + "/share/metainfo/" + metainfoName))), claimed);
+
+    // The shared MIME database, where it is installed, files the three image names under them.
+    const QString database = QStringLiteral("/usr/share/mime/packages/freedesktop.org.xml");
+    if (!QFileInfo::exists(database))
+        return;
+    const QString mime = QString::fromUtf8(readFile(database));
+    for (const auto& [type, glob] :
+         {std::pair{"application/x-cd-image", "*.iso"}, std::pair{"application/x-raw-disk-image", "*.img"},
+          std::pair{"application/x-cue", "*.cue"}}) {
+        const QRegularExpression entry(
+            QStringLiteral("<mime-type type=\"%1\">(?:(?!</mime-type>).)*<glob pattern=\"%2\"")
+                .arg(QRegularExpression::escape(type), QRegularExpression::escape(glob)),
+            QRegularExpression::DotMatchesEverythingOption);
+        QVERIFY2(entry.match(mime).hasMatch(), type);
+    }
+}
+
+void TestPackage::installHoldsTheLicenceAndTheChangelog()
+{
+    const QString doc = m_prefix + "/share/doc/tarnovix";
+    const QString copyright = QString::fromUtf8(readFile(doc + "/copyright"));
+    QVERIFY2(copyright.startsWith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"),
+             qPrintable(copyright));
+    QVERIFY2(copyright.contains("\nLicense: GPL-3+\n"), qPrintable(copyright));
+    QVERIFY2(copyright.contains("/usr/share/common-licenses/GPL-3"), qPrintable(copyright));
+
+    // Compressed as Debian's tools do it (no name, no time), and its newest entry is this version.
+    const ToolResult header = run("file", {doc + "/changelog.gz"});
+    QVERIFY2(header.output.contains("gzip compressed data, max compression"), qPrintable(header.output));
+    QVERIFY2(!header.output.contains("was \""), qPrintable(header.output));
+    const ToolResult changelog = run("gzip", {"-dc", doc + "/changelog.gz"});
+    QCOMPARE(changelog.exitCode, 0);
+    QVERIFY2(changelog.output.startsWith("tarnovix (" TARNOVIX_VERSION ") "), qPrintable(changelog.output));
 }
 
 void TestPackage::packageHoldsWhatTheInstallHolds()
@@ -197,7 +267,10 @@ void TestPackage::packageHoldsWhatTheInstallHolds()
     files.sort();
     QCOMPARE(files, filesUnder(m_prefix));
     QCOMPARE(links.value("bin/tarnovix"), QString("../libexec/tarnovix/tarnovix"));
-    QCOMPARE(links.value("libexec/tarnovix/Resources/ffmpeg"), QString(TARNOVIX_SYSTEM_FFMPEG));
+    // Within /usr the link to ffmpeg is relative (from /usr/libexec/tarnovix/Resources).
+    const QString ffmpeg = QStringLiteral(TARNOVIX_SYSTEM_FFMPEG);
+    QCOMPARE(links.value("libexec/tarnovix/Resources/ffmpeg"),
+             ffmpeg.startsWith("/usr/") ? QDir("/usr/libexec/tarnovix/Resources").relativeFilePath(ffmpeg) : ffmpeg);
 }
 
 void TestPackage::packageDependsOnDebianPackages()
@@ -219,11 +292,30 @@ void TestPackage::packageDependsOnDebianPackages()
 
     const ToolResult recommends = run("dpkg-deb", {"-f", m_deb, "Recommends"});
     QVERIFY2(recommends.output.contains("udisks2"), qPrintable(recommends.output));
+    // Qt's Wayland platform plugin: a native window on a Wayland desktop.
+    QVERIFY2(recommends.output.contains("qt6-wayland"), qPrintable(recommends.output));
     QCOMPARE(run("dpkg-deb", {"-f", m_deb, "Package"}).output.trimmed(), QString("tarnovix"));
     // The metainfo's newest release is the version packaged.
     const QString version = run("dpkg-deb", {"-f", m_deb, "Version"}).output.trimmed();
     const QString metainfo = QString::fromUtf8(readFile(m_prefix + "/share/metainfo/" + metainfoName));
     QVERIFY2(metainfo.contains("<release version=\"" + version + "\""), qPrintable(version));
+}
+
+// Debian's own checker of packages. Every tag it reports is printed, so that a warning is seen;
+// only errors fail.
+void TestPackage::lintianFindsNoErrors()
+{
+    const QString lintian = QStandardPaths::findExecutable("lintian");
+    QVERIFY2(!lintian.isEmpty(), "lintian is not installed (scripts/install-deps.sh installs it)");
+    const ToolResult result = run(lintian, {"--display-info", m_deb});
+    QVERIFY2(result.started, "lintian did not start");
+    QStringList errors;
+    for (const QString& line : result.output.split('\n', Qt::SkipEmptyParts)) {
+        qInfo().noquote() << line;
+        if (line.startsWith("E: "))
+            errors << line;
+    }
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
 }
 
 QTEST_GUILESS_MAIN(TestPackage)
