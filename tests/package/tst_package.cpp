@@ -119,6 +119,7 @@ private slots:
     void desktopEntryAndMetainfoValidate();
     void desktopEntryAndMetainfoClaimTheImageTypes();
     void installHoldsTheLicenceAndTheChangelog();
+    void metainfoScreenshotsAreTheCommittedImages();
     void packageHoldsWhatTheInstallHolds();
     void packageDependsOnDebianPackages();
     void lintianFindsNoErrors();
@@ -245,6 +246,29 @@ void TestPackage::installHoldsTheLicenceAndTheChangelog()
     const ToolResult changelog = run("gzip", {"-dc", doc + "/changelog.gz"});
     QCOMPARE(changelog.exitCode, 0);
     QVERIFY2(changelog.output.startsWith("tarnovix (" TARNOVIX_VERSION ") "), qPrintable(changelog.output));
+}
+
+// Each screenshot the metainfo names is published from docs/screenshots/ of the sources: the
+// file is there, of the size the metainfo says, and has a caption.
+void TestPackage::metainfoScreenshotsAreTheCommittedImages()
+{
+    const QString metainfo = QString::fromUtf8(readFile(m_prefix + "/share/metainfo/" + metainfoName));
+    static const QRegularExpression screenshot("<screenshot[ >](?:(?!</screenshot>).)*</screenshot>",
+                                               QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression image(
+        R"re(<image type="source" width="(\d+)" height="(\d+)">https://[^<]*/screenshots/([^/<]+\.png)</image>)re");
+    int count = 0;
+    for (const QRegularExpressionMatch& shot : screenshot.globalMatch(metainfo)) {
+        ++count;
+        QVERIFY2(shot.captured().contains(QRegularExpression("<caption>[^<]+</caption>")), qPrintable(shot.captured()));
+        const QRegularExpressionMatch m = image.match(shot.captured());
+        QVERIFY2(m.hasMatch(), qPrintable(shot.captured()));
+        const QString file = QStringLiteral(TARNOVIX_SOURCE_DIR "/docs/screenshots/") + m.captured(3);
+        const ToolResult type = run("file", {"-b", file});
+        QCOMPARE(type.output.section(',', 0, 1).trimmed(),
+                 QStringLiteral("PNG image data, %1 x %2").arg(m.captured(1), m.captured(2)));
+    }
+    QVERIFY2(count >= 3, qPrintable(metainfo));
 }
 
 void TestPackage::packageHoldsWhatTheInstallHolds()
