@@ -13,37 +13,18 @@ QByteArray sheetLine(const char* key, const QString& value)
 
 }  // namespace
 
-QString albumTitleOf(const QList<MediaFile>& files)
-{
-    for (const MediaFile& f : files)
-        if (!f.album.isEmpty())
-            return f.album;
-    return {};
-}
-
-QString albumPerformerOf(const QList<MediaFile>& files)
-{
-    for (const MediaFile& f : files)
-        if (!f.albumArtist.isEmpty())
-            return f.albumArtist;
-    QString shared;
-    for (const MediaFile& f : files) {
-        if (f.artist.isEmpty())
-            continue;
-        if (!shared.isEmpty() && shared != f.artist)
-            return {};
-        shared = f.artist;
-    }
-    return shared;
-}
-
 QByteArray cdTextSheetText(const QList<MediaFile>& files)
 {
-    QByteArray text = sheetLine("TITLE", albumTitleOf(files)) + sheetLine("PERFORMER", albumPerformerOf(files));
+    return cdTextSheetText(files, albumTitleOf(files), albumPerformerOf(files));
+}
+
+QByteArray cdTextSheetText(const QList<MediaFile>& files, const QString& albumTitle, const QString& albumPerformer)
+{
+    QByteArray text = sheetLine("TITLE", albumTitle) + sheetLine("PERFORMER", albumPerformer);
     for (const MediaFile& f : files) {
         text += "TRACK\n";
-        text += sheetLine("TITLE", f.title);
-        text += sheetLine("PERFORMER", f.artist.isEmpty() ? f.albumArtist : f.artist);
+        text += sheetLine("TITLE", trackTitleOf(f));
+        text += sheetLine("PERFORMER", trackArtistOf(f));
     }
     return text;
 }

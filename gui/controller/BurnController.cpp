@@ -215,9 +215,13 @@ void BurnController::checkAndAskTranscodeBurn(const TranscodeKind& kind)
         const QList<MediaFile> files = m_media.files();
         DiscJob* job = nullptr;
         switch (kind.conversion) {
-        case Conversion::Wav:
-            job = new AudioCdJob(what, m_drives.currentJobDrive(), choices, files, folder, m_session.ffmpegPath);
+        case Conversion::Wav: {
+            auto* audio =
+                new AudioCdJob(what, m_drives.currentJobDrive(), choices, files, folder, m_session.ffmpegPath);
+            audio->setAlbumText(m_media.albumTitle(), m_media.albumPerformer());
+            job = audio;
             break;
+        }
         case Conversion::Mp3:
             job = new Mp3DiscJob(what, m_drives.currentJobDrive(), choices, files, folder, m_session.ffmpegPath);
             break;
