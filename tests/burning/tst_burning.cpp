@@ -14,12 +14,15 @@
 #include "core/tools/ResourcePaths.h"
 #include "gui/dialogs/Alert.h"
 #include "gui/dialogs/Panel.h"
+#include "gui/models/CompilationTableModels.h"
 
 #include "support/DvdReading.h"
 #include "support/TabQuestion.h"
 #include "support/TestHome.h"
 
 #include <QJsonArray>
+#include <QLineEdit>
+#include <QTableView>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -35,6 +38,7 @@ private slots:
     void initTestCase();
     void init();
     void audioCD();
+    void titlesEditedInTheListGoOntoTheDisc();
     void refusalsComeInTheirOrderAndChangeNothing();
     void aFileThatCannotBeConvertedStopsTheJob();
     void audioFormatsBurnAsFfmpegDecodesThem_data();
@@ -224,6 +228,55 @@ void TestBurning::audioCD()
                      (sources[i] < 4 ? 0 : tolerance[i]),
                  qPrintable(QString("track %1: %2 frames").arg(i + 1).arg(lengths[i])));
     QVERIFY(readFile(m_drives[0] + "/medium").startsWith("CD-R closed"));
+}
+
+// The title typed into the Audio list and the album title typed above it are the disc's
+// CD-TEXT, in disc.cue; the files keep their tags.
+void TestBurning::titlesEditedInTheListGoOntoTheDisc()
+{
+    const QString morning = makeMedia(m_media + "/morning.flac",
+                                      {"-f", "lavfi", "-i", "sine=d=1", "-metadata", "title=Morning", "-metadata",
+                                       "artist=Ana", "-metadata", "album=Harbour Songs"});
+    const QString evening = makeMedia(m_media + "/evening.flac",
+                                      {"-f", "lavfi", "-i", "sine=d=1", "-metadata", "title=Evening", "-metadata",
+                                       "artist=Ana", "-metadata", "album=Harbour Songs"});
+    insert(1, "CD-R blank");
+    m_app->mainWindow()->tabAction(MainTab::Audio)->trigger();
+    m_app->mainWindow()->kindButton(DiscKindId::AudioCD)->click();
+    m_app->mediaList().setFiles({record(morning), record(evening)});
+    m_app->mainWindow()->show();
+    m_app->mainWindow()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_app->mainWindow()));
+
+    QTableView* table = m_app->mainWindow()->audioTable();
+    const auto* model = static_cast<const MediaFilesModel*>(table->model());
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualRect(model->index(0, model->titleColumn())).center());
+    QTest::keyClick(table, Qt::Key_F2);
+    QVERIFY(QApplication::focusWidget() != table);
+    QTest::keyClicks(QApplication::focusWidget(), "Dawn Chorus");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(QApplication::focusWidget(), table);
+    auto* album = m_app->mainWindow()->findChild<QLineEdit*>("editAlbumTitle");
+    QCOMPARE(album->text(), QString("Harbour Songs"));
+    QTest::mouseClick(album, Qt::LeftButton);
+    QTest::keyClick(album, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(album, "Harbour Songs, Live");
+
+    burn("Burn Audio CD");
+    QVERIFY2(m_alerts.isEmpty(),
+             m_alerts.isEmpty() ? "" : qPrintable(m_alerts[0].message + " " + m_alerts[0].informative));
+    m_app->jobs()->closeEndWindow();
+    m_app->mainWindow()->hide();
+    const QString cue = QString::fromUtf8(readFile(m_drives[0] + "/disc.cue"));
+    QVERIFY2(cue.contains("\nTITLE \"Harbour Songs, Live\"\nPERFORMER \"Ana\"\nFILE"), qPrintable(cue));
+    QVERIFY2(cue.contains("TRACK 01 AUDIO\n    TITLE \"Dawn Chorus\"\n    PERFORMER \"Ana\"\n"), qPrintable(cue));
+    QVERIFY2(cue.contains("TRACK 02 AUDIO\n    TITLE \"Evening\"\n    PERFORMER \"Ana\"\n"), qPrintable(cue));
+    // The file's own tags are as they were.
+    const QJsonObject tags = probe(morning)["format"].toObject()["tags"].toObject();
+    QCOMPARE(tags.value("TITLE").toString(tags.value("title").toString()), QString("Morning"));
+    QCOMPARE(tags.value("ALBUM").toString(tags.value("album").toString()), QString("Harbour Songs"));
+    m_app->lists()->clear(MainTab::Audio);
 }
 
 void TestBurning::refusalsComeInTheirOrderAndChangeNothing()
