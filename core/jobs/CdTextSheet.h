@@ -17,3 +17,9 @@ inline const QString cdTextSheetName = QStringLiteral("CD-TEXT.txt");
 // the disc gets the whole of what the window shows.
 QByteArray cdTextSheetText(const QList<MediaFile>& files);
 QByteArray cdTextSheetText(const QList<MediaFile>& files, const QString& albumTitle, const QString& albumPerformer);
+
+// The CD-TEXT packs the sheet's text takes in its fullest language block, as the drive utility
+// makes them (utilities/audio/CdTextRendering.h), and the most a block holds. A sheet that
+// needs more is written without its text, so the burn says so first.
+int cdTextPacksNeeded(const QList<MediaFile>& files, const QString& albumTitle, const QString& albumPerformer);
+int cdTextPacksAvailable();

@@ -39,6 +39,8 @@ private slots:
     void init();
     void audioCD();
     void titlesEditedInTheListGoOntoTheDisc();
+    void titlesTooLongForCdTextAreRefused_data();
+    void titlesTooLongForCdTextAreRefused();
     void refusalsComeInTheirOrderAndChangeNothing();
     void aFileThatCannotBeConvertedStopsTheJob();
     void audioFormatsBurnAsFfmpegDecodesThem_data();
@@ -234,12 +236,12 @@ void TestBurning::audioCD()
 // CD-TEXT, in disc.cue; the files keep their tags.
 void TestBurning::titlesEditedInTheListGoOntoTheDisc()
 {
-    const QString morning = makeMedia(m_media + "/morning.flac",
-                                      {"-f", "lavfi", "-i", "sine=d=1", "-metadata", "title=Morning", "-metadata",
-                                       "artist=Ana", "-metadata", "album=Harbour Songs"});
-    const QString evening = makeMedia(m_media + "/evening.flac",
-                                      {"-f", "lavfi", "-i", "sine=d=1", "-metadata", "title=Evening", "-metadata",
-                                       "artist=Ana", "-metadata", "album=Harbour Songs"});
+    const QString morning =
+        makeMedia(m_media + "/morning.flac", {"-f", "lavfi", "-i", "sine=d=1", "-metadata", "title=Morning",
+                                              "-metadata", "artist=Ana", "-metadata", "album=Harbour Songs"});
+    const QString evening =
+        makeMedia(m_media + "/evening.flac", {"-f", "lavfi", "-i", "sine=d=1", "-metadata", "title=Evening",
+                                              "-metadata", "artist=Ana", "-metadata", "album=Harbour Songs"});
     insert(1, "CD-R blank");
     m_app->mainWindow()->tabAction(MainTab::Audio)->trigger();
     m_app->mainWindow()->kindButton(DiscKindId::AudioCD)->click();
@@ -277,6 +279,48 @@ void TestBurning::titlesEditedInTheListGoOntoTheDisc()
     QCOMPARE(tags.value("TITLE").toString(tags.value("title").toString()), QString("Morning"));
     QCOMPARE(tags.value("ALBUM").toString(tags.value("album").toString()), QString("Harbour Songs"));
     m_app->lists()->clear(MainTab::Audio);
+}
+
+void TestBurning::titlesTooLongForCdTextAreRefused_data()
+{
+    QTest::addColumn<int>("secondTitle");
+    QTest::addColumn<bool>("burns");
+    // A block holds 255 packs, three of them its sizes: 252 of 12 bytes take the album's title
+    // "X" and its zero (2 bytes) and two titles of 1510 letters and their zeros.
+    QTest::newRow("at the limit") << 1510 << true;
+    QTest::newRow("a letter over") << 1511 << false;
+}
+
+// Titles longer than CD-TEXT holds are said to be before the burn, not dropped by it; what
+// fits is burnt in full.
+void TestBurning::titlesTooLongForCdTextAreRefused()
+{
+    QFETCH(int, secondTitle);
+    QFETCH(bool, burns);
+    const QString one = makeTone(m_media + "/long-one.wav", 1.0);
+    const QString two = makeTone(m_media + "/long-two.wav", 1.0);
+    insert(1, "CD-R blank");
+    m_app->mainWindow()->tabAction(MainTab::Audio)->trigger();
+    m_app->mainWindow()->kindButton(DiscKindId::AudioCD)->click();
+    MediaCompilation& list = m_app->mediaList();
+    list.setFiles({record(one), record(two)});
+    list.setTrackTitle(0, QString(1510, 'a'));
+    list.setTrackTitle(1, QString(secondTitle, 'b'));
+    list.setAlbumTitle("X");
+    burn("Burn Audio CD");
+    if (burns) {
+        QVERIFY2(m_alerts.isEmpty(), m_alerts.isEmpty() ? "" : qPrintable(m_alerts[0].informative));
+        m_app->jobs()->closeEndWindow();
+        QCOMPARE(QFileInfo(m_drives[0] + "/disc.cdt").size(), 255 * 18);
+        QVERIFY(readFile(m_drives[0] + "/disc.cue").contains(QString(secondTitle, 'b').toUtf8()));
+    } else {
+        QCOMPARE(m_alerts.size(), 1);
+        QCOMPARE(m_alerts[0].message, QString("The titles do not fit into the disc's CD-TEXT."));
+        QVERIFY2(m_alerts[0].informative.startsWith("The titles and performers take 256 packs of CD-TEXT, 1 more"),
+                 qPrintable(m_alerts[0].informative));
+        QCOMPARE(readFile(m_drives[0] + "/medium").trimmed(), QByteArray("CD-R blank"));
+    }
+    list.clear();
 }
 
 void TestBurning::refusalsComeInTheirOrderAndChangeNothing()
