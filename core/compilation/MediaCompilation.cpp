@@ -50,7 +50,12 @@ void MediaCompilation::setTrackTitle(int row, const QString& title)
 {
     if (row < 0 || row >= m_files.size() || trackTitleOf(m_files.at(row)) == title)
         return;
-    m_files[row].editedTitle = title;
+    // A track is never untitled (the disc would name it by its WAV file): an emptied title is
+    // the tag's, or the base name, again.
+    if (title.isEmpty())
+        m_files[row].editedTitle.reset();
+    else
+        m_files[row].editedTitle = title;
     emit changed();
 }
 

@@ -43,7 +43,8 @@ public:
     // Empties the list; the album's title and performer follow the tags again.
     void clear();
 
-    // The title or artist the user gave the track at row; rows outside the list are ignored.
+    // The title or artist the user gave the track at row (an empty title: the tag's again);
+    // rows outside the list are ignored.
     void setTrackTitle(int row, const QString& title);
     void setTrackArtist(int row, const QString& artist);
     // The album's title and performer on an Audio CD: what the user gave them (kept through
