@@ -480,6 +480,12 @@ void TestAudioBurn::cdTextBeyondLatin1_data()
     QTest::newRow("Japanese") << QStringList{u("さくら"), u("東京"), u("Intro")}
                               << QStringList{"sakura", "[U+6771 U+4EAC]", "Intro"}
                               << QStringList{u("さくら"), u("東京"), u("Ｉｎｔｒｏ")};
+    // Small kana join the syllable before or double the consonant after; a Latin-1 letter that
+    // Shift-JIS lacks is its base letter there.
+    QTest::newRow("kana joined") << QStringList{u("ちょっと"), u("きゃりーぱみゅぱみゅ"), u("Café")}
+                                 << QStringList{"chotto", "kyariipamyupamyu", u("Café")}
+                                 << QStringList{u("ちょっと"), u("きゃりーぱみゅぱみゅ"), u("Ｃａｆｅ")};
+    QTest::newRow("no letters for it") << QStringList{u("😀 Party")} << QStringList{"[U+1F600] Party"} << QStringList{};
     // Different titles that read the same in Latin letters stay different; the same title
     // twice is libburn's TAB.
     QTest::newRow("two Cyrillic titles alike")

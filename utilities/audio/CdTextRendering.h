@@ -315,12 +315,31 @@ inline bool hasJapanese(const std::string& utf8)
     return false;
 }
 
+// A Latin-1 character in ASCII letters ("é" "e", "Æ" "AE", "©" "(C)"), for what Shift-JIS lacks
+// in the Japanese block; iconv's transliteration to ASCII depends on the locale and mostly gives
+// '?'.
+inline std::string asciiOfLatin1(unsigned char c)
+{
+    static const char* const high[96] = {
+        " ", "!",  "c", "L", "*", "Y", "|",  "S", "\"", "(C)", "a", "<<", "-",   "-",   "(R)", "-",
+        "o", "+-", "2", "3", "'", "u", "P",  ".", ",",  "1",   "o", ">>", "1/4", "1/2", "3/4", "?",
+        "A", "A",  "A", "A", "A", "A", "AE", "C", "E",  "E",   "E", "E",  "I",   "I",   "I",   "I",
+        "D", "N",  "O", "O", "O", "O", "O",  "x", "O",  "U",   "U", "U",  "U",   "Y",   "Th",  "ss",
+        "a", "a",  "a", "a", "a", "a", "ae", "c", "e",  "e",   "e", "e",  "i",   "i",   "i",   "i",
+        "d", "n",  "o", "o", "o", "o", "o",  "/", "o",  "u",   "u", "u",  "u",   "y",   "th",  "y"};
+    if (c < 0x80)
+        return std::string(1, static_cast<char>(c));
+    return c >= 0xA0 ? high[c - 0xA0] : "[" + codePointText(c) + "]";
+}
+
 // The Shift-JIS bytes of UTF-8 text, two to every character.
 inline std::string msJisRendering(const std::string& utf8)
 {
     const auto wide = [](char32_t c) -> char32_t {
         if (c == U' ')
             return 0x3000;
+        if (c == 0xA5)  // the yen sign is one byte in Shift-JIS; its full-width form is two
+            return 0xFFE5;
         if (c > 0x20 && c < 0x7F)
             return c + 0xFEE0;
         return c;
@@ -336,17 +355,11 @@ inline std::string msJisRendering(const std::string& utf8)
             continue;
         }
         // The character's Latin writing, its letters folded to ASCII ("é" "e"), made wide.
-        for (const char32_t latin : codePointsOf([&] {
-                 std::string folded;
-                 for (const char l : latinRendering(utf8Of(c))) {
-                     const auto byte = static_cast<unsigned char>(l);
-                     const std::string ascii =
-                         byte < 0x80 ? std::string(1, l) : iconvCharacter(byte, "ASCII//TRANSLIT");
-                     folded += ascii.empty() ? "?" : ascii;
-                 }
-                 return folded;
-             }()))
-            out += twoBytes(wide(latin));
+        std::string folded;
+        for (const char l : latinRendering(utf8Of(c)))
+            folded += asciiOfLatin1(static_cast<unsigned char>(l));
+        for (const char ascii : folded)
+            out += twoBytes(wide(static_cast<unsigned char>(ascii)));
     }
     return out;
 }
