@@ -4,9 +4,12 @@
 // Block 0 is ISO-8859-1 (character code 0x00), which every player reads. What Latin-1 holds is
 // kept as it is. Other letters are written with Latin ones: Cyrillic after the usual English
 // romanisation ("Щука" "Shchuka"), Greek after ELOT 743 without its digraph rules ("Ελλάδα"
-// "Ellada"), kana as Hepburn romaji ("さくら" "sakura"), Latin letters beyond Latin-1 as iconv
-// transliterates them ("ł" "l", "ő" "o"); a character none of these reaches (a kanji, say) is
-// written as its code point, "[U+6771]", so that different texts stay different.
+// "Ellada"), kana as Hepburn romaji ("さくら" "sakura"), Latin Extended-A by its base letters
+// ("ł" "l", "ő" "o"), typographic punctuation as ASCII ("…" "...", "–" "-"), combining marks
+// dropped; a character none of these reaches (a kanji, say) is written as its code point,
+// "[U+6771]", so that different texts stay different. All of it is the program's own tables,
+// not iconv's transliteration, which depends on the locale: the window, which counts the packs,
+// and the drive utility, which writes them, run under different ones.
 // A text with kana or kanji also goes into a Japanese block (block 1, character code 0x80 MS-JIS,
 // language 0x69), written as Shift-JIS with two bytes to every character: ASCII in its
 // full-width forms, anything Shift-JIS lacks in the full-width letters of its Latin writing.
@@ -190,6 +193,32 @@ inline std::string latinExtendedLatin(char32_t c)
     return {};
 }
 
+// Punctuation and signs beyond Latin-1 as ASCII, combining marks as nothing; false for others.
+inline bool punctuationLatin(char32_t c, std::string& latin)
+{
+    if ((c >= 0x300 && c <= 0x36F) || (c >= 0x200B && c <= 0x200F) || c == 0x2060 || c == 0xFEFF)
+        latin.clear();
+    else if ((c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x205F)
+        latin = " ";
+    else if ((c >= 0x2010 && c <= 0x2015) || c == 0x2212)
+        latin = "-";
+    else if ((c >= 0x2018 && c <= 0x201B) || c == 0x2032 || c == 0x2039 || c == 0x203A)
+        latin = c == 0x2039 ? "<" : c == 0x203A ? ">" : "'";
+    else if ((c >= 0x201C && c <= 0x201F) || c == 0x2033)
+        latin = "\"";
+    else if (c == 0x2022 || c == 0x2027)
+        latin = "\xB7";  // the middle dot of Latin-1
+    else if (c == 0x2026)
+        latin = "...";
+    else if (c == 0x20AC)
+        latin = "EUR";
+    else if (c == 0x2122)
+        latin = "TM";
+    else
+        return false;
+    return true;
+}
+
 // Hiragana U+3041..U+3096; katakana has the same letters 0x60 higher. The small letters (ぁ, っ,
 // ゃ) change the syllable before or after them and are marked "*".
 inline const char* kanaLatin(char32_t c)
@@ -288,7 +317,7 @@ inline std::string latinRendering(const std::string& utf8)
         else if (c >= 0xFF01 && c <= 0xFF5E)  // full-width ASCII
             piece.push_back(static_cast<char>(c - 0xFEE0));
         else
-            known = !(piece = iconvCharacter(c, "ISO-8859-1//TRANSLIT")).empty();
+            known = punctuationLatin(c, piece);
         if (!known) {
             out += inCodes ? " " : "[";
             out += codePointText(c);
