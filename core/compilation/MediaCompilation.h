@@ -9,6 +9,13 @@
 #include <QList>
 #include <QObject>
 
+#include <optional>
+
+// The album's title as the tags give it: the first album tag of the list; its performer the
+// first album artist, else the artist when every file that names one names the same.
+QString albumTitleOf(const QList<MediaFile>& files);
+QString albumPerformerOf(const QList<MediaFile>& files);
+
 class MediaCompilation : public QObject {
     Q_OBJECT
 public:
@@ -33,7 +40,21 @@ public:
     int moveRows(const QList<int>& rows, int destination);
     // Sorts by the column position as a header click asks (TableSorting.h); the flags flip.
     void sort(int position, SortDirections& ascending);
+    // Empties the list; the album's title and performer follow the tags again.
     void clear();
+
+    // The title or artist the user gave the track at row (an empty title: the tag's again);
+    // rows outside the list are ignored.
+    void setTrackTitle(int row, const QString& title);
+    void setTrackArtist(int row, const QString& artist);
+    // The album's title and performer on an Audio CD: what the user gave them (kept through
+    // additions and removals), else the tags' (CdTextSheet.h).
+    QString albumTitle() const;
+    QString albumPerformer() const;
+    bool albumTitleEdited() const { return m_albumTitle.has_value(); }
+    bool albumPerformerEdited() const { return m_albumPerformer.has_value(); }
+    void setAlbumTitle(const QString& title);
+    void setAlbumPerformer(const QString& performer);
 
 signals:
     void changed();
@@ -42,4 +63,6 @@ private:
     void recount();
     QList<MediaFile> m_files;
     quint64 m_totalMilliseconds = 0;
+    std::optional<QString> m_albumTitle;
+    std::optional<QString> m_albumPerformer;
 };

@@ -115,15 +115,24 @@ void sortMediaFiles(QList<MediaFile>& files, int position, SortDirections& ascen
         return quint64(std::max<qint64>(0, f.durationMilliseconds));
     };
     static const std::function<quint64(const MediaFile&)> size = [](const MediaFile& f) { return f.sizeInBytes; };
-    const bool up = position >= 0 && position <= 3 && ascending[size_t(position)];
+    // As trackTitleOf() and trackArtistOf() give them, without a copy.
+    static const std::function<const QString&(const MediaFile&)> title = [](const MediaFile& f) -> const QString& {
+        return f.editedTitle ? *f.editedTitle : f.title;
+    };
+    static const std::function<const QString&(const MediaFile&)> artist = [](const MediaFile& f) -> const QString& {
+        return f.editedArtist ? *f.editedArtist : f.artist.isEmpty() ? f.albumArtist : f.artist;
+    };
+    const bool up = position >= 0 && position < int(ascending.size()) && ascending[size_t(position)];
     switch (position) {
     case 0: sortBy(files, name, up); break;
     case 1: sortByValue(files, length, up); break;
     case 2: sortByValue(files, size, up); break;
     case 3: sortBy(files, path, up); break;
+    case 4: sortBy(files, title, up); break;
+    case 5: sortBy(files, artist, up); break;
     default: return;
     }
-    flip(ascending, position, 4);
+    flip(ascending, position, int(ascending.size()));
 }
 
 void sortDataFolders(QList<DataItem>& folders, int position, SortDirections& ascending)

@@ -16,12 +16,14 @@
 // compared by their value ("track2" before "Track10"). Negative, zero or positive.
 int standardCompare(const QString& a, const QString& b);
 
-// col1Ascending .. col4Ascending.
-using SortDirections = std::array<bool, 4>;
+// col1Ascending .. col4Ascending; the Audio list's title and artist (positions 4 and 5) are
+// not stored.
+using SortDirections = std::array<bool, 6>;
 
 // Media tables: position 0 file name and 3 full path in standardCompare's order, 1 by the
-// length in milliseconds, 2 by the size in bytes ("980.00 KB" before "3.25 MB"). Another
-// position sorts nothing and leaves the flags alone.
+// length in milliseconds, 2 by the size in bytes ("980.00 KB" before "3.25 MB"); the Audio
+// list's 4 by the track's title and 5 by its artist (standardCompare). Another position sorts
+// nothing and leaves the flags alone.
 void sortMediaFiles(QList<MediaFile>& files, int position, SortDirections& ascending);
 // Data table: position 0 folder path (standardCompare), 1 size in bytes; only the first two
 // flags are used.

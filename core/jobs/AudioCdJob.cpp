@@ -9,8 +9,10 @@ void AudioCdJob::addPreparation()
 {
     addCall([this] {
         const QString sheet = folder() + "/" + cdTextSheetName;
+        const QByteArray sheetText = cdTextSheetText(files(), m_albumTitle.value_or(albumTitleOf(files())),
+                                                     m_albumPerformer.value_or(albumPerformerOf(files())));
         QSaveFile file(sheet);
-        if (!file.open(QIODevice::WriteOnly) || file.write(cdTextSheetText(files())) < 0 || !file.commit()) {
+        if (!file.open(QIODevice::WriteOnly) || file.write(sheetText) < 0 || !file.commit()) {
             fail(failureMessage(), QStringLiteral("The titles could not be written to %1: %2. Nothing was burnt.")
                                        .arg(sheet, file.errorString()));
             return;

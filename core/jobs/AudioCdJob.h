@@ -4,10 +4,18 @@
 
 #include "core/jobs/ConvertingJob.h"
 
+#include <optional>
+
 class AudioCdJob : public ConvertingJob {
     Q_OBJECT
 public:
     using ConvertingJob::ConvertingJob;
+    // The album's title and performer for the CD-TEXT, instead of the tags'.
+    void setAlbumText(const QString& title, const QString& performer)
+    {
+        m_albumTitle = title;
+        m_albumPerformer = performer;
+    }
 
 protected:
     void addPreparation() override;
@@ -17,4 +25,8 @@ protected:
     ToolCommand verifyCommand(const QString& checksums) const override;
     // The tracks are compared with the WAV files, allowing for the drive's read offset.
     bool verifiesWithChecksums() const override { return false; }
+
+private:
+    std::optional<QString> m_albumTitle;
+    std::optional<QString> m_albumPerformer;
 };

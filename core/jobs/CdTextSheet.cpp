@@ -1,49 +1,63 @@
 #include "core/jobs/CdTextSheet.h"
 
+#include "utilities/audio/CdTextRendering.h"
+
+#include <algorithm>
+
 namespace {
+
+QString oneLine(const QString& value)
+{
+    QString line = value;
+    for (QChar& c : line)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = QLatin1Char(' ');
+    return line.simplified();
+}
 
 QByteArray sheetLine(const char* key, const QString& value)
 {
-    QString oneLine = value;
-    for (QChar& c : oneLine)
-        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-            c = QLatin1Char(' ');
-    return QByteArray(key) + '=' + oneLine.simplified().toUtf8() + '\n';
+    return QByteArray(key) + '=' + oneLine(value).toUtf8() + '\n';
 }
 
 }  // namespace
 
-QString albumTitleOf(const QList<MediaFile>& files)
-{
-    for (const MediaFile& f : files)
-        if (!f.album.isEmpty())
-            return f.album;
-    return {};
-}
-
-QString albumPerformerOf(const QList<MediaFile>& files)
-{
-    for (const MediaFile& f : files)
-        if (!f.albumArtist.isEmpty())
-            return f.albumArtist;
-    QString shared;
-    for (const MediaFile& f : files) {
-        if (f.artist.isEmpty())
-            continue;
-        if (!shared.isEmpty() && shared != f.artist)
-            return {};
-        shared = f.artist;
-    }
-    return shared;
-}
-
 QByteArray cdTextSheetText(const QList<MediaFile>& files)
 {
-    QByteArray text = sheetLine("TITLE", albumTitleOf(files)) + sheetLine("PERFORMER", albumPerformerOf(files));
+    return cdTextSheetText(files, albumTitleOf(files), albumPerformerOf(files));
+}
+
+QByteArray cdTextSheetText(const QList<MediaFile>& files, const QString& albumTitle, const QString& albumPerformer)
+{
+    QByteArray text = sheetLine("TITLE", albumTitle) + sheetLine("PERFORMER", albumPerformer);
     for (const MediaFile& f : files) {
         text += "TRACK\n";
-        text += sheetLine("TITLE", f.title);
-        text += sheetLine("PERFORMER", f.artist.isEmpty() ? f.albumArtist : f.artist);
+        text += sheetLine("TITLE", trackTitleOf(f));
+        text += sheetLine("PERFORMER", trackArtistOf(f));
     }
     return text;
 }
+
+int cdTextPacksNeeded(const QList<MediaFile>& files, const QString& albumTitle, const QString& albumPerformer)
+{
+    namespace cdtext = tarnovix::platform::cdtext;
+    // The texts as the sheet carries them, which is how the utility reads them.
+    const auto text = [](const QString& value) { return oneLine(value).toStdString(); };
+    std::vector<std::string> titles, performers;
+    bool anyTitle = !oneLine(albumTitle).isEmpty(), anyPerformer = !oneLine(albumPerformer).isEmpty();
+    for (const MediaFile& f : files) {
+        titles.push_back(text(trackTitleOf(f)));
+        performers.push_back(text(trackArtistOf(f)));
+        anyTitle = anyTitle || !titles.back().empty();
+        anyPerformer = anyPerformer || !performers.back().empty();
+    }
+    if (!anyTitle && !anyPerformer)
+        return 0;
+    int most = 0;
+    for (const cdtext::RenderedBlock& block :
+         cdtext::renderBlocks(text(albumTitle), text(albumPerformer), titles, performers))
+        most = std::max(most, cdtext::packsOfBlock(block, anyTitle, anyPerformer));
+    return most;
+}
+
+int cdTextPacksAvailable() { return tarnovix::platform::cdtext::kPacksInBlock; }

@@ -3,7 +3,7 @@
 // title and performer, then one TRACK block a track in the list's order (README, "The drive
 // and image utilities").
 
-#include "core/compilation/MediaFile.h"
+#include "core/compilation/MediaCompilation.h"
 
 #include <QList>
 #include <QString>
@@ -11,12 +11,15 @@
 // The name the drive utility looks for in the folder it burns.
 inline const QString cdTextSheetName = QStringLiteral("CD-TEXT.txt");
 
-// The album's title is the first album tag of the list; its performer the first album artist,
-// else the artist when every file that names one names the same. A track's performer is its
-// artist, else its album artist.
-QString albumTitleOf(const QList<MediaFile>& files);
-QString albumPerformerOf(const QList<MediaFile>& files);
-
-// UTF-8 text of the sheet. A value is one line: line breaks and other control characters in a
-// tag become spaces.
+// UTF-8 text of the sheet: the album's title and performer as given (the tags', albumTitleOf()
+// and albumPerformerOf(), by default), each track's trackTitleOf() and trackArtistOf(). A value
+// is one line: line breaks and other control characters in it become spaces. Nothing is cut:
+// the disc gets the whole of what the window shows.
 QByteArray cdTextSheetText(const QList<MediaFile>& files);
+QByteArray cdTextSheetText(const QList<MediaFile>& files, const QString& albumTitle, const QString& albumPerformer);
+
+// The CD-TEXT packs the sheet's text takes in its fullest language block, as the drive utility
+// makes them (utilities/audio/CdTextRendering.h), and the most a block holds. A sheet that
+// needs more is written without its text, so the burn says so first.
+int cdTextPacksNeeded(const QList<MediaFile>& files, const QString& albumTitle, const QString& albumPerformer);
+int cdTextPacksAvailable();

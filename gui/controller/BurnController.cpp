@@ -27,6 +27,7 @@
 #include "core/compilation/SizeText.h"
 #include "core/drives/MediumStatus.h"
 #include "core/jobs/AudioCdJob.h"
+#include "core/jobs/CdTextSheet.h"
 #include "core/jobs/DataDiscJob.h"
 #include "core/jobs/DiscCopyJob.h"
 #include "core/jobs/Mp3DiscJob.h"
@@ -162,6 +163,24 @@ bool BurnController::refuseUnlessFits(const std::optional<QString>& why)
     return false;
 }
 
+bool BurnController::titlesFitIntoCdText()
+{
+    // The disc would go without any of its text: the user shortens it instead.
+    const int needed = cdTextPacksNeeded(m_media.files(), m_media.albumTitle(), m_media.albumPerformer());
+    const int available = cdTextPacksAvailable();
+    if (needed <= available)
+        return true;
+    showAlert(tr("The titles do not fit into the disc's CD-TEXT."),
+              tr("The titles and performers take %1 packs of CD-TEXT, %2 more than a disc holds (%3, of 12 "
+                 "bytes each, a few of them for the disc's own use). Shorten some of them in the Audio list. "
+                 "Nothing was burnt.")
+                  .arg(needed)
+                  .arg(needed - available)
+                  .arg(available),
+              {tr("Close")}, AlertStyle::Warning);
+    return false;
+}
+
 QString BurnController::burnSummary(Command caller)
 {
     const DiscKind* kind = kindOf(caller);
@@ -200,6 +219,8 @@ void BurnController::checkAndAskTranscodeBurn(const TranscodeKind& kind)
 {
     if (!m_drives.passesMediumChecks(kind.caller) || !listFitsOnDisc(kind.caller))
         return;
+    if (kind.conversion == Conversion::Wav && !titlesFitIntoCdText())
+        return;
     m_busy = true;
     const QString folder = m_session.*kind.folder;
     OptionsAsk ask;
@@ -215,9 +236,13 @@ void BurnController::checkAndAskTranscodeBurn(const TranscodeKind& kind)
         const QList<MediaFile> files = m_media.files();
         DiscJob* job = nullptr;
         switch (kind.conversion) {
-        case Conversion::Wav:
-            job = new AudioCdJob(what, m_drives.currentJobDrive(), choices, files, folder, m_session.ffmpegPath);
+        case Conversion::Wav: {
+            auto* audio =
+                new AudioCdJob(what, m_drives.currentJobDrive(), choices, files, folder, m_session.ffmpegPath);
+            audio->setAlbumText(m_media.albumTitle(), m_media.albumPerformer());
+            job = audio;
             break;
+        }
         case Conversion::Mp3:
             job = new Mp3DiscJob(what, m_drives.currentJobDrive(), choices, files, folder, m_session.ffmpegPath);
             break;

@@ -77,6 +77,8 @@ private:
     };
     void transcodeAndBurn(const TranscodeKind& kind);
     void checkAndAskTranscodeBurn(const TranscodeKind& kind);
+    // Whether the Audio list's titles fit into CD-TEXT; says so when they do not.
+    bool titlesFitIntoCdText();
     void burnDataItems(Command caller);
     void checkAndMeasureDataBurn(Command caller);
     void askDataBurnOptions(Command caller);

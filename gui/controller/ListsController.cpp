@@ -29,6 +29,28 @@ ListsController::ListsController(MainWindow* window, MediaCompilation& media, Da
     connect(window, &MainWindow::deleteRequested, this, &ListsController::deleteSelected);
     connect(window, &MainWindow::clearRequested, this, &ListsController::clear);
     connect(window, &MainWindow::playRequested, this, &ListsController::playSelected);
+    setUpTrackTexts();
+}
+
+void ListsController::setUpTrackTexts()
+{
+    // The titles and artists are the session's: the files' tags are never written, and nothing
+    // goes into the settings.
+    m_audioModel->setTextEditor([this](int row, int column, const QString& text) {
+        if (column == m_audioModel->titleColumn())
+            m_media.setTrackTitle(row, text);
+        else if (column == m_audioModel->artistColumn())
+            m_media.setTrackArtist(row, text);
+    });
+    // Double-click, F2 or typing on a title or artist edits it; Enter keeps, Escape drops it.
+    m_window->audioTable()->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                            QAbstractItemView::AnyKeyPressed);
+    connect(m_window, &MainWindow::albumTitleEdited, &m_media, &MediaCompilation::setAlbumTitle);
+    connect(m_window, &MainWindow::albumPerformerEdited, &m_media, &MediaCompilation::setAlbumPerformer);
+    // An album text the user has not changed follows the files' tags as they come and go.
+    const auto show = [this] { m_window->setAlbumText(m_media.albumTitle(), m_media.albumPerformer()); };
+    connect(&m_media, &MediaCompilation::changed, this, show);
+    show();
 }
 
 void ListsController::setUpTables()
@@ -59,10 +81,21 @@ void ListsController::setUpTables()
         t->setColumnWidth(2, 100);
         t->setColumnWidth(3, 240);
     }
-    // The track number is shown first, as players show it.
+    // The track number is shown first, as players show it, and the title and artist after the
+    // file's name.
     QHeaderView* audioHeader = m_window->audioTable()->horizontalHeader();
     audioHeader->moveSection(audioHeader->visualIndex(m_audioModel->trackNumberColumn()), 0);
+    audioHeader->moveSection(audioHeader->visualIndex(m_audioModel->titleColumn()), 2);
+    audioHeader->moveSection(audioHeader->visualIndex(m_audioModel->artistColumn()), 3);
     m_window->audioTable()->setColumnWidth(m_audioModel->trackNumberColumn(), 56);
+    // With the title and the artist beside it the file's name keeps its room: the length
+    // ("3:05"), the size and the path take less.
+    QTableView* audio = m_window->audioTable();
+    audio->setColumnWidth(1, 70);
+    audio->setColumnWidth(2, 90);
+    audio->setColumnWidth(3, 160);
+    audio->setColumnWidth(m_audioModel->titleColumn(), 150);
+    audio->setColumnWidth(m_audioModel->artistColumn(), 120);
     m_window->dataTable()->setColumnWidth(1, 120);
 }
 

@@ -42,6 +42,7 @@ public:
 private:
     void setUpTables();
     void setUpRowMoves();
+    void setUpTrackTexts();
     void moveMediaRows(QTableView* table, const QList<int>& rows, int destination);
 
     MainWindow* m_window;
@@ -50,5 +51,5 @@ private:
     MediaFilesModel* m_audioModel = nullptr;
     MediaFilesModel* m_videoModel = nullptr;
     DataFoldersModel* m_dataModel = nullptr;
-    SortDirections m_ascending{true, false, false, false};
+    SortDirections m_ascending{true, false, false, false, false, false};
 };

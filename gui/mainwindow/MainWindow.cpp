@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMetaMethod>
 #include <QSignalBlocker>
 
@@ -72,6 +73,8 @@ void MainWindow::connectControls()
     };
     for (const auto& [button, request] : buttons)
         connect(button, &QAbstractButton::clicked, this, request);
+    connect(m_ui->editAlbumTitle, &QLineEdit::textEdited, this, &MainWindow::albumTitleEdited);
+    connect(m_ui->editAlbumPerformer, &QLineEdit::textEdited, this, &MainWindow::albumPerformerEdited);
 
     for (int i = 0; i < mainTabCount; ++i)
         connect(tabAction(MainTab(i)), &QAction::triggered, this, [this, i] { emit tabRequested(MainTab(i)); });
@@ -165,6 +168,15 @@ QList<BottomBarBackground*> MainWindow::bottomBands() const
 }
 
 void MainWindow::setBurnTitle(const QString& title) { m_ui->btnBurn->setText(title); }
+
+void MainWindow::setAlbumText(const QString& title, const QString& performer)
+{
+    // The text being typed stays where it is: only a text that differs is set.
+    if (m_ui->editAlbumTitle->text() != title)
+        m_ui->editAlbumTitle->setText(title);
+    if (m_ui->editAlbumPerformer->text() != performer)
+        m_ui->editAlbumPerformer->setText(performer);
+}
 
 void MainWindow::showChosenKind(DiscKindId chosen)
 {

@@ -53,6 +53,8 @@ public:
 
     // What the controllers set.
     void setBurnTitle(const QString& title);
+    // The album's title and performer above the Audio list, without saying so again.
+    void setAlbumText(const QString& title, const QString& performer);
     // The chosen kind's button is drawn with its frame, the others of its tab flat.
     void showChosenKind(DiscKindId kind);
     // The View menu's tab items: the shown tab's checked.
@@ -76,6 +78,9 @@ signals:
     void deleteRequested(MainTab tab);
     void clearRequested(MainTab tab);
     void playRequested(MainTab tab);
+    // The user changed the album's title or performer above the Audio list.
+    void albumTitleEdited(const QString& title);
+    void albumPerformerEdited(const QString& performer);
     void newDiscRequested();
     void copyDiscRequested();
     void videoSettingsRequested();

@@ -1,5 +1,7 @@
 #include "gui/models/CompilationTableModels.h"
 
+#include "core/compilation/DiscKinds.h"
+
 namespace {
 template <size_t N>
 QVariant header(const TableColumn (&columns)[N], int section, Qt::Orientation orientation, int role)
@@ -7,7 +9,7 @@ QVariant header(const TableColumn (&columns)[N], int section, Qt::Orientation or
     if (orientation != Qt::Horizontal || section < 0 || size_t(section) >= N)
         return {};
     if (role == Qt::DisplayRole)
-        return QString::fromLatin1(columns[section].title);
+        return QCoreApplication::translate("CompilationTableModels", columns[section].title);
     if (role == columnIdentifierRole)
         return QString::fromLatin1(columns[section].identifier);
     return {};
@@ -18,18 +20,45 @@ std::optional<QString> MediaFilesModel::cellText(const MediaFile& f, QStringView
 {
     if (id == u"key1")
         return f.fileName;
+    // The length as the gauge's totals show it ("3:05"), of the whole milliseconds.
     if (id == u"key2")
-        return f.shownDuration;
+        return playingTimeText(quint64(std::max<qint64>(0, f.durationMilliseconds)) / 1000);
     if (id == u"key3")
         return f.shownSize;
     if (id == u"key4")
         return f.folderPath;
+    if (id == u"title")
+        return trackTitleOf(f);
+    if (id == u"artist")
+        return trackArtistOf(f);
     return std::nullopt;
 }
 
 int MediaFilesModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(std::size(mediaColumns)) + (m_numbered ? 1 : 0);
+    return parent.isValid() ? 0 : m_numbered ? trackNumberColumn() + 1 : int(std::size(mediaColumns));
+}
+
+namespace {
+const char* mediaColumnIdentifier(int column)
+{
+    const int media = int(std::size(mediaColumns));
+    if (column >= 0 && column < media)
+        return mediaColumns[column].identifier;
+    if (column >= media && column < media + int(std::size(trackTextColumns)))
+        return trackTextColumns[column - media].identifier;
+    return nullptr;
+}
+}  // namespace
+
+bool MediaFilesModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !shownRecord(index.row()) || !m_textEditor ||
+        (index.column() != titleColumn() && index.column() != artistColumn()) || index.column() < 0)
+        return false;
+    // The editor's text is one line, as a title is.
+    m_textEditor(index.row(), index.column(), value.toString().simplified());
+    return true;
 }
 
 QVariant MediaFilesModel::data(const QModelIndex& index, int role) const
@@ -46,9 +75,10 @@ QVariant MediaFilesModel::data(const QModelIndex& index, int role) const
             return textColour();
         return {};
     }
-    if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole || role == Qt::EditRole) {
+        const char* identifier = mediaColumnIdentifier(index.column());
         const std::optional<QString> text =
-            cellText(*record, QString::fromLatin1(mediaColumns[index.column()].identifier));
+            identifier ? cellText(*record, QString::fromLatin1(identifier)) : std::nullopt;
         return text ? QVariant(*text) : QVariant();
     }
     if (role == Qt::ForegroundRole)
@@ -58,9 +88,17 @@ QVariant MediaFilesModel::data(const QModelIndex& index, int role) const
 
 QVariant MediaFilesModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    if (orientation == Qt::Horizontal && m_numbered && section >= titleColumn() && section <= artistColumn()) {
+        const TableColumn& column = trackTextColumns[section - titleColumn()];
+        if (role == Qt::DisplayRole)
+            return QCoreApplication::translate("CompilationTableModels", column.title);
+        if (role == columnIdentifierRole)
+            return QString::fromLatin1(column.identifier);
+        return {};
+    }
     if (orientation == Qt::Horizontal && section == trackNumberColumn()) {
         if (role == Qt::DisplayRole)
-            return QString::fromLatin1(trackColumn.title);
+            return QCoreApplication::translate("CompilationTableModels", trackColumn.title);
         if (role == columnIdentifierRole)
             return QString::fromLatin1(trackColumn.identifier);
         return {};

@@ -8,6 +8,7 @@
 #include "core/compilation/MediaCompilation.h"
 
 #include <QAbstractTableModel>
+#include <QCoreApplication>
 #include <QColor>
 #include <QList>
 #include <QMimeData>
@@ -16,21 +17,33 @@
 #include <functional>
 #include <optional>
 
-// A column: its identifier (which field a cell shows) and its header title.
+// A column: its identifier (which field a cell shows) and its header title (translated when
+// shown, in the context "CompilationTableModels").
 struct TableColumn {
     const char* identifier;
     const char* title;
 };
-inline constexpr TableColumn mediaColumns[] = {
-    {"key1", "File"}, {"key2", "Duration"}, {"key3", "Size"}, {"key4", "Path"}};
-inline constexpr TableColumn dataColumns[] = {{"key1", "Folder"}, {"key2", "Size"}};
+inline constexpr TableColumn mediaColumns[] = {{"key1", QT_TRANSLATE_NOOP("CompilationTableModels", "File")},
+                                               {"key2", QT_TRANSLATE_NOOP("CompilationTableModels", "Duration")},
+                                               {"key3", QT_TRANSLATE_NOOP("CompilationTableModels", "Size")},
+                                               {"key4", QT_TRANSLATE_NOOP("CompilationTableModels", "Path")}};
+inline constexpr TableColumn dataColumns[] = {{"key1", QT_TRANSLATE_NOOP("CompilationTableModels", "Folder")},
+                                              {"key2", QT_TRANSLATE_NOOP("CompilationTableModels", "Size")}};
+// The Audio list's title and artist of each track for the disc's CD-TEXT, which the user can
+// edit. They come after the media columns in the model (whose positions, and sort positions,
+// stay) and are shown after the file name.
+inline constexpr TableColumn trackTextColumns[] = {{"title", QT_TRANSLATE_NOOP("CompilationTableModels", "Title")},
+                                                   {"artist", QT_TRANSLATE_NOOP("CompilationTableModels", "Artist")}};
 // The Audio list's track number: the row's position, 1..n, so it follows every move, sort
-// and removal. It comes after the media columns in the model (their positions stay) and is
-// shown first.
-inline constexpr TableColumn trackColumn{"track", "Track"};
+// and removal. It comes last in the model and is shown first.
+inline constexpr TableColumn trackColumn{"track", QT_TRANSLATE_NOOP("CompilationTableModels", "Track")};
 
 // The role under which the header gives a column's identifier.
 inline constexpr int columnIdentifierRole = Qt::UserRole + 1;
+
+// Whether a row that showed a shows b still shows that record (an edited title is the same file).
+inline bool isSameRecord(const MediaFile& a, const MediaFile& b) { return isSameFile(a, b); }
+inline bool isSameRecord(const DataItem& a, const DataItem& b) { return a == b; }
 
 template <class Record>
 class CompilationTableModel : public QAbstractTableModel {
@@ -53,7 +66,7 @@ public:
         const qsizetype shown = m_shown.size();
         const qsizetype now = m_list.size();
         qsizetype same = 0;
-        while (same < std::min(shown, now) && m_shown[same] == m_list[same])
+        while (same < std::min(shown, now) && isSameRecord(m_shown[same], m_list[same]))
             ++same;
         if (same < std::min(shown, now)) {
             beginResetModel();
@@ -118,11 +131,23 @@ public:
     }
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     // The text a cell of that column identifier shows, or nothing for another identifier.
     static std::optional<QString> cellText(const MediaFile& f, QStringView identifier);
-    // The model column of the track number, or -1 when the table has none.
-    int trackNumberColumn() const { return m_numbered ? int(std::size(mediaColumns)) : -1; }
+    // The model columns of the track's title and artist, and of the track number; -1 when the
+    // table has none (the Video list).
+    int titleColumn() const { return m_numbered ? int(std::size(mediaColumns)) : -1; }
+    int artistColumn() const { return m_numbered ? int(std::size(mediaColumns)) + 1 : -1; }
+    int trackNumberColumn() const
+    {
+        return m_numbered ? int(std::size(mediaColumns) + std::size(trackTextColumns)) : -1;
+    }
+
+    // The title and artist cells are edited in place; the editor hands what the user typed on
+    // (column titleColumn() or artistColumn()), and the list's change reloads the model.
+    using TextEditor = std::function<void(int row, int column, const QString& text)>;
+    void setTextEditor(TextEditor editor) { m_textEditor = std::move(editor); }
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
     // Rows are dragged to a new place within their own table (MediaRowDrags.cpp). The model
     // keeps no order of its own: the mover moves the records in the media list, before the
@@ -146,6 +171,7 @@ private:
     // The rows a drag from this very model carries; nothing for any other drag.
     std::optional<QList<int>> draggedRows(const QMimeData* data) const;
     RowsMover m_rowsMover;
+    TextEditor m_textEditor;
     bool m_numbered = false;
 };
 

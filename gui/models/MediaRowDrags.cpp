@@ -18,8 +18,13 @@ QByteArray originOf(const MediaFilesModel* model)
 Qt::ItemFlags MediaFilesModel::flags(const QModelIndex& index) const
 {
     // Rows are dragged; drops land between rows (or after the last), never onto one.
+    // The title and artist cells are edited in place.
     const Qt::ItemFlags base = QAbstractTableModel::flags(index);
-    return index.isValid() ? base | Qt::ItemIsDragEnabled : base | Qt::ItemIsDropEnabled;
+    if (!index.isValid())
+        return base | Qt::ItemIsDropEnabled;
+    const bool text =
+        m_textEditor && index.column() >= 0 && (index.column() == titleColumn() || index.column() == artistColumn());
+    return base | Qt::ItemIsDragEnabled | (text ? Qt::ItemIsEditable : Qt::NoItemFlags);
 }
 
 QMimeData* MediaFilesModel::mimeData(const QModelIndexList& indexes) const

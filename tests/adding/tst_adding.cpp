@@ -385,7 +385,7 @@ void TestAdding::lengthIsTheInputsOwn()
         QCOMPARE(f.durationSeconds, qint64(1));
     }
     QCOMPARE(m_app->mediaList().totalSeconds(), quint64(2));
-    QCOMPARE(m_app->mainWindow()->audioTable()->model()->index(0, 1).data().toString(), QString(" 00:00:01.0"));
+    QCOMPARE(m_app->mainWindow()->audioTable()->model()->index(0, 1).data().toString(), QString("0:01"));
 }
 
 // Four tracks of 3.1, 4.2, 3.5 and 5.3 seconds play 16.1 s: the list says 0:16, not the 0:15

@@ -14,12 +14,15 @@
 #include "core/tools/ResourcePaths.h"
 #include "gui/dialogs/Alert.h"
 #include "gui/dialogs/Panel.h"
+#include "gui/models/CompilationTableModels.h"
 
 #include "support/DvdReading.h"
 #include "support/TabQuestion.h"
 #include "support/TestHome.h"
 
 #include <QJsonArray>
+#include <QLineEdit>
+#include <QTableView>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -35,6 +38,9 @@ private slots:
     void initTestCase();
     void init();
     void audioCD();
+    void titlesEditedInTheListGoOntoTheDisc();
+    void titlesTooLongForCdTextAreRefused_data();
+    void titlesTooLongForCdTextAreRefused();
     void refusalsComeInTheirOrderAndChangeNothing();
     void aFileThatCannotBeConvertedStopsTheJob();
     void audioFormatsBurnAsFfmpegDecodesThem_data();
@@ -224,6 +230,97 @@ void TestBurning::audioCD()
                      (sources[i] < 4 ? 0 : tolerance[i]),
                  qPrintable(QString("track %1: %2 frames").arg(i + 1).arg(lengths[i])));
     QVERIFY(readFile(m_drives[0] + "/medium").startsWith("CD-R closed"));
+}
+
+// The title typed into the Audio list and the album title typed above it are the disc's
+// CD-TEXT, in disc.cue; the files keep their tags.
+void TestBurning::titlesEditedInTheListGoOntoTheDisc()
+{
+    const QString morning =
+        makeMedia(m_media + "/morning.flac", {"-f", "lavfi", "-i", "sine=d=1", "-metadata", "title=Morning",
+                                              "-metadata", "artist=Ana", "-metadata", "album=Harbour Songs"});
+    const QString evening =
+        makeMedia(m_media + "/evening.flac", {"-f", "lavfi", "-i", "sine=d=1", "-metadata", "title=Evening",
+                                              "-metadata", "artist=Ana", "-metadata", "album=Harbour Songs"});
+    insert(1, "CD-R blank");
+    m_app->mainWindow()->tabAction(MainTab::Audio)->trigger();
+    m_app->mainWindow()->kindButton(DiscKindId::AudioCD)->click();
+    m_app->mediaList().setFiles({record(morning), record(evening)});
+    m_app->mainWindow()->show();
+    m_app->mainWindow()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_app->mainWindow()));
+
+    QTableView* table = m_app->mainWindow()->audioTable();
+    const auto* model = static_cast<const MediaFilesModel*>(table->model());
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualRect(model->index(0, model->titleColumn())).center());
+    QTest::keyClick(table, Qt::Key_F2);
+    QVERIFY(QApplication::focusWidget() != table);
+    QTest::keyClicks(QApplication::focusWidget(), "Dawn Chorus");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(QApplication::focusWidget(), table);
+    auto* album = m_app->mainWindow()->findChild<QLineEdit*>("editAlbumTitle");
+    QCOMPARE(album->text(), QString("Harbour Songs"));
+    QTest::mouseClick(album, Qt::LeftButton);
+    QTest::keyClick(album, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(album, "Harbour Songs, Live");
+
+    burn("Burn Audio CD");
+    QVERIFY2(m_alerts.isEmpty(),
+             m_alerts.isEmpty() ? "" : qPrintable(m_alerts[0].message + " " + m_alerts[0].informative));
+    m_app->jobs()->closeEndWindow();
+    m_app->mainWindow()->hide();
+    const QString cue = QString::fromUtf8(readFile(m_drives[0] + "/disc.cue"));
+    QVERIFY2(cue.contains("\nTITLE \"Harbour Songs, Live\"\nPERFORMER \"Ana\"\nFILE"), qPrintable(cue));
+    QVERIFY2(cue.contains("TRACK 01 AUDIO\n    TITLE \"Dawn Chorus\"\n    PERFORMER \"Ana\"\n"), qPrintable(cue));
+    QVERIFY2(cue.contains("TRACK 02 AUDIO\n    TITLE \"Evening\"\n    PERFORMER \"Ana\"\n"), qPrintable(cue));
+    // The file's own tags are as they were.
+    const QJsonObject tags = probe(morning)["format"].toObject()["tags"].toObject();
+    QCOMPARE(tags.value("TITLE").toString(tags.value("title").toString()), QString("Morning"));
+    QCOMPARE(tags.value("ALBUM").toString(tags.value("album").toString()), QString("Harbour Songs"));
+    m_app->lists()->clear(MainTab::Audio);
+}
+
+void TestBurning::titlesTooLongForCdTextAreRefused_data()
+{
+    QTest::addColumn<int>("secondTitle");
+    QTest::addColumn<bool>("burns");
+    // A block holds 255 packs, three of them its sizes: 252 of 12 bytes take the album's title
+    // "X" and its zero (2 bytes) and two titles of 1510 letters and their zeros.
+    QTest::newRow("at the limit") << 1510 << true;
+    QTest::newRow("a letter over") << 1511 << false;
+}
+
+// Titles longer than CD-TEXT holds are said to be before the burn, not dropped by it; what
+// fits is burnt in full.
+void TestBurning::titlesTooLongForCdTextAreRefused()
+{
+    QFETCH(int, secondTitle);
+    QFETCH(bool, burns);
+    const QString one = makeTone(m_media + "/long-one.wav", 1.0);
+    const QString two = makeTone(m_media + "/long-two.wav", 1.0);
+    insert(1, "CD-R blank");
+    m_app->mainWindow()->tabAction(MainTab::Audio)->trigger();
+    m_app->mainWindow()->kindButton(DiscKindId::AudioCD)->click();
+    MediaCompilation& list = m_app->mediaList();
+    list.setFiles({record(one), record(two)});
+    list.setTrackTitle(0, QString(1510, 'a'));
+    list.setTrackTitle(1, QString(secondTitle, 'b'));
+    list.setAlbumTitle("X");
+    burn("Burn Audio CD");
+    if (burns) {
+        QVERIFY2(m_alerts.isEmpty(), m_alerts.isEmpty() ? "" : qPrintable(m_alerts[0].informative));
+        m_app->jobs()->closeEndWindow();
+        QCOMPARE(QFileInfo(m_drives[0] + "/disc.cdt").size(), 255 * 18);
+        QVERIFY(readFile(m_drives[0] + "/disc.cue").contains(QString(secondTitle, 'b').toUtf8()));
+    } else {
+        QCOMPARE(m_alerts.size(), 1);
+        QCOMPARE(m_alerts[0].message, QString("The titles do not fit into the disc's CD-TEXT."));
+        QVERIFY2(m_alerts[0].informative.startsWith("The titles and performers take 256 packs of CD-TEXT, 1 more"),
+                 qPrintable(m_alerts[0].informative));
+        QCOMPARE(readFile(m_drives[0] + "/medium").trimmed(), QByteArray("CD-R blank"));
+    }
+    list.clear();
 }
 
 void TestBurning::refusalsComeInTheirOrderAndChangeNothing()

@@ -33,6 +33,8 @@ private slots:
     void cdTextOfTheSheet();
     void cdTextSheetRefusals_data();
     void cdTextSheetRefusals();
+    void cdTextBeyondLatin1_data();
+    void cdTextBeyondLatin1();
 };
 
 // A RIFF/WAVE file from chunks given as (id, body); odd bodies get their pad byte.
@@ -413,6 +415,125 @@ void TestAudioBurn::cdTextSheetRefusals()
     QVERIFY(r.exitCode != 0);
     QVERIFY2(!lineWith(r.output, complaint).isEmpty(), qPrintable(r.output));
     QCOMPARE(readMedium(drive), QString("CD-R blank"));
+}
+
+// The texts of one pack type in one block of a pack file, read by libburn (which checks the
+// packs' CRCs): the album's first, then each track's, as their bytes stand ("\t" is libburn's
+// "same as the track before"); double-byte blocks as Shift-JIS. Empty when the block has none.
+static QStringList packTexts(const QString& packFile, int packType, int block, bool* doubleByte = nullptr)
+{
+    if (!burn::burn_initialize())
+        return {"libburn did not start"};
+    QByteArray path = QFile::encodeName(packFile);
+    unsigned char* packs = nullptr;
+    int count = 0;
+    if (burn::burn_cdtext_from_packfile(path.data(), &packs, &count, 0) <= 0 || !packs)
+        return {"libburn cannot read " + packFile};
+    QByteArray text;
+    bool wide = false;
+    for (int i = 0; i < count; ++i) {
+        const unsigned char* pack = packs + 18 * i;
+        if (pack[0] != packType || ((pack[3] >> 4) & 7) != block)
+            continue;
+        wide = pack[3] & 0x80;
+        text.append(reinterpret_cast<const char*>(pack + 4), 12);
+    }
+    std::free(packs);
+    if (doubleByte)
+        *doubleByte = wide;
+    QStringList texts;
+    const int unit = wide ? 2 : 1;
+    QByteArray item;
+    for (qsizetype at = 0; at + unit <= text.size(); at += unit) {
+        const QByteArray character = text.mid(at, unit);
+        if (character != QByteArray(unit, '\0')) {
+            item += character;
+            continue;
+        }
+        if (wide)
+            texts << (item == "\t\t" ? QString("\t") : QStringDecoder("Shift_JIS").decode(item));
+        else
+            texts << QString::fromLatin1(item);
+        item.clear();
+    }
+    // The last pack is filled up with zeros, which are no texts.
+    while (!texts.isEmpty() && texts.last().isEmpty() && texts.size() > 1)
+        texts.removeLast();
+    return texts;
+}
+
+void TestAudioBurn::cdTextBeyondLatin1_data()
+{
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<QStringList>("latin");     // block 0, ISO-8859-1
+    QTest::addColumn<QStringList>("japanese");  // block 1, MS-JIS; none when empty
+    const auto u = [](const char* utf8) { return QString::fromUtf8(utf8); };
+    QTest::newRow("Latin-1 as it is") << QStringList{u("Café au lait"), u("Ærø")}
+                                      << QStringList{u("Café au lait"), u("Ærø")} << QStringList{};
+    QTest::newRow("Cyrillic") << QStringList{u("Привет"), u("Щука и ёж")} << QStringList{"Privet", "Shchuka i yozh"}
+                              << QStringList{};
+    QTest::newRow("Greek") << QStringList{u("Ελλάδα"), u("Θάλασσα")} << QStringList{"Ellada", "Thalassa"}
+                           << QStringList{};
+    QTest::newRow("Latin beyond Latin-1")
+        << QStringList{u("Łódź"), u("Gődör")} << QStringList{u("Lódz"), u("Godör")} << QStringList{};
+    // A kanji has no Latin letters here: its code point, which keeps different titles apart.
+    QTest::newRow("Japanese") << QStringList{u("さくら"), u("東京"), u("Intro")}
+                              << QStringList{"sakura", "[U+6771 U+4EAC]", "Intro"}
+                              << QStringList{u("さくら"), u("東京"), u("Ｉｎｔｒｏ")};
+    // Small kana join the syllable before or double the consonant after; a Latin-1 letter that
+    // Shift-JIS lacks is its base letter there.
+    QTest::newRow("kana joined") << QStringList{u("ちょっと"), u("きゃりーぱみゅぱみゅ"), u("Café")}
+                                 << QStringList{"chotto", "kyariipamyupamyu", u("Café")}
+                                 << QStringList{u("ちょっと"), u("きゃりーぱみゅぱみゅ"), u("Ｃａｆｅ")};
+    QTest::newRow("no letters for it") << QStringList{u("😀 Party")} << QStringList{"[U+1F600] Party"} << QStringList{};
+    // Different titles that read the same in Latin letters stay different; the same title
+    // twice is libburn's TAB.
+    QTest::newRow("two Cyrillic titles alike")
+        << QStringList{u("Привет"), u("Привeт")} << QStringList{"Privet", "Privet (2)"} << QStringList{};
+    QTest::newRow("kana alike") << QStringList{u("さくら"), u("サクラ")} << QStringList{"sakura", "sakura (2)"}
+                                << QStringList{u("さくら"), u("サクラ")};
+    QTest::newRow("the same title") << QStringList{u("Привет"), u("Привет")} << QStringList{"Privet", "\t"}
+                                    << QStringList{};
+}
+
+// Titles beyond Latin-1 in the packs of disc.cdt, and as given in disc.cue.
+void TestAudioBurn::cdTextBeyondLatin1()
+{
+    QFETCH(QStringList, titles);
+    QFETCH(QStringList, latin);
+    QFETCH(QStringList, japanese);
+    const QString tag = QString(QTest::currentDataTag()).replace(' ', '-');
+    const QString folder = makeDir("letters-" + tag);
+    const QDateTime start = QDateTime::currentDateTime().addSecs(-600);
+    QByteArray sheet = "TITLE=Album\nPERFORMER=Band\n";
+    for (int i = 0; i < titles.size(); ++i) {
+        setWritten(testsupport::makeTone(folder + QString("/%1.wav").arg(i + 1), 1.0), start.addSecs(10 * i));
+        sheet += "TRACK\nTITLE=" + titles[i].toUtf8() + "\nPERFORMER=Band\n";
+    }
+    writeFile(folder + "/CD-TEXT.txt", sheet);
+    const QString drive = makeVirtualDrive("letters-" + tag, "CD-R blank");
+    const auto r = runDrutil({"burn", "-audio", folder, "-drive", "1"}, {drive});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+
+    QCOMPARE(packTexts(drive + "/disc.cdt", 0x80, 0), QStringList{"Album"} + latin);
+    bool doubleByte = true;
+    QCOMPARE(packTexts(drive + "/disc.cdt", 0x81, 0, &doubleByte).first(), QString("Band"));
+    QVERIFY(!doubleByte);
+    if (japanese.isEmpty()) {
+        QVERIFY(packTexts(drive + "/disc.cdt", 0x80, 1).isEmpty());
+    } else {
+        QCOMPARE(packTexts(drive + "/disc.cdt", 0x80, 1, &doubleByte), QStringList{u"Ａｌｂｕｍ"_qs} + japanese);
+        QVERIFY(doubleByte);
+        // The block's size pack names its character code and its language.
+        const QString listing = cdTextListing(drive + "/disc.cdt");
+        QVERIFY2(listing.contains("Japanese"), qPrintable(listing));
+    }
+    // The CUE sheet keeps the titles as they were given.
+    const QString cue = QString::fromUtf8(readFile(drive + "/disc.cue"));
+    for (int i = 0; i < titles.size(); ++i)
+        QVERIFY2(
+            cue.contains(QString("  TRACK %1 AUDIO\n    TITLE \"%2\"\n").arg(i + 1, 2, 10, QChar('0')).arg(titles[i])),
+            qPrintable(cue));
 }
 
 QTEST_GUILESS_MAIN(TestAudioBurn)

@@ -1,5 +1,6 @@
-// What the compilation lists show: the Audio list's track numbers, the totals beside the
-// gauge and what assistive technology reads of the gauge, names kept to one line.
+// What the compilation lists show: the Audio list's track numbers, titles and artists (edited
+// in place) and lengths, the album's title and performer above it, the totals beside the gauge
+// and what assistive technology reads of the gauge, names kept to one line.
 
 #include "support/WholeApplication.h"
 #include "core/compilation/DiscKinds.h"
@@ -7,6 +8,7 @@
 #include "gui/widgets/CapacityGauge.h"
 #include "core/tools/ResourcePaths.h"
 #include "gui/dialogs/Alert.h"
+#include "gui/models/CompilationTableModels.h"
 
 #include "support/TabQuestion.h"
 #include "support/TestHome.h"
@@ -15,12 +17,25 @@
 #include <QAccessibleValueInterface>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTextDocument>
 #include <QtTest>
 
 using namespace testsupport;
 
 namespace {
+// Keys as a user types them: each to whatever has the focus then (the table, then its editor).
+void typeIntoFocus(const QString& text)
+{
+    for (const QChar c : text) {
+        // A letter beyond ASCII comes as a keyboard layout gives it: no key of its own, its text.
+        if (c.unicode() < 0x80)
+            QTest::keyClicks(QApplication::focusWidget(), QString(c));
+        else
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(c), {});
+    }
+}
+
 MediaFile media(const QString& name, qint64 seconds)
 {
     MediaFile f;
@@ -77,11 +92,29 @@ private slots:
     void totalsBesideTheGauge();
     void namesStayOnOneLine();
     void gaugeMeasuresTheDiscInTheDrive();
+    void trackTextsAreEditedInTheList_data();
+    void trackTextsAreEditedInTheList();
+    void titleAndArtistSortTheList();
+    void albumTextFollowsTheTagsUntilEdited();
+    void lengthsReadAsTheGaugeDoes_data();
+    void lengthsReadAsTheGaugeDoes();
     void cleanupTestCase() { m_app.reset(); }
 
 private:
     std::unique_ptr<Application> m_app;
     QString m_drive;
+    void showActive()
+    {
+        m_app->mainWindow()->show();
+        m_app->mainWindow()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_app->mainWindow()));
+    }
+    // The middle of a cell of the Audio list, in its viewport.
+    QPoint cellCentre(int row, int column) const
+    {
+        QTableView* table = m_app->mainWindow()->audioTable();
+        return table->visualRect(table->model()->index(row, column)).center();
+    }
     // The track numbers and the names of the Audio list, row by row, as its model gives them.
     QStringList shownTracks() const
     {
@@ -285,6 +318,174 @@ void TestLists::gaugeMeasuresTheDiscInTheDrive()
     QTRY_COMPARE(plainText(label),
                  sizeText(newDisc->blocks * 2048) + " of " + sizeText(2295104ull * 2048) + " (usual size)");
     m_app->dataList().clear();
+}
+
+MediaFile tagged(const QString& name, const QString& title, const QString& artist, const QString& album,
+                 const QString& albumArtist = {})
+{
+    MediaFile f = media(name, 10);
+    f.title = title;
+    f.artist = artist;
+    f.album = album;
+    f.albumArtist = albumArtist;
+    return f;
+}
+
+void TestLists::trackTextsAreEditedInTheList_data()
+{
+    QTest::addColumn<QString>("opening");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("ending");
+    QTest::addColumn<QString>("shown");
+    // Typing on the cell starts with the first letter; F2 and a double-click select the text,
+    // which the typing then replaces.
+    QTest::newRow("typing, Enter") << "typing"
+                                   << "title" << QString::fromUtf8("Ночь") << int(Qt::Key_Return)
+                                   << QString::fromUtf8("Ночь");
+    QTest::newRow("F2, Enter") << "F2"
+                               << "title"
+                               << "Night Song" << int(Qt::Key_Return) << "Night Song";
+    QTest::newRow("double-click, Enter") << "double-click"
+                                         << "artist"
+                                         << "Ana" << int(Qt::Key_Enter) << "Ana";
+    QTest::newRow("typing, Escape") << "typing"
+                                    << "title"
+                                    << "Lost" << int(Qt::Key_Escape) << "Second";
+    QTest::newRow("F2, Escape") << "F2"
+                                << "artist"
+                                << "Lost" << int(Qt::Key_Escape) << "Duo";
+}
+
+// A title or artist is edited in its cell as any item view edits; the tags stay as read.
+void TestLists::trackTextsAreEditedInTheList()
+{
+    QFETCH(QString, opening);
+    QFETCH(QString, column);
+    QFETCH(QString, typed);
+    QFETCH(int, ending);
+    QFETCH(QString, shown);
+    showActive();
+    m_app->mediaList().setFiles({tagged("1.flac", "First", "", "", "Duo"), tagged("2.flac", "Second", "", "", "Duo")});
+    auto* model = static_cast<MediaFilesModel*>(m_app->mainWindow()->audioTable()->model());
+    QTableView* table = m_app->mainWindow()->audioTable();
+    const int col = column == "title" ? model->titleColumn() : model->artistColumn();
+    QCOMPARE(model->headerData(col, Qt::Horizontal).toString(), column == "title" ? QString("Title") : "Artist");
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cellCentre(1, col));
+    QCOMPARE(QApplication::focusWidget(), table);
+    if (opening == "F2")
+        QTest::keyClick(table, Qt::Key_F2);
+    else if (opening == "double-click")
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cellCentre(1, col));
+    if (opening != "typing")
+        QVERIFY(QApplication::focusWidget() != table);
+    typeIntoFocus(typed);
+    QVERIFY(QApplication::focusWidget() != table);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(ending));
+    // The delegate commits from the event loop.
+    QTRY_COMPARE(QApplication::focusWidget(), table);
+    QCOMPARE(model->index(1, col).data().toString(), shown);
+    const MediaFile& second = m_app->mediaList().at(1);
+    QCOMPARE(column == "title" ? trackTitleOf(second) : trackArtistOf(second), shown);
+    // The tags as read, and the other track, stay.
+    QCOMPARE(second.title, QString("Second"));
+    QCOMPARE(second.albumArtist, QString("Duo"));
+    QCOMPARE(model->index(0, col).data().toString(), column == "title" ? QString("First") : "Duo");
+    // The row is still the selected one: the edit is no new list.
+    QVERIFY(table->selectionModel()->isRowSelected(1, {}));
+}
+
+// The title and artist sit after the file's name and sort as names do, edits included.
+void TestLists::titleAndArtistSortTheList()
+{
+    showActive();
+    QTableView* table = m_app->mainWindow()->audioTable();
+    QHeaderView* header = table->horizontalHeader();
+    auto* model = static_cast<MediaFilesModel*>(table->model());
+    QStringList shown;
+    for (int v = 0; v < header->count(); ++v)
+        shown << model->headerData(header->logicalIndex(v), Qt::Horizontal).toString();
+    QCOMPARE(shown, (QStringList{"Track", "File", "Title", "Artist", "Duration", "Size", "Path"}));
+    m_app->mediaList().setFiles({tagged("a.flac", "Song 10", "Bea", ""), tagged("b.flac", "Song 9", "Ana", ""),
+                                 tagged("c.flac", "Zeta", "Cy", "")});
+    m_app->mediaList().setTrackTitle(2, "Song 2");
+    const auto names = [this] {
+        QStringList rows;
+        for (const MediaFile& f : m_app->mediaList().files())
+            rows << f.fileName;
+        return rows;
+    };
+    const auto clickHeader = [header](int column) {
+        QTest::mouseClick(
+            header->viewport(), Qt::LeftButton, {},
+            QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2));
+    };
+    // A column's first sort is downwards, then each click turns it.
+    clickHeader(model->titleColumn());
+    QCOMPARE(names(), (QStringList{"a.flac", "b.flac", "c.flac"}));
+    clickHeader(model->titleColumn());
+    QCOMPARE(names(), (QStringList{"c.flac", "b.flac", "a.flac"}));
+    clickHeader(model->artistColumn());
+    QCOMPARE(names(), (QStringList{"c.flac", "a.flac", "b.flac"}));
+    clickHeader(model->artistColumn());
+    QCOMPARE(names(), (QStringList{"b.flac", "a.flac", "c.flac"}));
+}
+
+// The album's title and performer above the list are the tags' until the user changes them;
+// a changed one stays through additions and removals, an unchanged one follows the list.
+void TestLists::albumTextFollowsTheTagsUntilEdited()
+{
+    showActive();
+    auto* title = m_app->mainWindow()->findChild<QLineEdit*>("editAlbumTitle");
+    auto* performer = m_app->mainWindow()->findChild<QLineEdit*>("editAlbumPerformer");
+    QVERIFY(title && performer);
+    m_app->mediaList().setFiles({tagged("1.flac", "One", "Ana", "Harbour Songs")});
+    QCOMPARE(title->text(), QString("Harbour Songs"));
+    QCOMPARE(performer->text(), QString("Ana"));
+
+    QTest::mouseClick(title, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), title);
+    QTest::keyClick(title, Qt::Key_A, Qt::ControlModifier);
+    typeIntoFocus("Live at Sea");
+    QCOMPARE(m_app->mediaList().albumTitle(), QString("Live at Sea"));
+    // Another artist: the performer (unchanged) is no longer shared; the title stays the user's.
+    m_app->mediaList().append({tagged("2.flac", "Two", "Bea", "Other Album")});
+    QCOMPARE(title->text(), QString("Live at Sea"));
+    QCOMPARE(performer->text(), QString());
+    m_app->mediaList().removeRows({0});
+    QCOMPARE(title->text(), QString("Live at Sea"));
+    QCOMPARE(performer->text(), QString("Bea"));
+    // A new disc starts from the tags again.
+    m_app->lists()->clear(MainTab::Audio);
+    m_app->mediaList().append({tagged("3.flac", "Three", "Cy", "Third")});
+    QCOMPARE(title->text(), QString("Third"));
+    QCOMPARE(m_app->mediaList().albumTitle(), QString("Third"));
+}
+
+void TestLists::lengthsReadAsTheGaugeDoes_data()
+{
+    QTest::addColumn<qint64>("milliseconds");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("half a minute") << qint64(30000) << "0:30";
+    QTest::newRow("fractions go") << qint64(185990) << "3:05";
+    QTest::newRow("over an hour, as the gauge") << qint64(3725000) << "62:05";
+    QTest::newRow("100 minutes") << qint64(6000000) << "1:40:00";
+}
+
+void TestLists::lengthsReadAsTheGaugeDoes()
+{
+    QFETCH(qint64, milliseconds);
+    QFETCH(QString, shown);
+    MediaFile f = media("long.flac", milliseconds / 1000);
+    f.durationMilliseconds = milliseconds;
+    m_app->mediaList().setFiles({f, media("short.flac", 1)});
+    QAbstractItemModel* model = m_app->mainWindow()->audioTable()->model();
+    QCOMPARE(model->index(0, 1).data().toString(), shown);
+    QCOMPARE(playingTimeText(m_app->mediaList().totalSeconds() - 1), shown);
+    // Sorted by the length itself, not its text ("10:00" after "1:30").
+    m_app->lists()->setSortDirection(1, true);
+    m_app->lists()->sortBy(MainTab::Audio, 1);
+    QCOMPARE(m_app->mediaList().at(1).fileName, QString("long.flac"));
 }
 
 QTEST_MAIN(TestLists)

@@ -561,7 +561,7 @@ void TestMainWindow::cellsShowTheFieldsAndTheTextColour()
     QCOMPARE(m->headerData(0, Qt::Horizontal, Qt::UserRole + 1).toString(), QString("key1"));
     QCOMPARE(m->headerData(3, Qt::Horizontal, Qt::UserRole + 1).toString(), QString("key4"));
     QCOMPARE(m->index(0, 0).data().toString(), QString("b.mp3"));
-    QCOMPARE(m->index(0, 1).data().toString(), QString(" 00:00:30.0"));  // unchanged, blank and tenths
+    QCOMPARE(m->index(0, 1).data().toString(), QString("0:30"));  // as the gauge's totals read
     QCOMPARE(m->index(0, 2).data().toString(), QString("3.25 MB"));
     QCOMPARE(m->index(0, 3).data().toString(), QString("/music"));
     Settings::storeText(SettingsKeys::interfaceStyle, "Light");

@@ -4,10 +4,9 @@
 #include "common/Failure.h"
 #include "common/SafeFiles.h"
 #include "drives/LibBurn.h"
+#include "audio/CdTextRendering.h"
 
-#include <iconv.h>
-
-#include <cerrno>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -30,54 +29,45 @@ std::string trimmed(const std::string& text)
     return text.substr(b, text.find_last_not_of(" \t\r") - b + 1);
 }
 
-// A pack type's text for one holder: ISO-8859-1 and its terminating zero.
-void setPack(burn::burn_session* session, burn::burn_track* track, int packType, const std::string& utf8)
+// A pack type's text for one holder of a block: its bytes and the terminating zero, two of
+// them for double byte characters.
+void setPack(burn::burn_session* session, burn::burn_track* track, int block, int packType, std::string bytes,
+             bool doubleByte)
 {
-    std::string bytes = latin1Of(utf8);
     bytes.push_back('\0');
+    if (doubleByte)
+        bytes.push_back('\0');
     auto* payload = reinterpret_cast<unsigned char*>(bytes.data());
     const int length = static_cast<int>(bytes.size());
-    const int done = track ? burn::burn_track_set_cdtext(track, 0, packType, nullptr, payload, length, 0)
-                           : burn::burn_session_set_cdtext(session, 0, packType, nullptr, payload, length, 0);
+    const int flag = doubleByte ? 1 : 0;
+    const int done = track ? burn::burn_track_set_cdtext(track, block, packType, nullptr, payload, length, flag)
+                           : burn::burn_session_set_cdtext(session, block, packType, nullptr, payload, length, flag);
     if (done <= 0)
         throw Failure("cannot attach CD-TEXT: " + takeLibburnMessages());
 }
 
+struct Texts {
+    std::vector<std::string> titles, performers;
+    bool anyTitle = false, anyPerformer = false;
+};
+
+Texts textsOf(const CdText& album, const std::vector<AudioTrack>& tracks)
+{
+    Texts texts;
+    texts.anyTitle = !album.title.empty();
+    texts.anyPerformer = !album.performer.empty();
+    for (const AudioTrack& t : tracks) {
+        texts.titles.push_back(t.title);
+        texts.performers.push_back(t.performer);
+        texts.anyTitle = texts.anyTitle || !t.title.empty();
+        texts.anyPerformer = texts.anyPerformer || !t.performer.empty();
+    }
+    return texts;
+}
+
 }  // namespace
 
-std::string latin1Of(const std::string& utf8)
-{
-    iconv_t cd = iconv_open("ISO-8859-1//TRANSLIT", "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1)) {  // NOLINT(performance-no-int-to-ptr): iconv_open's failure value
-        std::string ascii;
-        for (char c : utf8)
-            ascii.push_back(static_cast<unsigned char>(c) < 0x80 ? c : '?');
-        return ascii;
-    }
-    std::string out;
-    std::string in = utf8;
-    char* from = in.data();
-    std::size_t left = in.size();
-    char buffer[256];
-    while (left > 0) {
-        char* to = buffer;
-        std::size_t room = sizeof buffer;
-        const std::size_t r = iconv(cd, &from, &left, &to, &room);
-        out.append(buffer, static_cast<std::size_t>(to - buffer));
-        if (r == static_cast<std::size_t>(-1) && errno != E2BIG) {
-            // Bytes that are not UTF-8, or a character with no transliteration.
-            out.push_back('?');
-            ++from;
-            --left;
-            while (left > 0 && (static_cast<unsigned char>(*from) & 0xC0) == 0x80) {
-                ++from;
-                --left;
-            }
-        }
-    }
-    iconv_close(cd);
-    return out;
-}
+std::string latin1Of(const std::string& utf8) { return cdtext::latinRendering(utf8); }
 
 CdTextSheet parseCdTextSheet(const std::string& text, const std::string& shown)
 {
@@ -153,28 +143,46 @@ void attachCdText(burn::burn_session* session, const CdText& album, const std::v
     if (count != static_cast<int>(tracks.size()))
         throw Failure("cannot attach CD-TEXT: the session holds " + std::to_string(count) + " tracks, not " +
                       std::to_string(tracks.size()));
-    // Block 0 in ISO-8859-1, not copyrighted, English (libburn's default language).
-    int charCodes[8] = {0x00, -1, -1, -1, -1, -1, -1, -1};
-    int copyrights[8] = {0x00, -1, -1, -1, -1, -1, -1, -1};
-    int languages[8] = {0x09, -1, -1, -1, -1, -1, -1, -1};
+    const Texts texts = textsOf(album, tracks);
+    const std::vector<cdtext::RenderedBlock> blocks =
+        cdtext::renderBlocks(album.title, album.performer, texts.titles, texts.performers);
+    // Not copyrighted; the blocks' character codes and languages as rendered (block 0 Latin-1
+    // and English, libburn's default language).
+    int charCodes[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
+    int copyrights[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
+    int languages[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+        charCodes[b] = blocks[b].characterCode;
+        copyrights[b] = 0x00;
+        languages[b] = blocks[b].language;
+    }
     burn::burn_session_set_cdtext_par(session, charCodes, copyrights, languages, 0);
-    bool anyTitle = !album.title.empty();
-    bool anyPerformer = !album.performer.empty();
-    for (const AudioTrack& t : tracks) {
-        anyTitle = anyTitle || !t.title.empty();
-        anyPerformer = anyPerformer || !t.performer.empty();
-    }
     // A pack type is written for the album and every track once anything holds it.
-    if (anyTitle) {
-        setPack(session, nullptr, kTitlePack, album.title);
-        for (int i = 0; i < count; ++i)
-            setPack(session, held[i], kTitlePack, tracks[static_cast<std::size_t>(i)].title);
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+        const cdtext::RenderedBlock& block = blocks[b];
+        const int number = static_cast<int>(b);
+        const std::pair<int, const cdtext::RenderedTexts*> types[] = {
+            {texts.anyTitle ? kTitlePack : 0, &block.titles},
+            {texts.anyPerformer ? kPerformerPack : 0, &block.performers}};
+        for (const auto& [packType, rendered] : types) {
+            if (packType == 0)
+                continue;
+            setPack(session, nullptr, number, packType, rendered->album, block.doubleByte);
+            for (int i = 0; i < count; ++i)
+                setPack(session, held[i], number, packType, rendered->tracks[static_cast<std::size_t>(i)],
+                        block.doubleByte);
+        }
     }
-    if (anyPerformer) {
-        setPack(session, nullptr, kPerformerPack, album.performer);
-        for (int i = 0; i < count; ++i)
-            setPack(session, held[i], kPerformerPack, tracks[static_cast<std::size_t>(i)].performer);
-    }
+}
+
+int cdTextPacksInFullestBlock(const CdText& album, const std::vector<AudioTrack>& tracks)
+{
+    const Texts texts = textsOf(album, tracks);
+    int most = 0;
+    for (const cdtext::RenderedBlock& block :
+         cdtext::renderBlocks(album.title, album.performer, texts.titles, texts.performers))
+        most = std::max(most, cdtext::packsOfBlock(block, texts.anyTitle, texts.anyPerformer));
+    return most;
 }
 
 std::string cdTextPacks(const CdText& album, const std::vector<AudioTrack>& tracks)

@@ -36,16 +36,20 @@ CdText applyCdTextSheet(const std::filesystem::path& folder, std::vector<AudioTr
 // Whether there is any text to write at all.
 bool hasCdText(const CdText& album, const std::vector<AudioTrack>& tracks);
 
-// Attaches the text to the session (whose tracks are the given ones, in order) as block 0,
-// pack types 0x80 TITLE and 0x81 PERFORMER, in ISO-8859-1 (character code 0x00): what that
-// cannot hold is transliterated, or written as '?'.
+// Attaches the text to the session (whose tracks are the given ones, in order), pack types 0x80
+// TITLE and 0x81 PERFORMER: block 0 in ISO-8859-1 (character code 0x00), other letters written
+// with Latin ones, and a text with kana or kanji also in block 1, MS-JIS (CdTextRendering.h).
 void attachCdText(burn::burn_session* session, const CdText& album, const std::vector<AudioTrack>& tracks);
 
 // The binary CD-TEXT packs (18 bytes each) that libburn makes of the text, as a .cdt file
 // holds them; empty when there is no text. Throws Failure when libburn cannot make them.
 std::string cdTextPacks(const CdText& album, const std::vector<AudioTrack>& tracks);
 
-// UTF-8 as ISO-8859-1, for the packs' character code 0x00.
+// UTF-8 as ISO-8859-1, for the packs' character code 0x00 (CdTextRendering.h).
 std::string latin1Of(const std::string& utf8);
+
+// The packs the text takes in its fullest block, its size packs included; libburn writes at
+// most cdtext::kPacksInBlock into a block.
+int cdTextPacksInFullestBlock(const CdText& album, const std::vector<AudioTrack>& tracks);
 
 }  // namespace tarnovix::platform
