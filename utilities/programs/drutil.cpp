@@ -160,8 +160,9 @@ int run(const std::string& command, const Arguments& a)
     } else if (command == "burn") {
         if (a.check)
             throw UsageError("-check goes with read");
-        if ((a.volumeId || a.checksums) && (a.audio || a.cue))
-            throw UsageError("-volid and -checksums go with data burns, not -audio or -cue");
+        if ((a.volumeId && (a.audio || a.cue)) || (a.checksums && a.audio))
+            throw UsageError(a.volumeId ? "-volid goes with data burns, not -audio or -cue"
+                                        : "-checksums goes with data burns, not -audio");
         if (a.checksums && a.write.simulate)
             throw UsageError("-checksums goes with a real write: a test write (-dummy) writes nothing to verify");
         if (a.audio && (a.folders || a.appendable || a.cue))
@@ -170,7 +171,7 @@ int run(const std::string& command, const Arguments& a)
             if (a.folders || a.appendable)
                 throw UsageError("-cue takes one CUE sheet and closes the disc");
             expectWords(a, 1, "burn -cue needs one CUE sheet");
-            burnCueSheetCommand(a.words[0], a.drive, a.write);
+            burnCueSheetCommand(a.words[0], a.drive, a.write, a.checksums);
             return 0;
         }
         const DataPlan plan = dataPlanOf(a, "burn needs one folder");
