@@ -517,6 +517,11 @@ private:
             throw Failure(name() + ": cannot read " + bin.path().string() + ": " + std::strerror(errno));
         const std::string shown = name() + "'s disc.cue";
         const CueSheet sheet = parseCueSheet(text, shown);
+        // The folder keeps an Audio CD as disc.bin and disc.cue; a data track is kept as disc.iso.
+        if (sheet.holdsData())
+            throw Failure(shown + ": track 01 is " +
+                          (sheet.tracks.front().mode == CueMode::Mode1Raw ? "MODE1/2352" : "MODE1/2048") +
+                          "; an Audio CD holds AUDIO tracks only");
         CopyPlan plan;
         plan.kind = CopyPlan::Kind::Audio;
         plan.sessions = 1;
