@@ -118,22 +118,27 @@ void ImagePanel::paintVerdict()
 {
     // The style's own icons, and a colour chosen against the window's background, so that the
     // verdict reads in dark themes as in light ones.
-    const bool dark = palette().color(QPalette::Window).lightness() < 128;
-    QString colour;
+    const QPalette shown = palette();
+    const bool dark = shown.color(QPalette::Window).lightness() < 128;
+    QColor colour = shown.color(QPalette::WindowText);
     QStyle::StandardPixmap icon = QStyle::SP_CustomBase;
     switch (m_tone) {
     case Tone::Plain: break;
     case Tone::Match:
-        colour = dark ? QStringLiteral("#7fd88f") : QStringLiteral("#1b7a2f");
+        colour = dark ? QColor(0x7f, 0xd8, 0x8f) : QColor(0x1b, 0x7a, 0x2f);
         icon = QStyle::SP_DialogApplyButton;
         break;
     case Tone::Mismatch:
-        colour = dark ? QStringLiteral("#ff8a80") : QStringLiteral("#b00020");
+        colour = dark ? QColor(0xff, 0x8a, 0x80) : QColor(0xb0, 0x00, 0x20);
         icon = QStyle::SP_MessageBoxWarning;
         break;
     }
-    m_verdict->setStyleSheet(colour.isEmpty() ? QString()
-                                              : QStringLiteral("QLabel { color: %1; font-weight: bold; }").arg(colour));
+    QPalette verdict = shown;
+    verdict.setColor(QPalette::WindowText, colour);
+    m_verdict->setPalette(verdict);
+    QFont font = m_verdict->font();
+    font.setBold(m_tone != Tone::Plain);
+    m_verdict->setFont(font);
     const int side = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
     m_verdictIcon->setPixmap(icon == QStyle::SP_CustomBase ? QPixmap()
                                                            : style()->standardIcon(icon).pixmap(side, side));

@@ -71,11 +71,14 @@ private slots:
     void sumIsSha256sums();
     void comparedWithTheSumGiven_data();
     void comparedWithTheSumGiven();
+    void verdictReadsOnLightAndDarkPalettes_data();
+    void verdictReadsOnLightAndDarkPalettes();
     void windowTurnsWhileALargeImageIsHashed();
     void mismatchAsksOnceMoreBeforeBurning_data();
     void mismatchAsksOnceMoreBeforeBurning();
     void imageGivenAtStartAsksToBurn_data();
     void imageGivenAtStartAsksToBurn();
+    void imageGivenWithOtherItems();
     void dropsOfAnImage_data();
     void dropsOfAnImage();
     void cueSheetsFromTheImageTab_data();
@@ -246,6 +249,42 @@ void TestImageTab::comparedWithTheSumGiven()
         QVERIFY2(verdict.contains(besideName), qPrintable(verdict));
 }
 
+void TestImageTab::verdictReadsOnLightAndDarkPalettes_data()
+{
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<bool>("matches");
+    QTest::newRow("light, does not match") << QColor(0xef, 0xef, 0xef) << QColor(Qt::black) << false;
+    QTest::newRow("dark, does not match") << QColor(0x2a, 0x2a, 0x2e) << QColor(0xee, 0xee, 0xee) << false;
+    QTest::newRow("dark, matches") << QColor(0x2a, 0x2a, 0x2e) << QColor(0xee, 0xee, 0xee) << true;
+}
+
+void TestImageTab::verdictReadsOnLightAndDarkPalettes()
+{
+    QFETCH(QColor, window);
+    QFETCH(QColor, text);
+    QFETCH(bool, matches);
+    const QPalette before = QApplication::palette();
+    QPalette desktop = before;
+    desktop.setColor(QPalette::Window, window);
+    desktop.setColor(QPalette::WindowText, text);
+    // As a desktop's switch of its palette arrives.
+    QApplication::setPalette(desktop);
+    const QString image = writeFile(QString("palettes/%1/image.iso").arg(QTest::currentDataTag()), someBytes(5000, 9));
+    m_app->tabs()->selectTab(MainTab::Image);
+    m_app->images()->chooseImage(image);
+    QVERIFY(waitForTheSum());
+    typeExpectedSum(matches ? sha256sumOf(image) : QString(64, 'b'));
+    const QColor shown = panel()->verdictLabel()->palette().color(QPalette::WindowText);
+    const QColor behind = panel()->palette().color(QPalette::Window);
+    QApplication::setPalette(before);
+    QCOMPARE(behind, window);
+    // A colour of its own, far enough from the background to read.
+    QVERIFY(shown != text);
+    QVERIFY2(qAbs(shown.lightness() - behind.lightness()) >= 90, qPrintable(shown.name() + " on " + behind.name()));
+    QVERIFY(panel()->verdictLabel()->font().bold());
+}
+
 void TestImageTab::windowTurnsWhileALargeImageIsHashed()
 {
     // A sparse file: gigabytes to read, no disk space taken.
@@ -359,6 +398,29 @@ void TestImageTab::imageGivenAtStartAsksToBurn()
     QTRY_VERIFY_WITH_TIMEOUT(m_app->jobs()->endWindow(), 60000);
     QCOMPARE(platformtest::readMedium(m_drive), QString("DVD+R closed"));
     QVERIFY(platformtest::isoPaths(m_drive + "/disc.iso", false).contains("/sub/a.txt"));
+}
+
+void TestImageTab::imageGivenWithOtherItems()
+{
+    const QString folder = makeDir("with others");
+    const QString tone = makeTone(folder + "/tone.wav", 2.0);
+    QVERIFY(QFile::copy(m_reference, folder + "/first.iso"));
+    QVERIFY(QFile::copy(m_reference, folder + "/second.iso"));
+    m_app->tabs()->selectTab(MainTab::Image);
+
+    m_app->openItems({"first.iso", "tone.wav", "second.iso"}, folder);
+    // The audio file goes onto its list, whose tab is shown; the first image waits on its tab.
+    QTRY_COMPARE(m_app->mediaList().size(), qsizetype(1));
+    QCOMPARE(m_app->tabs()->tabOnView(), std::optional<MainTab>(MainTab::Audio));
+    QCOMPARE(m_app->images()->chosenImage(), folder + "/first.iso");
+    QTRY_COMPARE(m_user->boxMessages(), QStringList{"“first.iso” is on the image tab."});
+    QVERIFY(m_user->alerts.first().informative.contains("second.iso"));
+    QCOMPARE(m_app->dataList().size(), qsizetype(0));
+    QVERIFY(waitForTheDrive(*m_app));
+    QTest::qWait(200);
+    QVERIFY(!m_app->jobs()->isRunning());
+    QVERIFY(!QFileInfo::exists(m_drive + "/disc.iso"));
+    m_app->mediaList().clear();
 }
 
 void TestImageTab::dropsOfAnImage_data()
