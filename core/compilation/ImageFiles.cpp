@@ -86,6 +86,19 @@ QStringList wordsOf(const QString& line)
 }
 }  // namespace
 
+QString fileOfCueSheet(const QString& cuePath)
+{
+    QFile file(cuePath);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > (1 << 20))
+        return {};
+    for (const QString& line : QString::fromUtf8(file.readAll()).split('\n')) {
+        const QStringList words = wordsOf(line);
+        if (words.size() >= 2 && words.first().compare(QLatin1String("FILE"), Qt::CaseInsensitive) == 0)
+            return QDir::cleanPath(QFileInfo(cuePath).dir().filePath(words[1]));
+    }
+    return {};
+}
+
 CueSheetCheck checkCueSheet(const QString& cuePath)
 {
     CueSheetCheck check;
@@ -158,5 +171,6 @@ CueSheetCheck checkCueSheet(const QString& cuePath)
     }
     check.data = data > 0;
     check.sectors = bytes / sectorBytes;
+    check.bytes = bytes;
     return check;
 }

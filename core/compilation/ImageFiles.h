@@ -23,6 +23,10 @@ std::optional<QString> parseSha256Text(const QString& text);
 // file's name goes into fromFile.
 std::optional<QString> sha256BesideImage(const QString& imagePath, QString* fromFile = nullptr);
 
+// The file a CUE sheet's first FILE line names, beside the sheet; empty when it names none.
+// Its sectors are the image: its sum is the one a download gives.
+QString fileOfCueSheet(const QString& cuePath);
+
 // What the window checks of a CUE sheet: it reads, names one BINARY file beside it that
 // exists and is a whole number of the tracks' sectors, and holds tracks drutil burns (AUDIO,
 // or one MODE1/2048 or MODE1/2352 data track, not both).
@@ -30,5 +34,6 @@ struct CueSheetCheck {
     QString problem;  // empty when the sheet passes
     bool data = false;
     quint64 sectors = 0;  // on the disc
+    quint64 bytes = 0;    // of the file it names
 };
 CueSheetCheck checkCueSheet(const QString& cuePath);

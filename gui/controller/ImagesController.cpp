@@ -54,14 +54,14 @@ ImagesController::ImagesController(MainWindow* window, TabsController& tabs, Com
     connect(panel, &ImagePanel::expectedSumEdited, this, &ImagesController::expectedSumEdited);
     connect(m_hasher, &ImageHasher::progressed, panel, &ImagePanel::showSumProgress);
     connect(m_hasher, &ImageHasher::finished, this, [this](const QString& path, const QString& sum) {
-        if (path != m_chosen)
+        if (path != m_hashed)
             return;
         m_sum = sum;
         m_window->imagePanel()->showSumText(sum);
         showVerdict();
     });
     connect(m_hasher, &ImageHasher::failed, this, [this](const QString& path, const QString& why) {
-        if (path != m_chosen)
+        if (path != m_hashed)
             return;
         m_sumFailure = why;
         m_window->imagePanel()->showSumText(tr("Not worked out: %1").arg(why));
@@ -114,19 +114,32 @@ void ImagesController::chooseImage(const QString& path)
     m_chosen = QDir::cleanPath(path);
     m_sum.clear();
     m_sumFailure.clear();
+    // A CUE sheet's image is the file it names; a download's sum is that file's.
+    const bool cue = isCueSheet(m_chosen);
+    m_hashed = cue ? fileOfCueSheet(m_chosen) : m_chosen;
     const QFileInfo info(m_chosen);
+    const QFileInfo hashed(m_hashed);
     ImagePanel* panel = m_window->imagePanel();
-    panel->showImage(info.fileName(),
-                     tr("%1, in %2").arg(ProgressText::sizeText(info.size()), QDir::toNativeSeparators(info.path())));
+    const QString folder = QDir::toNativeSeparators(info.path());
+    panel->showImage(info.fileName(), cue ? tr("A CUE sheet of %1 (%2), in %3")
+                                                .arg(hashed.fileName().isEmpty() ? tr("no file") : hashed.fileName(),
+                                                     ProgressText::sizeText(hashed.size()), folder)
+                                          : tr("%1, in %2").arg(ProgressText::sizeText(info.size()), folder));
     // A sum from a file beside the image stands in the field until the user types another.
     QString from;
-    const std::optional<QString> beside = sha256BesideImage(m_chosen, &from);
+    const std::optional<QString> beside = m_hashed.isEmpty() ? std::nullopt : sha256BesideImage(m_hashed, &from);
     m_expectedText = beside.value_or(QString());
     m_expectedFrom = beside ? from : QString();
     panel->setExpectedSum(m_expectedText);
-    panel->showSumProgress(0);
+    if (m_hashed.isEmpty()) {
+        m_hasher->cancel();
+        m_sumFailure = tr("the CUE sheet names no file");
+        panel->showSumText(tr("Not worked out: %1").arg(m_sumFailure));
+    } else {
+        panel->showSumProgress(0);
+        m_hasher->start(m_hashed);
+    }
     showVerdict();
-    m_hasher->start(m_chosen);
 }
 
 std::optional<bool> ImagesController::sumMatches() const
@@ -273,9 +286,11 @@ void ImagesController::burnChosenImage(const QString& image)
     bool data = false;
     if (cue && refusesCueSheet(image, &data))
         return;
+    // What is burnt: the image, or the file a CUE sheet names.
+    const QFileInfo burnt(cue ? fileOfCueSheet(image) : image);
     if (m_host.burnInProgress())
         return;
-    m_host.withDriveStatus(Command::BurnImage, [this, image, cue, data] {
+    m_host.withDriveStatus(Command::BurnImage, [this, image, cue, data, burnt] {
         if (m_host.burnInProgress() || !m_host.passesMediumChecks(Command::BurnImage))
             return;
         if (cue && refusesCueMedium(image))
@@ -284,7 +299,7 @@ void ImagesController::burnChosenImage(const QString& image)
         const JobDrive drive = m_host.jobDrive();
         const QString summary =
             QStringLiteral("Image %1, %2, on %3")
-                .arg(QFileInfo(image).fileName(), ProgressText::sizeText(QFileInfo(image).size()), drive.title);
+                .arg(QFileInfo(image).fileName(), ProgressText::sizeText(burnt.size()), drive.title);
         m_host.askBurnOptions(summary, [this, image, cue, data](const BurnChoices& choices) {
             // The drive whose medium was just checked is the one that gets the image.
             if (cue)

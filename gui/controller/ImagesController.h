@@ -45,7 +45,7 @@ public:
     const QString& sourceFolder() const { return m_source; }
     const QString& destinationFolder() const { return m_destination; }
     const QString& imagePath() const { return m_image; }
-    // The chosen image, and its SHA-256 once worked out.
+    // The chosen image, and its SHA-256 once worked out (a CUE sheet's: that of the file it names).
     const QString& chosenImage() const { return m_chosen; }
     const QString& chosenSum() const { return m_sum; }
     // Whether the sum given for the chosen image agrees with its own; nothing until both are known.
@@ -67,6 +67,7 @@ private:
     QString m_destination;
     QString m_image;
     QString m_chosen;
+    QString m_hashed;  // the chosen image, or the file a chosen CUE sheet names
     QString m_sum;
     QString m_sumFailure;
     QString m_expectedText;

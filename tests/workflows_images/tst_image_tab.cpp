@@ -509,6 +509,9 @@ void TestImageTab::cueSheetsFromTheImageTab()
     QVERIFY2(m_user->alerts.isEmpty(), qPrintable(m_user->boxMessages().join(" | ")));
     QCOMPARE(platformtest::readMedium(m_drive), QString("CD-R closed"));
     QCOMPARE(readFile(m_drive + "/disc.iso"), readFile(m_reference));
+    // A sheet's sum is that of the file it names, which a download's sum is of.
+    QVERIFY(waitForTheSum());
+    QCOMPARE(m_app->images()->chosenSum(), sha256sumOf(folder + "/track.iso"));
     QVERIFY(platformtest::isoPaths(m_drive + "/disc.iso", false).contains("/numbers.txt"));
 }
 
