@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QtTest>
 
 using namespace testsupport;
@@ -79,6 +81,7 @@ private slots:
     void imageGivenAtStartAsksToBurn_data();
     void imageGivenAtStartAsksToBurn();
     void imageGivenWithOtherItems();
+    void imageGivenWhileFilesAreAddedIsRefused();
     void dropsOfAnImage_data();
     void dropsOfAnImage();
     void cueSheetsFromTheImageTab_data();
@@ -421,6 +424,29 @@ void TestImageTab::imageGivenWithOtherItems()
     QVERIFY(!m_app->jobs()->isRunning());
     QVERIFY(!QFileInfo::exists(m_drive + "/disc.iso"));
     m_app->mediaList().clear();
+}
+
+void TestImageTab::imageGivenWhileFilesAreAddedIsRefused()
+{
+    const QString folder = makeDir("while adding");
+    writeFile(folder + "/tree/a.txt", "a");
+    QVERIFY(QFile::copy(m_reference, folder + "/late.iso"));
+    const QString chosen = m_app->images()->chosenImage();
+    m_app->tabs()->selectTab(MainTab::Data);
+    // A folder being measured for the Data list: its sheet stays up while the worker is held.
+    QSemaphore workerFree;
+    const auto releaseWorker = qScopeGuard([&workerFree] { workerFree.release(); });
+    m_app->adding()->workers().start([&workerFree] { workerFree.acquire(); });
+    dropFiles(m_app->mainWindow()->dataTable()->viewport(), {folder + "/tree"});
+    QTRY_VERIFY(m_app->adding()->progressWindow());
+
+    m_app->openItems({"late.iso"}, folder);
+    QCOMPARE(m_user->boxMessages(), QStringList{"Nothing was added to the list."});
+    QCOMPARE(m_app->images()->chosenImage(), chosen);
+    QCOMPARE(m_app->tabs()->tabOnView(), std::optional<MainTab>(MainTab::Data));
+    workerFree.release();
+    QTRY_COMPARE(m_app->dataList().size(), qsizetype(1));
+    m_app->dataList().clear();
 }
 
 void TestImageTab::dropsOfAnImage_data()
