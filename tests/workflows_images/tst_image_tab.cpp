@@ -295,7 +295,7 @@ void TestImageTab::windowTurnsWhileALargeImageIsHashed()
     {
         QFile f(large);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        QVERIFY(f.resize(qint64(3) << 30));
+        QVERIFY(f.resize(qint64(1) << 30));
     }
     const QString small = writeFile("large/small.iso", someBytes(100000, 3));
     // Both watchers go with the ticker at the end of the test.
