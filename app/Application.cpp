@@ -56,7 +56,7 @@ Application::Application(QObject* parent) : QObject(parent)
     m_burning = std::make_unique<BurnController>(window, m_session, m_mediaList, m_dataList, *m_drives, *m_tabs,
                                                  *m_capacity, *m_jobs);
     m_discTools = std::make_unique<DiscToolsController>(window, commandHost());
-    m_images = std::make_unique<ImagesController>(commandHost());
+    m_images = std::make_unique<ImagesController>(window, *m_tabs, commandHost());
     // While a sheet is up Qt drops the main window's close and keeps its menu from the keys.
     m_endRequests = std::make_unique<EndRequests>(
         window, [this] { m_jobs->requestQuit(); }, [this] { m_jobs->requestQuit(); });
@@ -91,6 +91,11 @@ void Application::wire()
     m_adding->setDiscBeingMade([this] { return m_burning->isBusy() || m_jobs->isRunning(); });
     m_capacity->setMayMeasure([this] { return !m_burning->isBusy() && !m_jobs->isRunning(); });
 
+    // Disc images opened or dropped go to the image tab, which asks whether to burn them.
+    m_adding->setImageOpener([this](const QString& image, const QStringList& alsoGiven, bool withOthers) {
+        m_images->openImage(image, alsoGiven, withOthers);
+    });
+    connect(window, &MainWindow::itemsDropped, m_adding.get(), &AddingController::dropOnWindow);
     connect(window, &MainWindow::createImageRequested, m_images.get(), &ImagesController::createImage);
     connect(window, &MainWindow::burnImageRequested, m_images.get(), &ImagesController::burnImage);
     connect(window, &MainWindow::eraseRequested, m_discTools.get(), &DiscToolsController::offerErase);

@@ -49,6 +49,23 @@ ToolCommand ImageBurnJob::verifyCommand(const QString& checksums) const
     return DriveUtility::verify(checksums, drive().number);
 }
 
+CueImageBurnJob::CueImageBurnJob(JobDrive drive, BurnChoices choices, QString cue, bool data, QObject* parent)
+    : BurnJob(QStringLiteral("image"), std::move(drive), std::move(choices), parent), m_cue(std::move(cue)),
+      m_data(data)
+{
+}
+
+ToolCommand CueImageBurnJob::writeCommand(const QString& checksums) const
+{
+    return DriveUtility::burnCueSheet(m_cue, drive().number, writeOptionsOf(choices(), m_data ? checksums : QString()));
+}
+
+ToolCommand CueImageBurnJob::verifyCommand(const QString& checksums) const
+{
+    return m_data ? DriveUtility::verify(checksums, drive().number)
+                  : DriveUtility::verifyCueSheet(m_cue, drive().number);
+}
+
 EraseJob::EraseJob(JobDrive drive, bool full, QObject* parent)
     : DiscJob(QStringLiteral("erase"), std::move(drive), parent), m_full(full)
 {

@@ -34,6 +34,24 @@ private:
     QString m_image;
 };
 
+// A CUE sheet's raw image: its audio tracks as an Audio CD, checked after the write against
+// the sheet's samples, or its data track, checked against the checksums of what was written.
+class CueImageBurnJob : public BurnJob {
+    Q_OBJECT
+public:
+    CueImageBurnJob(JobDrive drive, BurnChoices choices, QString cue, bool data, QObject* parent = nullptr);
+
+protected:
+    ToolCommand writeCommand(const QString& checksums) const override;
+    ToolCommand verifyCommand(const QString& checksums) const override;
+    bool verifiesWithChecksums() const override { return m_data; }
+    QString failureMessage() const override { return QStringLiteral("The image was not burnt."); }
+
+private:
+    QString m_cue;
+    bool m_data;
+};
+
 class EraseJob : public DiscJob {
     Q_OBJECT
 public:

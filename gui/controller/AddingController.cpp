@@ -15,6 +15,7 @@
 #include "core/compilation/DataCompilation.h"
 #include "core/compilation/DroppedItems.h"
 #include "core/compilation/FolderSize.h"
+#include "core/compilation/ImageFiles.h"
 #include "core/compilation/LeftOutFiles.h"
 #include "core/compilation/MediaCompilation.h"
 #include "core/compilation/MediaFiles.h"
@@ -24,6 +25,7 @@
 #include "core/settings/Settings.h"
 #include "core/tools/ResourcePaths.h"
 
+#include <QDir>
 #include <QtConcurrent>
 
 #include <atomic>
@@ -316,12 +318,36 @@ void AddingController::dropOn(MainTab tab, const DropContents& dropped)
         dropOnMediaList(dropped, tab);
 }
 
-void AddingController::dropOnMediaList(const DropContents& dropped, MainTab tab)
+bool AddingController::handOverImages(QList<QUrl>& urls)
+{
+    QStringList images;
+    for (auto it = urls.begin(); it != urls.end();) {
+        if (it->isLocalFile() && isImageFile(pathOfUrl(*it))) {
+            images << pathOfUrl(*it);
+            it = urls.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (!images.isEmpty() && m_openImage) {
+        QStringList others;
+        for (const QString& image : images.mid(1))
+            others << image.mid(image.lastIndexOf('/') + 1);
+        m_openImage(images.first(), others, !urls.isEmpty());
+    }
+    return urls.isEmpty() && !images.isEmpty();
+}
+
+void AddingController::dropOnMediaList(const DropContents& given, MainTab tab)
 {
     const QStringList& extensions = tab == MainTab::Audio ? audioExtensions : videoExtensions;
     const QString kindOfFiles = tab == MainTab::Audio ? QStringLiteral("audio") : QStringLiteral("video");
     if (refusesWhileBusy() ||
-        refusedWithoutFiles(dropped, QStringLiteral("%1 files, and folders that hold them,").arg(kindOfFiles)))
+        refusedWithoutFiles(given, QStringLiteral("%1 files, and folders that hold them,").arg(kindOfFiles)))
+        return;
+    // A disc image dropped here is meant for the image tab.
+    DropContents dropped = given;
+    if (handOverImages(dropped.urls))
         return;
     const DropPlan plan = planMediaDrop(dropped.urls, extensions, kindOfFiles);
     // The box about what was refused may have let a job start meanwhile.
@@ -343,9 +369,32 @@ void AddingController::dropOnDataList(const DropContents& dropped)
     addDataItems(plan.items);
 }
 
-void AddingController::openItems(const QStringList& arguments, const QString& workingFolder)
+void AddingController::dropOnWindow(const DropContents& dropped)
 {
-    if (arguments.isEmpty() || refusesWhileBusy())
+    if (dropped.urls.isEmpty() || refusesWhileBusy())
+        return;
+    QStringList arguments;
+    for (const QUrl& url : dropped.urls)
+        arguments << (url.isLocalFile() ? pathOfUrl(url) : url.toString());
+    openItems(arguments, QDir::currentPath());
+}
+
+void AddingController::openItems(const QStringList& given, const QString& workingFolder)
+{
+    if (given.isEmpty() || refusesWhileBusy())
+        return;
+    // Disc images go to the image tab; the rest as before.
+    QList<QUrl> urls;
+    for (const QString& argument : given)
+        urls << urlOfArgument(argument, workingFolder);
+    const QList<QUrl> all = urls;
+    if (handOverImages(urls))
+        return;
+    QStringList arguments;
+    for (qsizetype i = 0; i < all.size(); ++i)
+        if (urls.contains(all[i]))
+            arguments << given[i];
+    if (arguments.isEmpty())
         return;
     const OpenedItems opened = planOpenedItems(arguments, workingFolder);
     struct Target {
@@ -375,8 +424,8 @@ void AddingController::openItems(const QStringList& arguments, const QString& wo
         addDataItems(opened.plan.items);
         return;
     }
-    QList<QUrl> urls;
+    QList<QUrl> media;
     for (const DroppedItem& item : opened.plan.items)
-        urls << urlOfPath(item.path);
-    addMediaFiles(urls, opened.list == OpenedList::Video ? MainTab::Video : MainTab::Audio);
+        media << urlOfPath(item.path);
+    addMediaFiles(media, opened.list == OpenedList::Video ? MainTab::Video : MainTab::Audio);
 }

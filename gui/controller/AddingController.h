@@ -33,6 +33,11 @@ public:
 
     // Whether a disc is being made, when nothing may be added.
     void setDiscBeingMade(std::function<bool()> busy) { m_discBeingMade = std::move(busy); }
+    // Where disc images (.iso, .img, .cue) opened or dropped anywhere but onto the Data list
+    // go instead of a list: the first one, the others given with it, and whether other items
+    // went onto a list at the same time.
+    using ImageOpener = std::function<void(const QString& image, const QStringList& alsoGiven, bool withOthers)>;
+    void setImageOpener(ImageOpener opener) { m_openImage = std::move(opener); }
 
     void addFiles(MainTab tab);
     void addFolder(MainTab tab);
@@ -42,7 +47,11 @@ public:
     // The files and folders given on the command line (paths or file:// addresses, relative
     // ones from workingFolder): the first one's kind chooses the Audio, Video or Data tab, and
     // the items go onto that list as a drop onto it would; what it cannot take is named in one box.
+    // Disc images among them go to the image tab instead (setImageOpener).
     void openItems(const QStringList& arguments, const QString& workingFolder);
+    // Files dropped onto the window but not onto a list: images to the image tab, anything
+    // else as if given on the command line.
+    void dropOnWindow(const DropContents& dropped);
 
     // The adding sheet while files are being examined or measured.
     ProgressDialog* progressWindow() const { return m_progressWindow.get(); }
@@ -59,6 +68,8 @@ private:
     void dropOnMediaList(const DropContents& dropped, MainTab tab);
     void dropOnDataList(const DropContents& dropped);
     bool refusesWhileBusy();
+    // Takes the disc images out of urls and hands them over; true when nothing else is left.
+    bool handOverImages(QList<QUrl>& urls);
     void tellLeftOutFiles(const QList<LeftOutFile>& leftOut, qsizetype addedCount);
 
     MainWindow* m_window;
@@ -67,6 +78,7 @@ private:
     DataCompilation& m_data;
     TabsController& m_tabs;
     std::function<bool()> m_discBeingMade;
+    ImageOpener m_openImage;
     QThreadPool m_workers;
     Owned<ProgressDialog> m_progressWindow;
 };

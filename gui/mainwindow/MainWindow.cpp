@@ -2,11 +2,17 @@
 
 #include "gui/widgets/BackgroundViews.h"
 #include "gui/widgets/CapacityGauge.h"
+#include "gui/widgets/ImagePanel.h"
+#include "gui/widgets/ListDropFilter.h"
 #include "gui/widgets/SymbolicIcons.h"
 #include "ui_MainWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTimer>
+#include <QVBoxLayout>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMetaMethod>
@@ -18,6 +24,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_ui(new Ui::Main
     // The gauge fills the place the layout keeps for it.
     m_gauge = new CapacityGauge(m_ui->gaugePlace);
     m_ui->gaugePlace->layout()->addWidget(m_gauge);
+    // The chosen image's panel goes under the image tab's toolbar.
+    m_imagePanel = new ImagePanel(m_ui->tabISO);
+    m_ui->layout_tabISO->insertWidget(1, m_imagePanel);
+    setAcceptDrops(true);
     m_ui->menuItemQuit->setShortcuts(QKeySequence::Quit);
     connectControls();
 }
@@ -131,6 +141,27 @@ QTableView* MainWindow::table(MainTab tab) const
 
 CapacityGauge* MainWindow::gauge() const { return m_gauge; }
 QLabel* MainWindow::capacityLabel() const { return m_ui->labelBottomBarCapacity; }
+ImagePanel* MainWindow::imagePanel() const { return m_imagePanel; }
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData() && event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (event->mimeData() && event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    if (!event->mimeData() || !event->mimeData()->hasUrls())
+        return;
+    event->acceptProposedAction();
+    QTimer::singleShot(0, this, [this, contents = dropContentsOf(*event->mimeData())] { emit itemsDropped(contents); });
+}
 QMenu* MainWindow::driveMenu() const { return m_ui->menuDrive; }
 
 QAction* MainWindow::driveSlot(int index) const

@@ -4,12 +4,14 @@
 // its small setters and the views it lends them.
 
 #include "core/compilation/DiscKinds.h"
+#include "gui/widgets/ListDropFilter.h"
 
 #include <QList>
 #include <QMainWindow>
 
 class BottomBarBackground;
 class CapacityGauge;
+class ImagePanel;
 class QAction;
 class QLabel;
 class QMenu;
@@ -42,6 +44,8 @@ public:
     QTableView* table(MainTab tab) const;
     CapacityGauge* gauge() const;
     QLabel* capacityLabel() const;
+    // The image tab's account of the chosen image and its sum.
+    ImagePanel* imagePanel() const;
     QMenu* driveMenu() const;
     // The Drive menu's items of the layout, slot 0 for the first drive; nullptr past them.
     QAction* driveSlot(int index) const;
@@ -101,13 +105,20 @@ signals:
     void closeRequested();
     // The desktop's palette changed (a switch to a dark one).
     void paletteChanged();
+    // Files dropped onto the window anywhere but a list (the lists take their own drops);
+    // it comes on a later turn of the event loop, after the drag has ended.
+    void itemsDropped(const DropContents& dropped);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void connectControls();
     Ui::MainWindow* m_ui;
     CapacityGauge* m_gauge = nullptr;
+    ImagePanel* m_imagePanel = nullptr;
 };

@@ -277,8 +277,8 @@ void TestAudioBurn::cueSheetRefusals_data()
     QTest::addColumn<QString>("cue");
     QTest::addColumn<QString>("complaint");
     const QString track1 = "  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n";
-    QTest::newRow("a data track") << "FILE \"image.bin\" BINARY\n  TRACK 01 MODE1/2352\n    INDEX 01 00:00:00\n"
-                                  << "line 2: track 01 is MODE1/2352";
+    QTest::newRow("a mode-2 data track") << "FILE \"image.bin\" BINARY\n  TRACK 01 MODE2/2352\n    INDEX 01 00:00:00\n"
+                                         << "line 2: track 01 is MODE2/2352";
     QTest::newRow("silence the file does not hold")
         << "FILE \"image.bin\" BINARY\n" + track1 + "  TRACK 02 AUDIO\n    PREGAP 00:02:00\n    INDEX 01 00:04:00\n"
         << "line 5: PREGAP asks for silence";

@@ -340,7 +340,7 @@ void TestIsoImages::burnAnImageToTheCurrentDrive()
     const PanelRequest& panel = m_user->panels.first();
     QCOMPARE(panel.message, burnPanel);
     QVERIFY(panel.canChooseFiles && !panel.canChooseDirectories && !panel.allowsMultipleSelection);
-    QCOMPARE(panel.allowedFileTypes, (QStringList{"iso", "img", "dmg"}));
+    QCOMPARE(panel.allowedFileTypes, (QStringList{"iso", "img", "cue", "dmg"}));
     // The disc checked is the disc written; the other drive's blank is untouched.
     QCOMPARE(readFile(m_secondDrive + "/disc.iso"), readFile(image));
     QCOMPARE(platformtest::readMedium(m_secondDrive), QString("DVD+R closed"));

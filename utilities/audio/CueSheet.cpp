@@ -112,6 +112,8 @@ std::string readText(const fs::path& file)
 
 }  // namespace
 
+std::uint64_t sectorBytesOf(CueMode mode) { return mode == CueMode::Mode1Cooked ? kBlockBytes : kAudioSectorBytes; }
+
 std::string cueSheetText(const std::string& binFileName, const std::vector<CueTrack>& tracks, const CdText& album,
                          const std::string& cdTextFile)
 {
@@ -167,7 +169,7 @@ CueSheet parseCueSheet(const std::string& text, const std::string& shown)
             if (type == "motorola")
                 throw fail("the samples are big-endian (MOTOROLA); a raw image holds them little-endian (BINARY)");
             if (type != "binary")
-                throw fail("the file is " + line.values[1] + "; only raw BINARY images of 2352-byte sectors are burnt");
+                throw fail("the file is " + line.values[1] + "; only raw BINARY images of whole sectors are burnt");
             sheet.file = line.values[0];
         } else if (k == "TRACK") {
             endTrack();
@@ -176,14 +178,29 @@ CueSheet parseCueSheet(const std::string& text, const std::string& shown)
             std::uint64_t number = 0;
             if (line.values.size() != 2 || !parseNumber(line.values[0], number))
                 throw fail("TRACK needs a number and a mode");
-            if (asciiLower(line.values[1]) != "audio")
+            const std::string modeName = asciiLower(line.values[1]);
+            CueMode mode = CueMode::Audio;
+            if (modeName == "mode1/2048")
+                mode = CueMode::Mode1Cooked;
+            else if (modeName == "mode1/2352")
+                mode = CueMode::Mode1Raw;
+            else if (modeName != "audio")
                 throw fail("track " + line.values[0] + " is " + line.values[1] +
-                           "; an Audio CD holds AUDIO tracks only");
+                           "; the tracks burnt are AUDIO, MODE1/2048 and MODE1/2352");
+            if (!sheet.tracks.empty() && (mode != CueMode::Audio || sheet.holdsData()))
+                throw fail(sheet.holdsData() || mode == CueMode::Audio
+                               ? "track " + line.values[0] +
+                                     " follows a data track; a disc is burnt with one data track or with audio "
+                                     "tracks, not both (libburn writes no mixed-mode CD from a sheet)"
+                               : "track " + line.values[0] + " is " + line.values[1] +
+                                     " after audio tracks; a disc is burnt with one data track or with audio "
+                                     "tracks, not both (libburn writes no mixed-mode CD from a sheet)");
             if (number != sheet.tracks.size() + 1)
                 throw fail("track " + line.values[0] + " should be track " + std::to_string(sheet.tracks.size() + 1));
             if (sheet.tracks.size() == 99)
                 throw fail("an Audio CD holds at most 99 tracks");
             sheet.tracks.push_back({});
+            sheet.tracks.back().mode = mode;
             inTrack = true;
             haveStart = false;
         } else if (k == "TITLE" || k == "PERFORMER") {
@@ -225,27 +242,31 @@ CueSheet parseCueSheet(const std::string& text, const std::string& shown)
 std::vector<ByteExtent> trackExtents(const CueSheet& sheet, std::uint64_t fileBytes, const std::string& shown)
 {
     std::vector<ByteExtent> extents;
+    const std::uint64_t sectorBytes = sheet.tracks.empty() ? kAudioSectorBytes : sectorBytesOf(sheet.tracks[0].mode);
+    if (fileBytes % sectorBytes != 0)
+        throw Failure(shown + ": " + sheet.file + " holds " + std::to_string(fileBytes) +
+                      " bytes, not a whole number of the track's " + std::to_string(sectorBytes) + "-byte sectors");
     for (std::size_t i = 0; i < sheet.tracks.size(); ++i) {
-        const std::uint64_t start = sheet.tracks[i].startSector * kAudioSectorBytes;
+        const std::uint64_t start = sheet.tracks[i].startSector * sectorBytes;
         const std::uint64_t end = i + 1 < sheet.tracks.size()
-                                      ? std::min(sheet.tracks[i + 1].startSector * kAudioSectorBytes, fileBytes)
+                                      ? std::min(sheet.tracks[i + 1].startSector * sectorBytes, fileBytes)
                                       : fileBytes;
         if (start >= fileBytes)
             throw Failure(shown + ": track " + std::to_string(i + 1) + " starts beyond the end of " + sheet.file +
-                          " (" + std::to_string(fileBytes / kAudioSectorBytes) + " sectors)");
+                          " (" + std::to_string(fileBytes / sectorBytes) + " sectors)");
         extents.push_back({start, end - start});
     }
     return extents;
 }
 
-std::vector<AudioTrack> audioTracksOfCueSheet(const fs::path& cue, CdText* album)
+CueImage readCueImage(const fs::path& cue)
 {
     const std::string shown = cue.filename().string();
-    const CueSheet sheet = parseCueSheet(readText(cue), shown);
-    if (album)
-        *album = sheet.album;
-    // The samples are read only where the sheet lies: a FILE elsewhere (an absolute path, a way
-    // up with "..", a link out of the folder) would burn whatever file it names as audio.
+    CueImage image;
+    image.sheet = parseCueSheet(readText(cue), shown);
+    const CueSheet& sheet = image.sheet;
+    // The sectors are read only where the sheet lies: a FILE elsewhere (an absolute path, a way
+    // up with "..", a link out of the folder) would burn whatever file it names.
     const fs::path folder = cue.has_parent_path() ? cue.parent_path() : fs::path(".");
     const fs::path named(sheet.file);
     bool climbs = named.is_absolute() || sheet.file.empty();
@@ -259,23 +280,40 @@ std::vector<AudioTrack> audioTracksOfCueSheet(const fs::path& cue, CdText* album
     if (::stat(bin.c_str(), &st) != 0)
         throw Failure(shown + " names " + bin.string() + ": " + std::strerror(errno));
     if (!S_ISREG(st.st_mode) || st.st_size == 0)
-        throw Failure(shown + " names " + bin.string() + ", which is not a file of samples");
-    const std::vector<ByteExtent> extents = trackExtents(sheet, static_cast<std::uint64_t>(st.st_size), shown);
+        throw Failure(shown + " names " + bin.string() + ", which is not a file of sectors");
+    image.file = bin;
+    image.fileBytes = static_cast<std::uint64_t>(st.st_size);
+    image.extents = trackExtents(sheet, image.fileBytes, shown);
+    return image;
+}
+
+std::vector<AudioTrack> audioTracksOfCueImage(const CueImage& image, CdText* album)
+{
+    const CueSheet& sheet = image.sheet;
+    if (sheet.holdsData())
+        throw Failure(image.file.filename().string() + " holds a data track, not audio tracks");
+    if (album)
+        *album = sheet.album;
     std::vector<AudioTrack> tracks;
-    for (std::size_t i = 0; i < extents.size(); ++i) {
+    for (std::size_t i = 0; i < image.extents.size(); ++i) {
         AudioTrack t;
-        t.file = bin;
+        t.file = image.file;
         t.title = sheet.tracks[i].title;
         t.performer = sheet.tracks[i].performer;
         t.format.formatTag = 1;
         t.format.channels = 2;
         t.format.sampleRate = 44100;
         t.format.bitsPerSample = 16;
-        t.format.dataOffset = extents[i].offset;
-        t.format.dataBytes = extents[i].bytes;
+        t.format.dataOffset = image.extents[i].offset;
+        t.format.dataBytes = image.extents[i].bytes;
         tracks.push_back(std::move(t));
     }
     return tracks;
+}
+
+std::vector<AudioTrack> audioTracksOfCueSheet(const fs::path& cue, CdText* album)
+{
+    return audioTracksOfCueImage(readCueImage(cue), album);
 }
 
 }  // namespace tarnovix::platform

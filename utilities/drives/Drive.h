@@ -107,7 +107,10 @@ public:
     virtual SessionInfo measureData(const DataPlan& plan, const MediumInfo& medium) = 0;
     // album: the disc's CD-TEXT beside the tracks' own.
     virtual void writeAudio(const std::vector<AudioTrack>& tracks, const CdText& album, const MediumInfo& medium) = 0;
-    virtual void writeImageFile(const std::filesystem::path& file, std::uint64_t bytes, const MediumInfo& medium) = 0;
+    // bytes of data from file, whose sectors are fileSectorBytes long: 2048 (an image), or
+    // 2352 (a raw MODE1 track, of whose sectors the 2048 bytes of user data are written).
+    virtual void writeImageFile(const std::filesystem::path& file, std::uint64_t bytes, const MediumInfo& medium,
+                                std::uint64_t fileSectorBytes) = 0;
     virtual void erase(bool full, const MediumInfo& medium) = 0;
 
     // What a sector-by-sector copy of the disc reads, or why it cannot read it (DiscRead.h).

@@ -256,7 +256,7 @@ void writeSession(burn::burn_drive* drive, const std::vector<TrackToWrite>& trac
         if (::stat(t.file.c_str(), &st) != 0)
             throw Failure("cannot read " + t.file.string() + ": " + std::strerror(errno));
         FileState state = fileStateOf(st);
-        state.bytes = t.bytes;
+        state.bytes = t.fileBytes != 0 ? t.fileBytes : t.bytes;
         requireUnchanged(t.file.string(), state);
         files.emplace_back(t.file.string(), state);
     }

@@ -38,6 +38,8 @@ struct TrackToWrite {
     // The file the source reads, if it is one (an image), of `bytes` bytes: the write fails
     // naming it when it is not the same file of that size, unmodified, from start to end.
     std::filesystem::path file;
+    // The file's own size when the source hands on less of it (a raw track's user data); 0: bytes.
+    std::uint64_t fileBytes = 0;
 };
 
 struct SessionOptions {

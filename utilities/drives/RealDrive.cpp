@@ -8,6 +8,7 @@
 #include "drives/DeviceLock.h"
 #include "verify/DiscRead.h"
 #include "drives/Drive.h"
+#include "drives/TrackSource.h"
 #include "drives/DriveInquiry.h"
 #include "drives/DriveRules.h"
 #include "drives/Erase.h"
@@ -230,14 +231,17 @@ public:
                 dataTailPaddingBytes(medium.kind->family) / kBlockBytes};
     }
 
-    void writeImageFile(const fs::path& file, std::uint64_t bytes, const MediumInfo& medium) override
+    void writeImageFile(const fs::path& file, std::uint64_t bytes, const MediumInfo& medium,
+                        std::uint64_t fileSectorBytes) override
     {
         formatIfNeeded(medium);
-        burn::burn_source* source = burn::burn_file_source_new(file.c_str(), nullptr);
+        burn::burn_source* source = newTrackSource(file, fileSectorBytes);
         if (!source)
             throw Failure("cannot read " + file.string() + ": " + takeLibburnMessages());
         try {
-            writeSession(drive(), {{source, BURN_MODE1, bytes, dataTailPaddingBytes(medium.kind->family), file}},
+            writeSession(drive(),
+                         {{source, BURN_MODE1, bytes, dataTailPaddingBytes(medium.kind->family), file,
+                           bytes / kBlockBytes * fileSectorBytes}},
                          sessionOptions(medium, "Writing"));
         } catch (...) {
             burn::burn_source_free(source);

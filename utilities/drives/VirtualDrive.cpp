@@ -18,6 +18,7 @@
 #include "sessions/DataSession.h"
 #include "verify/DiscRead.h"
 #include "drives/Drive.h"
+#include "drives/TrackSource.h"
 #include "drives/Erase.h"
 #include "common/Failure.h"
 #include "drives/LibBurn.h"
@@ -219,12 +220,13 @@ public:
         return measureNewSession(plan, target);
     }
 
-    void writeImageFile(const fs::path& file, std::uint64_t bytes, const MediumInfo& medium) override
+    void writeImageFile(const fs::path& file, std::uint64_t bytes, const MediumInfo& medium,
+                        std::uint64_t fileSectorBytes) override
     {
         ExclusiveTemporary temp(m_folder / ".disc.iso.part");
         {
             const PseudoDrive stdio(temp.fd(), temp.path());
-            burn::burn_source* source = burn::burn_file_source_new(file.c_str(), nullptr);
+            burn::burn_source* source = newTrackSource(file, fileSectorBytes);
             if (!source)
                 throw Failure("cannot read " + file.string() + ": " + takeLibburnMessages());
             try {
@@ -234,7 +236,8 @@ public:
                 options.speedX = writeSettings().speedX;
                 options.simulate = writeSettings().simulate;
                 options.checksums = writeSettings().checksums;
-                writeSession(stdio.drive(), {{source, BURN_MODE1, bytes, 0, file}}, options);
+                writeSession(stdio.drive(),
+                             {{source, BURN_MODE1, bytes, 0, file, bytes / kBlockBytes * fileSectorBytes}}, options);
             } catch (...) {
                 burn::burn_source_free(source);
                 throw;
@@ -514,6 +517,11 @@ private:
             throw Failure(name() + ": cannot read " + bin.path().string() + ": " + std::strerror(errno));
         const std::string shown = name() + "'s disc.cue";
         const CueSheet sheet = parseCueSheet(text, shown);
+        // The folder keeps an Audio CD as disc.bin and disc.cue; a data track is kept as disc.iso.
+        if (sheet.holdsData())
+            throw Failure(shown + ": track 01 is " +
+                          (sheet.tracks.front().mode == CueMode::Mode1Raw ? "MODE1/2352" : "MODE1/2048") +
+                          "; an Audio CD holds AUDIO tracks only");
         CopyPlan plan;
         plan.kind = CopyPlan::Kind::Audio;
         plan.sessions = 1;

@@ -335,12 +335,58 @@ void burnAudioCommand(const fs::path& folder, const std::string& driveText, cons
     burnAudioTracks(tracks, album, entry, settings);
 }
 
-void burnCueSheetCommand(const fs::path& cue, const std::string& driveText, const WriteSettings& settings)
+void burnCueSheetCommand(const fs::path& cue, const std::string& driveText, const WriteSettings& given,
+                         const std::optional<fs::path>& checksums)
 {
+    // The sheet and its file are checked whole before any drive is looked at.
+    const CueImage image = readCueImage(cue);
+    if (!image.sheet.holdsData()) {
+        if (checksums)
+            throw Failure("-checksums goes with a data track; the audio tracks of " + cue.filename().string() +
+                          " are verified with verify -cue");
+        const DriveEntry entry = findDrive(driveText);
+        CdText album;
+        const std::vector<AudioTrack> tracks = audioTracksOfCueImage(image, &album);
+        burnAudioTracks(tracks, album, entry, given);
+        return;
+    }
+
+    // One data track: its 2048 bytes of user data a sector, written as a data CD is.
+    const std::uint64_t fileSectorBytes = sectorBytesOf(image.sheet.tracks.front().mode);
+    const std::uint64_t sectors = image.fileBytes / fileSectorBytes;
+    const std::uint64_t bytes = sectors * kBlockBytes;
+    std::optional<ChecksumFileOutput> output;
+    if (checksums)
+        output.emplace(*checksums);
+    const WriteSettings settings = hashedIf(given, checksums);
     const DriveEntry entry = findDrive(driveText);
-    CdText album;
-    const std::vector<AudioTrack> tracks = audioTracksOfCueSheet(cue, &album);
-    burnAudioTracks(tracks, album, entry, settings);
+    const auto cdChecks = [](const MediumInfo& m, const Drive& drive) {
+        requirePresent(m, drive, "a blank CD-R or CD-RW");
+        if (!m.isCD())
+            throw Failure("a CUE sheet's data track needs a CD-R or CD-RW: " + mediumIn(m, drive) + " is not a CD");
+        requireWholeMedium(m, drive, "a CUE sheet's track");
+    };
+    refuseWhileMounted(entry, cdChecks);
+    const auto drive = openDrive(entry, DriveUse::Write);
+    const MediumInfo m = drive->medium();
+    cdChecks(m, *drive);
+    applyWriteSettings(*drive, m, settings);
+    const std::uint64_t padding = drive->entry().isVirtual ? 0 : dataTailPaddingBytes(m.kind->family) / kBlockBytes;
+    if (sectors + padding > m.freeBlocks)
+        throw Failure("the data track does not fit: it takes " + humanSize(bytes) + ", " + mediumIn(m, *drive) +
+                      " has " + humanSize(m.freeBlocks * kBlockBytes) + " free");
+    if (output) {
+        ChecksumRecord shape;
+        shape.blocks = sectors;
+        output->reserve(checksumFileBytes(shape));
+    }
+    say("Burning the data track of " + cue.filename().string() + " (" + humanSize(bytes) + ", " +
+        (fileSectorBytes == kBlockBytes ? "MODE1/2048" : "MODE1/2352") + ") to " + mediumIn(m, *drive));
+    drive->writeImageFile(image.file, bytes, m, fileSectorBytes);
+    say("Burnt the data track of " + cue.filename().string() + " to " + mediumIn(m, *drive) + ": " + humanSize(bytes) +
+        ending(m, settings, false));
+    if (output)
+        recordChecksums(*output, 0, *settings.checksums, mediumIn(m, *drive));
 }
 
 namespace {
@@ -508,7 +554,7 @@ void burnImageCommand(const fs::path& image, const std::optional<std::string>& d
         output->reserve(checksumFileBytes(shape));
     }
     say("Burning " + image.string() + " (" + humanSize(bytes) + ") to " + mediumIn(m, *drive));
-    drive->writeImageFile(image, bytes, m);
+    drive->writeImageFile(image, bytes, m, kBlockBytes);
     say("Burnt " + image.filename().string() + " to " + mediumIn(m, *drive) + ": " + humanSize(bytes) +
         ending(m, settings, false));
     // An image is written from the medium's start.

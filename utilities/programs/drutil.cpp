@@ -34,7 +34,9 @@ const char* const kUsage =
     "         (the blocks the data burn of the same words would write on the disc in the\n"
     "         drive, and its room: \"Size: N blocks of M free\"; nothing is written)\n"
     "       drutil burn -audio [write options] folder [-drive n]\n"
-    "       drutil burn -cue [write options] image.cue [-drive n]\n"
+    "       drutil burn -cue [write options] [-checksums FILE] image.cue [-drive n]\n"
+    "         (AUDIO tracks, or one MODE1/2048 or MODE1/2352 data track, to a blank CD;\n"
+    "         -checksums for a data track only)\n"
     "         write options: -speed N|max (N in x of the medium), -dummy (a test write)\n"
     "         data options: -volid NAME (the volume name, 32 of A-Z 0-9 _),\n"
     "                       -checksums FILE (the written blocks' checksums, for verify)\n"
@@ -160,8 +162,9 @@ int run(const std::string& command, const Arguments& a)
     } else if (command == "burn") {
         if (a.check)
             throw UsageError("-check goes with read");
-        if ((a.volumeId || a.checksums) && (a.audio || a.cue))
-            throw UsageError("-volid and -checksums go with data burns, not -audio or -cue");
+        if ((a.volumeId && (a.audio || a.cue)) || (a.checksums && a.audio))
+            throw UsageError("-volid and -checksums go with data burns, not -audio (with -cue, -checksums only, "
+                             "for a data track)");
         if (a.checksums && a.write.simulate)
             throw UsageError("-checksums goes with a real write: a test write (-dummy) writes nothing to verify");
         if (a.audio && (a.folders || a.appendable || a.cue))
@@ -170,7 +173,7 @@ int run(const std::string& command, const Arguments& a)
             if (a.folders || a.appendable)
                 throw UsageError("-cue takes one CUE sheet and closes the disc");
             expectWords(a, 1, "burn -cue needs one CUE sheet");
-            burnCueSheetCommand(a.words[0], a.drive, a.write);
+            burnCueSheetCommand(a.words[0], a.drive, a.write, a.checksums);
             return 0;
         }
         const DataPlan plan = dataPlanOf(a, "burn needs one folder");
