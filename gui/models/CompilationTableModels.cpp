@@ -1,5 +1,7 @@
 #include "gui/models/CompilationTableModels.h"
 
+#include <QCoreApplication>
+
 namespace {
 template <size_t N>
 QVariant header(const TableColumn (&columns)[N], int section, Qt::Orientation orientation, int role)
@@ -7,7 +9,7 @@ QVariant header(const TableColumn (&columns)[N], int section, Qt::Orientation or
     if (orientation != Qt::Horizontal || section < 0 || size_t(section) >= N)
         return {};
     if (role == Qt::DisplayRole)
-        return QString::fromLatin1(columns[section].title);
+        return QCoreApplication::translate("CompilationTableModels", columns[section].title);
     if (role == columnIdentifierRole)
         return QString::fromLatin1(columns[section].identifier);
     return {};
@@ -60,7 +62,7 @@ QVariant MediaFilesModel::headerData(int section, Qt::Orientation orientation, i
 {
     if (orientation == Qt::Horizontal && section == trackNumberColumn()) {
         if (role == Qt::DisplayRole)
-            return QString::fromLatin1(trackColumn.title);
+            return QCoreApplication::translate("CompilationTableModels", trackColumn.title);
         if (role == columnIdentifierRole)
             return QString::fromLatin1(trackColumn.identifier);
         return {};

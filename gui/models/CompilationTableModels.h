@@ -21,13 +21,16 @@ struct TableColumn {
     const char* identifier;
     const char* title;
 };
-inline constexpr TableColumn mediaColumns[] = {
-    {"key1", "File"}, {"key2", "Duration"}, {"key3", "Size"}, {"key4", "Path"}};
-inline constexpr TableColumn dataColumns[] = {{"key1", "Folder"}, {"key2", "Size"}};
+inline constexpr TableColumn mediaColumns[] = {{"key1", QT_TRANSLATE_NOOP("CompilationTableModels", "File")},
+                                               {"key2", QT_TRANSLATE_NOOP("CompilationTableModels", "Duration")},
+                                               {"key3", QT_TRANSLATE_NOOP("CompilationTableModels", "Size")},
+                                               {"key4", QT_TRANSLATE_NOOP("CompilationTableModels", "Path")}};
+inline constexpr TableColumn dataColumns[] = {{"key1", QT_TRANSLATE_NOOP("CompilationTableModels", "Folder")},
+                                              {"key2", QT_TRANSLATE_NOOP("CompilationTableModels", "Size")}};
 // The Audio list's track number: the row's position, 1..n, so it follows every move, sort
 // and removal. It comes after the media columns in the model (their positions stay) and is
 // shown first.
-inline constexpr TableColumn trackColumn{"track", "Track"};
+inline constexpr TableColumn trackColumn{"track", QT_TRANSLATE_NOOP("CompilationTableModels", "Track")};
 
 // The role under which the header gives a column's identifier.
 inline constexpr int columnIdentifierRole = Qt::UserRole + 1;

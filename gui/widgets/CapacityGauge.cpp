@@ -2,6 +2,7 @@
 
 #include "gui/widgets/CapacityGaugeAccessible.h"
 
+#include <QCoreApplication>
 #include <QAccessible>
 #include <QLinearGradient>
 #include <QPainter>
@@ -11,7 +12,7 @@
 CapacityGauge::CapacityGauge(QWidget* parent) : QWidget(parent)
 {
     CapacityGaugeAccessible::install();
-    setAccessibleName(QStringLiteral("Disc space"));
+    setAccessibleName(QCoreApplication::translate("CapacityController", "Disc space"));
 }
 
 void CapacityGauge::setPercentage(qint64 percentage)

@@ -2,6 +2,7 @@
 
 #include "gui/theme/Appearance.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QColorDialog>
 #include <QPainter>
@@ -17,7 +18,7 @@ ColorChooserHandler& handler()
 
 QString componentsText(const ColorRGBA& c)
 {
-    return QStringLiteral("Red %1, green %2, blue %3, alpha %4")
+    return QCoreApplication::translate("ColorWell", "Red %1, green %2, blue %3, alpha %4")
         .arg(c.red, 0, 'f', 3)
         .arg(c.green, 0, 'f', 3)
         .arg(c.blue, 0, 'f', 3)
