@@ -1617,6 +1617,10 @@ Burn Image writes an .iso or .img image to the disc in the drive.</source>
         <source>An erased disc cannot be read back.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Erase the %1 in drive %2? Its %3, %4, will be lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NewDiscDialog</name>

@@ -76,10 +76,11 @@ QString eraseQuestion(const QString& typeName, const QString& driveNumber, const
     const QString sessions = contents.sessions == 1
                                  ? QCoreApplication::translate("MediumStatus", "1 session")
                                  : QCoreApplication::translate("MediumStatus", "%1 sessions").arg(contents.sessions);
-    const QString lost =
-        contents.spaceUsed.isEmpty() ? sessions : sessions + QStringLiteral(", ") + contents.spaceUsed + ',';
-    return QCoreApplication::translate("MediumStatus", "Erase the %1 in drive %2? Its %3 will be lost.")
-        .arg(disc, driveNumber, lost);
+    if (contents.spaceUsed.isEmpty())
+        return QCoreApplication::translate("MediumStatus", "Erase the %1 in drive %2? Its %3 will be lost.")
+            .arg(disc, driveNumber, sessions);
+    return QCoreApplication::translate("MediumStatus", "Erase the %1 in drive %2? Its %3, %4, will be lost.")
+        .arg(disc, driveNumber, sessions, contents.spaceUsed);
 }
 
 QString eraseNote(const QString& typeName, bool full)
