@@ -31,7 +31,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "ffmpeg, dvdauthor, genisoimage, qt6-svg-plugins | libqt6svg6, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
 # Unmounting a disc the desktop mounted goes through UDisks2; more preview formats; the help
-# pages open through xdg-open.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "udisks2, gstreamer1.0-libav, gstreamer1.0-plugins-bad, xdg-utils")
+# pages open through xdg-open; Qt's own texts (the standard dialogs') in the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "udisks2, gstreamer1.0-libav, gstreamer1.0-plugins-bad, xdg-utils, qt6-translations-l10n")
 
 include(CPack)
