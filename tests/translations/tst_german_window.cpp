@@ -1,7 +1,8 @@
 // The whole application started in a German locale (the test runs with LANG=de_DE.UTF-8, and
 // the program's own start-up loads the translation): no text of the main window, its menus, the
 // burn options sheet, a refusal box, the windows of a real burn onto a virtual drive or its end
-// box is left in English, and the gauge's sizes have a decimal comma.
+// box is left in English, and the gauge's sizes have a decimal comma. The tabs' screenshots are
+// written to build/screenshots/german-tab-N.png.
 
 #include "support/WholeApplication.h"
 #include "core/compilation/FolderSize.h"
@@ -214,6 +215,9 @@ void TestGermanWindow::mainWindowAndMenus()
         clickTab(tab);
         QTRY_COMPARE(window->tabs()->currentIndex(), tab);
         texts << visibleTexts(window);
+        // For looking at the German window: build/screenshots/german-tab-N.png.
+        QDir().mkpath(SCREENSHOT_DIR);
+        QVERIFY(window->grab().save(QStringLiteral(SCREENSHOT_DIR "/german-tab-%1.png").arg(tab + 1)));
     }
     QVERIFY(texts.size() > 40);
     verifyGerman(texts);
