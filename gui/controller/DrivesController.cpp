@@ -14,6 +14,7 @@
 #include "core/settings/Settings.h"
 #include "core/tools/CommandLines.h"
 
+#include <QLocale>
 #include <QActionGroup>
 #include <QMenu>
 #include <QtConcurrent>
@@ -185,7 +186,7 @@ std::optional<std::pair<QString, QString>> unansweredStatus(const QueryAnswer& a
     if (answer.timedOut)
         return std::pair{QCoreApplication::translate("DrivesController", "The drive did not answer."),
                          QCoreApplication::translate("DrivesController", "The drive did not answer in %1 seconds.")
-                             .arg(double(ToolRunner::queryTimeLimit().count()) / 1000.0)};
+                             .arg(QLocale().toString(double(ToolRunner::queryTimeLimit().count()) / 1000.0))};
     ToolOutcome outcome;
     outcome.started = true;
     outcome.exitCode = answer.exitCode;

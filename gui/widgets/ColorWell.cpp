@@ -3,6 +3,7 @@
 #include "gui/theme/Appearance.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QApplication>
 #include <QColorDialog>
 #include <QPainter>
@@ -19,10 +20,8 @@ ColorChooserHandler& handler()
 QString componentsText(const ColorRGBA& c)
 {
     return QCoreApplication::translate("ColorWell", "Red %1, green %2, blue %3, alpha %4")
-        .arg(c.red, 0, 'f', 3)
-        .arg(c.green, 0, 'f', 3)
-        .arg(c.blue, 0, 'f', 3)
-        .arg(c.alpha, 0, 'f', 3);
+        .arg(QLocale().toString(c.red, 'f', 3), QLocale().toString(c.green, 'f', 3), QLocale().toString(c.blue, 'f', 3),
+             QLocale().toString(c.alpha, 'f', 3));
 }
 }  // namespace
 

@@ -185,6 +185,7 @@ void TestGermanWindow::initTestCase()
     QVERIFY(waitForTheDrive(*m_app));
     // The program's translation and Qt's own are in place.
     QCOMPARE(m_app->mainWindow()->burnButton()->text(), QString("Audio-CD brennen"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Abbrechen"));
 }
 
 void TestGermanWindow::cleanupTestCase() { m_app.reset(); }
