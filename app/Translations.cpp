@@ -14,8 +14,12 @@ void installTranslations()
     if (installed || !QCoreApplication::instance())
         return;
     installed = true;
+    // The languages asked for, first choice first: LANGUAGE's list ("de:en") where it is set,
+    // else the locale's own. The C locale asks for none.
     const QLocale locale;
-    if (locale.language() == QLocale::C || locale.language() == QLocale::English)
+    const QStringList languages = locale.uiLanguages();
+    if (locale.language() == QLocale::C || languages.isEmpty() || languages.first().startsWith(QLatin1String("en")) ||
+        languages.first() == QLatin1String("C"))
         return;
     // QTranslator::load tries the locale's languages in turn (de_AT, then de), the first found.
     auto* ours = new QTranslator(QCoreApplication::instance());

@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>What was dropped is %1, not files or folders. The list takes %2 dragged from a file manager.</source>
-        <translation>Abgelegt wurde %1, keine Dateien oder Ordner. Die Liste nimmt %2 aus einem Dateimanager gezogen.</translation>
+        <translation>Abgelegt wurde %1, keine Dateien oder Ordner. Die Liste nimmt aus einem Dateimanager gezogene %2 auf.</translation>
     </message>
     <message>
         <source>Not everything dropped was added to the list.</source>
@@ -37,11 +37,11 @@
     </message>
     <message>
         <source>audio files, and folders that hold them,</source>
-        <translation>Audiodateien und Ordner, die welche enthalten,</translation>
+        <translation>Audiodateien und Ordner mit Audiodateien</translation>
     </message>
     <message>
         <source>video files, and folders that hold them,</source>
-        <translation>Videodateien und Ordner, die welche enthalten,</translation>
+        <translation>Videodateien und Ordner mit Videodateien</translation>
     </message>
     <message>
         <source>folders and files</source>
@@ -153,7 +153,7 @@
     <name>BurnChoices</name>
     <message>
         <source>Fastest</source>
-        <translation>Höchste</translation>
+        <translation>Maximal</translation>
     </message>
 </context>
 <context>
@@ -251,11 +251,11 @@
     </message>
     <message>
         <source>Data disc</source>
-        <translation>Daten-Datenträger</translation>
+        <translation>Datenträger</translation>
     </message>
     <message>
         <source>Select a volume to duplicate.</source>
-        <translation>Wählen Sie einen Datenträger zum Kopieren.</translation>
+        <translation>Wählen Sie einen eingehängten Datenträger zum Kopieren.</translation>
     </message>
     <message>
         <source>Copy of the disc in %1</source>
@@ -462,7 +462,7 @@
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation>Standard wiederherstellen</translation>
+        <translation>Standardwerte wiederherstellen</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -571,19 +571,19 @@
     </message>
     <message>
         <source>disc</source>
-        <translation>Datenträger</translation>
+        <translation>unbekannte Art</translation>
     </message>
     <message>
         <source>Cancel now and the %1 stays blank.</source>
-        <translation>Wenn Sie jetzt abbrechen, bleibt die %1 leer.</translation>
+        <translation>Wenn Sie jetzt abbrechen, bleibt der Datenträger (%1) leer.</translation>
     </message>
     <message>
         <source>Cancel now and the %1 stays as it is: nothing of this burn has been written to it yet.</source>
-        <translation>Wenn Sie jetzt abbrechen, bleibt die %1, wie sie ist: Von diesem Brennvorgang wurde noch nichts darauf geschrieben.</translation>
+        <translation>Wenn Sie jetzt abbrechen, bleibt der Datenträger (%1), wie er ist: Von diesem Brennvorgang wurde noch nichts darauf geschrieben.</translation>
     </message>
     <message>
         <source>A %1 that is cancelled while it is written cannot be used again.</source>
-        <translation>Eine %1, deren Schreiben abgebrochen wird, kann nicht wieder verwendet werden.</translation>
+        <translation>Ein Datenträger (%1), dessen Beschreiben abgebrochen wird, ist danach unbrauchbar.</translation>
     </message>
     <message>
         <source>The disc will be left blank or unreadable.</source>
@@ -913,11 +913,11 @@
     </message>
     <message>
         <source>The %1 in %2 was erased (%3) in %4.</source>
-        <translation>Die %1 in %2 wurde in %4 gelöscht (%3).</translation>
+        <translation>Der Datenträger (%1) in %2 wurde in %4 gelöscht (%3).</translation>
     </message>
     <message>
         <source>disc</source>
-        <translation>Datenträger</translation>
+        <translation>unbekannte Art</translation>
     </message>
     <message>
         <source>full</source>
@@ -1097,27 +1097,27 @@
     </message>
     <message>
         <source>It has no picture, so it cannot go on a video disc.</source>
-        <translation>Sie enthält kein Bild und kann daher nicht auf einen Video-Datenträger.</translation>
+        <translation>Sie enthält kein Bild und kann daher nicht auf einen Video-Datenträger gebrannt werden.</translation>
     </message>
     <message>
         <source>ffmpeg cannot tell how long it plays, so it cannot be measured for the disc.</source>
-        <translation>ffmpeg kann ihre Spieldauer nicht ermitteln, daher kann sie für den Datenträger nicht bemessen werden.</translation>
+        <translation>ffmpeg kann nicht ermitteln, wie lange sie läuft; daher lässt sich ihr Platz auf dem Datenträger nicht berechnen.</translation>
     </message>
     <message>
         <source>ffmpeg cannot tell how long this file plays, so it cannot be measured for the disc:</source>
-        <translation>ffmpeg kann die Spieldauer dieser Datei nicht ermitteln, daher kann sie für den Datenträger nicht bemessen werden:</translation>
+        <translation>ffmpeg kann nicht ermitteln, wie lange diese Datei läuft; daher lässt sich ihr Platz auf dem Datenträger nicht berechnen:</translation>
     </message>
     <message>
         <source>ffmpeg cannot tell how long these files play, so they cannot be measured for the disc:</source>
-        <translation>ffmpeg kann die Spieldauer dieser Dateien nicht ermitteln, daher können sie für den Datenträger nicht bemessen werden:</translation>
+        <translation>ffmpeg kann nicht ermitteln, wie lange diese Dateien laufen; daher lässt sich ihr Platz auf dem Datenträger nicht berechnen:</translation>
     </message>
     <message>
         <source>This file has no picture, so it cannot go on a video disc:</source>
-        <translation>Diese Datei enthält kein Bild und kann daher nicht auf einen Video-Datenträger:</translation>
+        <translation>Diese Datei enthält kein Bild und kann daher nicht auf einen Video-Datenträger gebrannt werden:</translation>
     </message>
     <message>
         <source>These files have no picture, so they cannot go on a video disc:</source>
-        <translation>Diese Dateien enthalten kein Bild und können daher nicht auf einen Video-Datenträger:</translation>
+        <translation>Diese Dateien enthalten kein Bild und können daher nicht auf einen Video-Datenträger gebrannt werden:</translation>
     </message>
     <message>
         <source>The other file was added.</source>
@@ -1513,7 +1513,7 @@ Burn Image writes an .iso or .img image to the disc in the drive.</source>
     </message>
     <message>
         <source>Debug Mode</source>
-        <translation>Fehlersuchmodus</translation>
+        <translation>Debug-Modus</translation>
     </message>
     <message>
         <source>About Tarnovix</source>
@@ -1529,7 +1529,7 @@ Burn Image writes an .iso or .img image to the disc in the drive.</source>
     </message>
     <message>
         <source>Submit a Support Ticket</source>
-        <translation>Supportanfrage stellen</translation>
+        <translation>Supportanfrage senden</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
@@ -1588,7 +1588,7 @@ Burn Image writes an .iso or .img image to the disc in the drive.</source>
     </message>
     <message>
         <source>Erase the %1 in drive %2? Its %3 will be lost.</source>
-        <translation>%1 in Laufwerk %2 löschen? Ihr Inhalt (%3) geht verloren.</translation>
+        <translation>%1 in Laufwerk %2 löschen? Der Inhalt (%3) geht verloren.</translation>
     </message>
     <message>
         <source>A full erase blanks the whole CD-RW, which takes about as long as writing it.</source>
@@ -1620,7 +1620,7 @@ Burn Image writes an .iso or .img image to the disc in the drive.</source>
     </message>
     <message>
         <source>Erase the %1 in drive %2? Its %3, %4, will be lost.</source>
-        <translation>%1 in Laufwerk %2 löschen? Ihr Inhalt (%3, %4) geht verloren.</translation>
+        <translation>%1 in Laufwerk %2 löschen? Der Inhalt (%3, %4) geht verloren.</translation>
     </message>
 </context>
 <context>
