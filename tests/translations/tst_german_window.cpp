@@ -2,7 +2,7 @@
 // the program's own start-up loads the translation): no text of the main window, its menus, the
 // burn options sheet, a refusal box, the windows of a real burn onto a virtual drive or its end
 // box is left in English, and the gauge's sizes have a decimal comma. The tabs' screenshots are
-// written to build/screenshots/german-tab-N.png.
+// written to build/screenshots/german-tab-N.png, the other windows' to german-<class>.png.
 
 #include "support/WholeApplication.h"
 #include "core/compilation/FolderSize.h"
@@ -137,6 +137,8 @@ protected:
                     return;
                 seen << name;
                 texts << visibleTexts(window);
+                QDir().mkpath(SCREENSHOT_DIR);
+                window->grab().save(QStringLiteral(SCREENSHOT_DIR "/german-%1.png").arg(name));
                 QWidget* focus = QApplication::focusWidget();
                 const Qt::Key key = m_answers.value(name);
                 if (key != Qt::Key_unknown)
