@@ -1,6 +1,7 @@
 #include "gui/models/CompilationTableModels.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 namespace {
 template <size_t N>
@@ -13,6 +14,18 @@ QVariant header(const TableColumn (&columns)[N], int section, Qt::Orientation or
     if (role == columnIdentifierRole)
         return QString::fromLatin1(columns[section].identifier);
     return {};
+}
+// Sizes, lengths and paths read left to right whatever the window's direction: in a
+// right-to-left window the cell would otherwise show "MB 3.07" and "tmp/Photos/". Marks at both
+// ends make the whole text one left-to-right run.
+QVariant shownText(const std::optional<QString>& text, int role, bool leftToRight)
+{
+    if (!text)
+        return {};
+    if (role != Qt::DisplayRole || !leftToRight || !QGuiApplication::isRightToLeft())
+        return *text;
+    const QChar mark(0x200E);  // LEFT-TO-RIGHT MARK
+    return mark + *text + mark;
 }
 }  // namespace
 
@@ -49,9 +62,8 @@ QVariant MediaFilesModel::data(const QModelIndex& index, int role) const
         return {};
     }
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
-        const std::optional<QString> text =
-            cellText(*record, QString::fromLatin1(mediaColumns[index.column()].identifier));
-        return text ? QVariant(*text) : QVariant();
+        const QLatin1String id(mediaColumns[index.column()].identifier);
+        return shownText(cellText(*record, QString(id)), role, id != QLatin1String("key1"));
     }
     if (role == Qt::ForegroundRole)
         return textColour();
@@ -90,9 +102,7 @@ QVariant DataFoldersModel::data(const QModelIndex& index, int role) const
     if (!record || index.column() >= columnCount())
         return {};
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
-        const std::optional<QString> text =
-            cellText(*record, QString::fromLatin1(dataColumns[index.column()].identifier));
-        return text ? QVariant(*text) : QVariant();
+        return shownText(cellText(*record, QString::fromLatin1(dataColumns[index.column()].identifier)), role, true);
     }
     if (role == Qt::ForegroundRole)
         return textColour();

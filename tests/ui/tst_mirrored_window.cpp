@@ -12,6 +12,7 @@
 #include "support/TestHome.h"
 
 #include <QLayout>
+#include <QTextLayout>
 #include <QTabBar>
 #include <QtTest>
 
@@ -215,6 +216,24 @@ void TestMirroredWindow::windowIsMirrored()
             if (trough != middle || filled == middle || filled != shot.pixelColor(w * 4 / 5, y))
                 faults << QStringLiteral("the gauge is not filled from the right: %1 at the right, %2 at the left")
                               .arg(filled.name(), trough.name());
+            // The list's size reads "300.00 MB" as Qt lays the cell out right to left, not
+            // "MB 300.00": its figure is left of its unit.
+            const QAbstractItemModel* list = window->dataTable()->model();
+            for (int column = 0; column < list->columnCount(); ++column) {
+                const QString shown = list->index(0, column).data().toString();
+                if (!shown.contains(QLatin1String(" MB")))
+                    continue;
+                QTextLayout cell(shown, window->font());
+                QTextOption option;
+                option.setTextDirection(Qt::RightToLeft);
+                cell.setTextOption(option);
+                cell.beginLayout();
+                QTextLine line = cell.createLine();
+                line.setLineWidth(1000);
+                cell.endLayout();
+                if (line.cursorToX(int(shown.indexOf('3'))) > line.cursorToX(int(shown.indexOf('M'))))
+                    faults << QStringLiteral("the size %1 reads right to left").arg(shown);
+            }
         }
     }
     faults.removeDuplicates();
