@@ -19,9 +19,9 @@ QString mediumSummary(const DriveStatus& status)
         {"unformatted", QT_TRANSLATE_NOOP("DriveMenuTitles", "unformatted %1")},
         {"pressed", QT_TRANSLATE_NOOP("DriveMenuTitles", "pressed %1")},
     };
-    const QString type = status.type == QLatin1String("unknown medium")
-                             ? QCoreApplication::translate("DriveMenuTitles", "unknown medium")
-                             : status.type;
+    QString type = status.type == QLatin1String("unknown medium")
+                       ? QCoreApplication::translate("DriveMenuTitles", "unknown medium")
+                       : status.type;
     if (status.state.isEmpty())
         return type;
     for (const auto& s : summaries)

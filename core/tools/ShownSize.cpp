@@ -7,7 +7,7 @@ QString shownSize(const std::string& figure)
 {
     // The utilities' text ("980 bytes", "4.70 GB") in the user's language and number format:
     // the unit's name and the decimal separator are the locale's, the figure stays as rounded.
-    const QString text = QString::fromStdString(figure);
+    QString text = QString::fromStdString(figure);
     const qsizetype space = text.indexOf(u' ');
     if (space < 0)
         return text;
