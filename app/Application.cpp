@@ -2,6 +2,8 @@
 
 #include "app/Application.h"
 
+#include "app/Translations.h"
+
 #include "gui/controller/AddingController.h"
 #include "gui/controller/BurnController.h"
 #include "gui/controller/CapacityController.h"
@@ -35,6 +37,8 @@
 
 Application::Application(QObject* parent) : QObject(parent)
 {
+    // Before the first widget, whose texts are set as it is built.
+    installTranslations();
     m_window = std::make_unique<MainWindow>();
     MainWindow* window = m_window.get();
     // The background views and the gauge read the theme's colours at every paint.
@@ -192,7 +196,7 @@ void Application::showAbout()
 
 void Application::startUpFatal(const QString& informative, const QString& why)
 {
-    showAlert(QStringLiteral("Error"), why.isEmpty() ? informative : informative + QStringLiteral("\n\n") + why,
+    showAlert(tr("Error"), why.isEmpty() ? informative : informative + QStringLiteral("\n\n") + why,
               {QStringLiteral("Close")}, AlertStyle::Critical);
     terminateProgram();
 }
@@ -216,7 +220,7 @@ void Application::settleWorkingFolderLink(const QString& path, const QString& in
         return;
     const QString target = QFile::symLinkTarget(path);
     if (QFile link(path); !link.remove())
-        startUpFatal(informative, QStringLiteral("Could not remove the link %1: %2").arg(path, link.errorString()));
+        startUpFatal(informative, tr("Could not remove the link %1: %2").arg(path, link.errorString()));
     if (const std::optional<QString> why = makeFolder(path))
         startUpFatal(informative, *why);
     qWarning().noquote() << QStringLiteral("The working folder %1 was a symbolic link to %2; the link was replaced "
@@ -239,18 +243,18 @@ void Application::startUp()
 
     // A first run is one that finds nothing at all at the general folder's path: the video
     // settings start as NTSC with AC-3 sound.
-    settleWorkingFolderLink(m_session.outputFolder, QStringLiteral("Error #0008. Application will exit."));
+    settleWorkingFolderLink(m_session.outputFolder, tr("Error #0008. Application will exit."));
     if (!entryExists(m_session.outputFolder)) {
         if (const std::optional<QString> why = makeFolder(m_session.outputFolder))
-            startUpFatal(QStringLiteral("Error #0008. Application will exit."), *why);
+            startUpFatal(tr("Error #0008. Application will exit."), *why);
         Settings::storeText(SettingsKeys::videoFormat, storedText(VideoStandard::Ntsc));
         Settings::storeText(SettingsKeys::audioFormat, storedText(VideoSound::Ac3));
     }
 
     // Tested at every start, and emptied.
-    createWorkingFolder(m_session.audioFolder, QStringLiteral("Error #0009. Application will exit."));
-    createWorkingFolder(m_session.videoFolder, QStringLiteral("Error #000a. Application will exit."));
-    createWorkingFolder(m_session.dataFolder, QStringLiteral("Error #000b. Application will exit."));
+    createWorkingFolder(m_session.audioFolder, tr("Error #0009. Application will exit."));
+    createWorkingFolder(m_session.videoFolder, tr("Error #000a. Application will exit."));
+    createWorkingFolder(m_session.dataFolder, tr("Error #000b. Application will exit."));
     for (const QString& folder :
          {m_session.outputFolder, m_session.audioFolder, m_session.videoFolder, m_session.dataFolder})
         removeAllContentInFolder(folder);

@@ -37,7 +37,9 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "ffmpeg, dvdauthor, genisoimage, qt6-svg-plugins | libqt6svg6, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
 # Unmounting a disc the desktop mounted goes through UDisks2; more preview formats; the help
 # pages open through xdg-open; Qt's Wayland platform plugin, so that the window is a native one
-# on a Wayland desktop (without it Qt falls back to X11 through XWayland).
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "udisks2, gstreamer1.0-libav, gstreamer1.0-plugins-bad, xdg-utils, qt6-wayland")
+# on a Wayland desktop (without it Qt falls back to X11 through XWayland); Qt's own texts (the
+# standard dialogs') in the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "udisks2, gstreamer1.0-libav, gstreamer1.0-plugins-bad, xdg-utils, qt6-wayland, qt6-translations-l10n")
 
 include(CPack)

@@ -7,6 +7,8 @@ packages=(
   build-essential cmake pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-qpa-plugins
   qt6-svg-dev   # the toolbar's SVG icons; brings libqt6svg6, whose plugins load SVG icons and images
+  qt6-tools-dev qt6-l10n-tools  # LinguistTools: lupdate and lrelease for translations/*.ts
+  qt6-translations-l10n         # Qt's own texts (qtbase_<language>.qm) in the user's language
   librsvg2-bin  # rsvg-convert: scripts/render-app-icons.sh renders the application icon's PNGs
   libburn-dev libisofs-dev libisoburn-dev
   ffmpeg xorriso genisoimage udftools python3

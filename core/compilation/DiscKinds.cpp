@@ -4,6 +4,7 @@
 
 #include "utilities/audio/CdSectors.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -175,6 +176,8 @@ QString playingTimeText(quint64 seconds)
 
 namespace {
 
+QString translated(const char* text) { return QCoreApplication::translate("DiscKinds", text); }
+
 // The figure of an amount in the kind's unit: a playing time, or the lists' size text. A
 // list's total counts a started second whole, a disc's room only whole seconds.
 QString figureOf(const DiscKind& kind, quint64 amount, bool isRoom)
@@ -191,13 +194,13 @@ QString figureOf(const DiscKind& kind, quint64 amount, bool isRoom)
 QString mediumOf(const DiscKind& kind, const DiscRoom& room)
 {
     if (!room.usualSize)
-        return QStringLiteral("the ") + room.typeName;
+        return translated(QT_TRANSLATE_NOOP("DiscKinds", "the %1")).arg(room.typeName);
     const QLatin1String medium(kind.medium);
     if (medium == QLatin1String("BD"))
-        return QStringLiteral("a Blu-ray disc");
+        return translated(QT_TRANSLATE_NOOP("DiscKinds", "a Blu-ray disc"));
     if (medium == QLatin1String("DVD"))
-        return QStringLiteral("a DVD");
-    return QStringLiteral("a CD");
+        return translated(QT_TRANSLATE_NOOP("DiscKinds", "a DVD"));
+    return translated(QT_TRANSLATE_NOOP("DiscKinds", "a CD"));
 }
 
 }  // namespace
@@ -210,14 +213,16 @@ std::optional<QString> overCapacityText(const DiscKind& kind, quint64 total, con
     QString holds = figureOf(kind, room.capacity, true);
     // Sizes a few blocks apart read alike: the blocks tell them apart.
     if (kind.unit == CapacityUnit::Blocks && list == holds) {
-        list += QStringLiteral(" (%1 blocks)").arg(total);
-        holds += QStringLiteral(" (%1 blocks)").arg(room.capacity);
+        const char* blocks = QT_TRANSLATE_NOOP("DiscKinds", "%1 (%2 blocks)");
+        list = translated(blocks).arg(list).arg(total);
+        holds = translated(blocks).arg(holds).arg(room.capacity);
     }
     // An Audio CD's sectors count the pregap and the padding too: what the list takes.
-    const QString verb = kind.unit == CapacityUnit::Blocks      ? QStringLiteral("holds")
-                         : kind.unit == CapacityUnit::CdSectors ? QStringLiteral("takes")
-                                                                : QStringLiteral("plays");
-    return QStringLiteral("The list %1 %2; %3 holds %4.").arg(verb, list, mediumOf(kind, room), holds);
+    const char* sentence =
+        kind.unit == CapacityUnit::Blocks      ? QT_TRANSLATE_NOOP("DiscKinds", "The list holds %1; %2 holds %3.")
+        : kind.unit == CapacityUnit::CdSectors ? QT_TRANSLATE_NOOP("DiscKinds", "The list takes %1; %2 holds %3.")
+                                               : QT_TRANSLATE_NOOP("DiscKinds", "The list plays %1; %2 holds %3.");
+    return translated(sentence).arg(list, mediumOf(kind, room), holds);
 }
 
 std::optional<QString> dataListRefusal(const DiscKind& kind, const DriveStatus& status, const QString& sizeOutput)
@@ -238,6 +243,7 @@ QString capacityTotalsText(const DiscKind& kind, quint64 total, const DiscRoom& 
 {
     const QString list = kind.unit == CapacityUnit::CdSectors && playedSeconds ? playingTimeText(*playedSeconds)
                                                                                : figureOf(kind, total, false);
-    return QStringLiteral("%1 of %2%3")
-        .arg(list, figureOf(kind, room.capacity, true), room.usualSize ? QStringLiteral(" (usual size)") : QString());
+    return translated(room.usualSize ? QT_TRANSLATE_NOOP("DiscKinds", "%1 of %2 (usual size)")
+                                     : QT_TRANSLATE_NOOP("DiscKinds", "%1 of %2"))
+        .arg(list, figureOf(kind, room.capacity, true));
 }

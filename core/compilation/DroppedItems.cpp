@@ -4,6 +4,8 @@
 
 #include "core/compilation/PathBytes.h"
 
+#include <QCoreApplication>
+
 namespace {
 QString cleanPath(const QUrl& url)
 {
@@ -11,6 +13,16 @@ QString cleanPath(const QUrl& url)
     while (path.size() > 1 && path.endsWith('/'))
         path.chop(1);
     return path;
+}
+
+// The kind of files a media list takes ("audio", "video"), as the window words it.
+QString kindWord(const QString& kindOfFiles)
+{
+    if (kindOfFiles == QLatin1String("audio"))
+        return QCoreApplication::translate("DroppedItems", "audio");
+    if (kindOfFiles == QLatin1String("video"))
+        return QCoreApplication::translate("DroppedItems", "video");
+    return kindOfFiles;
 }
 
 QString nameOf(const QString& path)
@@ -23,11 +35,12 @@ QString nameOf(const QString& path)
 QString refusalOf(const QUrl& url, const QString& path, const PathState& state)
 {
     if (!url.isLocalFile())
-        return QStringLiteral("%1 is not a file on this computer.").arg(url.toDisplayString());
+        return QCoreApplication::translate("DroppedItems", "%1 is not a file on this computer.")
+            .arg(url.toDisplayString());
     if (!state.exists)
-        return QStringLiteral("%1 does not exist.").arg(nameOf(path));
+        return QCoreApplication::translate("DroppedItems", "%1 does not exist.").arg(nameOf(path));
     if (!state.isFolder && !state.isFile)
-        return QStringLiteral("%1 is neither a file nor a folder.").arg(nameOf(path));
+        return QCoreApplication::translate("DroppedItems", "%1 is neither a file nor a folder.").arg(nameOf(path));
     return {};
 }
 }  // namespace
@@ -43,13 +56,15 @@ DropPlan planMediaDrop(const QList<QUrl>& urls, const QStringList& extensions, c
         } else if (state.isFolder) {
             const QStringList names = scanFolderForExtensions(path, extensions);
             if (names.isEmpty())
-                plan.refused << QStringLiteral("The folder %1 holds none of the %2 files the list takes.")
-                                    .arg(nameOf(path), kindOfFiles);
+                plan.refused << QCoreApplication::translate("DroppedItems",
+                                                            "The folder %1 holds none of the %2 files the list takes.")
+                                    .arg(nameOf(path), kindWord(kindOfFiles));
             for (const QString& name : names)
                 plan.items << DroppedItem{path == "/" ? "/" + name : path + "/" + name, true};
         } else if (!extensions.contains(extensionOfName(nameOf(path)), Qt::CaseInsensitive)) {
-            plan.refused << QStringLiteral("%1 is not one of the %2 files the list takes (%3).")
-                                .arg(nameOf(path), kindOfFiles, extensions.join(", "));
+            plan.refused << QCoreApplication::translate("DroppedItems",
+                                                        "%1 is not one of the %2 files the list takes (%3).")
+                                .arg(nameOf(path), kindWord(kindOfFiles), extensions.join(", "));
         } else {
             plan.items << DroppedItem{path, true};
         }
@@ -74,10 +89,10 @@ DropPlan planDataDrop(const QList<QUrl>& urls)
 QString droppedContentsWithoutFiles(bool hasText, bool hasImage, bool hasHtml)
 {
     if (hasImage)
-        return QStringLiteral("a picture");
+        return QCoreApplication::translate("DroppedItems", "a picture");
     if (hasHtml)
-        return QStringLiteral("part of a web page");
+        return QCoreApplication::translate("DroppedItems", "part of a web page");
     if (hasText)
-        return QStringLiteral("text");
-    return QStringLiteral("data of another kind");
+        return QCoreApplication::translate("DroppedItems", "text");
+    return QCoreApplication::translate("DroppedItems", "data of another kind");
 }

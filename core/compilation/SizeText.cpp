@@ -1,5 +1,6 @@
 #include "core/compilation/SizeText.h"
 
+#include "core/tools/ShownSize.h"
 #include "utilities/common/Text.h"
 
-QString sizeText(quint64 bytes) { return QString::fromStdString(tarnovix::platform::humanSize(bytes)); }
+QString sizeText(quint64 bytes) { return shownSize(tarnovix::platform::humanSize(bytes)); }

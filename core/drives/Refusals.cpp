@@ -1,5 +1,7 @@
 #include "core/drives/Refusals.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The table is in Command order, so a row is found by its index; checked at compile time.
@@ -26,8 +28,8 @@ bool passesChecks(Command caller, MediumChecks& checks)
 {
     const CommandChecks& row = checksOf(caller);
     const auto refuse = [&](const RefusalStep& step) {
-        const QString informative = QString::fromUtf8(step.informative);
-        checks.showRefusal(QString::fromUtf8(step.message),
+        const QString informative = QCoreApplication::translate("Refusals", step.informative);
+        checks.showRefusal(QCoreApplication::translate("Refusals", step.message),
                            step.test == MediumTest::ListEmpty
                                ? informative
                                : withWhatTheDriveHolds(informative, checks.whatTheDriveHolds()));
@@ -58,7 +60,7 @@ bool passesChecks(Command caller, MediumChecks& checks)
             if (kind != QLatin1String(row.kind)) {
                 refuse(step);
                 if (checks.debugMode())
-                    checks.showDebugNote(kind, QString::fromUtf8(row.warningCode));
+                    checks.showDebugNote(kind, QCoreApplication::translate("Refusals", row.warningCode));
                 return false;
             }
             break;

@@ -58,39 +58,41 @@ struct CommandChecks {
 };
 
 namespace refusal_text {
-inline constexpr char noDisc[] = "No disc";
+inline constexpr char noDisc[] = QT_TRANSLATE_NOOP("Refusals", "No disc");
 inline constexpr char noDiscForBurn[] =
-    "There is no disc on the drive. Insert a writable media on the drive and try again.";
+    QT_TRANSLATE_NOOP("Refusals", "There is no disc on the drive. Insert a writable media on the drive and try again.");
 inline constexpr char noDiscToCopy[] =
-    "There is no disc on the drive. Insert a media on the drive to copy and try again.";
-inline constexpr char noDiscToErase[] =
-    "There is no disc on the drive. Insert a rewritable media on the drive and try again.";
-inline constexpr char noDiscForInfo[] = "There is no disc on the drive. Insert a media on the drive and try again.";
-inline constexpr char notWritable[] = "Media not writable";
-inline constexpr char notWritableInfo[] =
-    "The media on the drive is not writable. Insert a writable media on the drive and try again.";
-inline constexpr char notReWritable[] = "Media not rewritable";
-inline constexpr char notReWritableInfo[] =
-    "The media on the drive is not rewritable. Insert a rewritable media on the drive and try again.";
+    QT_TRANSLATE_NOOP("Refusals", "There is no disc on the drive. Insert a media on the drive to copy and try again.");
+inline constexpr char noDiscToErase[] = QT_TRANSLATE_NOOP(
+    "Refusals", "There is no disc on the drive. Insert a rewritable media on the drive and try again.");
+inline constexpr char noDiscForInfo[] =
+    QT_TRANSLATE_NOOP("Refusals", "There is no disc on the drive. Insert a media on the drive and try again.");
+inline constexpr char notWritable[] = QT_TRANSLATE_NOOP("Refusals", "Media not writable");
+inline constexpr char notWritableInfo[] = QT_TRANSLATE_NOOP(
+    "Refusals", "The media on the drive is not writable. Insert a writable media on the drive and try again.");
+inline constexpr char notReWritable[] = QT_TRANSLATE_NOOP("Refusals", "Media not rewritable");
+inline constexpr char notReWritableInfo[] = QT_TRANSLATE_NOOP(
+    "Refusals", "The media on the drive is not rewritable. Insert a rewritable media on the drive and try again.");
 
-inline constexpr char noAudioFiles[] = "No audio files on the list";
+inline constexpr char noAudioFiles[] = QT_TRANSLATE_NOOP("Refusals", "No audio files on the list");
 inline constexpr char noAudioFilesInfo[] =
-    "There are no audio files on the list. Add audio files to the list and try again.";
-inline constexpr char noVideoFiles[] = "No video files on the list";
+    QT_TRANSLATE_NOOP("Refusals", "There are no audio files on the list. Add audio files to the list and try again.");
+inline constexpr char noVideoFiles[] = QT_TRANSLATE_NOOP("Refusals", "No video files on the list");
 inline constexpr char noVideoFilesInfo[] =
-    "There are no video files on the list. Add video files to the list and try again.";
-inline constexpr char noFolders[] = "No folders on the list";
-inline constexpr char noFoldersInfo[] = "There are no folders on the list. Add folders to the list and try again.";
+    QT_TRANSLATE_NOOP("Refusals", "There are no video files on the list. Add video files to the list and try again.");
+inline constexpr char noFolders[] = QT_TRANSLATE_NOOP("Refusals", "No folders on the list");
+inline constexpr char noFoldersInfo[] =
+    QT_TRANSLATE_NOOP("Refusals", "There are no folders on the list. Add folders to the list and try again.");
 
-inline constexpr char notCD[] = "Media not CD";
-inline constexpr char notCDInfo[] =
-    "The media on the drive is not a CD. Insert a writable CD on the drive and try again.";
-inline constexpr char notDVD[] = "Media not DVD";
-inline constexpr char notDVDInfo[] =
-    "The media on the drive is not a DVD. Insert a writable DVD on the drive and try again.";
-inline constexpr char notBluray[] = "Media not Blu-ray";
-inline constexpr char notBlurayInfo[] =
-    "The media on the drive is not a Blu-ray. Insert a writable Blu-ray on the drive and try again.";
+inline constexpr char notCD[] = QT_TRANSLATE_NOOP("Refusals", "Media not CD");
+inline constexpr char notCDInfo[] = QT_TRANSLATE_NOOP(
+    "Refusals", "The media on the drive is not a CD. Insert a writable CD on the drive and try again.");
+inline constexpr char notDVD[] = QT_TRANSLATE_NOOP("Refusals", "Media not DVD");
+inline constexpr char notDVDInfo[] = QT_TRANSLATE_NOOP(
+    "Refusals", "The media on the drive is not a DVD. Insert a writable DVD on the drive and try again.");
+inline constexpr char notBluray[] = QT_TRANSLATE_NOOP("Refusals", "Media not Blu-ray");
+inline constexpr char notBlurayInfo[] = QT_TRANSLATE_NOOP(
+    "Refusals", "The media on the drive is not a Blu-ray. Insert a writable Blu-ray on the drive and try again.");
 }  // namespace refusal_text
 
 namespace refusal_detail {
@@ -111,49 +113,49 @@ inline constexpr std::array<CommandChecks, 16> refusalTable{{
      "Burn_Audio_CD",
      ListKind::MediaFiles,
      mediumKindCD,
-     "Warning 0060.",
+     QT_TRANSLATE_NOOP("Refusals", "Warning 0060."),
      {refusal_detail::audioList, refusal_detail::discForBurn, refusal_detail::writable, refusal_detail::kindCD}},
     {Command::BurnMp3Cd,
      "Burn_Audio_MP3_CD",
      ListKind::MediaFiles,
      mediumKindCD,
-     "Warning 0050.",
+     QT_TRANSLATE_NOOP("Refusals", "Warning 0050."),
      {refusal_detail::audioList, refusal_detail::discForBurn, refusal_detail::writable, refusal_detail::kindCD}},
     {Command::BurnMp3Dvd,
      "Burn_Audio_MP3_DVD",
      ListKind::MediaFiles,
      mediumKindDVD,
-     "Warning 0010.",
+     QT_TRANSLATE_NOOP("Refusals", "Warning 0010."),
      {refusal_detail::audioList, refusal_detail::discForBurn, refusal_detail::writable, refusal_detail::kindDVD}},
     {Command::BurnVideoDvd,
      "Burn_Video_DVD",
      ListKind::MediaFiles,
      mediumKindDVD,
-     "Warning 0000.",
+     QT_TRANSLATE_NOOP("Refusals", "Warning 0000."),
      {refusal_detail::videoList, refusal_detail::discForBurn, refusal_detail::writable, refusal_detail::kindDVD}},
     {Command::BurnVideoBluray,
      "Burn_Video_Bluray",
      ListKind::MediaFiles,
      mediumKindBD,
-     "Warning 0090.",
+     QT_TRANSLATE_NOOP("Refusals", "Warning 0090."),
      {refusal_detail::videoList, refusal_detail::discForBurn, refusal_detail::writable, refusal_detail::kindBluray}},
     {Command::BurnDataCd,
      "Burn_Data_CD",
      ListKind::DataFolders,
      mediumKindCD,
-     "Warning 0070.",
+     QT_TRANSLATE_NOOP("Refusals", "Warning 0070."),
      {refusal_detail::folderList, refusal_detail::discForBurn, refusal_detail::writable, refusal_detail::kindCD}},
     {Command::BurnDataDvd,
      "Burn_Data_DVD",
      ListKind::DataFolders,
      mediumKindDVD,
-     "Warning 0020.",
+     QT_TRANSLATE_NOOP("Refusals", "Warning 0020."),
      {refusal_detail::folderList, refusal_detail::discForBurn, refusal_detail::writable, refusal_detail::kindDVD}},
     {Command::BurnDataBluray,
      "Burn_Data_Bluray",
      ListKind::DataFolders,
      mediumKindBD,
-     "Warning 0090.",
+     QT_TRANSLATE_NOOP("Refusals", "Warning 0090."),
      {refusal_detail::folderList, refusal_detail::discForBurn, refusal_detail::writable, refusal_detail::kindBluray}},
     {Command::BurnImage,
      "OnActionISOBurn",

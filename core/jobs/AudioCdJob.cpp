@@ -13,8 +13,8 @@ void AudioCdJob::addPreparation()
                                                      m_albumPerformer.value_or(albumPerformerOf(files())));
         QSaveFile file(sheet);
         if (!file.open(QIODevice::WriteOnly) || file.write(sheetText) < 0 || !file.commit()) {
-            fail(failureMessage(), QStringLiteral("The titles could not be written to %1: %2. Nothing was burnt.")
-                                       .arg(sheet, file.errorString()));
+            fail(failureMessage(),
+                 tr("The titles could not be written to %1: %2. Nothing was burnt.").arg(sheet, file.errorString()));
             return;
         }
         m_madeFiles << sheet;

@@ -2,6 +2,9 @@
 
 #include "core/settings/Settings.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+
 #include <cmath>
 
 namespace {
@@ -51,7 +54,7 @@ void storeBurnChoices(const BurnChoices& choices)
 QString speedChoiceText(std::optional<double> speedX)
 {
     if (!speedX)
-        return fastest;
+        return QCoreApplication::translate("BurnChoices", "Fastest");
     // One decimal at most, none for a whole figure: "16x", "2.4x".
-    return QString::number(std::round(*speedX * 10) / 10, 'g', 6) + 'x';
+    return QLocale().toString(std::round(*speedX * 10) / 10, 'g', 6) + 'x';
 }

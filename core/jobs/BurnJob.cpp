@@ -57,8 +57,7 @@ void BurnJob::addCopy(int copy)
         question.declined = [this] { stopAtTheQuestion(); };
         addStep(std::move(question));
     }
-    const QString prefix =
-        m_choices.copies > 1 ? QStringLiteral("Copy %1 of %2: ").arg(copy).arg(m_choices.copies) : QString();
+    const QString prefix = m_choices.copies > 1 ? tr("Copy %1 of %2: ").arg(copy).arg(m_choices.copies) : QString();
     addTool([this, copy, prefix] {
         m_copy = copy;
         return Tool{writeCommand(checksumsPath()), failureMessage(), true, prefix};
@@ -66,14 +65,14 @@ void BurnJob::addCopy(int copy)
     if (m_choices.verify)
         addTool(
             [this, prefix] {
-                return Tool{verifyCommand(checksumsPath()), QStringLiteral("The disc does not match what was written."),
-                            false, prefix, QStringLiteral("verifying")};
+                return Tool{verifyCommand(checksumsPath()), tr("The disc does not match what was written."), false,
+                            prefix, QStringLiteral("verifying")};
             },
             {},
             [this] {
-                endCancelled(QStringLiteral("The check of the %1 was cancelled.").arg(what()),
-                             QStringLiteral("The disc was written, but it was not read back to the end: whether it "
-                                            "holds what was written is not known."));
+                endCancelled(tr("The check of the %1 was cancelled.").arg(what()),
+                             tr("The disc was written, but it was not read back to the end: whether it "
+                                "holds what was written is not known."));
             });
     addCall([this] { ++m_copiesWritten; });
 }
@@ -89,23 +88,21 @@ void BurnJob::finishAll()
     const QString time = ProgressText::durationText(elapsedSeconds());
     QString head;
     if (m_choices.simulate)
-        head = QStringLiteral("%1 test-written on %2 (a simulation: nothing was recorded)").arg(what(), drive().title);
+        head = tr("%1 test-written on %2 (a simulation: nothing was recorded)").arg(what(), drive().title);
     else if (m_choices.copies > 1)
-        head = QStringLiteral("%1 of %2 copies of the %3 %4 on %5")
+        head = tr("%1 of %2 copies of the %3 written on %4", "2 of 3 copies of the Data DVD written on the drive")
                    .arg(m_copiesWritten)
                    .arg(m_choices.copies)
-                   .arg(what(), verb(), drive().title);
+                   .arg(what(), drive().title);
     else
-        head = QStringLiteral("%1 %2 to %3").arg(what(), verb(), drive().title);
+        head = tr("%1 written to %2", "Data DVD written to the drive").arg(what(), drive().title);
     // The job's name may be a plain word ("image", "copy"); the summary is a sentence.
     if (!head.isEmpty())
         head[0] = head[0].toUpper();
-    QString figures = amount.isEmpty()
-                          ? QStringLiteral("in %1").arg(time)
-                          : QStringLiteral("%1%2 in %3")
-                                .arg(amount, m_choices.copies > 1 ? QStringLiteral(" each") : QString(), time);
-    r.summary =
-        QStringLiteral("%1: %2%3").arg(head, figures, r.verified ? QStringLiteral(", verified.") : QStringLiteral("."));
+    const QString figures = amount.isEmpty()       ? tr("in %1", "in 2:41").arg(time)
+                            : m_choices.copies > 1 ? tr("%1 each in %2", "3.27 GB each in 2:41").arg(amount, time)
+                                                   : tr("%1 in %2", "3.27 GB in 2:41").arg(amount, time);
+    r.summary = r.verified ? tr("%1: %2, verified.").arg(head, figures) : tr("%1: %2.").arg(head, figures);
     succeed(r);
 }
 

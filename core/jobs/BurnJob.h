@@ -33,8 +33,7 @@ protected:
     virtual bool copiesAnAudioCD() const { return false; }
     // The copy's first blank must be asked for too (a disc copy reads the original first).
     virtual bool asksForFirstBlank() const { return false; }
-    virtual QString failureMessage() const { return QStringLiteral("The disc was not written."); }
-    virtual QString verb() const { return QStringLiteral("written"); }
+    virtual QString failureMessage() const { return tr("The disc was not written."); }
 
 private:
     void addCopy(int copy);

@@ -5,8 +5,8 @@
 
 DiscCopyJob::DiscCopyJob(JobDrive drive, BurnChoices choices, Source source, QString folder, QString volume,
                          QObject* parent)
-    : BurnJob(QStringLiteral("copy"), std::move(drive), std::move(choices), parent), m_source(source),
-      m_folder(std::move(folder)), m_volume(std::move(volume))
+    : BurnJob(tr("copy"), std::move(drive), std::move(choices), parent), m_source(source), m_folder(std::move(folder)),
+      m_volume(std::move(volume))
 {
 }
 
@@ -19,12 +19,11 @@ void DiscCopyJob::addPreparation()
         [this] {
             const ToolCommand read = m_source == Source::ReadDisc ? DriveUtility::readDisc(image(), drive().number)
                                                                   : ImageUtility::makeHybrid(image(), m_volume);
-            return Tool{.command = read, .failureMessage = QStringLiteral("The disc could not be read.")};
+            return Tool{.command = read, .failureMessage = tr("The disc could not be read.")};
         },
         {},
         [this] {
-            endCancelled(QStringLiteral("The copy was cancelled."),
-                         QStringLiteral("The disc was not read to the end; nothing was written."));
+            endCancelled(tr("The copy was cancelled."), tr("The disc was not read to the end; nothing was written."));
         });
 }
 

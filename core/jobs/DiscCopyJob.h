@@ -22,7 +22,7 @@ protected:
     bool verifiesWithChecksums() const override { return !isAudioCopy(); }
     bool copiesAnAudioCD() const override { return isAudioCopy(); }
     bool asksForFirstBlank() const override { return true; }
-    QString failureMessage() const override { return QStringLiteral("The copy was not burnt."); }
+    QString failureMessage() const override { return tr("The copy was not burnt."); }
     void removeWhatWasMade() override;
 
 private:

@@ -103,7 +103,7 @@ void DiscJob::runSteps()
     while (!m_ended && !m_child && !m_pool && !m_waitingForBlank) {
         if (m_nextStep >= m_steps.size()) {
             qWarning().noquote() << "The" << m_what << "job ran out of steps without an end.";
-            fail(QStringLiteral("The %1 was not finished.").arg(m_what), QString());
+            fail(tr("The %1 was not finished.").arg(m_what), QString());
             return;
         }
         m_step = m_steps[m_nextStep++];
@@ -118,17 +118,27 @@ void DiscJob::runSteps()
     }
 }
 
+bool DiscJob::isConversionPhase(const QString& phase)
+{
+    // The words before the file's number, in English and as translated.
+    const auto startsLike = [&phase](const QString& title) {
+        const QString words = title.left(title.indexOf(QLatin1String("%1")));
+        return !words.isEmpty() && phase.startsWith(words);
+    };
+    return startsLike(QStringLiteral("Converting %1 of %2")) || startsLike(tr("Converting %1 of %2"));
+}
+
 QString DiscJob::cancelWarning() const
 {
-    const QString medium = m_drive.mediumKind.isEmpty() ? QStringLiteral("disc") : m_drive.mediumKind;
+    const QString medium = m_drive.mediumKind.isEmpty() ? tr("disc") : m_drive.mediumKind;
     if (m_drive.writeOnce && !writeHasBegun())
-        return m_drive.blank ? QStringLiteral("Cancel now and the %1 stays blank.").arg(medium)
-                             : QStringLiteral("Cancel now and the %1 stays as it is: nothing of this burn has been "
-                                              "written to it yet.")
+        return m_drive.blank ? tr("Cancel now and the %1 stays blank.").arg(medium)
+                             : tr("Cancel now and the %1 stays as it is: nothing of this burn has been "
+                                  "written to it yet.")
                                    .arg(medium);
     if (m_drive.writeOnce)
-        return QStringLiteral("A %1 that is cancelled while it is written cannot be used again.").arg(medium);
-    return QStringLiteral("The disc will be left blank or unreadable.");
+        return tr("A %1 that is cancelled while it is written cannot be used again.").arg(medium);
+    return tr("The disc will be left blank or unreadable.");
 }
 
 QString DiscJob::ask(const ToolCommand& command) { return ToolRunner::query(command); }
@@ -137,13 +147,12 @@ QString DiscJob::discStateLine() const
 {
     const DriveStatus status = parseDriveStatus(ask(DriveUtility::mediumFacts(m_drive.number)));
     if (status.isEmpty())
-        return QStringLiteral("no disc");
+        return tr("no disc");
     if (status.type.isEmpty())
         return {};
     // The state as the status text words it.
-    const QString state = status.state == QLatin1String("unformatted")
-                              ? QStringLiteral("unformatted (formatted when first written)")
-                              : status.state;
+    const QString state =
+        status.state == QLatin1String("unformatted") ? tr("unformatted (formatted when first written)") : status.state;
     return state.isEmpty() ? status.type : status.type + ", " + state;
 }
 
@@ -272,14 +281,13 @@ void DiscJob::cancelledDuringTool(const Tool& tool)
 {
     if (tool.writes) {
         const QString state = discStateLine();
-        endCancelled(
-            QStringLiteral("The %1 was cancelled.").arg(m_what),
-            state.isEmpty()
-                ? QStringLiteral("The write was stopped; the drive did not say what the disc holds now.")
-                : QStringLiteral("The write was stopped. The disc in %1 is now: %2.").arg(m_drive.title, state));
+        endCancelled(tr("The %1 was cancelled.").arg(m_what),
+                     state.isEmpty()
+                         ? tr("The write was stopped; the drive did not say what the disc holds now.")
+                         : tr("The write was stopped. The disc in %1 is now: %2.").arg(m_drive.title, state));
         return;
     }
-    endCancelled(QStringLiteral("The %1 was cancelled.").arg(m_what), QStringLiteral("Nothing was written."));
+    endCancelled(tr("The %1 was cancelled.").arg(m_what), tr("Nothing was written."));
 }
 
 void DiscJob::convert(const Step& step)
@@ -328,7 +336,7 @@ void DiscJob::conversionStarting(qsizetype index)
     m_madeFiles << m_conversions[index].output;
     m_runningConversions << index;
     m_conversionPercent[index] = 0;
-    emit phaseChanged(QStringLiteral("Converting %1 of %2").arg(index + 1).arg(m_conversions.size()));
+    emit phaseChanged(tr("Converting %1 of %2").arg(index + 1).arg(m_conversions.size()));
     reportConversion();
     // A cancel from a window that took the report: the file is not begun.
     if (m_ended || m_cancelRequested) {
@@ -346,13 +354,13 @@ void DiscJob::conversionEnded(qsizetype index, const ToolOutcome& o)
     if (!o.succeeded() || !made.isFile() || made.size() == 0) {
         QString why = o.failureSummary();
         if (why.isEmpty())
-            why = QStringLiteral("The converter wrote no file.");
+            why = tr("The converter wrote no file.");
         // The transcoder's own words on what went wrong, not its banner or stream reports.
         const QString last = lastLinesOf(transcoderErrorLines(m_conversionLines.value(index)), 4);
         m_conversionFailed = true;
-        m_failureMessage = QStringLiteral("The file %1 could not be converted.").arg(c.name);
+        m_failureMessage = tr("The file %1 could not be converted.").arg(c.name);
         m_failureInformative =
-            c.input + "\n\n" + why + (last.isEmpty() ? QString() : "\n\n" + last) + "\n\nNothing was burnt.";
+            c.input + "\n\n" + why + (last.isEmpty() ? QString() : "\n\n" + last) + "\n\n" + tr("Nothing was burnt.");
         m_pool->stop();
         return;
     }
@@ -376,8 +384,8 @@ void DiscJob::conversionsFinished()
         return;
     }
     if (m_cancelRequested) {
-        endCancelled(QStringLiteral("The %1 was cancelled.").arg(m_what),
-                     QStringLiteral("Nothing was written; the files made for it were removed."));
+        endCancelled(tr("The %1 was cancelled.").arg(m_what),
+                     tr("Nothing was written; the files made for it were removed."));
         return;
     }
     runSteps();
@@ -388,7 +396,7 @@ void DiscJob::reportConversion()
     const qsizetype n = m_conversions.size();
     const qsizetype begun = m_pool ? m_pool->startedCount() : n;
     JobProgress p;
-    p.phase = QStringLiteral("Converting %1 of %2").arg(std::max<qsizetype>(1, std::min(begun, n))).arg(n);
+    p.phase = tr("Converting %1 of %2").arg(std::max<qsizetype>(1, std::min(begun, n))).arg(n);
     p.measured = true;
     double runningSeconds = 0;
     for (qsizetype index : std::as_const(m_runningConversions))

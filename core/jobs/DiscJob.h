@@ -62,6 +62,8 @@ public:
     // The step under way writes (or erases) the disc: cancelling it costs the disc.
     bool isWritingTheDisc() const { return isRunning() && m_stepWrites; }
     const QString& what() const { return m_what; }
+    // Whether a phase as the job shows it is one of its conversions ("Converting 2 of 5").
+    static bool isConversionPhase(const QString& phase);
     const JobDrive& drive() const { return m_drive; }
     // The write under way has put its first block on the disc (or is closing it).
     bool writeHasBegun() const { return isWritingTheDisc() && m_writeBegun; }

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 
 ImageCreationJob::ImageCreationJob(QString image, QString folder, QObject* parent)
-    : DiscJob(QStringLiteral("image"), JobDrive{}, parent), m_image(std::move(image)), m_folder(std::move(folder))
+    : DiscJob(tr("image"), JobDrive{}, parent), m_image(std::move(image)), m_folder(std::move(folder))
 {
 }
 
@@ -14,12 +14,12 @@ void ImageCreationJob::buildSteps()
     addTool(
         [this] {
             return Tool{.command = ImageUtility::makeHybrid(m_image, m_folder),
-                        .failureMessage = QStringLiteral("The image was not made.")};
+                        .failureMessage = tr("The image was not made.")};
         },
         [this](const QString&) {
             JobResult r;
             r.bytesWritten = QFileInfo(m_image).size();
-            r.summary = QStringLiteral("Image %1 made of %2: %3 in %4.")
+            r.summary = tr("Image %1 made of %2: %3 in %4.")
                             .arg(m_image, m_folder, ProgressText::sizeText(r.bytesWritten),
                                  ProgressText::durationText(elapsedSeconds()));
             succeed(r);
@@ -28,14 +28,13 @@ void ImageCreationJob::buildSteps()
 
 void ImageCreationJob::cancelledDuringTool(const Tool&)
 {
-    endCancelled(QStringLiteral("The image was not made."),
-                 QFileInfo::exists(m_image)
-                     ? QStringLiteral("The making of the image was cancelled; %1 is as it was.").arg(m_image)
-                     : QStringLiteral("The making of the image was cancelled; nothing was left behind."));
+    endCancelled(tr("The image was not made."),
+                 QFileInfo::exists(m_image) ? tr("The making of the image was cancelled; %1 is as it was.").arg(m_image)
+                                            : tr("The making of the image was cancelled; nothing was left behind."));
 }
 
 ImageBurnJob::ImageBurnJob(JobDrive drive, BurnChoices choices, QString image, QObject* parent)
-    : BurnJob(QStringLiteral("image"), std::move(drive), std::move(choices), parent), m_image(std::move(image))
+    : BurnJob(tr("image"), std::move(drive), std::move(choices), parent), m_image(std::move(image))
 {
 }
 
@@ -67,7 +66,7 @@ ToolCommand CueImageBurnJob::verifyCommand(const QString& checksums) const
 }
 
 EraseJob::EraseJob(JobDrive drive, bool full, QObject* parent)
-    : DiscJob(QStringLiteral("erase"), std::move(drive), parent), m_full(full)
+    : DiscJob(tr("erase"), std::move(drive), parent), m_full(full)
 {
 }
 
@@ -77,15 +76,14 @@ void EraseJob::buildSteps()
     addTool(
         [this, mode] {
             return Tool{.command = DriveUtility::erase(mode, drive().number),
-                        .failureMessage = QStringLiteral("The disc was not erased."),
+                        .failureMessage = tr("The disc was not erased."),
                         .writes = true};
         },
         [this](const QString&) {
             JobResult r;
-            r.summary = QStringLiteral("The %1 in %2 was erased (%3) in %4.")
-                            .arg(drive().mediumKind.isEmpty() ? QStringLiteral("disc") : drive().mediumKind,
-                                 drive().title, m_full ? QStringLiteral("full") : QStringLiteral("quick"),
-                                 ProgressText::durationText(elapsedSeconds()));
+            r.summary = tr("The %1 in %2 was erased (%3) in %4.")
+                            .arg(drive().mediumKind.isEmpty() ? tr("disc") : drive().mediumKind, drive().title,
+                                 m_full ? tr("full") : tr("quick"), ProgressText::durationText(elapsedSeconds()));
             succeed(r);
         });
 }

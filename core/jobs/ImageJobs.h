@@ -28,7 +28,7 @@ public:
 protected:
     ToolCommand writeCommand(const QString& checksums) const override;
     ToolCommand verifyCommand(const QString& checksums) const override;
-    QString failureMessage() const override { return QStringLiteral("The image was not burnt."); }
+    QString failureMessage() const override { return tr("The image was not burnt."); }
 
 private:
     QString m_image;

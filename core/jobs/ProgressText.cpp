@@ -1,6 +1,10 @@
 #include "core/jobs/ProgressText.h"
 
+#include "core/tools/ShownSize.h"
 #include "utilities/common/Text.h"
+
+#include <QCoreApplication>
+#include <QLocale>
 
 #include <QStringList>
 
@@ -11,7 +15,7 @@ namespace ProgressText {
 
 namespace {
 
-QString fromStd(const std::string& text) { return QString::fromStdString(text); }
+QString fromStd(const std::string& text) { return shownSize(text); }
 
 }  // namespace
 
@@ -23,8 +27,8 @@ QString amountText(qint64 done, qint64 total)
     if (total < 0)
         return sizeText(done);
     const SizeUnit unit = sizeUnitOf(std::uint64_t(total));
-    return fromStd(sizeInUnit(std::uint64_t(done), unit)) + QStringLiteral(" of ") +
-           fromStd(sizeInUnit(std::uint64_t(total), unit));
+    return QCoreApplication::translate("ProgressText", "%1 of %2", "1.20 GB of 3.27 GB")
+        .arg(fromStd(sizeInUnit(std::uint64_t(done), unit)), fromStd(sizeInUnit(std::uint64_t(total), unit)));
 }
 
 QString sizeText(qint64 bytes)
@@ -38,9 +42,11 @@ QString speedText(double speedX, double bytesPerSecond)
 {
     QStringList pieces;
     if (speedX > 0)
-        pieces << QString::number(speedX, 'f', 1) + 'x';
-    if (bytesPerSecond > 0)
-        pieces << fromStd(tarnovix::platform::humanRate(bytesPerSecond));
+        pieces << QLocale().toString(speedX, 'f', 1) + 'x';
+    if (bytesPerSecond > 0) {
+        const std::string rate = tarnovix::platform::humanRate(bytesPerSecond);  // "22.10 MB/s"
+        pieces << fromStd(rate.substr(0, rate.size() - 2)) + QStringLiteral("/s");
+    }
     return pieces.join(QStringLiteral(", "));
 }
 
@@ -59,7 +65,7 @@ QString durationText(double seconds)
 QString timeLeftText(double secondsLeft)
 {
     const QString duration = durationText(secondsLeft);
-    return duration.isEmpty() ? duration : duration + QStringLiteral(" left");
+    return duration.isEmpty() ? duration : QCoreApplication::translate("ProgressText", "%1 left").arg(duration);
 }
 
 QString percentText(double percent)

@@ -46,7 +46,7 @@ void VideoDiscJob::addPreparation()
     addTool(
         [this] {
             return Tool{DvdAuthoring::authorTitles(titlesPath(), dvdFolder()),
-                        QStringLiteral("The %1 could not be authored.").arg(what()),
+                        tr("The %1 could not be authored.").arg(what()),
                         false,
                         QString(),
                         QStringLiteral("authoring"),
@@ -64,7 +64,7 @@ void VideoDiscJob::addPreparation()
         [this] {
             return Tool{
                 DvdAuthoring::makeImage(imagePath(), dvdFolder(), DvdAuthoring::volumeId(choices().discName, folder())),
-                QStringLiteral("The image of the %1 could not be made.").arg(what()),
+                tr("The image of the %1 could not be made.").arg(what()),
                 false,
                 QString(),
                 QStringLiteral("building"),
@@ -87,8 +87,8 @@ bool VideoDiscJob::writeTitles()
     QFile xml(xmlPath);
     const QByteArray text = DvdAuthoring::titlesXml(titles, ntsc());
     if (!xml.open(QIODevice::WriteOnly) || xml.write(text) != text.size() || !xml.flush()) {
-        fail(QStringLiteral("The %1 could not be authored.").arg(what()),
-             xmlPath + "\n\n" + xml.errorString() + "\n\nNothing was burnt.");
+        fail(tr("The %1 could not be authored.").arg(what()),
+             xmlPath + "\n\n" + xml.errorString() + "\n\n" + tr("Nothing was burnt."));
         return false;
     }
     xml.close();

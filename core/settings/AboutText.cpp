@@ -1,5 +1,6 @@
 #include "core/settings/AboutText.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -12,7 +13,7 @@ QString libraryLine(const QString& answer, const QString& name)
         if (words.size() == 2 && words[0] == name)
             return words.join(QLatin1Char(' '));
     }
-    return name + QStringLiteral(" unknown");
+    return QCoreApplication::translate("AboutText", "%1 unknown", "libburn unknown").arg(name);
 }
 
 QString firstLine(const QString& text)
@@ -27,15 +28,20 @@ QString firstLine(const QString& text)
 AboutText aboutText(const AboutFacts& facts)
 {
     QStringList lines;
-    lines << QStringLiteral("Licence: %1, GNU General Public License version 3 or later.").arg(aboutLicence)
+    lines << QCoreApplication::translate("AboutText", "Licence: %1, GNU General Public License version 3 or later.")
+                 .arg(aboutLicence)
           << QString();
     for (const char* library : {"libburn", "libisofs", "libisoburn"})
         lines << libraryLine(facts.libraryVersions, QLatin1String(library));
     const QString ffmpeg = firstLine(facts.ffmpegVersion);
     // "ffmpeg version 5.1.6-0+deb12u1 Copyright (c) ...": the part before the copyright.
     const qsizetype copyright = ffmpeg.indexOf(QLatin1String(" Copyright"));
-    lines << (ffmpeg.startsWith(QLatin1String("ffmpeg version")) ? ffmpeg.left(copyright).trimmed()
-                                                                 : QStringLiteral("ffmpeg unknown"));
-    lines << QStringLiteral("Qt %1").arg(facts.qtVersion.isEmpty() ? QStringLiteral("unknown") : facts.qtVersion);
+    lines << (ffmpeg.startsWith(QLatin1String("ffmpeg version"))
+                  ? ffmpeg.left(copyright).trimmed()
+                  : QCoreApplication::translate("AboutText", "%1 unknown", "libburn unknown")
+                        .arg(QStringLiteral("ffmpeg")));
+    lines << (facts.qtVersion.isEmpty()
+                  ? QCoreApplication::translate("AboutText", "%1 unknown", "libburn unknown").arg(QStringLiteral("Qt"))
+                  : QStringLiteral("Qt %1").arg(facts.qtVersion));
     return {QStringLiteral("Tarnovix %1").arg(facts.version), lines.join(QLatin1Char('\n'))};
 }

@@ -1,5 +1,6 @@
 #include "core/settings/WorkingFolders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -137,8 +138,9 @@ std::optional<QString> makeFolder(const QString& path)
             error = ::stat(name.constData(), &st) == 0 ? ENOTDIR : errno;
         }
         const QString why = QString::fromLocal8Bit(std::strerror(error));
-        return step == path ? QStringLiteral("Could not make %1: %2").arg(path, why)
-                            : QStringLiteral("Could not make %1: %2 (%3)").arg(path, why, step);
+        return step == path
+                   ? QCoreApplication::translate("WorkingFolders", "Could not make %1: %2").arg(path, why)
+                   : QCoreApplication::translate("WorkingFolders", "Could not make %1: %2 (%3)").arg(path, why, step);
     }
     return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #include "core/tools/ProgressLines.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace {
@@ -62,14 +64,18 @@ QString phaseTitle(const QString& phase)
         const char* word;
         const char* title;
     } titles[] = {
-        {"starting", "Preparing the drive"}, {"writing", "Writing"},
-        {"closing", "Closing the disc"},     {"erasing", "Erasing"},
-        {"formatting", "Formatting"},        {"reading", "Reading the disc"},
-        {"verifying", "Verifying"},          {"building", "Building the image"},
+        {"starting", QT_TRANSLATE_NOOP("ProgressLines", "Preparing the drive")},
+        {"writing", QT_TRANSLATE_NOOP("ProgressLines", "Writing")},
+        {"closing", QT_TRANSLATE_NOOP("ProgressLines", "Closing the disc")},
+        {"erasing", QT_TRANSLATE_NOOP("ProgressLines", "Erasing")},
+        {"formatting", QT_TRANSLATE_NOOP("ProgressLines", "Formatting")},
+        {"reading", QT_TRANSLATE_NOOP("ProgressLines", "Reading the disc")},
+        {"verifying", QT_TRANSLATE_NOOP("ProgressLines", "Verifying")},
+        {"building", QT_TRANSLATE_NOOP("ProgressLines", "Building the image")},
     };
     for (const auto& t : titles)
         if (phase == QLatin1String(t.word))
-            return QString::fromLatin1(t.title);
+            return QCoreApplication::translate("ProgressLines", t.title);
     if (phase.isEmpty())
         return phase;
     return phase.left(1).toUpper() + phase.mid(1);

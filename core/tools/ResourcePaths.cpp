@@ -1,6 +1,7 @@
 #include "core/tools/ResourcePaths.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QMutex>
 
@@ -33,4 +34,16 @@ QString ffmpegResourcePath()
     const QString path = resourceFolder() + "/ffmpeg";
     // A dangling link is no transcoder: exists() follows the link.
     return QFileInfo::exists(path) ? path : QString();
+}
+
+QString translationsFolder()
+{
+    const QStringList candidates{
+        QDir::cleanPath(resourceFolder() + "/../translations"),
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../../share/tarnovix/translations"),
+    };
+    for (const QString& folder : candidates)
+        if (QFileInfo(folder).isDir())
+            return folder;
+    return {};
 }

@@ -12,3 +12,8 @@ QString drutilPath();   // Resources/drutil
 QString hdiutilPath();  // Resources/hdiutil
 // Resources/ffmpeg when such an entry exists, else an empty text.
 QString ffmpegResourcePath();
+
+// The folder of the program's translations (tarnovix_<language>.qm): "translations" beside the
+// resource folder in the build, <prefix>/share/tarnovix/translations once installed (the
+// program lives in <prefix>/libexec/tarnovix). Empty when neither is there.
+QString translationsFolder();

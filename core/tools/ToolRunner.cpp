@@ -2,6 +2,7 @@
 
 #include "core/tools/ProgressLines.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtDebug>
@@ -30,12 +31,13 @@ QString ToolOutcome::lastLines(int count) const
 QString ToolOutcome::failureSummary() const
 {
     if (!started)
-        return errorText.isEmpty() ? QStringLiteral("The program could not be started.")
-                                   : QStringLiteral("The program could not be started: %1").arg(errorText);
+        return errorText.isEmpty()
+                   ? QCoreApplication::translate("ToolRunner", "The program could not be started.")
+                   : QCoreApplication::translate("ToolRunner", "The program could not be started: %1").arg(errorText);
     if (crashed)
-        return QStringLiteral("The program was stopped before it finished.");
+        return QCoreApplication::translate("ToolRunner", "The program was stopped before it finished.");
     if (exitCode != 0)
-        return QStringLiteral("The program ended with exit status %1.").arg(exitCode);
+        return QCoreApplication::translate("ToolRunner", "The program ended with exit status %1.").arg(exitCode);
     return {};
 }
 

@@ -11,6 +11,7 @@
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/widgets/ListDropFilter.h"
 
+#include <QCoreApplication>
 #include <QTableView>
 #include "core/compilation/DataCompilation.h"
 #include "core/compilation/DroppedItems.h"
@@ -270,19 +271,21 @@ void AddingController::addDataItems(const QList<DroppedItem>& items)
 }
 
 namespace {
-const QString nothingAdded = QStringLiteral("Nothing was added to the list.");
-}
+const char* const nothingAdded = QT_TRANSLATE_NOOP("AddingController", "Nothing was added to the list.");
+
+QString translated(const char* text) { return QCoreApplication::translate("AddingController", text); }
+}  // namespace
 
 bool AddingController::refusesWhileBusy()
 {
     QString why;
     if (m_discBeingMade && m_discBeingMade())
-        why = QStringLiteral("Nothing can be added while a disc is being made. Drop it again once the job has ended.");
+        why = tr("Nothing can be added while a disc is being made. Drop it again once the job has ended.");
     else if (m_progressWindow)
-        why = QStringLiteral("Other files are being added. Drop it again once they are on the list.");
+        why = tr("Other files are being added. Drop it again once they are on the list.");
     if (why.isEmpty())
         return false;
-    showAlert(nothingAdded, why, {QStringLiteral("Close")}, AlertStyle::Warning);
+    showAlert(tr(nothingAdded), why, {QStringLiteral("Close")}, AlertStyle::Warning);
     return true;
 }
 
@@ -293,8 +296,10 @@ bool refusedWithoutFiles(const DropContents& dropped, const QString& takes)
     if (!dropped.urls.isEmpty())
         return false;
     showAlert(
-        nothingAdded,
-        QStringLiteral("What was dropped is %1, not files or folders. The list takes %2 dragged from a file manager.")
+        translated(nothingAdded),
+        translated(QT_TRANSLATE_NOOP("AddingController",
+                                     "What was dropped is %1, not files or folders. The list takes %2 dragged from a "
+                                     "file manager."))
             .arg(droppedContentsWithoutFiles(dropped.hasText, dropped.hasImage, dropped.hasHtml), takes),
         {QStringLiteral("Close")}, AlertStyle::Warning);
     return true;
@@ -304,7 +309,9 @@ bool refusedWithoutFiles(const DropContents& dropped, const QString& takes)
 bool tellRefused(const DropPlan& plan)
 {
     if (!plan.refused.isEmpty())
-        showAlert(plan.items.isEmpty() ? nothingAdded : QStringLiteral("Not everything dropped was added to the list."),
+        showAlert(translated(plan.items.isEmpty() ? nothingAdded
+                                                  : QT_TRANSLATE_NOOP("AddingController",
+                                                                      "Not everything dropped was added to the list.")),
                   plan.refused.join('\n'), {QStringLiteral("Close")}, AlertStyle::Warning);
     return plan.items.isEmpty();
 }
@@ -342,8 +349,9 @@ void AddingController::dropOnMediaList(const DropContents& given, MainTab tab)
 {
     const QStringList& extensions = tab == MainTab::Audio ? audioExtensions : videoExtensions;
     const QString kindOfFiles = tab == MainTab::Audio ? QStringLiteral("audio") : QStringLiteral("video");
-    if (refusesWhileBusy() ||
-        refusedWithoutFiles(given, QStringLiteral("%1 files, and folders that hold them,").arg(kindOfFiles)))
+    const QString takes = tab == MainTab::Audio ? tr("audio files, and folders that hold them,")
+                                                : tr("video files, and folders that hold them,");
+    if (refusesWhileBusy() || refusedWithoutFiles(given, takes))
         return;
     // A disc image dropped here is meant for the image tab.
     DropContents dropped = given;
@@ -361,7 +369,7 @@ void AddingController::dropOnMediaList(const DropContents& given, MainTab tab)
 
 void AddingController::dropOnDataList(const DropContents& dropped)
 {
-    if (refusesWhileBusy() || refusedWithoutFiles(dropped, QStringLiteral("folders and files")))
+    if (refusesWhileBusy() || refusedWithoutFiles(dropped, tr("folders and files")))
         return;
     const DropPlan plan = planDataDrop(dropped.urls);
     if (tellRefused(plan) || refusesWhileBusy())
@@ -403,19 +411,18 @@ void AddingController::openItems(const QStringList& given, const QString& workin
     };
     Target target{-1, ""};
     switch (opened.list) {
-    case OpenedList::Audio: target = {0, "Audio"}; break;
-    case OpenedList::Video: target = {1, "Video"}; break;
-    case OpenedList::Data: target = {2, "Data"}; break;
+    case OpenedList::Audio: target = {0, QT_TR_NOOP("Audio")}; break;
+    case OpenedList::Video: target = {1, QT_TR_NOOP("Video")}; break;
+    case OpenedList::Data: target = {2, QT_TR_NOOP("Data")}; break;
     case OpenedList::None: break;
     }
     if (target.tab >= 0)
         m_tabs.selectTab(MainTab(target.tab));
     if (!opened.plan.refused.isEmpty()) {
-        const QString message =
-            target.tab < 0 ? QStringLiteral("Nothing given could be opened.")
-            : opened.plan.items.isEmpty()
-                ? QStringLiteral("Nothing given was added to the %1 list.").arg(QLatin1String(target.name))
-                : QStringLiteral("Not everything given was added to the %1 list.").arg(QLatin1String(target.name));
+        const QString message = target.tab < 0 ? tr("Nothing given could be opened.")
+                                : opened.plan.items.isEmpty()
+                                    ? tr("Nothing given was added to the %1 list.").arg(tr(target.name))
+                                    : tr("Not everything given was added to the %1 list.").arg(tr(target.name));
         showAlert(message, opened.plan.refused.join('\n'), {QStringLiteral("Close")}, AlertStyle::Warning);
     }
     if (opened.plan.items.isEmpty())

@@ -39,6 +39,7 @@
 #include "core/tools/ToolRunner.h"
 #include "utilities/sessions/VolumeId.h"
 
+#include <QCoreApplication>
 #include <QProgressBar>
 #include <QLabel>
 #include <QTimer>
@@ -108,9 +109,17 @@ const DiscKind* kindOf(Command caller)
     return nullptr;
 }
 
+// one: "1 folder"; many: "%1 folders", both marked for translation.
 QString count(qsizetype n, const char* one, const char* many)
 {
-    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+    return n == 1 ? QCoreApplication::translate("BurnController", one)
+                  : QCoreApplication::translate("BurnController", many).arg(n);
+}
+
+// The name of a disc kind as the window shows it.
+QString kindName(const DiscKind* kind, const char* otherwise)
+{
+    return QCoreApplication::translate(kind ? "DiscKinds" : "BurnController", kind ? kind->name : otherwise);
 }
 
 }  // namespace
@@ -157,8 +166,8 @@ bool BurnController::refuseUnlessFits(const std::optional<QString>& why)
 {
     if (!why)
         return true;
-    showAlert(QStringLiteral("The list does not fit on the disc."),
-              *why + QStringLiteral("\n\nRemove some of it, or choose a larger disc. Nothing was burnt."),
+    showAlert(tr("The list does not fit on the disc."),
+              *why + "\n\n" + tr("Remove some of it, or choose a larger disc. Nothing was burnt."),
               {QStringLiteral("Close")}, AlertStyle::Warning);
     return false;
 }
@@ -184,7 +193,7 @@ bool BurnController::titlesFitIntoCdText()
 QString BurnController::burnSummary(Command caller)
 {
     const DiscKind* kind = kindOf(caller);
-    const QString name = kind ? QString::fromLatin1(kind->name) : QStringLiteral("Disc");
+    const QString name = kindName(kind, QT_TRANSLATE_NOOP("BurnController", "Disc"));
     QString what;
     if (kind && kind->typeField == DiscTypeField::Data) {
         // The list holds folders and files, each counted as what it is: "1 folder", "3 files",
@@ -192,18 +201,25 @@ QString BurnController::burnSummary(Command caller)
         const qsizetype files =
             std::count_if(m_data.folders().begin(), m_data.folders().end(), [](const DataItem& f) { return f.isFile; });
         const qsizetype folders = m_data.size() - files;
-        const QString items = files == 0     ? count(folders, "folder", "folders")
-                              : folders == 0 ? count(files, "file", "files")
-                                             : count(folders, "folder", "folders") + QStringLiteral(" and ") +
-                                                   count(files, "file", "files");
-        what = items + ", " + sizeText(m_data.totalBytes());
+        const QString folderCount = count(folders, QT_TRANSLATE_NOOP("BurnController", "1 folder"),
+                                          QT_TRANSLATE_NOOP("BurnController", "%1 folders"));
+        const QString fileCount = count(files, QT_TRANSLATE_NOOP("BurnController", "1 file"),
+                                        QT_TRANSLATE_NOOP("BurnController", "%1 files"));
+        const QString items = files == 0     ? folderCount
+                              : folders == 0 ? fileCount
+                                             : tr("%1 and %2", "1 folder and 3 files").arg(folderCount, fileCount);
+        what = tr("%1, %2", "what a list holds, and its size").arg(items, sizeText(m_data.totalBytes()));
     } else {
         const bool audioCD = caller == Command::BurnAudioCd;
         const quint64 seconds = m_media.totalSeconds();
-        what = (audioCD ? count(m_media.size(), "track", "tracks") : count(m_media.size(), "file", "files")) + ", " +
-               ProgressText::durationText(double(seconds));
+        const QString items = audioCD ? count(m_media.size(), QT_TRANSLATE_NOOP("BurnController", "1 track"),
+                                              QT_TRANSLATE_NOOP("BurnController", "%1 tracks"))
+                                      : count(m_media.size(), QT_TRANSLATE_NOOP("BurnController", "1 file"),
+                                              QT_TRANSLATE_NOOP("BurnController", "%1 files"));
+        what = tr("%1, %2", "what a list holds, and its size").arg(items, ProgressText::durationText(double(seconds)));
     }
-    return QStringLiteral("%1, %2, on %3").arg(name, what, m_drives.currentJobDrive().title);
+    return tr("%1, %2, on %3", "Data DVD, 3 files, 2.10 MB, on the drive")
+        .arg(name, what, m_drives.currentJobDrive().title);
 }
 
 void BurnController::transcodeAndBurn(const TranscodeKind& kind)
@@ -231,7 +247,7 @@ void BurnController::checkAndAskTranscodeBurn(const TranscodeKind& kind)
     askOptions(ask, [this, kind, folder](const BurnChoices& choices) {
         removeAllContentInFolder(folder);
         const DiscKind* disc = kindOf(kind.caller);
-        const QString what = disc ? QString::fromLatin1(disc->name) : QStringLiteral("disc");
+        const QString what = kindName(disc, QT_TRANSLATE_NOOP("BurnController", "disc"));
         // The list as it is now: the job keeps its own copy.
         const QList<MediaFile> files = m_media.files();
         DiscJob* job = nullptr;
@@ -387,17 +403,17 @@ void BurnController::checkListedItems(FolderCheckDialog* sheet)
         const bool isFile = folders[i].isFile;
         QString why;
         if (isFile && !info.exists)
-            why = QStringLiteral("The file %1 no longer exists.").arg(path);
+            why = tr("The file %1 no longer exists.").arg(path);
         else if (isFile && !info.isFile)
-            why = QStringLiteral("%1 is not a file.").arg(path);
+            why = tr("%1 is not a file.").arg(path);
         else if (isFile && !info.readable)
-            why = QStringLiteral("The file %1 cannot be read.").arg(path);
+            why = tr("The file %1 cannot be read.").arg(path);
         else if (!isFile && !info.exists)
-            why = QStringLiteral("The folder %1 no longer exists.").arg(path);
+            why = tr("The folder %1 no longer exists.").arg(path);
         else if (!isFile && !info.isFolder)
-            why = QStringLiteral("%1 is not a folder.").arg(path);
+            why = tr("%1 is not a folder.").arg(path);
         else if (!isFile && !info.readable)
-            why = QStringLiteral("The folder %1 cannot be read.").arg(path);
+            why = tr("The folder %1 cannot be read.").arg(path);
         if (!why.isEmpty()) {
             listedItemUnusable(path, why, isFile);
             return;
@@ -417,10 +433,10 @@ void BurnController::listedItemUnusable(const QString& folder, const QString& wh
     m_busy = false;
     m_drives.endCommand();
     const QString name = folder.mid(folder.lastIndexOf('/') + 1);
-    showAlert((isFile ? QStringLiteral("The file %1 could not be read for the disc.")
-                      : QStringLiteral("The folder %1 could not be read for the disc."))
+    showAlert((isFile ? tr("The file %1 could not be read for the disc.")
+                      : tr("The folder %1 could not be read for the disc."))
                   .arg(name),
-              why + "\n\nNothing was burnt.", {QStringLiteral("Close")}, AlertStyle::Critical);
+              why + "\n\n" + tr("Nothing was burnt."), {QStringLiteral("Close")}, AlertStyle::Critical);
 }
 
 void BurnController::startDataBurn()
@@ -432,7 +448,7 @@ void BurnController::startDataBurn()
         folders << pathForPrograms(f.path);  // named on the disc by what it leads to
     const DiscKind* disc = kindOf(m_dataCaller);
     closeFolderCheck();
-    m_jobs.run(new DataDiscJob(disc ? QString::fromLatin1(disc->name) : QStringLiteral("Data disc"),
+    m_jobs.run(new DataDiscJob(kindName(disc, QT_TRANSLATE_NOOP("BurnController", "Data disc")),
                                m_drives.currentJobDrive(), m_choices, folders),
                m_dataCaller, m_session.dataFolder);
 }
@@ -521,7 +537,7 @@ void BurnController::copyDiscAsRead(const QString& said)
         request.canChooseFiles = false;
         request.canChooseDirectories = true;
         request.allowsMultipleSelection = false;
-        request.message = QStringLiteral("Select a volume to duplicate.");
+        request.message = tr("Select a volume to duplicate.");
         const PanelResult chosen = runOpenPanel(request);
         if (!chosen.ok || chosen.urls.isEmpty()) {
             endCommand();
@@ -533,7 +549,7 @@ void BurnController::copyDiscAsRead(const QString& said)
         volume = chosen.urls.first().toLocalFile();
     }
     OptionsAsk ask;
-    ask.summary = QStringLiteral("Copy of the disc in %1").arg(m_drives.currentJobDrive().title);
+    ask.summary = tr("Copy of the disc in %1").arg(m_drives.currentJobDrive().title);
     askOptions(ask, [this, source, volume](const BurnChoices& choices) {
         removeAllContentInFolder(m_session.dataFolder);
         // The drive whose blank is checked at the prompt is the one that gets the copy.

@@ -19,6 +19,7 @@
 #include "core/tools/ToolRunner.h"
 #include "core/tools/VideoFormats.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTimer>
 #include <QtConcurrent>
@@ -84,14 +85,14 @@ void CapacityController::paint()
 
     // The figures the gauge measures, beside it and for assistive technology; red once the
     // list no longer fits, the same limit the burn refuses at.
-    QString totals = QStringLiteral("Disc space");
+    QString totals = tr("Disc space");
     QString description;
     if (measured.kind) {
         totals = capacityTotalsText(*measured.kind, measured.total, measured.room, measured.playedSeconds);
         description = overCapacityText(*measured.kind, measured.total, measured.room)
-                          .value_or(QStringLiteral("%1 % of the %2's capacity")
+                          .value_or(tr("%1 % of the %2's capacity")
                                         .arg(measured.percentage)
-                                        .arg(QLatin1String(measured.kind->name)));
+                                        .arg(QCoreApplication::translate("DiscKinds", measured.kind->name)));
     }
     gauge->setAccessibleName(totals);
     gauge->setAccessibleDescription(description);

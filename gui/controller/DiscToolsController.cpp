@@ -18,10 +18,8 @@ DiscToolsController::DiscToolsController(QWidget* window, CommandHost host, QObj
     // Popped up at the mouse pointer by the Tools tab's Erase button.
     m_eraseMenu = new QMenu(window);
     m_eraseMenu->setObjectName("popupmenuErase");
-    connect(m_eraseMenu->addAction(QStringLiteral("Full Erase")), &QAction::triggered, this,
-            &DiscToolsController::eraseFull);
-    connect(m_eraseMenu->addAction(QStringLiteral("Quick Erase")), &QAction::triggered, this,
-            &DiscToolsController::eraseQuick);
+    connect(m_eraseMenu->addAction(tr("Full Erase")), &QAction::triggered, this, &DiscToolsController::eraseFull);
+    connect(m_eraseMenu->addAction(tr("Quick Erase")), &QAction::triggered, this, &DiscToolsController::eraseQuick);
 }
 
 void DiscToolsController::offerErase()
@@ -76,7 +74,7 @@ void DiscToolsController::showDiscInformation()
         // The checks read the utility's keys; the box shows the status as the utility words it
         // for people, label and value in two columns, the values as it prints them.
         m_host.query(DriveUtility::mediumStatus(m_host.currentDrive()), [](const QString& status) {
-            AlertRequest box{QStringLiteral("Disc Information"), QString(), {QStringLiteral("OK")}};
+            AlertRequest box{tr("Disc Information"), QString(), {QStringLiteral("OK")}};
             box.rows = statusRows(status);
             runAlert(box);
         });

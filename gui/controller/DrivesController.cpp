@@ -14,6 +14,7 @@
 #include "core/settings/Settings.h"
 #include "core/tools/CommandLines.h"
 
+#include <QLocale>
 #include <QActionGroup>
 #include <QMenu>
 #include <QtConcurrent>
@@ -178,19 +179,21 @@ std::optional<std::pair<QString, QString>> unansweredStatus(const QueryAnswer& a
     if (answer.answered())
         return std::nullopt;
     if (!answer.started)
-        return std::pair{QStringLiteral("The drive utility could not be started."),
-                         answer.errorText.isEmpty() ? QStringLiteral("The drive was not asked about its disc.")
+        return std::pair{QCoreApplication::translate("DrivesController", "The drive utility could not be started."),
+                         answer.errorText.isEmpty() ? QCoreApplication::translate(
+                                                          "DrivesController", "The drive was not asked about its disc.")
                                                     : answer.errorText + QLatin1Char('.')};
     if (answer.timedOut)
-        return std::pair{QStringLiteral("The drive did not answer."),
-                         QStringLiteral("The drive did not answer in %1 seconds.")
-                             .arg(double(ToolRunner::queryTimeLimit().count()) / 1000.0)};
+        return std::pair{QCoreApplication::translate("DrivesController", "The drive did not answer."),
+                         QCoreApplication::translate("DrivesController", "The drive did not answer in %1 seconds.")
+                             .arg(QLocale().toString(double(ToolRunner::queryTimeLimit().count()) / 1000.0))};
     ToolOutcome outcome;
     outcome.started = true;
     outcome.exitCode = answer.exitCode;
     outcome.output = answer.text.toUtf8();
     const QString said = outcome.lastLines(1);
-    return std::pair{QStringLiteral("The drive could not be read."), said.isEmpty() ? outcome.failureSummary() : said};
+    return std::pair{QCoreApplication::translate("DrivesController", "The drive could not be read."),
+                     said.isEmpty() ? outcome.failureSummary() : said};
 }
 }  // namespace
 
@@ -266,7 +269,7 @@ bool DrivesController::mediumIsWritable()
         return true;
     // Debug mode shows what the utility answered.
     if (m_session.debugMode)
-        showAlert(status.answer, QStringLiteral("Warning 0030."));
+        showAlert(status.answer, tr("Warning 0030."));
     return false;
 }
 
@@ -276,7 +279,7 @@ bool DrivesController::mediumIsRewritable()
     if (status.erasable)
         return true;
     if (m_session.debugMode)
-        showAlert(status.answer, QStringLiteral("Warning 0040."));
+        showAlert(status.answer, tr("Warning 0040."));
     return false;
 }
 
@@ -408,8 +411,8 @@ JobDrive DrivesController::currentJobDrive()
         if (d.number == drive.number)
             name = d.model.isEmpty() ? d.vendor : (d.vendor + " " + d.model).trimmed();
     if (name.isEmpty())
-        name = QStringLiteral("the drive");
-    drive.title = QStringLiteral("%1 (drive %2)").arg(name, drive.number);
+        name = tr("the drive");
+    drive.title = tr("%1 (drive %2)").arg(name, drive.number);
     const DriveStatus status = mediumStatus();
     drive.mediumKind = status.type;
     drive.writeOnce = isWriteOnceType(drive.mediumKind);

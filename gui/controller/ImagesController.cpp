@@ -77,8 +77,8 @@ void ImagesController::createImage()
     m_source.clear();
     m_destination.clear();
     m_image.clear();
-    const QString source = firstLocalPath(runOpenPanel(
-        folderPanel(QStringLiteral("Select a folder to export to ISO format."), SettingsKeys::panelISOSource)));
+    const QString source = firstLocalPath(
+        runOpenPanel(folderPanel(tr("Select a folder to export to ISO format."), SettingsKeys::panelISOSource)));
     if (source.isEmpty())
         return;
     m_source = source;
@@ -87,9 +87,8 @@ void ImagesController::createImage()
 
 void ImagesController::askDestination()
 {
-    const QString destination =
-        firstLocalPath(runOpenPanel(folderPanel(QStringLiteral("Select a folder to save the Image.iso file."),
-                                                SettingsKeys::panelISODestination, PanelStart::Documents)));
+    const QString destination = firstLocalPath(runOpenPanel(folderPanel(
+        tr("Select a folder to save the Image.iso file."), SettingsKeys::panelISODestination, PanelStart::Documents)));
     if (destination.isEmpty())
         return;
     m_destination = destination;
@@ -198,7 +197,7 @@ void ImagesController::burnImage()
     // A .dmg that holds a plain image burns as well; the image utility refuses a compressed one.
     request.allowedFileTypes = {QStringLiteral("iso"), QStringLiteral("img"), QStringLiteral("cue"),
                                 QStringLiteral("dmg")};
-    request.message = QStringLiteral("Select an .iso or .img image to burn to media.");
+    request.message = tr("Select an .iso or .img image to burn to media.");
     const QString image = firstLocalPath(runOpenPanel(request));
     if (image.isEmpty())
         return;
@@ -298,7 +297,7 @@ void ImagesController::burnChosenImage(const QString& image)
         m_host.beginBurn();
         const JobDrive drive = m_host.jobDrive();
         const QString summary =
-            QStringLiteral("Image %1, %2, on %3")
+            tr("Image %1, %2, on %3")
                 .arg(QFileInfo(image).fileName(), ProgressText::sizeText(burnt.size()), drive.title);
         m_host.askBurnOptions(summary, [this, image, cue, data](const BurnChoices& choices) {
             // The drive whose medium was just checked is the one that gets the image.

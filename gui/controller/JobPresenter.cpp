@@ -18,6 +18,7 @@
 #include "core/tools/CommandLines.h"
 #include "core/tools/ToolRunner.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QTimer>
 #include <QtDebug>
@@ -33,16 +34,15 @@ void JobPresenter::askForBlank(const QPointer<DiscJob>& job, const BlankRequest&
         // The tray opens for the blank. One that does not is said before the prompt comes, so
         // that the prompt is never left waiting for a disc that cannot be taken out.
         if (!r.trayAnswer.contains(QStringLiteral("Opened the tray")))
-            showAlert(QStringLiteral("The tray did not open."),
-                      r.trayAnswer.isEmpty() ? QStringLiteral("The drive utility gave no answer.") : r.trayAnswer,
+            showAlert(tr("The tray did not open."),
+                      r.trayAnswer.isEmpty() ? tr("The drive utility gave no answer.") : r.trayAnswer,
                       {QStringLiteral("OK")}, AlertStyle::Warning);
     }
     const QString prompt =
-        r.copies > 1
-            ? QStringLiteral("Insert a blank disc for copy %1 of %2 and click OK, or click Cancel to stop.")
-                  .arg(r.copy)
-                  .arg(r.copies)
-            : QStringLiteral("Insert a writable media and click OK or click Cancel to stop the media duplication.");
+        r.copies > 1 ? tr("Insert a blank disc for copy %1 of %2 and click OK, or click Cancel to stop.")
+                           .arg(r.copy)
+                           .arg(r.copies)
+                     : tr("Insert a writable media and click OK or click Cancel to stop the media duplication.");
     const int answer =
         showAlert(prompt, QString(), {QStringLiteral("OK"), QStringLiteral("Cancel")}, AlertStyle::Warning);
     if (!job || job != m_job)
@@ -62,8 +62,9 @@ void JobPresenter::askForBlank(const QPointer<DiscJob>& job, const BlankRequest&
         bool blankIsIn = answered && m_drives.passesMediumChecks(m_caller);
         // The copy of an Audio CD is an Audio CD.
         if (blankIsIn && r.audioCD && m_drives.mediumKind() != QLatin1String(mediumKindCD)) {
-            showAlert(QString::fromLatin1(refusal_text::notCD),
-                      withWhatTheDriveHolds(QString::fromLatin1(refusal_text::notCDInfo), m_drives.whatTheDriveHolds()),
+            showAlert(QCoreApplication::translate("Refusals", refusal_text::notCD),
+                      withWhatTheDriveHolds(QCoreApplication::translate("Refusals", refusal_text::notCDInfo),
+                                            m_drives.whatTheDriveHolds()),
                       {QStringLiteral("Close")}, AlertStyle::Warning);
             blankIsIn = false;
         }
@@ -118,7 +119,7 @@ void JobPresenter::run(DiscJob* job, Command caller, const QString& folderToEmpt
 
 void JobPresenter::showPhase(const QString& phase)
 {
-    if (phase.startsWith(QLatin1String("Converting"))) {
+    if (DiscJob::isConversionPhase(phase)) {
         if (!m_convertingWindow) {
             closeBusyWindow();
             m_convertingWindow.reset(new ConvertingDialog(m_window));
@@ -136,7 +137,7 @@ void JobPresenter::showPhase(const QString& phase)
 void JobPresenter::showProgress(const JobProgress& p)
 {
     showPhase(p.phase);
-    if (p.phase.startsWith(QLatin1String("Converting"))) {
+    if (DiscJob::isConversionPhase(p.phase)) {
         if (m_convertingWindow)
             m_convertingWindow->showProgress(p, m_filePercent);
     } else if (m_busyWindow) {
@@ -153,8 +154,8 @@ void JobPresenter::cancel()
     // while it is up, it is asked again with what the cancel costs then.
     for (QString shown; job && job->isWritingTheDisc() && job->cancelWarning() != shown;) {
         shown = job->cancelWarning();
-        const int answer = showAlert(QStringLiteral("Stop writing the disc?"), shown,
-                                     {QStringLiteral("No"), QStringLiteral("Yes")}, AlertStyle::Warning);
+        const int answer = showAlert(tr("Stop writing the disc?"), shown, {QStringLiteral("No"), QStringLiteral("Yes")},
+                                     AlertStyle::Warning);
         if (answer != 1 || !job || !job->isRunning())
             return;
     }
@@ -178,12 +179,11 @@ void JobPresenter::requestQuit()
     // An erase is asked about the same way, in its own words.
     const bool erasing = qobject_cast<EraseJob*>(job.data()) != nullptr;
     AlertRequest question;
-    question.message = erasing ? QStringLiteral("A disc is being erased. Stop erasing and quit?")
-                               : QStringLiteral("A disc is being written. Stop writing and quit?");
-    question.informative =
-        job->cancelWarning() +
-        (erasing ? QStringLiteral("\n\nKeep Erasing lets the erase finish; Tarnovix can be quit once it has ended.")
-                 : QStringLiteral("\n\nKeep Writing lets the burn finish; Tarnovix can be quit once it has ended."));
+    question.message = erasing ? tr("A disc is being erased. Stop erasing and quit?")
+                               : tr("A disc is being written. Stop writing and quit?");
+    question.informative = job->cancelWarning() + QStringLiteral("\n\n") +
+                           (erasing ? tr("Keep Erasing lets the erase finish; Tarnovix can be quit once it has ended.")
+                                    : tr("Keep Writing lets the burn finish; Tarnovix can be quit once it has ended."));
     question.buttons = {erasing ? QStringLiteral("Keep Erasing") : QStringLiteral("Keep Writing"),
                         QStringLiteral("Stop and Quit")};
     question.style = AlertStyle::Warning;

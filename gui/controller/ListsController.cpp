@@ -230,8 +230,8 @@ void ListsController::playSelected(MainTab tab)
             ++selectedCount;
     const int row = selectedCount > 0 ? lastSelectedRow(table) : -1;
     if (rows == 0 || selectedCount == 0 || row < 0 || row >= m_media.size()) {
-        showAlert(QStringLiteral("There is no file selected."), QStringLiteral("There is no file selected."),
-                  {QStringLiteral("Close")}, AlertStyle::Warning);
+        showAlert(tr("There is no file selected."), tr("There is no file selected."), {QStringLiteral("Close")},
+                  AlertStyle::Warning);
         return;
     }
     // Held through a weak pointer: should the main window go during the modal run, it takes the

@@ -9,6 +9,7 @@
 #include "gui/dialogs/NewDiscDialog.h"
 #include "gui/mainwindow/MainWindow.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -49,7 +50,7 @@ void TabsController::reset()
     for (DiscKindId id : {DiscKindId::AudioCD, DiscKindId::VideoDVD, DiscKindId::DataCD})
         m_window->kindButton(id)->setFlat(false);
     m_window->tabs()->setCurrentIndex(0);
-    m_window->setBurnTitle(QStringLiteral("Burn Audio CD"));
+    m_window->setBurnTitle(QCoreApplication::translate("DiscKinds", discKind(DiscKindId::AudioCD).burnTitle));
     m_newDiscKind = DiscKindId::AudioCD;
 }
 
@@ -57,7 +58,7 @@ void TabsController::applyKind(const DiscKind& kind)
 {
     m_kindValues[std::size_t(kind.typeField)] = kind.typeValue;
     m_window->showChosenKind(kind.id);
-    m_window->setBurnTitle(QString::fromLatin1(kind.burnTitle));
+    m_window->setBurnTitle(QCoreApplication::translate("DiscKinds", kind.burnTitle));
 }
 
 void TabsController::chooseKind(DiscKindId id)
@@ -78,7 +79,7 @@ bool TabsController::mayEmptyAllLists()
     const QString question = emptyListQuestion(m_data.folders(), m_media.size());
     if (question.isEmpty())
         return true;
-    return showAlert(question, QStringLiteral("A compilation tab starts with an empty list."),
+    return showAlert(question, tr("A compilation tab starts with an empty list."),
                      {QStringLiteral("Cancel"), QStringLiteral("Empty the List")}, AlertStyle::Warning) == 1;
 }
 
@@ -95,7 +96,7 @@ void TabsController::tabChanged(int index)
         }
         m_window->setCompilationBarVisible(true);
         emptyAllLists();
-        m_window->setBurnTitle(QString::fromLatin1(kindOf(*field).burnTitle));
+        m_window->setBurnTitle(QCoreApplication::translate("DiscKinds", kindOf(*field).burnTitle));
     } else {
         m_window->setCompilationBarVisible(false);
     }

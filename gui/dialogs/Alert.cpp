@@ -1,5 +1,6 @@
 #include "gui/dialogs/Alert.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -109,6 +110,25 @@ QMessageBox* buildAlertBox(const AlertRequest& request, QWidget* parent)
     box->setInformativeText(request.informative);
     box->setIcon(alertIcon(request.style));
     const QStringList titles = request.buttons.isEmpty() ? QStringList{QStringLiteral("Close")} : request.buttons;
+    // Requests name their buttons in English; the box shows them in the user's language.
+    static const char* const buttonWords[] = {
+        QT_TRANSLATE_NOOP("Alert", "Close"),
+        QT_TRANSLATE_NOOP("Alert", "OK"),
+        QT_TRANSLATE_NOOP("Alert", "Cancel"),
+        QT_TRANSLATE_NOOP("Alert", "Erase"),
+        QT_TRANSLATE_NOOP("Alert", "No"),
+        QT_TRANSLATE_NOOP("Alert", "Yes"),
+        QT_TRANSLATE_NOOP("Alert", "Keep Erasing"),
+        QT_TRANSLATE_NOOP("Alert", "Keep Writing"),
+        QT_TRANSLATE_NOOP("Alert", "Stop and Quit"),
+        QT_TRANSLATE_NOOP("Alert", "Empty the List"),
+    };
+    const auto shownTitle = [](const QString& title) {
+        for (const char* word : buttonWords)
+            if (title == QLatin1String(word))
+                return QCoreApplication::translate("Alert", word);
+        return title;
+    };
     QPushButton* first = nullptr;
     for (int i = 0; i < titles.size(); ++i) {
         // The desktop places buttons by role: the first is the one that goes on, a "Cancel" the
@@ -116,7 +136,7 @@ QMessageBox* buildAlertBox(const AlertRequest& request, QWidget* parent)
         const QMessageBox::ButtonRole role = i == 0                                 ? QMessageBox::AcceptRole
                                              : titles[i] == QLatin1String("Cancel") ? QMessageBox::RejectRole
                                                                                     : QMessageBox::ActionRole;
-        QPushButton* button = box->addButton(titles[i], role);
+        QPushButton* button = box->addButton(shownTitle(titles[i]), role);
         // The button box orders buttons by role; the answer is the place in the request.
         button->setProperty(alertButtonIndex, i);
         if (!first)

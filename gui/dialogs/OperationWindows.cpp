@@ -42,13 +42,12 @@ void ConvertingDialog::showProgress(const JobProgress& whole, double filePercent
     progressOverall->setFormat(QStringLiteral("%p%"));
     progressOverall->setValue(barValue(whole.percent));
     // A long name is shortened in its middle to the bar's width, so the sheet keeps its size.
-    const QString file =
-        whole.file.isEmpty() ? QStringLiteral("Current file") : QStringLiteral("Current file: %1").arg(whole.file);
+    const QString file = whole.file.isEmpty() ? tr("Current file") : tr("Current file: %1").arg(whole.file);
     labelFile->setText(labelFile->fontMetrics().elidedText(file, Qt::ElideMiddle, std::max(progressBar->width(), 300)));
     labelFile->setToolTip(whole.file);
     progressBar->setRange(0, 100);
     progressBar->setValue(std::clamp(int(filePercent > 0 ? filePercent : 0), 0, 100));
-    QString figures = ProgressText::percentText(whole.percent) + QStringLiteral(" of the whole job");
+    QString figures = tr("%1 of the whole job", "42% of the whole job").arg(ProgressText::percentText(whole.percent));
     const QString left = ProgressText::timeLeftText(whole.secondsLeft);
     if (!left.isEmpty())
         figures += QStringLiteral(", ") + left;
@@ -109,8 +108,7 @@ void BusyDialog::showProgress(const JobProgress& progress)
     labelAmount->setText(ProgressText::amountText(progress.done, progress.total));
     QString speed = ProgressText::speedText(progress.speedX, progress.bytesPerSecond);
     if (progress.bufferFill >= 0)
-        speed += (speed.isEmpty() ? QString() : QStringLiteral(", ")) +
-                 QStringLiteral("buffer %1%").arg(progress.bufferFill);
+        speed += (speed.isEmpty() ? QString() : QStringLiteral(", ")) + tr("buffer %1%").arg(progress.bufferFill);
     labelSpeed->setText(speed);
     labelTimeLeft->setText(ProgressText::timeLeftText(progress.secondsLeft));
 }

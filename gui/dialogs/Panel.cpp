@@ -2,6 +2,7 @@
 
 #include "core/settings/Settings.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -87,7 +88,7 @@ PanelResult showPanel(const PanelRequest& request)
             QStringList patterns;
             for (const QString& ext : request.allowedFileTypes)
                 patterns << "*." + ext.toLower() << "*." + ext.toUpper();
-            dialog.setNameFilter(QStringLiteral("Supported files (%1)").arg(patterns.join(' ')));
+            dialog.setNameFilter(QCoreApplication::translate("Panel", "Supported files (%1)").arg(patterns.join(' ')));
         }
     }
     PanelResult result;

@@ -2,6 +2,9 @@
 
 #include "core/compilation/DiscKinds.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
+
 namespace {
 template <size_t N>
 QVariant header(const TableColumn (&columns)[N], int section, Qt::Orientation orientation, int role)
@@ -13,6 +16,18 @@ QVariant header(const TableColumn (&columns)[N], int section, Qt::Orientation or
     if (role == columnIdentifierRole)
         return QString::fromLatin1(columns[section].identifier);
     return {};
+}
+// Sizes, lengths and paths read left to right whatever the window's direction: in a
+// right-to-left window the cell would otherwise show "MB 3.07" and "tmp/Photos/". Marks at both
+// ends make the whole text one left-to-right run.
+QVariant shownText(const std::optional<QString>& text, int role, bool leftToRight)
+{
+    if (!text)
+        return {};
+    if (role != Qt::DisplayRole || !leftToRight || !QGuiApplication::isRightToLeft())
+        return *text;
+    const QChar mark(0x200E);  // LEFT-TO-RIGHT MARK
+    return mark + *text + mark;
 }
 }  // namespace
 
@@ -77,9 +92,13 @@ QVariant MediaFilesModel::data(const QModelIndex& index, int role) const
     }
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole || role == Qt::EditRole) {
         const char* identifier = mediaColumnIdentifier(index.column());
-        const std::optional<QString> text =
-            identifier ? cellText(*record, QString::fromLatin1(identifier)) : std::nullopt;
-        return text ? QVariant(*text) : QVariant();
+        if (!identifier)
+            return {};
+        const QLatin1String id(identifier);
+        // Names and titles keep their own direction; the editor gets the text as it is.
+        const bool leftToRight = id != QLatin1String("key1") && id != QLatin1String("title") &&
+                                 id != QLatin1String("artist");
+        return shownText(cellText(*record, QString(id)), role, leftToRight);
     }
     if (role == Qt::ForegroundRole)
         return textColour();
@@ -126,9 +145,7 @@ QVariant DataFoldersModel::data(const QModelIndex& index, int role) const
     if (!record || index.column() >= columnCount())
         return {};
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
-        const std::optional<QString> text =
-            cellText(*record, QString::fromLatin1(dataColumns[index.column()].identifier));
-        return text ? QVariant(*text) : QVariant();
+        return shownText(cellText(*record, QString::fromLatin1(dataColumns[index.column()].identifier)), role, true);
     }
     if (role == Qt::ForegroundRole)
         return textColour();

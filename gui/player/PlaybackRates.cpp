@@ -1,5 +1,7 @@
 #include "gui/player/PlaybackRates.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 void PlaybackRate::fastForward() { m_rate = m_rate < 2.0 ? 2.0 : m_rate + 2.0; }
@@ -18,7 +20,8 @@ bool PlaybackRate::playPauseToggle(bool atEnd)
 
 QString PlaybackRate::playPauseTitle(double rate)
 {
-    return rate == 1.0 ? QStringLiteral("Pause") : QStringLiteral("Play");
+    return rate == 1.0 ? QCoreApplication::translate("PreviewPlayer", "Pause")
+                       : QCoreApplication::translate("PreviewPlayer", "Play");
 }
 
 PlaybackRate::Drive PlaybackRate::drive(double rate)

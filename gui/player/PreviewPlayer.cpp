@@ -160,8 +160,8 @@ void PreviewPlayer::stopLoadingAnimationAndHandleError(QMediaPlayer::Error error
         return;
     // The backend reports one failure in several signals; the user hears of it once.
     m_failureShown = true;
-    showAlert(QStringLiteral("Video could not be played."), QStringLiteral("Video could not be played."),
-              {QStringLiteral("Close")}, AlertStyle::Critical);
+    showAlert(tr("Video could not be played."), tr("Video could not be played."), {QStringLiteral("Close")},
+              AlertStyle::Critical);
 }
 
 void PreviewPlayer::playerStateChanged(Observation context, const QVariant& newValue)

@@ -2,16 +2,18 @@
 
 #include "gui/widgets/CapacityGaugeAccessible.h"
 
+#include <QCoreApplication>
 #include <QAccessible>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QStyle>
 
 #include <cmath>
 
 CapacityGauge::CapacityGauge(QWidget* parent) : QWidget(parent)
 {
     CapacityGaugeAccessible::install();
-    setAccessibleName(QStringLiteral("Disc space"));
+    setAccessibleName(QCoreApplication::translate("CapacityController", "Disc space"));
 }
 
 void CapacityGauge::setPercentage(qint64 percentage)
@@ -81,8 +83,10 @@ void CapacityGauge::paintEvent(QPaintEvent* event)
 
     const QColor barColor = m_barColorSource ? m_barColorSource() : QColor(0, 0, 255);
     const BarWidths widths = barWidths(m_percentage, w);
+    // The bar grows from where the line starts: the left, or the right in a right-to-left layout.
+    const auto fromStart = [this](const QRect& r) { return QStyle::visualRect(layoutDirection(), rect(), r); };
     if (widths.colored > 0)
-        painter.fillRect(0, 0, widths.colored, h, barColor);
+        painter.fillRect(fromStart(QRect(0, 0, widths.colored, h)), barColor);
     if (widths.red > 0)
-        painter.fillRect(widths.colored, 0, widths.red, h, around.over);
+        painter.fillRect(fromStart(QRect(widths.colored, 0, widths.red, h)), around.over);
 }

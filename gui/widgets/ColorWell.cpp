@@ -2,6 +2,8 @@
 
 #include "gui/theme/Appearance.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <QApplication>
 #include <QColorDialog>
 #include <QPainter>
@@ -17,11 +19,9 @@ ColorChooserHandler& handler()
 
 QString componentsText(const ColorRGBA& c)
 {
-    return QStringLiteral("Red %1, green %2, blue %3, alpha %4")
-        .arg(c.red, 0, 'f', 3)
-        .arg(c.green, 0, 'f', 3)
-        .arg(c.blue, 0, 'f', 3)
-        .arg(c.alpha, 0, 'f', 3);
+    return QCoreApplication::translate("ColorWell", "Red %1, green %2, blue %3, alpha %4")
+        .arg(QLocale().toString(c.red, 'f', 3), QLocale().toString(c.green, 'f', 3), QLocale().toString(c.blue, 'f', 3),
+             QLocale().toString(c.alpha, 'f', 3));
 }
 }  // namespace
 

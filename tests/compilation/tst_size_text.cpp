@@ -1,7 +1,8 @@
-// The size text of a byte count (the one the windows and the utilities share) and the
-// kilobytes of a data folder.
+// The size text of a byte count (the one the windows and the utilities share), as the window
+// writes it in the user's number format, and the kilobytes of a data folder.
 
 #include "core/compilation/SizeText.h"
+#include "core/jobs/ProgressText.h"
 
 #include <QtTest>
 
@@ -13,6 +14,8 @@ class SizeTextTest : public QObject {
 private slots:
     void text_data();
     void text();
+    void inTheLocale_data();
+    void inTheLocale();
     void kilobytes_data();
     void kilobytes();
 };
@@ -47,6 +50,42 @@ void SizeTextTest::text()
     QFETCH(quint64, bytes);
     QFETCH(QString, text);
     QCOMPARE(sizeText(bytes), text);
+}
+
+void SizeTextTest::inTheLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<quint64>("bytes");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("speed");  // of 16x at the size a second
+    // The figure as rounded, with the locale's decimal separator; the utilities' text in the C
+    // locale and English. Whole byte counts have none.
+    QTest::newRow("C") << "C" << quint64(3070000) << "3.07 MB"
+                       << "16.0x, 3.07 MB/s";
+    QTest::newRow("English") << "en_US" << quint64(4700000000ULL) << "4.70 GB"
+                             << "16.0x, 4.70 GB/s";
+    QTest::newRow("German") << "de_DE" << quint64(3070000) << "3,07 MB"
+                            << "16,0x, 3,07 MB/s";
+    QTest::newRow("German, 1000 MB and more") << "de_DE" << quint64(999995000) << "1,00 GB"
+                                              << "16,0x, 1,00 GB/s";
+    QTest::newRow("French") << "fr_FR" << quint64(980000) << "980,00 KB"
+                            << "16,0x, 980,00 KB/s";
+    QTest::newRow("German bytes") << "de_DE" << quint64(512) << "512 bytes"
+                                  << "16,0x, 512 bytes/s";
+}
+
+void SizeTextTest::inTheLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(quint64, bytes);
+    QFETCH(QString, size);
+    QFETCH(QString, speed);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    const QString shown = sizeText(bytes), shownSpeed = ProgressText::speedText(16.0, double(bytes));
+    QLocale::setDefault(before);
+    QCOMPARE(shown, size);
+    QCOMPARE(shownSpeed, speed);
 }
 
 void SizeTextTest::kilobytes_data()

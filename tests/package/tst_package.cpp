@@ -37,6 +37,10 @@ QStringList expectedFiles()
     QDirIterator it(icons, {"*.png", "*.svg"}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())
         files << "share/icons/hicolor/" + QDir(icons).relativeFilePath(it.next());
+    // A compiled translation for each translation file of the sources.
+    QDirIterator ts(QStringLiteral(TARNOVIX_SOURCE_DIR "/translations"), {"tarnovix_*.ts"}, QDir::Files);
+    while (ts.hasNext())
+        files << "share/tarnovix/translations/" + QFileInfo(ts.next()).completeBaseName() + ".qm";
     files.removeDuplicates();
     files.sort();
     return files;
@@ -318,6 +322,8 @@ void TestPackage::packageDependsOnDebianPackages()
     QVERIFY2(recommends.output.contains("udisks2"), qPrintable(recommends.output));
     // Qt's Wayland platform plugin: a native window on a Wayland desktop.
     QVERIFY2(recommends.output.contains("qt6-wayland"), qPrintable(recommends.output));
+    // Qt's own texts (the standard dialogs' buttons) in the user's language.
+    QVERIFY2(recommends.output.contains("qt6-translations-l10n"), qPrintable(recommends.output));
     QCOMPARE(run("dpkg-deb", {"-f", m_deb, "Package"}).output.trimmed(), QString("tarnovix"));
     // The metainfo's newest release is the version packaged.
     const QString version = run("dpkg-deb", {"-f", m_deb, "Version"}).output.trimmed();
