@@ -186,8 +186,10 @@ void TestPackage::manualPagesReadWithoutWarnings_data()
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("program");  // whose --help names the commands the page must describe
     QTest::newRow("tarnovix") << "tarnovix" << QString();
-    QTest::newRow("drutil") << "drutil" << "libexec/tarnovix/Resources/drutil";
-    QTest::newRow("hdiutil") << "hdiutil" << "libexec/tarnovix/Resources/hdiutil";
+    QTest::newRow("drutil") << "drutil"
+                            << "libexec/tarnovix/Resources/drutil";
+    QTest::newRow("hdiutil") << "hdiutil"
+                             << "libexec/tarnovix/Resources/hdiutil";
 }
 
 void TestPackage::manualPagesReadWithoutWarnings()
