@@ -28,10 +28,12 @@
 #include "core/tools/ResourcePaths.h"
 #include "core/tools/ToolRunner.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QTableView>
+#include <QTimer>
 #include <QUrl>
 #include <QtDebug>
 
@@ -148,7 +150,17 @@ void Application::openItems(const QStringList& arguments, const QString& working
 void Application::serve(RunningInstance& instance)
 {
     // The addresses are whole (file:///...): the folder they would be taken from is never read.
-    instance.serve([this](const QStringList& uris) { openItems(uris, QDir::rootPath()); }, [this] { bringToFront(); });
+    instance.serve([this](const QStringList& uris) { openHandedOver(uris); }, [this] { bringToFront(); });
+}
+
+void Application::openHandedOver(const QStringList& uris)
+{
+    // A box or sheet the user is answering is not changed under them: the files wait for it.
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(200, this, [this, uris] { openHandedOver(uris); });
+        return;
+    }
+    openItems(uris, QDir::rootPath());
 }
 
 void Application::bringToFront()

@@ -73,6 +73,7 @@ private:
     void wire();
     CommandHost commandHost();
     void toggleDebugMode();
+    void openHandedOver(const QStringList& uris);
     void openHelpPage(HelpPage page);
     void showManual();
     void showAbout();
