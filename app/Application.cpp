@@ -17,6 +17,8 @@
 #include "gui/controller/Termination.h"
 #include "gui/controller/ThemeController.h"
 #include "gui/desktop/EndRequests.h"
+#include "gui/desktop/RunningInstance.h"
+#include "gui/dialogs/ManualWindow.h"
 #include "gui/dialogs/Alert.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/widgets/CapacityGauge.h"
@@ -28,10 +30,12 @@
 #include "core/tools/ResourcePaths.h"
 #include "core/tools/ToolRunner.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QTableView>
+#include <QTimer>
 #include <QUrl>
 #include <QtDebug>
 
@@ -110,6 +114,7 @@ void Application::wire()
     connect(window, &MainWindow::coloursRequested, m_theme.get(), &ThemeController::openColourSheet);
 
     connect(window, &MainWindow::debugModeToggled, this, &Application::toggleDebugMode);
+    connect(window, &MainWindow::manualRequested, this, &Application::showManual);
     connect(window, &MainWindow::helpPageRequested, this, &Application::openHelpPage);
     connect(window, &MainWindow::aboutRequested, this, &Application::showAbout);
     // Quit and the window's close: at once, but while a disc is being written the user is asked.
@@ -151,6 +156,31 @@ void Application::openItems(const QStringList& arguments, const QString& working
     m_adding->openItems(arguments, workingFolder);
 }
 
+void Application::serve(RunningInstance& instance)
+{
+    // The addresses are whole (file:///...): the folder they would be taken from is never read.
+    instance.serve([this](const QStringList& uris) { openHandedOver(uris); }, [this] { bringToFront(); });
+}
+
+void Application::openHandedOver(const QStringList& uris)
+{
+    // A box or sheet the user is answering is not changed under them: the files wait for it.
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(200, this, [this, uris] { openHandedOver(uris); });
+        return;
+    }
+    openItems(uris, QDir::rootPath());
+}
+
+void Application::bringToFront()
+{
+    MainWindow* window = m_window.get();
+    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 void Application::aboutToQuit() { terminateProgram(); }
 
 void Application::toggleDebugMode()
@@ -169,7 +199,6 @@ void Application::openHelpPage(HelpPage page)
 {
     const char* path = "/";
     switch (page) {
-    case HelpPage::Application: path = "/mac-tarnovix/"; break;
     case HelpPage::Company: path = "/"; break;
     case HelpPage::SubmitTicket: path = "/support/submit-ticket.asp"; break;
     case HelpPage::PrivacyPolicy: path = "/privacypolicy.htm"; break;
@@ -178,6 +207,16 @@ void Application::openHelpPage(HelpPage page)
     while (host.endsWith('/'))
         host.chop(1);
     QDesktopServices::openUrl(QUrl(host + QLatin1String(path)));
+}
+
+void Application::showManual()
+{
+    // One manual window; asked again, it comes back to the front where it was left.
+    if (!m_manual)
+        m_manual = std::make_unique<ManualWindow>(m_window.get());
+    m_manual->show();
+    m_manual->raise();
+    m_manual->activateWindow();
 }
 
 void Application::showAbout()

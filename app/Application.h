@@ -20,6 +20,8 @@ class ImagesController;
 class JobPresenter;
 class ListsController;
 class MainWindow;
+class ManualWindow;
+class RunningInstance;
 class TabsController;
 class ThemeController;
 struct CommandHost;
@@ -36,6 +38,11 @@ public:
     void startUp();
     // The files and folders the program was given (see AddingController::openItems).
     void openItems(const QStringList& arguments, const QString& workingFolder);
+    // Later starts in the session hand their files over here: they open as the command line's
+    // do, and the window comes up.
+    void serve(RunningInstance& instance);
+    // The window to the front, out of the taskbar if it was minimised.
+    void bringToFront();
     // The end of the event loop: the program ends at once.
     void aboutToQuit();
 
@@ -56,6 +63,8 @@ public:
     BurnController* burning() const { return m_burning.get(); }
     DiscToolsController* discTools() const { return m_discTools.get(); }
     ImagesController* images() const { return m_images.get(); }
+    // The manual's window, once the Help menu has asked for it.
+    ManualWindow* manual() const { return m_manual.get(); }
 
     // The web host of the help pages: a setting, with the maker's site as its default.
     static QString helpWebHost();
@@ -64,7 +73,9 @@ private:
     void wire();
     CommandHost commandHost();
     void toggleDebugMode();
+    void openHandedOver(const QStringList& uris);
     void openHelpPage(HelpPage page);
+    void showManual();
     void showAbout();
     // The start-up box "Error" with its error number, then why (which folder could not be made).
     [[noreturn]] void startUpFatal(const QString& informative, const QString& why = QString());
@@ -86,4 +97,5 @@ private:
     std::unique_ptr<DiscToolsController> m_discTools;
     std::unique_ptr<ImagesController> m_images;
     std::unique_ptr<EndRequests> m_endRequests;
+    std::unique_ptr<ManualWindow> m_manual;  // made when it is first asked for
 };

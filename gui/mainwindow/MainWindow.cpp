@@ -93,8 +93,8 @@ void MainWindow::connectControls()
         connect(driveSlot(i), &QAction::triggered, this, [this, i] { emit driveSlotChosen(i + 1); });
     connect(m_ui->menuitemDebugMode, &QAction::triggered, this, &MainWindow::debugModeToggled);
     connect(m_ui->menuItemNewDisc, &QAction::triggered, this, &MainWindow::newDiscRequested);
+    connect(m_ui->menuItemHelpAppHomePage, &QAction::triggered, this, &MainWindow::manualRequested);
     const std::pair<QAction*, HelpPage> pages[] = {
-        {m_ui->menuItemHelpAppHomePage, HelpPage::Application},
         {m_ui->menuItemHelpCompanyHomePage, HelpPage::Company},
         {m_ui->menuItemHelpSubmitTicket, HelpPage::SubmitTicket},
         {m_ui->menuItemHelpPrivacyPolicy, HelpPage::PrivacyPolicy},

@@ -25,7 +25,7 @@ class MainWindow;
 }
 
 // The Help menu's web pages.
-enum class HelpPage { Application, Company, SubmitTicket, PrivacyPolicy };
+enum class HelpPage { Company, SubmitTicket, PrivacyPolicy };
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -98,6 +98,8 @@ signals:
     // slotNumber counts from 1, as the menu shows the drives.
     void driveSlotChosen(int slotNumber);
     void debugModeToggled();
+    // The manual the program carries (F1), and the maker's pages on the web.
+    void manualRequested();
     void helpPageRequested(HelpPage page);
     void aboutRequested();
     void quitRequested();

@@ -4,7 +4,9 @@
 // lines as "\n"). With
 // --sheet it goes on to a request made while a sheet is up (SheetRequests.h). With --open, the
 // arguments after it are opened as the program opens what it is given, and the lists printed
-// once their adding has ended.
+// once their adding has ended. With --serve it owns the application's name on the session bus
+// as the program does, minimises its window and prints its state (the lists, the paths' bytes,
+// whether the window is minimised) each time it changes, until it is ended.
 
 #include "SheetRequests.h"
 #include "gui/dialogs/OperationWindows.h"
@@ -16,6 +18,7 @@
 #include "core/compilation/OpenedItems.h"
 #include "core/compilation/PathBytes.h"
 #include "core/tools/ResourcePaths.h"
+#include "gui/desktop/RunningInstance.h"
 #include "gui/dialogs/Alert.h"
 #include "gui/mainwindow/MainWindow.h"
 
@@ -52,6 +55,14 @@ int main(int argc, char* argv[])
         print(QString("ALERT\t" + r.message + "\t" + r.informative + "\t" + r.buttons.join('|')).replace('\n', "\\n"));
         return 0;
     });
+
+    // As the program does it: the name first, then the window.
+    RunningInstance instance;
+    const bool serving = args.contains("--serve");
+    if (serving && instance.claimOrHandOver({}) != RunningInstance::Start::First) {
+        print("NOT_FIRST");
+        return 3;
+    }
 
     Application d;
     d.startUp();
@@ -110,6 +121,30 @@ int main(int argc, char* argv[])
     print("colorBottomBar=" + colour(d.theme()->bottomBar()));
     print("colorSpaceOccupiedBar=" + colour(d.theme()->spaceOccupiedBar()));
     print(QString("drives=%1").arg(d.drives()->drives().size()));
+
+    if (serving) {
+        d.serve(instance);
+        d.mainWindow()->setWindowState(Qt::WindowMinimized);
+        QString shown;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, &app, [&] {
+            QStringList media;
+            for (const MediaFile& f : d.mediaList().files())
+                media << QString::fromLatin1(bytesOfPath(f.filePath).toHex());
+            QStringList data;
+            for (const DataItem& f : d.dataList().folders())
+                data << QString::fromLatin1(bytesOfPath(f.path).toHex());
+            const QString state = QString("STATE minimized=%1 adding=%2 media=%3 data=%4")
+                                      .arg(d.mainWindow()->isMinimized())
+                                      .arg(d.adding()->progressWindow() != nullptr)
+                                      .arg(media.join('|'), data.join('|'));
+            if (state != shown)
+                print(shown = state);
+        });
+        watch.start(20);
+        print("SERVING");
+        return QApplication::exec();
+    }
 
     if (const qsizetype at = args.indexOf("--open"); at >= 0) {
         d.openItems(args.mid(at + 1), QDir::currentPath());

@@ -32,6 +32,8 @@ QStringList expectedFiles()
                       "share/doc/tarnovix/copyright",
                       "share/doc/tarnovix/changelog.gz",
                       "share/icons/hicolor/scalable/apps/tarnovix.svg"};
+    for (const char* page : {"tarnovix", "drutil", "hdiutil"})
+        files << QStringLiteral("share/man/man1/%1.1.gz").arg(QLatin1String(page));
     // The icon tree of the sources, whichever sizes it holds.
     const QString icons = QStringLiteral(TARNOVIX_SOURCE_DIR "/resources/icons/hicolor");
     QDirIterator it(icons, {"*.png", "*.svg"}, QDir::Files, QDirIterator::Subdirectories);
@@ -124,6 +126,8 @@ private slots:
     void desktopEntryAndMetainfoClaimTheImageTypes();
     void installHoldsTheLicenceAndTheChangelog();
     void metainfoScreenshotsAreTheCommittedImages();
+    void manualPagesReadWithoutWarnings_data();
+    void manualPagesReadWithoutWarnings();
     void packageHoldsWhatTheInstallHolds();
     void packageDependsOnDebianPackages();
     void lintianFindsNoErrors();
@@ -273,6 +277,62 @@ void TestPackage::metainfoScreenshotsAreTheCommittedImages()
                  QStringLiteral("PNG image data, %1 x %2").arg(m.captured(1), m.captured(2)));
     }
     QVERIFY2(count >= 3, qPrintable(metainfo));
+}
+
+void TestPackage::manualPagesReadWithoutWarnings_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("program");  // whose --help names the commands the page must describe
+    QTest::newRow("tarnovix") << "tarnovix" << QString();
+    QTest::newRow("drutil") << "drutil"
+                            << "libexec/tarnovix/Resources/drutil";
+    QTest::newRow("hdiutil") << "hdiutil"
+                             << "libexec/tarnovix/Resources/hdiutil";
+}
+
+void TestPackage::manualPagesReadWithoutWarnings()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, program);
+    const QString file = m_prefix + "/share/man/man1/" + page + ".1.gz";
+    // gzip -9n: no file name (flag bit 3) and no time stamp (bytes 4 to 7) in the header.
+    const QByteArray gz = readFile(file);
+    QVERIFY(gz.size() > 10);
+    QCOMPARE(gz.left(2), QByteArray("\x1f\x8b"));
+    QCOMPARE(gz[3] & 0x08, 0);
+    QCOMPARE(gz.mid(4, 4), QByteArray(4, '\0'));
+
+    // What lintian runs on a manual page: man's formatter with every warning on, which must say nothing.
+    const ToolResult warnings =
+        run("sh", {"-c", "man --warnings -E UTF-8 -l -Tutf8 -Z \"$1\" 2>&1 >/dev/null", "sh", file});
+    QCOMPARE(warnings.exitCode, 0);
+    QVERIFY2(warnings.output.trimmed().isEmpty(), qPrintable(warnings.output));
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("MANWIDTH", "100");
+    const ToolResult shown = run("man", {"-l", "-Tutf8", "-P", "cat", file}, env);
+    QCOMPARE(shown.exitCode, 0);
+    // man's own line breaks and bold out of the way: plain words.
+    const QString text = QString(shown.output).remove(QRegularExpression(".\b")).simplified();
+    for (const char* section : {"NAME", "SYNOPSIS", "DESCRIPTION", "FILES", "ENVIRONMENT", "EXIT STATUS"})
+        QVERIFY2(text.contains(QLatin1String(section)), section);
+    QVERIFY2(text.contains("TARNOVIX_VIRTUAL_DRIVES"), qPrintable(text));
+    if (program.isEmpty()) {
+        for (const char* option : {"--help", "--version", "Tarnovix.conf"})
+            QVERIFY2(text.contains(QLatin1String(option)), option);
+        return;
+    }
+    // Every command of the utility's usage has its entry.
+    const ToolResult usage = run(m_prefix + "/" + program, {"--help"});
+    QCOMPARE(usage.exitCode, 0);
+    const QRegularExpression command("^(?:usage:)?\\s*" + page + " (\\S+)", QRegularExpression::MultilineOption);
+    QStringList commands;
+    for (auto it = command.globalMatch(usage.output); it.hasNext();)
+        commands << it.next().captured(1);
+    commands.removeDuplicates();
+    QVERIFY2(commands.size() >= 2, qPrintable(usage.output));
+    for (const QString& c : std::as_const(commands))
+        QVERIFY2(text.contains(page + " " + c), qPrintable(c + " is not in the page of " + page));
 }
 
 void TestPackage::packageHoldsWhatTheInstallHolds()

@@ -5,6 +5,7 @@
 #include "gui/dialogs/OperationWindows.h"
 #include "gui/dialogs/BurnOptionsDialog.h"
 #include "gui/dialogs/NewDiscDialog.h"
+#include "gui/dialogs/ManualWindow.h"
 #include "gui/controller/ThemeController.h"
 #include "core/settings/Settings.h"
 #include "gui/widgets/CapacityGauge.h"
@@ -21,6 +22,7 @@
 #include <QAccessible>
 #include <QDesktopServices>
 #include <QHeaderView>
+#include <QTextBrowser>
 #include <QtTest>
 
 #include <cmath>
@@ -104,6 +106,7 @@ private slots:
     void newDiscRadiosAreOneGroup();
     void busyIndicatorTurnsFromTheFirstDrawing();
     void helpPagesOpenUnderTheConfiguredHost();
+    void f1ShowsTheManualBesideTheWindow();
     void isoTabSpeaksOfIsoAndImg();
     void screenshotsOfEveryTab();
     void cleanupTestCase();
@@ -705,7 +708,6 @@ void TestMainWindow::helpPagesOpenUnderTheConfiguredHost()
 {
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler("https", &catcher, "open");
-    m_app->mainWindow()->findChild<QAction*>("menuItemHelpAppHomePage")->trigger();
     Settings::storeText(SettingsKeys::helpWebHost, "https://help.example.org/");
     MainWindow* ui = m_app->mainWindow();
     ui->findChild<QAction*>("menuItemHelpCompanyHomePage")->trigger();
@@ -713,9 +715,43 @@ void TestMainWindow::helpPagesOpenUnderTheConfiguredHost()
     ui->findChild<QAction*>("menuItemHelpPrivacyPolicy")->trigger();
     QDesktopServices::unsetUrlHandler("https");
     QCOMPARE(catcher.urls,
-             (QList<QUrl>{QUrl("https://www.quillanbrook.com/mac-tarnovix/"), QUrl("https://help.example.org/"),
-                          QUrl("https://help.example.org/support/submit-ticket.asp"),
+             (QList<QUrl>{QUrl("https://help.example.org/"), QUrl("https://help.example.org/support/submit-ticket.asp"),
                           QUrl("https://help.example.org/privacypolicy.htm")}));
+}
+
+void TestMainWindow::f1ShowsTheManualBesideTheWindow()
+{
+    // The manual is the program's own: no address is opened for it.
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("https", &catcher, "open");
+    QDesktopServices::setUrlHandler("http", &catcher, "open");
+    MainWindow* window = m_app->mainWindow();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_F1);
+    ManualWindow* manual = m_app->manual();
+    QVERIFY(manual);
+    QVERIFY(QTest::qWaitForWindowExposed(manual));
+    QDesktopServices::unsetUrlHandler("https");
+    QDesktopServices::unsetUrlHandler("http");
+    QVERIFY2(catcher.urls.isEmpty(), qPrintable(catcher.urls.value(0).toString()));
+    // Shown as a document, headings and all, not as its Markdown.
+    const QString text = manual->browser()->toPlainText();
+    QVERIFY2(text.contains("Making a disc") && !text.contains("## "), qPrintable(text.left(300)));
+    QVERIFY(manual->browser()->document()->blockCount() > 10);
+    // Beside the main window, not over it: nothing modal, the main window keeps its input.
+    QCOMPARE(manual->windowModality(), Qt::NonModal);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_F1);
+    QCOMPARE(m_app->manual(), manual);  // the one manual window, back to the front
+    QVERIFY(QTest::qWaitForWindowActive(manual));
+    // Escape where the focus is puts it away.
+    QVERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == manual);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!manual->isVisible());
+    QVERIFY(window->isVisible());
 }
 
 void TestMainWindow::isoTabSpeaksOfIsoAndImg()

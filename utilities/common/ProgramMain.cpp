@@ -21,6 +21,12 @@ int runProgram(const char* program, const char* usage, int argc, char** argv, co
     try {
         if (args.empty())
             throw UsageError("no command given");
+        // Asked for, the usage is the answer: on standard output, and a success.
+        if (args.size() == 1 && (args.front() == "--help" || args.front() == "-h")) {
+            std::fputs(usage, stdout);
+            std::fflush(stdout);
+            return 0;
+        }
         const std::string command = args.front();
         args.erase(args.begin());
         const int status = run(command, args);

@@ -1,6 +1,7 @@
 #pragma once
 // The shared main of drutil and hdiutil: the first word picks the command, a wrong command
-// line prints the usage (exit 2), any other failure prints its one line (exit 1).
+// line prints the usage (exit 2), any other failure prints its one line (exit 1); --help (-h)
+// prints the usage on standard output (exit 0).
 
 #include <functional>
 #include <string>

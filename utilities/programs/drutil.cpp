@@ -47,7 +47,8 @@ const char* const kUsage =
     "       drutil read -check [-drive n] [-format keys]\n"
     "       drutil erase full|quick [-drive n]\n"
     "       drutil tray eject|close [-drive n]\n"
-    "       drutil version   (the versions of libburn, libisofs and libisoburn in use)\n";
+    "       drutil version   (drutil's own version, then those of libburn, libisofs and libisoburn)\n"
+    "       drutil --help    (this usage)\n";
 
 struct Arguments {
     std::string drive = "1";
@@ -152,7 +153,7 @@ int run(const std::string& command, const Arguments& a)
         throw UsageError("-format keys goes with list, status and read -check");
     if (command == "version") {
         expectWords(a, 0, "version takes no arguments");
-        std::fputs(libraryVersions().c_str(), stdout);
+        std::fputs(("drutil " TARNOVIX_VERSION "\n" + libraryVersions()).c_str(), stdout);
     } else if (command == "list") {
         expectWords(a, 0, "list takes no arguments");
         std::fputs(listCommand(a.format).c_str(), stdout);

@@ -20,7 +20,8 @@ using namespace tarnovix::platform;
 namespace {
 
 const char* const kUsage = "usage: hdiutil makehybrid -o image folder [-iso] [-joliet]\n"
-                           "       hdiutil burn image [-drive n] [-speed N|max] [-dummy] [-checksums FILE]\n";
+                           "       hdiutil burn image [-drive n] [-speed N|max] [-dummy] [-checksums FILE]\n"
+                           "       hdiutil --help   (this usage)\n";
 
 int makehybrid(const std::vector<std::string>& args)
 {
