@@ -186,7 +186,7 @@ bool BurnController::titlesFitIntoCdText()
                   .arg(needed)
                   .arg(needed - available)
                   .arg(available),
-              {tr("Close")}, AlertStyle::Warning);
+              {QStringLiteral("Close")}, AlertStyle::Warning);
     return false;
 }
 

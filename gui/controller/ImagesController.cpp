@@ -215,7 +215,7 @@ void ImagesController::openImage(const QString& path, const QStringList& alsoGiv
             if (!alsoGiven.isEmpty())
                 informative += QStringLiteral("\n\n") + tr("Only one image is taken at a time; these were not: %1.")
                                                             .arg(alsoGiven.join(QStringLiteral(", ")));
-            showAlert(tr("“%1” is on the image tab.").arg(image), informative, {tr("Close")});
+            showAlert(tr("“%1” is on the image tab.").arg(image), informative, {QStringLiteral("Close")});
         });
         return;
     }
@@ -235,7 +235,7 @@ void ImagesController::askToBurn(const QString& path, const QStringList& alsoGiv
         informative += QStringLiteral("\n\n") + tr("Only one image is burnt at a time; these were not taken: %1.")
                                                     .arg(alsoGiven.join(QStringLiteral(", ")));
     const int answer = showAlert(tr("Burn “%1” to the disc in %2?").arg(name, m_host.jobDrive().title), informative,
-                                 {tr("Burn"), tr("Cancel")});
+                                 {QStringLiteral("Burn"), QStringLiteral("Cancel")});
     if (answer == 0 && path == m_chosen)
         burnChosenImage(path);
 }
@@ -244,7 +244,7 @@ bool ImagesController::refusesCueSheet(const QString& cue, bool* data)
 {
     const CueSheetCheck check = checkCueSheet(cue);
     if (!check.problem.isEmpty()) {
-        showAlert(tr("The CUE sheet cannot be burnt."), check.problem, {tr("Close")}, AlertStyle::Warning);
+        showAlert(tr("The CUE sheet cannot be burnt."), check.problem, {QStringLiteral("Close")}, AlertStyle::Warning);
         return true;
     }
     *data = check.data;
@@ -266,7 +266,7 @@ bool ImagesController::refusesCueMedium(const QString& cue)
                   .arg(status.freeBlocks);
     if (why.isEmpty())
         return false;
-    showAlert(tr("The CUE sheet cannot be burnt to this disc."), why, {tr("Close")}, AlertStyle::Warning);
+    showAlert(tr("The CUE sheet cannot be burnt to this disc."), why, {QStringLiteral("Close")}, AlertStyle::Warning);
     return true;
 }
 
@@ -279,7 +279,7 @@ void ImagesController::burnChosenImage(const QString& image)
         showAlert(tr("The image does not match the sum given for it."),
                   tr("“%1” may be damaged or another download than the one meant. Burn it anyway?")
                       .arg(QFileInfo(image).fileName()),
-                  {tr("Cancel"), tr("Burn Anyway")}, AlertStyle::Warning) != 1)
+                  {QStringLiteral("Cancel"), QStringLiteral("Burn Anyway")}, AlertStyle::Warning) != 1)
         return;
     const bool cue = isCueSheet(image);
     bool data = false;

@@ -122,6 +122,8 @@ QMessageBox* buildAlertBox(const AlertRequest& request, QWidget* parent)
         QT_TRANSLATE_NOOP("Alert", "Keep Writing"),
         QT_TRANSLATE_NOOP("Alert", "Stop and Quit"),
         QT_TRANSLATE_NOOP("Alert", "Empty the List"),
+        QT_TRANSLATE_NOOP("Alert", "Burn"),
+        QT_TRANSLATE_NOOP("Alert", "Burn Anyway"),
     };
     const auto shownTitle = [](const QString& title) {
         for (const char* word : buttonWords)

@@ -96,8 +96,8 @@ QVariant MediaFilesModel::data(const QModelIndex& index, int role) const
             return {};
         const QLatin1String id(identifier);
         // Names and titles keep their own direction; the editor gets the text as it is.
-        const bool leftToRight = id != QLatin1String("key1") && id != QLatin1String("title") &&
-                                 id != QLatin1String("artist");
+        const bool leftToRight =
+            id != QLatin1String("key1") && id != QLatin1String("title") && id != QLatin1String("artist");
         return shownText(cellText(*record, QString(id)), role, leftToRight);
     }
     if (role == Qt::ForegroundRole)
