@@ -1,8 +1,10 @@
 #include "app/Translations.h"
 
+#include "core/settings/WindowLanguage.h"
 #include "core/tools/ResourcePaths.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -24,9 +26,11 @@ void installTranslations()
     // QTranslator::load tries the locale's languages in turn (de_AT, then de), the first found.
     auto* ours = new QTranslator(QCoreApplication::instance());
     const QString folder = translationsFolder();
-    if (!folder.isEmpty() && ours->load(locale, QStringLiteral("tarnovix"), QStringLiteral("_"), folder))
+    if (!folder.isEmpty() && ours->load(locale, QStringLiteral("tarnovix"), QStringLiteral("_"), folder)) {
         QCoreApplication::installTranslator(ours);
-    else
+        // The language of the file taken (tarnovix_de.qm: "de"), which the manual follows.
+        setWindowLanguage(QFileInfo(ours->filePath()).completeBaseName().section(QLatin1Char('_'), 1, 1));
+    } else
         delete ours;
     // The standard dialogs' and buttons' own texts.
     auto* qt = new QTranslator(QCoreApplication::instance());

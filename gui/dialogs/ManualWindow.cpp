@@ -1,13 +1,24 @@
 #include "gui/dialogs/ManualWindow.h"
 
+#include "core/settings/WindowLanguage.h"
+
 #include <QDesktopServices>
+#include <QFile>
 #include <QKeySequence>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
-const char* const ManualWindow::source = "qrc:/manual/manual.md";
+QString ManualWindow::source()
+{
+    // The manual in the window's language where the program carries one (manual.de.md), else
+    // the English one.
+    const QString language = windowLanguage();
+    if (!language.isEmpty() && QFile::exists(QStringLiteral(":/manual/manual.%1.md").arg(language)))
+        return QStringLiteral("qrc:/manual/manual.%1.md").arg(language);
+    return QStringLiteral("qrc:/manual/manual.md");
+}
 
 ManualWindow::ManualWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
@@ -16,7 +27,7 @@ ManualWindow::ManualWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     m_browser = new QTextBrowser(this);
     // Addresses out of the manual go to the desktop's browser; its own headings stay here.
     m_browser->setOpenExternalLinks(true);
-    m_browser->setSource(QUrl(QLatin1String(source)), QTextDocument::MarkdownResource);
+    m_browser->setSource(QUrl(source()), QTextDocument::MarkdownResource);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);

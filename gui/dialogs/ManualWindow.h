@@ -12,8 +12,8 @@ class ManualWindow : public QWidget {
 public:
     explicit ManualWindow(QWidget* parent = nullptr);
 
-    // The resource the manual is read from.
-    static const char* const source;
+    // The resource the manual is read from: the one of the window's language, else English.
+    static QString source();
 
     QTextBrowser* browser() const { return m_browser; }
 

@@ -8,6 +8,7 @@
 #include "core/compilation/FolderSize.h"
 #include "core/compilation/SizeText.h"
 #include "core/tools/ResourcePaths.h"
+#include "gui/dialogs/ManualWindow.h"
 
 #include "platform/PlatformTest.h"
 #include "support/TestHome.h"
@@ -24,6 +25,8 @@
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QTabBar>
+#include <QTextBlock>
+#include <QTextBrowser>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -160,6 +163,7 @@ private slots:
     void initTestCase();
     void mainWindowAndMenus();
     void refusalBurnSheetAndEndBox();
+    void f1ShowsTheGermanManual();
     void cleanupTestCase();
 
 private:
@@ -272,6 +276,24 @@ void TestGermanWindow::refusalBurnSheetAndEndBox()
         return t.first.contains(QLatin1String("Daten-CD auf")) && t.first.contains(QLatin1String("geschrieben"));
     }));
     QVERIFY(platformtest::isoPaths(m_cd + "/disc.iso", false).contains("/Urlaub/strand.jpg"));
+}
+
+void TestGermanWindow::f1ShowsTheGermanManual()
+{
+    MainWindow* window = m_app->mainWindow();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_F1);
+    ManualWindow* manual = m_app->manual();
+    QVERIFY(manual);
+    QVERIFY(QTest::qWaitForWindowExposed(manual));
+    // The manual speaks the window's language.
+    const QTextDocument* document = manual->browser()->document();
+    QCOMPARE(document->firstBlock().text(), QString("Tarnovix-Hilfe"));
+    QVERIFY2(document->toPlainText().contains("Abbild brennen"), qPrintable(document->toPlainText().left(300)));
+    QVERIFY(QTest::qWaitForWindowActive(manual));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!manual->isVisible());
 }
 
 QTEST_MAIN(TestGermanWindow)

@@ -22,6 +22,7 @@
 #include <QAccessible>
 #include <QDesktopServices>
 #include <QHeaderView>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QtTest>
 
@@ -738,6 +739,8 @@ void TestMainWindow::f1ShowsTheManualBesideTheWindow()
     // Shown as a document, headings and all, not as its Markdown.
     const QString text = manual->browser()->toPlainText();
     QVERIFY2(text.contains("Making a disc") && !text.contains("## "), qPrintable(text.left(300)));
+    // The window speaks English here, and so does its manual.
+    QCOMPARE(manual->browser()->document()->firstBlock().text(), QString("Tarnovix Help"));
     QVERIFY(manual->browser()->document()->blockCount() > 10);
     // Beside the main window, not over it: nothing modal, the main window keeps its input.
     QCOMPARE(manual->windowModality(), Qt::NonModal);
