@@ -24,12 +24,13 @@ CommandLine readCommandLine(int argc, char* const argv[])
     QCommandLineParser parser;
     // "-platform xcb" as Qt reads it, one word after a single dash; "--" ends the options.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QCoreApplication::translate("CommandLine", "Burns audio, video and data discs, and images of them, on the drives of this computer."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Burns audio, video and data discs, and images of them, on the drives of this computer."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QCoreApplication::translate("CommandLine", "Shows this help and ends."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QCoreApplication::translate("CommandLine", "Shows the program's version and ends."));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("CommandLine", "Shows the program's version and ends."));
     parser.addOption(help);
     parser.addOption(version);
     for (const char* name : qtFlags) {
@@ -44,9 +45,10 @@ CommandLine readCommandLine(int argc, char* const argv[])
     }
     parser.addPositionalArgument(
         QStringLiteral("files"),
-        QCoreApplication::translate("CommandLine", "Files or folders to open, as paths or file:// addresses. The first one that is here "
-                   "chooses where they go: an audio file the Audio list, a video file the Video list, a disc "
-                   "image (.iso, .img, .cue) the ISO tab, anything else the Data list."),
+        QCoreApplication::translate(
+            "CommandLine", "Files or folders to open, as paths or file:// addresses. The first one that is here "
+                           "chooses where they go: an audio file the Audio list, a video file the Video list, a disc "
+                           "image (.iso, .img, .cue) the ISO tab, anything else the Data list."),
         QStringLiteral("[files...]"));
 
     // The arguments by their bytes: a name that is not UTF-8 comes back as it was given.

@@ -432,7 +432,7 @@ static QStringList packTexts(const QString& packFile, int packType, int block, b
     QByteArray text;
     bool wide = false;
     for (int i = 0; i < count; ++i) {
-        const unsigned char* pack = packs + 18 * i;
+        const unsigned char* pack = packs + ptrdiff_t(18) * i;
         if (pack[0] != packType || ((pack[3] >> 4) & 7) != block)
             continue;
         wide = pack[3] & 0x80;
@@ -507,7 +507,7 @@ void TestAudioBurn::cdTextBeyondLatin1()
     const QDateTime start = QDateTime::currentDateTime().addSecs(-600);
     QByteArray sheet = "TITLE=Album\nPERFORMER=Band\n";
     for (int i = 0; i < titles.size(); ++i) {
-        setWritten(testsupport::makeTone(folder + QString("/%1.wav").arg(i + 1), 1.0), start.addSecs(10 * i));
+        setWritten(testsupport::makeTone(folder + QString("/%1.wav").arg(i + 1), 1.0), start.addSecs(qint64(10) * i));
         sheet += "TRACK\nTITLE=" + titles[i].toUtf8() + "\nPERFORMER=Band\n";
     }
     writeFile(folder + "/CD-TEXT.txt", sheet);
