@@ -167,6 +167,7 @@ CueSheet parseCueSheet(const std::string& text, const std::string& shown)
     int lineNumber = 0;
     bool inTrack = false;
     bool haveStart = false;
+    int fileLine = 0;  // the last FILE line's number
     auto fail = [&](const std::string& why) -> Failure {
         return Failure(shown + ", line " + std::to_string(lineNumber) + ": " + why);
     };
@@ -184,8 +185,9 @@ CueSheet parseCueSheet(const std::string& text, const std::string& shown)
         if (k == "FILE") {
             endTrack();
             if (!sheet.files.empty() && (sheet.tracks.empty() || sheet.tracks.back().file + 1 != sheet.files.size()))
-                throw fail("a FILE after a FILE that holds no track");
+                throw Failure(shown + ", line " + std::to_string(fileLine) + ": a FILE without a TRACK after it");
             inTrack = false;
+            fileLine = lineNumber;
             if (line.values.size() != 2 || line.values[0].empty())
                 throw fail("FILE needs a file name and its type");
             const std::string type = asciiLower(line.values[1]);
@@ -265,7 +267,7 @@ CueSheet parseCueSheet(const std::string& text, const std::string& shown)
     if (sheet.tracks.empty())
         throw Failure(shown + " lists no track");
     if (sheet.tracks.back().file + 1 != sheet.files.size())
-        throw Failure(shown + ": the last FILE holds no track");
+        throw Failure(shown + ", line " + std::to_string(fileLine) + ": a FILE without a TRACK after it");
     return sheet;
 }
 
