@@ -81,6 +81,8 @@ void TestCueBurn::initTestCase()
     writeFile(m_fixtures + "/odd.bin", QByteArray(5000, '\0'));
     // A mixed-mode image in one file: the raw data track, then the audio.
     writeFile(m_fixtures + "/mixed.bin", rawMode1(m_iso) + m_tone);
+    // And of 2048-byte data sectors, after which the audio's 2352-byte sectors start.
+    writeFile(m_fixtures + "/mixed-cooked.bin", m_iso + m_tone);
 }
 
 void TestCueBurn::burnsAndReadsBack_data()
@@ -106,6 +108,11 @@ void TestCueBurn::burnsAndReadsBack_data()
         << "FILE \"mixed.bin\" BINARY\n  TRACK 01 MODE1/2352\n    INDEX 01 00:00:00\n  TRACK 02 AUDIO\n    INDEX 01 " +
                msf(m_iso.size() / 2048) + "\n"
         << "CD-RW blank" << true << true;
+    QTest::newRow("data, then audio, one file")
+        << "FILE \"mixed-cooked.bin\" BINARY\n  TRACK 01 MODE1/2048\n    INDEX 01 00:00:00\n  TRACK 02 AUDIO\n"
+           "    INDEX 01 " +
+               msf(m_iso.size() / 2048) + "\n"
+        << "CD-R blank" << true << true;
 }
 
 void TestCueBurn::burnsAndReadsBack()

@@ -505,8 +505,8 @@ void TestImageTab::cueSheetsFromTheImageTab_data()
     const QString mixedSheet = dataSheet + "FILE \"tone.bin\" BINARY\n  TRACK 02 AUDIO\n    INDEX 01 00:00:00\n";
     QTest::newRow("data and audio, a mixed-mode CD") << mixedSheet << "CD-R blank"
                                                      << "";
-    QTest::newRow("audio, then data") << "FILE \"tone.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n" +
-                                             dataSheet.mid(dataSheet.indexOf('\n') + 1)
+    QTest::newRow("audio, then data") << "FILE \"tone.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
+                                         "FILE \"track.iso\" BINARY\n  TRACK 02 MODE1/2048\n    INDEX 01 00:00:00\n"
                                       << "CD-R blank"
                                       << "The CUE sheet cannot be burnt.";
 }
