@@ -116,7 +116,7 @@ std::uint64_t sectorBytesOf(CueMode mode) { return mode == CueMode::Mode1Cooked 
 
 bool CueSheet::hasCdText() const
 {
-    return !album.title.empty() || !album.performer.empty() ||
+    return namesCdTextFile || !album.title.empty() || !album.performer.empty() ||
            std::any_of(tracks.begin(), tracks.end(),
                        [](const CueTrack& t) { return !t.title.empty() || !t.performer.empty(); });
 }
@@ -179,6 +179,7 @@ CueSheet parseCueSheet(const std::string& text, const std::string& shown)
         ++lineNumber;
         const CueLine line = splitLine(raw);
         const std::string& k = line.keyword;
+        sheet.namesCdTextFile = sheet.namesCdTextFile || k == "CDTEXTFILE";
         if (k.empty() || k == "REM" || k == "SONGWRITER" || k == "CATALOG" || k == "ISRC" || k == "FLAGS" ||
             k == "CDTEXTFILE")
             continue;

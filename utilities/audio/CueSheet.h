@@ -37,7 +37,8 @@ struct CueSheet {
     bool holdsData() const { return !tracks.empty() && tracks.front().mode != CueMode::Audio; }
     // A data track and audio tracks after it.
     bool mixed() const { return holdsData() && tracks.size() > 1; }
-    bool hasCdText() const;  // a TITLE or PERFORMER line
+    bool namesCdTextFile = false;  // a CDTEXTFILE line (its packs are made anew from the titles)
+    bool hasCdText() const;        // a TITLE, PERFORMER or CDTEXTFILE line
 };
 
 // The text of a sheet for binFileName holding the tracks at the given starts, with the
