@@ -282,8 +282,8 @@ void TestAudioBurn::cueSheetRefusals_data()
     QTest::newRow("silence the file does not hold")
         << "FILE \"image.bin\" BINARY\n" + track1 + "  TRACK 02 AUDIO\n    PREGAP 00:02:00\n    INDEX 01 00:04:00\n"
         << "line 5: PREGAP asks for silence";
-    QTest::newRow("two files") << "FILE \"image.bin\" BINARY\n" + track1 + "FILE \"other.bin\" BINARY\n"
-                               << "line 4: a second FILE";
+    QTest::newRow("a file without a track") << "FILE \"image.bin\" BINARY\n" + track1 + "FILE \"other.bin\" BINARY\n"
+                                            << "line 4: a FILE without a TRACK after it";
     QTest::newRow("a WAVE file") << "FILE \"image.wav\" WAVE\n" + track1 << "only raw BINARY images";
     QTest::newRow("big-endian samples") << "FILE \"image.bin\" MOTOROLA\n" + track1 << "big-endian";
     QTest::newRow("a first track that does not start the file")
