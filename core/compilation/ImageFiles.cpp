@@ -57,7 +57,7 @@ std::optional<QString> sha256BesideImage(const QString& imagePath, QString* from
         const bool ownFile = candidate != QLatin1String("SHA256SUMS");
         for (const QString& line : lines) {
             QString named;
-            const std::optional<QString> sum = sumLine(line, &named);
+            std::optional<QString> sum = sumLine(line, &named);
             if (!sum)
                 continue;
             if ((ownFile && named.isEmpty()) || named == name || QFileInfo(named).fileName() == name) {
@@ -71,7 +71,6 @@ std::optional<QString> sha256BesideImage(const QString& imagePath, QString* from
 }
 
 namespace {
-QString tr(const char* text) { return QCoreApplication::translate("CueSheetCheck", text); }
 
 // The words of a line; a quoted value keeps its spaces.
 QStringList wordsOf(const QString& line)
@@ -104,7 +103,8 @@ CueSheetCheck checkCueSheet(const QString& cuePath)
     CueSheetCheck check;
     QFile file(cuePath);
     if (!file.open(QIODevice::ReadOnly) || file.size() > (1 << 20)) {
-        check.problem = tr("The CUE sheet %1 cannot be read.").arg(QFileInfo(cuePath).fileName());
+        check.problem = QCoreApplication::translate("CueSheetCheck", "The CUE sheet %1 cannot be read.")
+                            .arg(QFileInfo(cuePath).fileName());
         return check;
     }
     // Each FILE's tracks, with their starts in sectors from the file's start and their sectors' bytes.
@@ -127,7 +127,8 @@ CueSheetCheck checkCueSheet(const QString& cuePath)
         const QString keyword = words.first().toUpper();
         if (keyword == QLatin1String("FILE")) {
             if (words.size() != 3 || words[2].compare(QLatin1String("BINARY"), Qt::CaseInsensitive) != 0) {
-                check.problem = tr("The CUE sheet's file is not a BINARY file of whole sectors.");
+                check.problem = QCoreApplication::translate(
+                    "CueSheetCheck", "The CUE sheet's file is not a BINARY file of whole sectors.");
                 return check;
             }
             files.append({words[1], {}});
@@ -139,16 +140,20 @@ CueSheetCheck checkCueSheet(const QString& cuePath)
             } else if (mode == QLatin1String("MODE1/2048") || mode == QLatin1String("MODE1/2352")) {
                 // A data track is the first track; audio tracks may follow it (a mixed-mode CD).
                 if (audio + data > 0) {
-                    check.problem = tr("Track %1 is %2: a disc is burnt with one data track, as its first track, "
-                                       "and audio tracks after it.")
-                                        .arg(words[1], words[2]);
+                    check.problem =
+                        QCoreApplication::translate(
+                            "CueSheetCheck", "Track %1 is %2: a disc is burnt with one data track, as its first track, "
+                                             "and audio tracks after it.")
+                            .arg(words[1], words[2]);
                     return check;
                 }
                 ++data;
                 track.sectorBytes = mode.endsWith(QLatin1String("2048")) ? 2048 : 2352;
             } else {
-                check.problem = tr("Track %1 is %2; the tracks burnt are AUDIO, MODE1/2048 and MODE1/2352.")
-                                    .arg(words[1], words[2]);
+                check.problem =
+                    QCoreApplication::translate(
+                        "CueSheetCheck", "Track %1 is %2; the tracks burnt are AUDIO, MODE1/2048 and MODE1/2352.")
+                        .arg(words[1], words[2]);
                 return check;
             }
             files.last().tracks.append(track);
@@ -161,7 +166,7 @@ CueSheetCheck checkCueSheet(const QString& cuePath)
         }
     }
     if (audio + data == 0) {
-        check.problem = tr("The CUE sheet lists no track.");
+        check.problem = QCoreApplication::translate("CueSheetCheck", "The CUE sheet lists no track.");
         return check;
     }
     quint64 sectors = 0;
@@ -169,7 +174,9 @@ CueSheetCheck checkCueSheet(const QString& cuePath)
     for (const File& named : files) {
         const QFileInfo bin(QFileInfo(cuePath).dir().filePath(named.name));
         if (named.name.isEmpty() || !bin.isFile()) {
-            check.problem = tr("The file %1 that the CUE sheet names is not beside it.").arg(named.name);
+            check.problem =
+                QCoreApplication::translate("CueSheetCheck", "The file %1 that the CUE sheet names is not beside it.")
+                    .arg(named.name);
             return check;
         }
         // The tracks before the last take the sectors up to the next one's start; the last, the
@@ -185,8 +192,10 @@ CueSheetCheck checkCueSheet(const QString& cuePath)
         }
         const quint64 sectorBytes = named.tracks.isEmpty() ? 2352 : named.tracks.last().sectorBytes;
         if (named.tracks.isEmpty() || size <= at || (size - at) % sectorBytes != 0) {
-            check.problem = tr("%1 holds %2 bytes, which is not a whole number of %3-byte sectors reaching the CUE "
-                               "sheet's last track.")
+            check.problem = QCoreApplication::translate(
+                                "CueSheetCheck",
+                                "%1 holds %2 bytes, which is not a whole number of %3-byte sectors reaching the CUE "
+                                "sheet's last track.")
                                 .arg(bin.fileName())
                                 .arg(size)
                                 .arg(sectorBytes);
