@@ -17,8 +17,6 @@ const char* const qtValued[] = {
     "title",    "qwindowicon",        "icon",          "session", "display",         "name",     "visual",
     "style",    "stylesheet",         "qmljsdebugger"};
 
-QString translated(const char* text) { return QCoreApplication::translate("CommandLine", text); }
-
 }  // namespace
 
 CommandLine readCommandLine(int argc, char* const argv[])
@@ -26,12 +24,13 @@ CommandLine readCommandLine(int argc, char* const argv[])
     QCommandLineParser parser;
     // "-platform xcb" as Qt reads it, one word after a single dash; "--" ends the options.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        translated("Burns audio, video and data discs, and images of them, on the drives of this computer."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Burns audio, video and data discs, and images of them, on the drives of this computer."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  translated("Shows this help and ends."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     translated("Shows the program's version and ends."));
+                                  QCoreApplication::translate("CommandLine", "Shows this help and ends."));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("CommandLine", "Shows the program's version and ends."));
     parser.addOption(help);
     parser.addOption(version);
     for (const char* name : qtFlags) {
@@ -46,9 +45,10 @@ CommandLine readCommandLine(int argc, char* const argv[])
     }
     parser.addPositionalArgument(
         QStringLiteral("files"),
-        translated("Files or folders to open, as paths or file:// addresses. The first one that is here "
-                   "chooses the list: an audio file the Audio list, a video file the Video list, anything "
-                   "else the Data list."),
+        QCoreApplication::translate(
+            "CommandLine", "Files or folders to open, as paths or file:// addresses. The first one that is here "
+                           "chooses where they go: an audio file the Audio list, a video file the Video list, a disc "
+                           "image (.iso, .img, .cue) the ISO tab, anything else the Data list."),
         QStringLiteral("[files...]"));
 
     // The arguments by their bytes: a name that is not UTF-8 comes back as it was given.
@@ -86,7 +86,7 @@ CommandLine readCommandLine(int argc, char* const argv[])
         QString text = parser.helpText();
         // The usage line names the program as it is called from a shell, whatever path started it.
         const qsizetype end = text.indexOf(QLatin1Char('\n'));
-        text.replace(0, end, translated("Usage: tarnovix [options] [--] [files...]"));
+        text.replace(0, end, QCoreApplication::translate("CommandLine", "Usage: tarnovix [options] [--] [files...]"));
         line.answer = text;
     } else if (parser.isSet(version)) {
         line.action = CommandLine::Action::Version;

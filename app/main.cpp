@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "app/Translations.h"
 #include "gui/desktop/RunningInstance.h"
 #include "gui/widgets/SymbolicIcons.h"
 
@@ -13,7 +14,14 @@ int main(int argc, char* argv[])
 {
     // --help, --version and a wrong option answer before there is an application: no display,
     // no session bus.
-    const CommandLine line = readCommandLine(argc, argv);
+    CommandLine line = readCommandLine(argc, argv);
+    if (line.action == CommandLine::Action::Help || line.action == CommandLine::Action::Refuse) {
+        // The answer in the user's language: a core application holds the translations, which
+        // needs no display either.
+        QCoreApplication core(argc, argv);
+        installTranslations();
+        line = readCommandLine(argc, argv);
+    }
     switch (line.action) {
     case CommandLine::Action::Help:
     case CommandLine::Action::Version: std::fputs(line.answer.toLocal8Bit().constData(), stdout); return 0;

@@ -24,7 +24,7 @@ import tempfile
 import xml.etree.ElementTree as ET
 
 # Emptied once each language's translation is complete.
-TRANSLATIONS_IN_PROGRESS = "fr"
+TRANSLATIONS_IN_PROGRESS = ""
 
 SOURCE_FOLDERS = ["app", "core", "gui"]
 PLACEHOLDER = re.compile(r"%(?:L?\d+|[vm])")

@@ -114,6 +114,14 @@
         <source>Empty the List</source>
         <translation>Liste leeren</translation>
     </message>
+    <message>
+        <source>Burn</source>
+        <translation>Brennen</translation>
+    </message>
+    <message>
+        <source>Burn Anyway</source>
+        <translation>Trotzdem brennen</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -260,6 +268,14 @@
     <message>
         <source>Copy of the disc in %1</source>
         <translation>Kopie des Datenträgers in %1</translation>
+    </message>
+    <message>
+        <source>The titles do not fit into the disc&apos;s CD-TEXT.</source>
+        <translation>Die Titel passen nicht in den CD-TEXT der CD.</translation>
+    </message>
+    <message>
+        <source>The titles and performers take %1 packs of CD-TEXT, %2 more than a disc holds (%3, of 12 bytes each, a few of them for the disc&apos;s own use). Shorten some of them in the Audio list. Nothing was burnt.</source>
+        <translation>Titel und Interpreten belegen %1 CD-TEXT-Pakete, %2 mehr, als eine CD aufnimmt (%3 zu je 12 Bytes, einige davon für die CD selbst). Kürzen Sie einige davon in der Audioliste. Es wurde nichts gebrannt.</translation>
     </message>
 </context>
 <context>
@@ -474,6 +490,37 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Burns audio, video and data discs, and images of them, on the drives of this computer.</source>
+        <translation>Brennt Audio-, Video- und Datendatenträger sowie Abbilder davon auf den Laufwerken dieses Computers.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Zeigt diese Hilfe und beendet sich.</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s version and ends.</source>
+        <translation>Zeigt die Version des Programms und beendet sich.</translation>
+    </message>
+    <message>
+        <source>Files or folders to open, as paths or file:// addresses. The first one that is here chooses where they go: an audio file the Audio list, a video file the Video list, a disc image (.iso, .img, .cue) the ISO tab, anything else the Data list.</source>
+        <translation>Zu öffnende Dateien oder Ordner, als Pfade oder file://-Adressen. Die erste vorhandene bestimmt, wohin sie kommen: eine Audiodatei in die Audioliste, eine Videodatei in die Videoliste, ein Abbild (.iso, .img, .cue) in den ISO-Tab, alles andere in die Datenliste.</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>tarnovix: %1; see tarnovix --help</source>
+        <translation>tarnovix: %1; siehe tarnovix --help</translation>
+    </message>
+    <message>
+        <source>Usage: tarnovix [options] [--] [files...]</source>
+        <translation>Aufruf: tarnovix [Optionen] [--] [Dateien...]</translation>
+    </message>
+</context>
+<context>
     <name>CompilationTableModels</name>
     <message>
         <source>File</source>
@@ -498,6 +545,14 @@
     <message>
         <source>Track</source>
         <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Artist</source>
+        <translation>Interpret</translation>
     </message>
 </context>
 <context>
@@ -534,6 +589,37 @@
         <source>%1 of the whole job</source>
         <comment>42% of the whole job</comment>
         <translation>%1 des gesamten Auftrags</translation>
+    </message>
+</context>
+<context>
+    <name>CueSheetCheck</name>
+    <message>
+        <source>The CUE sheet %1 cannot be read.</source>
+        <translation>Das CUE-Sheet %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The CUE sheet&apos;s file is not a BINARY file of whole sectors.</source>
+        <translation>Die Datei des CUE-Sheets ist keine BINARY-Datei aus ganzen Sektoren.</translation>
+    </message>
+    <message>
+        <source>Track %1 is %2: a disc is burnt with one data track, as its first track, and audio tracks after it.</source>
+        <translation>Spur %1 ist %2: Eine CD wird mit einer Datenspur als erster Spur und Audiospuren danach gebrannt.</translation>
+    </message>
+    <message>
+        <source>Track %1 is %2; the tracks burnt are AUDIO, MODE1/2048 and MODE1/2352.</source>
+        <translation>Spur %1 ist %2; gebrannt werden Spuren in AUDIO, MODE1/2048 und MODE1/2352.</translation>
+    </message>
+    <message>
+        <source>The CUE sheet lists no track.</source>
+        <translation>Das CUE-Sheet nennt keine Spur.</translation>
+    </message>
+    <message>
+        <source>The file %1 that the CUE sheet names is not beside it.</source>
+        <translation>Die Datei %1, die das CUE-Sheet nennt, liegt nicht daneben.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes, which is not a whole number of %3-byte sectors reaching the CUE sheet&apos;s last track.</source>
+        <translation>%1 enthält %2 Bytes; das sind keine ganzen Sektoren zu %3 Bytes bis zur letzten Spur des CUE-Sheets.</translation>
     </message>
 </context>
 <context>
@@ -978,6 +1064,37 @@
     </message>
 </context>
 <context>
+    <name>ImagePanel</name>
+    <message>
+        <source>Working out the SHA-256: %p%</source>
+        <translation>SHA-256 wird berechnet: %p %</translation>
+    </message>
+    <message>
+        <source>Paste the SHA-256 the download gives</source>
+        <translation>SHA-256 des Downloads hier einfügen</translation>
+    </message>
+    <message>
+        <source>Image:</source>
+        <translation>Abbild:</translation>
+    </message>
+    <message>
+        <source>SHA-256:</source>
+        <translation>SHA-256:</translation>
+    </message>
+    <message>
+        <source>Expected:</source>
+        <translation>Erwartet:</translation>
+    </message>
+    <message>
+        <source>None chosen</source>
+        <translation>Keines gewählt</translation>
+    </message>
+    <message>
+        <source>Burn Image, a drop onto the window or opening an .iso, .img or .cue file with Tarnovix chooses one.</source>
+        <translation>Abbild brennen, Ablegen auf dem Fenster oder das Öffnen einer .iso-, .img- oder .cue-Datei mit Tarnovix wählt eines.</translation>
+    </message>
+</context>
+<context>
     <name>ImagesController</name>
     <message>
         <source>Select a folder to export to ISO format.</source>
@@ -994,6 +1111,110 @@
     <message>
         <source>Image %1, %2, on %3</source>
         <translation>Abbild %1, %2, auf %3</translation>
+    </message>
+    <message>
+        <source>Not worked out: %1</source>
+        <translation>Nicht berechnet: %1</translation>
+    </message>
+    <message>
+        <source>A CUE sheet of %1 (%2), in %3</source>
+        <translation>Ein CUE-Sheet zu %1 (%2), in %3</translation>
+    </message>
+    <message>
+        <source>no file</source>
+        <translation>keine Datei</translation>
+    </message>
+    <message>
+        <source>%1, in %2</source>
+        <translation>%1, in %2</translation>
+    </message>
+    <message>
+        <source>the CUE sheet names no file</source>
+        <translation>das CUE-Sheet nennt keine Datei</translation>
+    </message>
+    <message>
+        <source>Paste the sum the download gives to compare it with the image&apos;s.</source>
+        <translation>Fügen Sie die Prüfsumme des Downloads ein, um sie mit der des Abbilds zu vergleichen.</translation>
+    </message>
+    <message>
+        <source>That is not a SHA-256 sum: it has 64 hexadecimal digits.</source>
+        <translation>Das ist keine SHA-256-Prüfsumme: Sie hat 64 Hexadezimalziffern.</translation>
+    </message>
+    <message>
+        <source>the sum given</source>
+        <translation>der angegebenen Prüfsumme</translation>
+    </message>
+    <message>
+        <source>the sum in %1</source>
+        <translation>der Prüfsumme in %1</translation>
+    </message>
+    <message>
+        <source>The image&apos;s own sum is still being worked out.</source>
+        <translation>Die Prüfsumme des Abbilds wird noch berechnet.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s own sum could not be worked out.</source>
+        <translation>Die Prüfsumme des Abbilds konnte nicht berechnet werden.</translation>
+    </message>
+    <message>
+        <source>The image matches %1.</source>
+        <translation>Das Abbild stimmt mit %1 überein.</translation>
+    </message>
+    <message>
+        <source>The image does NOT match %1: it may be damaged or another download.</source>
+        <translation>Das Abbild stimmt NICHT mit %1 überein: Es ist vielleicht beschädigt oder ein anderer Download.</translation>
+    </message>
+    <message>
+        <source>Burn it from the image tab once the other items are on their list.</source>
+        <translation>Brennen Sie es im ISO-Tab, sobald die anderen Objekte in ihrer Liste sind.</translation>
+    </message>
+    <message>
+        <source>Only one image is taken at a time; these were not: %1.</source>
+        <translation>Es wird jeweils nur ein Abbild übernommen; diese nicht: %1.</translation>
+    </message>
+    <message>
+        <source>“%1” is on the image tab.</source>
+        <translation>„%1“ ist im ISO-Tab.</translation>
+    </message>
+    <message>
+        <source>The image is on the image tab; Cancel leaves it there to burn later.</source>
+        <translation>Das Abbild ist im ISO-Tab; mit Abbrechen bleibt es dort, um es später zu brennen.</translation>
+    </message>
+    <message>
+        <source>Only one image is burnt at a time; these were not taken: %1.</source>
+        <translation>Es wird jeweils nur ein Abbild gebrannt; diese wurden nicht übernommen: %1.</translation>
+    </message>
+    <message>
+        <source>Burn “%1” to the disc in %2?</source>
+        <translation>„%1“ auf den Datenträger in %2 brennen?</translation>
+    </message>
+    <message>
+        <source>The CUE sheet cannot be burnt.</source>
+        <translation>Das CUE-Sheet kann nicht gebrannt werden.</translation>
+    </message>
+    <message>
+        <source>A CUE sheet&apos;s image is burnt to a blank CD-R or CD-RW; the drive holds %1.</source>
+        <translation>Das Abbild eines CUE-Sheets wird auf eine leere CD-R oder CD-RW gebrannt; im Laufwerk liegt %1.</translation>
+    </message>
+    <message>
+        <source>no disc</source>
+        <translation>kein Datenträger</translation>
+    </message>
+    <message>
+        <source>The image takes %1 sectors; the %2 has room for %3.</source>
+        <translation>Das Abbild belegt %1 Sektoren; auf der %2 ist Platz für %3.</translation>
+    </message>
+    <message>
+        <source>The CUE sheet cannot be burnt to this disc.</source>
+        <translation>Das CUE-Sheet kann nicht auf diesen Datenträger gebrannt werden.</translation>
+    </message>
+    <message>
+        <source>The image does not match the sum given for it.</source>
+        <translation>Das Abbild stimmt nicht mit der dafür angegebenen Prüfsumme überein.</translation>
+    </message>
+    <message>
+        <source>“%1” may be damaged or another download than the one meant. Burn it anyway?</source>
+        <translation>„%1“ ist vielleicht beschädigt oder ein anderer Download als der gemeinte. Trotzdem brennen?</translation>
     </message>
 </context>
 <context>
@@ -1352,7 +1573,7 @@
     <message>
         <source>Create Image makes an ISO image of any folder, with Joliet and Rock Ridge names.
 Burn Image writes an .iso or .img image to the disc in the drive.</source>
-        <translation>„Abbild erstellen“ erstellt ein ISO-Abbild eines beliebigen Ordners, mit Joliet- und Rock-Ridge-Namen.
+        <translation type="vanished">„Abbild erstellen“ erstellt ein ISO-Abbild eines beliebigen Ordners, mit Joliet- und Rock-Ridge-Namen.
 „Abbild brennen“ schreibt ein .iso- oder .img-Abbild auf den Datenträger im Laufwerk.</translation>
     </message>
     <message>
@@ -1521,7 +1742,7 @@ Burn Image writes an .iso or .img image to the disc in the drive.</source>
     </message>
     <message>
         <source>Tarnovix Home Page</source>
-        <translation>Tarnovix-Website</translation>
+        <translation type="vanished">Tarnovix-Website</translation>
     </message>
     <message>
         <source>Quillanbrook Home Page</source>
@@ -1534,6 +1755,51 @@ Burn Image writes an .iso or .img image to the disc in the drive.</source>
     <message>
         <source>Privacy Policy</source>
         <translation>Datenschutzerklärung</translation>
+    </message>
+    <message>
+        <source>Album:</source>
+        <translation>Album:</translation>
+    </message>
+    <message>
+        <source>The album title the Audio CD carries as CD-TEXT</source>
+        <translation>Der Albumtitel, den die Audio-CD als CD-TEXT trägt</translation>
+    </message>
+    <message>
+        <source>No album title</source>
+        <translation>Kein Albumtitel</translation>
+    </message>
+    <message>
+        <source>Performer:</source>
+        <translation>Interpret:</translation>
+    </message>
+    <message>
+        <source>The album performer the Audio CD carries as CD-TEXT</source>
+        <translation>Der Interpret des Albums, den die Audio-CD als CD-TEXT trägt</translation>
+    </message>
+    <message>
+        <source>No performer</source>
+        <translation>Kein Interpret</translation>
+    </message>
+    <message>
+        <source>Create Image makes an ISO image of any folder, with Joliet and Rock Ridge names.
+Burn Image writes an .iso or .img image, or a .cue sheet with its .bin, to the disc in the drive.</source>
+        <translation>Abbild erstellen macht ein ISO-Abbild eines beliebigen Ordners, mit Joliet- und Rock-Ridge-Namen.
+Abbild brennen schreibt ein .iso- oder .img-Abbild oder ein .cue-Sheet mit seiner .bin-Datei auf den Datenträger im Laufwerk.</translation>
+    </message>
+    <message>
+        <source>Tarnovix Help</source>
+        <translation>Tarnovix-Hilfe</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+</context>
+<context>
+    <name>ManualWindow</name>
+    <message>
+        <source>Tarnovix Help</source>
+        <translation>Tarnovix-Hilfe</translation>
     </message>
 </context>
 <context>

@@ -114,6 +114,14 @@
         <source>Empty the List</source>
         <translation>Vider la liste</translation>
     </message>
+    <message>
+        <source>Burn</source>
+        <translation>Graver</translation>
+    </message>
+    <message>
+        <source>Burn Anyway</source>
+        <translation>Graver quand même</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -260,6 +268,14 @@
     <message>
         <source>Copy of the disc in %1</source>
         <translation>Copie du disque dans %1</translation>
+    </message>
+    <message>
+        <source>The titles do not fit into the disc&apos;s CD-TEXT.</source>
+        <translation>Les titres ne tiennent pas dans le CD-TEXT du disque.</translation>
+    </message>
+    <message>
+        <source>The titles and performers take %1 packs of CD-TEXT, %2 more than a disc holds (%3, of 12 bytes each, a few of them for the disc&apos;s own use). Shorten some of them in the Audio list. Nothing was burnt.</source>
+        <translation>Les titres et les interprètes occupent %1 paquets de CD-TEXT, soit %2 de plus que ce qu&apos;un disque peut contenir (%3, de 12 octets chacun, dont quelques-uns réservés au disque). Raccourcissez-en certains dans la liste audio. Rien n&apos;a été gravé.</translation>
     </message>
 </context>
 <context>
@@ -474,6 +490,37 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Burns audio, video and data discs, and images of them, on the drives of this computer.</source>
+        <translation>Grave des disques audio, vidéo et de données, et leurs images, sur les lecteurs de cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Affiche cette aide et se termine.</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s version and ends.</source>
+        <translation>Affiche la version du programme et se termine.</translation>
+    </message>
+    <message>
+        <source>Files or folders to open, as paths or file:// addresses. The first one that is here chooses where they go: an audio file the Audio list, a video file the Video list, a disc image (.iso, .img, .cue) the ISO tab, anything else the Data list.</source>
+        <translation>Fichiers ou dossiers à ouvrir, sous forme de chemins ou d&apos;adresses file://. Le premier qui existe décide où ils vont&#xa0;: un fichier audio dans la liste audio, un fichier vidéo dans la liste vidéo, une image disque (.iso, .img, .cue) dans l&apos;onglet ISO, tout le reste dans la liste de données.</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <source>tarnovix: %1; see tarnovix --help</source>
+        <translation>tarnovix&#xa0;: %1&#xa0;; voir tarnovix --help</translation>
+    </message>
+    <message>
+        <source>Usage: tarnovix [options] [--] [files...]</source>
+        <translation>Utilisation&#xa0;: tarnovix [options] [--] [fichiers...]</translation>
+    </message>
+</context>
+<context>
     <name>CompilationTableModels</name>
     <message>
         <source>File</source>
@@ -498,6 +545,14 @@
     <message>
         <source>Track</source>
         <translation>Piste</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Artist</source>
+        <translation>Artiste</translation>
     </message>
 </context>
 <context>
@@ -534,6 +589,37 @@
         <source>%1 of the whole job</source>
         <comment>42% of the whole job</comment>
         <translation>%1 de l&apos;ensemble de l&apos;opération</translation>
+    </message>
+</context>
+<context>
+    <name>CueSheetCheck</name>
+    <message>
+        <source>The CUE sheet %1 cannot be read.</source>
+        <translation>La feuille CUE %1 ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <source>The CUE sheet&apos;s file is not a BINARY file of whole sectors.</source>
+        <translation>Le fichier de la feuille CUE n&apos;est pas un fichier BINARY de secteurs entiers.</translation>
+    </message>
+    <message>
+        <source>Track %1 is %2: a disc is burnt with one data track, as its first track, and audio tracks after it.</source>
+        <translation>La piste %1 est en %2&#xa0;: un disque se grave avec une seule piste de données, en première piste, suivie de pistes audio.</translation>
+    </message>
+    <message>
+        <source>Track %1 is %2; the tracks burnt are AUDIO, MODE1/2048 and MODE1/2352.</source>
+        <translation>La piste %1 est en %2&#xa0;; les pistes gravées sont AUDIO, MODE1/2048 et MODE1/2352.</translation>
+    </message>
+    <message>
+        <source>The CUE sheet lists no track.</source>
+        <translation>La feuille CUE ne contient aucune piste.</translation>
+    </message>
+    <message>
+        <source>The file %1 that the CUE sheet names is not beside it.</source>
+        <translation>Le fichier %1 que nomme la feuille CUE n&apos;est pas à côté d&apos;elle.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes, which is not a whole number of %3-byte sectors reaching the CUE sheet&apos;s last track.</source>
+        <translation>%1 contient %2&#xa0;octets, ce qui ne fait pas un nombre entier de secteurs de %3&#xa0;octets jusqu&apos;à la dernière piste de la feuille CUE.</translation>
     </message>
 </context>
 <context>
@@ -978,6 +1064,37 @@
     </message>
 </context>
 <context>
+    <name>ImagePanel</name>
+    <message>
+        <source>Working out the SHA-256: %p%</source>
+        <translation>Calcul du SHA-256&#xa0;: %p&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Paste the SHA-256 the download gives</source>
+        <translation>Collez le SHA-256 indiqué pour le téléchargement</translation>
+    </message>
+    <message>
+        <source>Image:</source>
+        <translation>Image&#xa0;:</translation>
+    </message>
+    <message>
+        <source>SHA-256:</source>
+        <translation>SHA-256&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Expected:</source>
+        <translation>Attendu&#xa0;:</translation>
+    </message>
+    <message>
+        <source>None chosen</source>
+        <translation>Aucune choisie</translation>
+    </message>
+    <message>
+        <source>Burn Image, a drop onto the window or opening an .iso, .img or .cue file with Tarnovix chooses one.</source>
+        <translation>Graver une image, un dépôt sur la fenêtre ou l&apos;ouverture d&apos;un fichier .iso, .img ou .cue avec Tarnovix en choisit une.</translation>
+    </message>
+</context>
+<context>
     <name>ImagesController</name>
     <message>
         <source>Select a folder to export to ISO format.</source>
@@ -994,6 +1111,110 @@
     <message>
         <source>Image %1, %2, on %3</source>
         <translation>Image %1, %2, sur %3</translation>
+    </message>
+    <message>
+        <source>Not worked out: %1</source>
+        <translation>Non calculé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>A CUE sheet of %1 (%2), in %3</source>
+        <translation>Une feuille CUE de %1 (%2), dans %3</translation>
+    </message>
+    <message>
+        <source>no file</source>
+        <translation>aucun fichier</translation>
+    </message>
+    <message>
+        <source>%1, in %2</source>
+        <translation>%1, dans %2</translation>
+    </message>
+    <message>
+        <source>the CUE sheet names no file</source>
+        <translation>la feuille CUE ne nomme aucun fichier</translation>
+    </message>
+    <message>
+        <source>Paste the sum the download gives to compare it with the image&apos;s.</source>
+        <translation>Collez la somme indiquée pour le téléchargement pour la comparer à celle de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>That is not a SHA-256 sum: it has 64 hexadecimal digits.</source>
+        <translation>Ce n&apos;est pas une somme SHA-256&#xa0;: elle compte 64&#xa0;chiffres hexadécimaux.</translation>
+    </message>
+    <message>
+        <source>the sum given</source>
+        <translation>la somme indiquée</translation>
+    </message>
+    <message>
+        <source>the sum in %1</source>
+        <translation>la somme de %1</translation>
+    </message>
+    <message>
+        <source>The image&apos;s own sum is still being worked out.</source>
+        <translation>La somme de l&apos;image est encore en cours de calcul.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s own sum could not be worked out.</source>
+        <translation>La somme de l&apos;image n&apos;a pas pu être calculée.</translation>
+    </message>
+    <message>
+        <source>The image matches %1.</source>
+        <translation>L&apos;image correspond à %1.</translation>
+    </message>
+    <message>
+        <source>The image does NOT match %1: it may be damaged or another download.</source>
+        <translation>L&apos;image NE correspond PAS à %1&#xa0;: elle est peut-être endommagée ou issue d&apos;un autre téléchargement.</translation>
+    </message>
+    <message>
+        <source>Burn it from the image tab once the other items are on their list.</source>
+        <translation>Gravez-la depuis l&apos;onglet ISO une fois les autres éléments dans leur liste.</translation>
+    </message>
+    <message>
+        <source>Only one image is taken at a time; these were not: %1.</source>
+        <translation>Une seule image est prise à la fois&#xa0;; celles-ci ne l&apos;ont pas été&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>“%1” is on the image tab.</source>
+        <translation>«&#xa0;%1&#xa0;» est dans l&apos;onglet ISO.</translation>
+    </message>
+    <message>
+        <source>The image is on the image tab; Cancel leaves it there to burn later.</source>
+        <translation>L&apos;image est dans l&apos;onglet ISO&#xa0;; Annuler l&apos;y laisse pour la graver plus tard.</translation>
+    </message>
+    <message>
+        <source>Only one image is burnt at a time; these were not taken: %1.</source>
+        <translation>Une seule image est gravée à la fois&#xa0;; celles-ci n&apos;ont pas été prises&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Burn “%1” to the disc in %2?</source>
+        <translation>Graver «&#xa0;%1&#xa0;» sur le disque de %2&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The CUE sheet cannot be burnt.</source>
+        <translation>La feuille CUE ne peut pas être gravée.</translation>
+    </message>
+    <message>
+        <source>A CUE sheet&apos;s image is burnt to a blank CD-R or CD-RW; the drive holds %1.</source>
+        <translation>L&apos;image d&apos;une feuille CUE se grave sur un CD-R ou CD-RW vierge&#xa0;; le lecteur contient %1.</translation>
+    </message>
+    <message>
+        <source>no disc</source>
+        <translation>aucun disque</translation>
+    </message>
+    <message>
+        <source>The image takes %1 sectors; the %2 has room for %3.</source>
+        <translation>L&apos;image occupe %1&#xa0;secteurs&#xa0;; le %2 a de la place pour %3.</translation>
+    </message>
+    <message>
+        <source>The CUE sheet cannot be burnt to this disc.</source>
+        <translation>La feuille CUE ne peut pas être gravée sur ce disque.</translation>
+    </message>
+    <message>
+        <source>The image does not match the sum given for it.</source>
+        <translation>L&apos;image ne correspond pas à la somme indiquée pour elle.</translation>
+    </message>
+    <message>
+        <source>“%1” may be damaged or another download than the one meant. Burn it anyway?</source>
+        <translation>«&#xa0;%1&#xa0;» est peut-être endommagée ou issue d&apos;un autre téléchargement que celui voulu. La graver quand même&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1352,7 +1573,7 @@
     <message>
         <source>Create Image makes an ISO image of any folder, with Joliet and Rock Ridge names.
 Burn Image writes an .iso or .img image to the disc in the drive.</source>
-        <translation>«&#xa0;Créer une image&#xa0;» fait une image ISO de n&apos;importe quel dossier, avec des noms Joliet et Rock Ridge.
+        <translation type="vanished">«&#xa0;Créer une image&#xa0;» fait une image ISO de n&apos;importe quel dossier, avec des noms Joliet et Rock Ridge.
 «&#xa0;Graver une image&#xa0;» écrit une image .iso ou .img sur le disque du lecteur.</translation>
     </message>
     <message>
@@ -1521,7 +1742,7 @@ Burn Image writes an .iso or .img image to the disc in the drive.</source>
     </message>
     <message>
         <source>Tarnovix Home Page</source>
-        <translation>Site web de Tarnovix</translation>
+        <translation type="vanished">Site web de Tarnovix</translation>
     </message>
     <message>
         <source>Quillanbrook Home Page</source>
@@ -1534,6 +1755,51 @@ Burn Image writes an .iso or .img image to the disc in the drive.</source>
     <message>
         <source>Privacy Policy</source>
         <translation>Politique de confidentialité</translation>
+    </message>
+    <message>
+        <source>Album:</source>
+        <translation>Album&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The album title the Audio CD carries as CD-TEXT</source>
+        <translation>Le titre de l&apos;album que le CD audio porte en CD-TEXT</translation>
+    </message>
+    <message>
+        <source>No album title</source>
+        <translation>Aucun titre d&apos;album</translation>
+    </message>
+    <message>
+        <source>Performer:</source>
+        <translation>Interprète&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The album performer the Audio CD carries as CD-TEXT</source>
+        <translation>L&apos;interprète de l&apos;album que le CD audio porte en CD-TEXT</translation>
+    </message>
+    <message>
+        <source>No performer</source>
+        <translation>Aucun interprète</translation>
+    </message>
+    <message>
+        <source>Create Image makes an ISO image of any folder, with Joliet and Rock Ridge names.
+Burn Image writes an .iso or .img image, or a .cue sheet with its .bin, to the disc in the drive.</source>
+        <translation>Créer une image fait une image ISO de n&apos;importe quel dossier, avec des noms Joliet et Rock Ridge.
+Graver une image écrit une image .iso ou .img, ou une feuille .cue avec son .bin, sur le disque du lecteur.</translation>
+    </message>
+    <message>
+        <source>Tarnovix Help</source>
+        <translation>Aide de Tarnovix</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+</context>
+<context>
+    <name>ManualWindow</name>
+    <message>
+        <source>Tarnovix Help</source>
+        <translation>Aide de Tarnovix</translation>
     </message>
 </context>
 <context>
@@ -1620,7 +1886,7 @@ Burn Image writes an .iso or .img image to the disc in the drive.</source>
     </message>
     <message>
         <source>Erase the %1 in drive %2? Its %3, %4, will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer le %1 du lecteur %2&#xa0;? Son contenu (%3, %4) sera perdu.</translation>
     </message>
 </context>
 <context>

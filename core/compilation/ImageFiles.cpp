@@ -57,7 +57,7 @@ std::optional<QString> sha256BesideImage(const QString& imagePath, QString* from
         const bool ownFile = candidate != QLatin1String("SHA256SUMS");
         for (const QString& line : lines) {
             QString named;
-            const std::optional<QString> sum = sumLine(line, &named);
+            std::optional<QString> sum = sumLine(line, &named);
             if (!sum)
                 continue;
             if ((ownFile && named.isEmpty()) || named == name || QFileInfo(named).fileName() == name) {
@@ -71,7 +71,6 @@ std::optional<QString> sha256BesideImage(const QString& imagePath, QString* from
 }
 
 namespace {
-QString tr(const char* text) { return QCoreApplication::translate("CueSheetCheck", text); }
 
 // The words of a line; a quoted value keeps its spaces.
 QStringList wordsOf(const QString& line)
@@ -104,14 +103,22 @@ CueSheetCheck checkCueSheet(const QString& cuePath)
     CueSheetCheck check;
     QFile file(cuePath);
     if (!file.open(QIODevice::ReadOnly) || file.size() > (1 << 20)) {
-        check.problem = tr("The CUE sheet %1 cannot be read.").arg(QFileInfo(cuePath).fileName());
+        check.problem = QCoreApplication::translate("CueSheetCheck", "The CUE sheet %1 cannot be read.")
+                            .arg(QFileInfo(cuePath).fileName());
         return check;
     }
-    QString binName;
+    // Each FILE's tracks, with their starts in sectors from the file's start and their sectors' bytes.
+    struct Track {
+        quint64 start = 0;
+        quint64 sectorBytes = 2352;
+    };
+    struct File {
+        QString name;
+        QList<Track> tracks;
+    };
+    QList<File> files;
     int audio = 0;
     int data = 0;
-    quint64 sectorBytes = 2352;
-    quint64 lastStart = 0;
     const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
     for (const QString& line : lines) {
         const QStringList words = wordsOf(line);
@@ -119,58 +126,88 @@ CueSheetCheck checkCueSheet(const QString& cuePath)
             continue;
         const QString keyword = words.first().toUpper();
         if (keyword == QLatin1String("FILE")) {
-            if (!binName.isEmpty()) {
-                check.problem = tr("The CUE sheet names more than one file; it is burnt from one file only.");
-                return check;
-            }
             if (words.size() != 3 || words[2].compare(QLatin1String("BINARY"), Qt::CaseInsensitive) != 0) {
-                check.problem = tr("The CUE sheet's file is not a BINARY file of whole sectors.");
+                check.problem = QCoreApplication::translate(
+                    "CueSheetCheck", "The CUE sheet's file is not a BINARY file of whole sectors.");
                 return check;
             }
-            binName = words[1];
-        } else if (keyword == QLatin1String("TRACK") && words.size() == 3) {
+            files.append({words[1], {}});
+        } else if (keyword == QLatin1String("TRACK") && words.size() == 3 && !files.isEmpty()) {
             const QString mode = words[2].toUpper();
+            Track track;
             if (mode == QLatin1String("AUDIO")) {
                 ++audio;
             } else if (mode == QLatin1String("MODE1/2048") || mode == QLatin1String("MODE1/2352")) {
+                // A data track is the first track; audio tracks may follow it (a mixed-mode CD).
+                if (audio + data > 0) {
+                    check.problem =
+                        QCoreApplication::translate(
+                            "CueSheetCheck", "Track %1 is %2: a disc is burnt with one data track, as its first track, "
+                                             "and audio tracks after it.")
+                            .arg(words[1], words[2]);
+                    return check;
+                }
                 ++data;
-                sectorBytes = mode.endsWith(QLatin1String("2048")) ? 2048 : 2352;
+                track.sectorBytes = mode.endsWith(QLatin1String("2048")) ? 2048 : 2352;
             } else {
-                check.problem = tr("Track %1 is %2; the tracks burnt are AUDIO, MODE1/2048 and MODE1/2352.")
-                                    .arg(words[1], words[2]);
+                check.problem =
+                    QCoreApplication::translate(
+                        "CueSheetCheck", "Track %1 is %2; the tracks burnt are AUDIO, MODE1/2048 and MODE1/2352.")
+                        .arg(words[1], words[2]);
                 return check;
             }
-        } else if (keyword == QLatin1String("INDEX") && words.size() == 3 && words[1].toInt() == 1) {
+            files.last().tracks.append(track);
+        } else if (keyword == QLatin1String("INDEX") && words.size() == 3 && words[1].toInt() == 1 &&
+                   !files.isEmpty() && !files.last().tracks.isEmpty()) {
             const QStringList msf = words[2].split(':');
             if (msf.size() == 3)
-                lastStart = (msf[0].toULongLong() * 60 + msf[1].toULongLong()) * 75 + msf[2].toULongLong();
+                files.last().tracks.last().start =
+                    (msf[0].toULongLong() * 60 + msf[1].toULongLong()) * 75 + msf[2].toULongLong();
         }
     }
     if (audio + data == 0) {
-        check.problem = tr("The CUE sheet lists no track.");
+        check.problem = QCoreApplication::translate("CueSheetCheck", "The CUE sheet lists no track.");
         return check;
     }
-    if (data > 0 && (audio > 0 || data > 1)) {
-        check.problem = tr("The CUE sheet mixes tracks: a disc is burnt with one data track or with audio tracks, "
-                           "not both.");
-        return check;
-    }
-    const QFileInfo bin(QFileInfo(cuePath).dir().filePath(binName));
-    if (binName.isEmpty() || !bin.isFile()) {
-        check.problem = tr("The file %1 that the CUE sheet names is not beside it.").arg(binName);
-        return check;
-    }
-    const quint64 bytes = quint64(bin.size());
-    if (bytes == 0 || bytes % sectorBytes != 0 || bytes / sectorBytes <= lastStart) {
-        check.problem = tr("%1 holds %2 bytes, which is not a whole number of %3-byte sectors reaching the CUE "
-                           "sheet's last track.")
-                            .arg(bin.fileName())
-                            .arg(bytes)
-                            .arg(sectorBytes);
-        return check;
+    quint64 sectors = 0;
+    quint64 bytes = 0;
+    for (const File& named : files) {
+        const QFileInfo bin(QFileInfo(cuePath).dir().filePath(named.name));
+        if (named.name.isEmpty() || !bin.isFile()) {
+            check.problem =
+                QCoreApplication::translate("CueSheetCheck", "The file %1 that the CUE sheet names is not beside it.")
+                    .arg(named.name);
+            return check;
+        }
+        // The tracks before the last take the sectors up to the next one's start; the last, the
+        // rest of the file, a whole number of its sectors.
+        const quint64 size = quint64(bin.size());
+        quint64 at = 0;
+        for (qsizetype i = 0; i + 1 < named.tracks.size(); ++i) {
+            const quint64 n = named.tracks[i + 1].start > named.tracks[i].start
+                                  ? named.tracks[i + 1].start - named.tracks[i].start
+                                  : 0;
+            at += n * named.tracks[i].sectorBytes;
+            sectors += n;
+        }
+        const quint64 sectorBytes = named.tracks.isEmpty() ? 2352 : named.tracks.last().sectorBytes;
+        if (named.tracks.isEmpty() || size <= at || (size - at) % sectorBytes != 0) {
+            check.problem = QCoreApplication::translate(
+                                "CueSheetCheck",
+                                "%1 holds %2 bytes, which is not a whole number of %3-byte sectors reaching the CUE "
+                                "sheet's last track.")
+                                .arg(bin.fileName())
+                                .arg(size)
+                                .arg(sectorBytes);
+            return check;
+        }
+        sectors += (size - at) / sectorBytes;
+        bytes += size;
     }
     check.data = data > 0;
-    check.sectors = bytes / sectorBytes;
+    check.mixed = data > 0 && audio > 0;
+    // Written track at once, each audio track after a data track comes after two seconds of gap.
+    check.sectors = sectors + (check.mixed ? quint64(audio) * 150 : 0);
     check.bytes = bytes;
     return check;
 }

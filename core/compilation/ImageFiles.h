@@ -27,13 +27,15 @@ std::optional<QString> sha256BesideImage(const QString& imagePath, QString* from
 // Its sectors are the image: its sum is the one a download gives.
 QString fileOfCueSheet(const QString& cuePath);
 
-// What the window checks of a CUE sheet: it reads, names one BINARY file beside it that
-// exists and is a whole number of the tracks' sectors, and holds tracks drutil burns (AUDIO,
-// or one MODE1/2048 or MODE1/2352 data track, not both).
+// What the window checks of a CUE sheet: it reads, names BINARY files beside it that exist
+// and are whole numbers of their tracks' sectors, and holds tracks drutil burns (AUDIO, one
+// MODE1/2048 or MODE1/2352 data track, or that data track first and AUDIO tracks after it: a
+// mixed-mode CD, written track at once).
 struct CueSheetCheck {
-    QString problem;  // empty when the sheet passes
-    bool data = false;
-    quint64 sectors = 0;  // on the disc
-    quint64 bytes = 0;    // of the file it names
+    QString problem;      // empty when the sheet passes
+    bool data = false;    // a data track, which checksums verify
+    bool mixed = false;   // and audio tracks after it
+    quint64 sectors = 0;  // on the disc (a mixed-mode CD's gaps before its audio tracks included)
+    quint64 bytes = 0;    // of the files it names
 };
 CueSheetCheck checkCueSheet(const QString& cuePath);

@@ -282,8 +282,8 @@ void TestAudioBurn::cueSheetRefusals_data()
     QTest::newRow("silence the file does not hold")
         << "FILE \"image.bin\" BINARY\n" + track1 + "  TRACK 02 AUDIO\n    PREGAP 00:02:00\n    INDEX 01 00:04:00\n"
         << "line 5: PREGAP asks for silence";
-    QTest::newRow("two files") << "FILE \"image.bin\" BINARY\n" + track1 + "FILE \"other.bin\" BINARY\n"
-                               << "line 4: a second FILE";
+    QTest::newRow("a file without a track") << "FILE \"image.bin\" BINARY\n" + track1 + "FILE \"other.bin\" BINARY\n"
+                                            << "line 4: a FILE without a TRACK after it";
     QTest::newRow("a WAVE file") << "FILE \"image.wav\" WAVE\n" + track1 << "only raw BINARY images";
     QTest::newRow("big-endian samples") << "FILE \"image.bin\" MOTOROLA\n" + track1 << "big-endian";
     QTest::newRow("a first track that does not start the file")
@@ -432,7 +432,7 @@ static QStringList packTexts(const QString& packFile, int packType, int block, b
     QByteArray text;
     bool wide = false;
     for (int i = 0; i < count; ++i) {
-        const unsigned char* pack = packs + 18 * i;
+        const unsigned char* pack = packs + ptrdiff_t(18) * i;
         if (pack[0] != packType || ((pack[3] >> 4) & 7) != block)
             continue;
         wide = pack[3] & 0x80;
@@ -507,7 +507,7 @@ void TestAudioBurn::cdTextBeyondLatin1()
     const QDateTime start = QDateTime::currentDateTime().addSecs(-600);
     QByteArray sheet = "TITLE=Album\nPERFORMER=Band\n";
     for (int i = 0; i < titles.size(); ++i) {
-        setWritten(testsupport::makeTone(folder + QString("/%1.wav").arg(i + 1), 1.0), start.addSecs(10 * i));
+        setWritten(testsupport::makeTone(folder + QString("/%1.wav").arg(i + 1), 1.0), start.addSecs(qint64(10) * i));
         sheet += "TRACK\nTITLE=" + titles[i].toUtf8() + "\nPERFORMER=Band\n";
     }
     writeFile(folder + "/CD-TEXT.txt", sheet);

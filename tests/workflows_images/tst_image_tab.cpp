@@ -502,9 +502,13 @@ void TestImageTab::cueSheetsFromTheImageTab_data()
     QTest::newRow("missing file") << "FILE \"gone.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
                                   << "CD-R blank"
                                   << "The CUE sheet cannot be burnt.";
-    QTest::newRow("data and audio") << dataSheet + "  TRACK 02 AUDIO\n    INDEX 01 00:04:00\n"
-                                    << "CD-R blank"
-                                    << "The CUE sheet cannot be burnt.";
+    const QString mixedSheet = dataSheet + "FILE \"tone.bin\" BINARY\n  TRACK 02 AUDIO\n    INDEX 01 00:00:00\n";
+    QTest::newRow("data and audio, a mixed-mode CD") << mixedSheet << "CD-R blank"
+                                                     << "";
+    QTest::newRow("audio, then data") << "FILE \"tone.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
+                                         "FILE \"track.iso\" BINARY\n  TRACK 02 MODE1/2048\n    INDEX 01 00:00:00\n"
+                                      << "CD-R blank"
+                                      << "The CUE sheet cannot be burnt.";
 }
 
 void TestImageTab::cueSheetsFromTheImageTab()
@@ -514,6 +518,11 @@ void TestImageTab::cueSheetsFromTheImageTab()
     QFETCH(QString, refusal);
     const QString folder = makeDir(QString("cue/") + QTest::currentDataTag());
     QVERIFY(QFile::copy(m_reference, folder + "/track.iso"));
+    // Five seconds of a CD's samples, each byte of it its place.
+    QByteArray tone(375 * 2352, '\0');
+    for (qsizetype i = 0; i < tone.size(); ++i)
+        tone[i] = char(i * 7 % 251);
+    writeFile(folder + "/tone.bin", tone);
     const QString cue = writeFile(folder + "/image.cue", sheet.toUtf8());
     putDisc(m_drive, medium);
     m_app->tabs()->selectTab(MainTab::Image);
@@ -535,6 +544,8 @@ void TestImageTab::cueSheetsFromTheImageTab()
     QVERIFY2(m_user->alerts.isEmpty(), qPrintable(m_user->boxMessages().join(" | ")));
     QCOMPARE(platformtest::readMedium(m_drive), QString("CD-R closed"));
     QCOMPARE(readFile(m_drive + "/disc.iso"), readFile(m_reference));
+    if (sheet.contains("AUDIO"))
+        QCOMPARE(readFile(m_drive + "/disc.bin"), tone);
     // A sheet's sum is that of the file it names, which a download's sum is of.
     QVERIFY(waitForTheSum());
     QCOMPARE(m_app->images()->chosenSum(), sha256sumOf(folder + "/track.iso"));

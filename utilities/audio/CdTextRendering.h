@@ -147,7 +147,7 @@ inline const char* greekLatin(char32_t c)
     switch (c) {
     case 0x386: return "A";
     case 0x388: return "E";
-    case 0x389: return "I";
+    case 0x389:
     case 0x38A: return "I";
     case 0x38C: return "O";
     case 0x38E: return "Y";
@@ -157,7 +157,7 @@ inline const char* greekLatin(char32_t c)
     case 0x390: return "i";
     case 0x3AC: return "a";
     case 0x3AD: return "e";
-    case 0x3AE: return "i";
+    case 0x3AE:
     case 0x3AF: return "i";
     case 0x3B0: return "y";
     case 0x3CA: return "i";

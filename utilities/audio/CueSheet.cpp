@@ -114,6 +114,13 @@ std::string readText(const fs::path& file)
 
 std::uint64_t sectorBytesOf(CueMode mode) { return mode == CueMode::Mode1Cooked ? kBlockBytes : kAudioSectorBytes; }
 
+bool CueSheet::hasCdText() const
+{
+    return namesCdTextFile || !album.title.empty() || !album.performer.empty() ||
+           std::any_of(tracks.begin(), tracks.end(),
+                       [](const CueTrack& t) { return !t.title.empty() || !t.performer.empty(); });
+}
+
 std::string cueSheetText(const std::string& binFileName, const std::vector<CueTrack>& tracks, const CdText& album,
                          const std::string& cdTextFile)
 {
@@ -138,6 +145,20 @@ std::string cueSheetText(const std::string& binFileName, const std::vector<CueTr
     return cue;
 }
 
+std::string mixedCueSheetText(const std::string& dataFileName, const std::string& binFileName,
+                              const std::vector<CueTrack>& audioTracks)
+{
+    std::string cue = "FILE " + cueQuoted(dataFileName) + " BINARY\n  TRACK 01 MODE1/2048\n    INDEX 01 00:00:00\n";
+    cue += "FILE " + cueQuoted(binFileName) + " BINARY\n";
+    for (std::size_t i = 0; i < audioTracks.size(); ++i) {
+        char number[24];
+        std::snprintf(number, sizeof number, "%02zu", i + 2);
+        cue += std::string("  TRACK ") + number + " AUDIO\n";
+        cue += "    INDEX 01 " + msf(audioTracks[i].startSector) + "\n";
+    }
+    return cue;
+}
+
 CueSheet parseCueSheet(const std::string& text, const std::string& shown)
 {
     CueSheet sheet;
@@ -146,6 +167,7 @@ CueSheet parseCueSheet(const std::string& text, const std::string& shown)
     int lineNumber = 0;
     bool inTrack = false;
     bool haveStart = false;
+    int fileLine = 0;  // the last FILE line's number
     auto fail = [&](const std::string& why) -> Failure {
         return Failure(shown + ", line " + std::to_string(lineNumber) + ": " + why);
     };
@@ -157,12 +179,16 @@ CueSheet parseCueSheet(const std::string& text, const std::string& shown)
         ++lineNumber;
         const CueLine line = splitLine(raw);
         const std::string& k = line.keyword;
+        sheet.namesCdTextFile = sheet.namesCdTextFile || k == "CDTEXTFILE";
         if (k.empty() || k == "REM" || k == "SONGWRITER" || k == "CATALOG" || k == "ISRC" || k == "FLAGS" ||
             k == "CDTEXTFILE")
             continue;
         if (k == "FILE") {
-            if (!sheet.file.empty())
-                throw fail("a second FILE; an Audio CD image is one raw file");
+            endTrack();
+            if (!sheet.files.empty() && (sheet.tracks.empty() || sheet.tracks.back().file + 1 != sheet.files.size()))
+                throw Failure(shown + ", line " + std::to_string(fileLine) + ": a FILE without a TRACK after it");
+            inTrack = false;
+            fileLine = lineNumber;
             if (line.values.size() != 2 || line.values[0].empty())
                 throw fail("FILE needs a file name and its type");
             const std::string type = asciiLower(line.values[1]);
@@ -170,10 +196,10 @@ CueSheet parseCueSheet(const std::string& text, const std::string& shown)
                 throw fail("the samples are big-endian (MOTOROLA); a raw image holds them little-endian (BINARY)");
             if (type != "binary")
                 throw fail("the file is " + line.values[1] + "; only raw BINARY images of whole sectors are burnt");
-            sheet.file = line.values[0];
+            sheet.files.push_back(line.values[0]);
         } else if (k == "TRACK") {
             endTrack();
-            if (sheet.file.empty())
+            if (sheet.files.empty())
                 throw fail("TRACK before FILE");
             std::uint64_t number = 0;
             if (line.values.size() != 2 || !parseNumber(line.values[0], number))
@@ -187,20 +213,20 @@ CueSheet parseCueSheet(const std::string& text, const std::string& shown)
             else if (modeName != "audio")
                 throw fail("track " + line.values[0] + " is " + line.values[1] +
                            "; the tracks burnt are AUDIO, MODE1/2048 and MODE1/2352");
-            if (!sheet.tracks.empty() && (mode != CueMode::Audio || sheet.holdsData()))
-                throw fail(sheet.holdsData() || mode == CueMode::Audio
-                               ? "track " + line.values[0] +
-                                     " follows a data track; a disc is burnt with one data track or with audio "
-                                     "tracks, not both (libburn writes no mixed-mode CD from a sheet)"
+            // A mixed-mode CD holds its one data track first, the audio tracks after it.
+            if (!sheet.tracks.empty() && mode != CueMode::Audio)
+                throw fail(sheet.holdsData() && sheet.tracks.size() == 1
+                               ? "track " + line.values[0] + " is a second data track; a disc is burnt with one"
                                : "track " + line.values[0] + " is " + line.values[1] +
-                                     " after audio tracks; a disc is burnt with one data track or with audio "
-                                     "tracks, not both (libburn writes no mixed-mode CD from a sheet)");
+                                     " after audio tracks; a data track is burnt as the first track, the audio "
+                                     "tracks after it");
             if (number != sheet.tracks.size() + 1)
                 throw fail("track " + line.values[0] + " should be track " + std::to_string(sheet.tracks.size() + 1));
             if (sheet.tracks.size() == 99)
                 throw fail("an Audio CD holds at most 99 tracks");
             sheet.tracks.push_back({});
             sheet.tracks.back().mode = mode;
+            sheet.tracks.back().file = sheet.files.size() - 1;
             inTrack = true;
             haveStart = false;
         } else if (k == "TITLE" || k == "PERFORMER") {
@@ -220,10 +246,15 @@ CueSheet parseCueSheet(const std::string& text, const std::string& shown)
             // the track before, as the disc's table of contents counts it).
             if (number != 1)
                 continue;
-            if (sheet.tracks.size() == 1 && sector != 0)
-                throw fail("the first track starts at " + line.values[1] + "; it must start at 00:00:00");
-            if (sheet.tracks.size() > 1 && sector <= sheet.tracks[sheet.tracks.size() - 2].startSector)
-                throw fail("track " + std::to_string(sheet.tracks.size()) + " starts before the end of the one before");
+            const std::size_t n = sheet.tracks.size();
+            const bool firstOfFile = n == 1 || sheet.tracks[n - 2].file != sheet.tracks.back().file;
+            if (firstOfFile && sector != 0)
+                throw fail(
+                    std::string(n == 1 ? "the first track"
+                                       : "track " + std::to_string(n) + ", the first of " + sheet.files.back() + ",") +
+                    " starts at " + line.values[1] + "; it must start at 00:00:00");
+            if (!firstOfFile && sector <= sheet.tracks[n - 2].startSector)
+                throw fail("track " + std::to_string(n) + " starts before the end of the one before");
             sheet.tracks.back().startSector = sector;
             haveStart = true;
         } else if (k == "PREGAP" || k == "POSTGAP") {
@@ -236,25 +267,37 @@ CueSheet parseCueSheet(const std::string& text, const std::string& shown)
     endTrack();
     if (sheet.tracks.empty())
         throw Failure(shown + " lists no track");
+    if (sheet.tracks.back().file + 1 != sheet.files.size())
+        throw Failure(shown + ", line " + std::to_string(fileLine) + ": a FILE without a TRACK after it");
     return sheet;
 }
 
-std::vector<ByteExtent> trackExtents(const CueSheet& sheet, std::uint64_t fileBytes, const std::string& shown)
+std::vector<ByteExtent> trackExtents(const CueSheet& sheet, const std::vector<std::uint64_t>& fileBytes,
+                                     const std::string& shown)
 {
     std::vector<ByteExtent> extents;
-    const std::uint64_t sectorBytes = sheet.tracks.empty() ? kAudioSectorBytes : sectorBytesOf(sheet.tracks[0].mode);
-    if (fileBytes % sectorBytes != 0)
-        throw Failure(shown + ": " + sheet.file + " holds " + std::to_string(fileBytes) +
-                      " bytes, not a whole number of the track's " + std::to_string(sectorBytes) + "-byte sectors");
+    // A track's sectors are of its own mode: in a file of a MODE1/2048 track and audio tracks,
+    // the audio starts after the data track's 2048-byte sectors.
+    std::uint64_t start = 0;
     for (std::size_t i = 0; i < sheet.tracks.size(); ++i) {
-        const std::uint64_t start = sheet.tracks[i].startSector * sectorBytes;
-        const std::uint64_t end = i + 1 < sheet.tracks.size()
-                                      ? std::min(sheet.tracks[i + 1].startSector * sectorBytes, fileBytes)
-                                      : fileBytes;
-        if (start >= fileBytes)
-            throw Failure(shown + ": track " + std::to_string(i + 1) + " starts beyond the end of " + sheet.file +
-                          " (" + std::to_string(fileBytes / sectorBytes) + " sectors)");
+        const CueTrack& t = sheet.tracks[i];
+        const std::string& name = sheet.files[t.file];
+        const std::uint64_t bytes = fileBytes[t.file];
+        const std::uint64_t sectorBytes = sectorBytesOf(t.mode);
+        const bool lastOfFile = i + 1 == sheet.tracks.size() || sheet.tracks[i + 1].file != t.file;
+        if (i == 0 || sheet.tracks[i - 1].file != t.file)
+            start = 0;
+        if (lastOfFile && bytes > start && (bytes - start) % sectorBytes != 0)
+            throw Failure(shown + ": " + name + " holds " + std::to_string(bytes) +
+                          " bytes, not a whole number of the track's " + std::to_string(sectorBytes) + "-byte sectors");
+        const std::uint64_t end =
+            lastOfFile ? bytes
+                       : std::min(start + (sheet.tracks[i + 1].startSector - t.startSector) * sectorBytes, bytes);
         extents.push_back({start, end - start});
+        start = end;
+        if (!lastOfFile && start >= bytes)
+            throw Failure(shown + ": track " + std::to_string(i + 2) + " starts beyond the end of " + name + " (" +
+                          std::to_string(bytes / sectorBytes) + " sectors)");
     }
     return extents;
 }
@@ -268,36 +311,38 @@ CueImage readCueImage(const fs::path& cue)
     // The sectors are read only where the sheet lies: a FILE elsewhere (an absolute path, a way
     // up with "..", a link out of the folder) would burn whatever file it names.
     const fs::path folder = cue.has_parent_path() ? cue.parent_path() : fs::path(".");
-    const fs::path named(sheet.file);
-    bool climbs = named.is_absolute() || sheet.file.empty();
-    for (const fs::path& part : named)
-        climbs = climbs || part == "..";
-    const fs::path bin = folder / named;
-    if (climbs || !liesWithin(bin, folder))
-        throw Failure(shown + " names the file " + sheet.file +
-                      ", which is not beside the sheet; only files in the sheet's folder are read");
-    struct stat st {};
-    if (::stat(bin.c_str(), &st) != 0)
-        throw Failure(shown + " names " + bin.string() + ": " + std::strerror(errno));
-    if (!S_ISREG(st.st_mode) || st.st_size == 0)
-        throw Failure(shown + " names " + bin.string() + ", which is not a file of sectors");
-    image.file = bin;
-    image.fileBytes = static_cast<std::uint64_t>(st.st_size);
+    for (const std::string& file : sheet.files) {
+        const fs::path named(file);
+        bool climbs = named.is_absolute() || file.empty();
+        for (const fs::path& part : named)
+            climbs = climbs || part == "..";
+        const fs::path bin = folder / named;
+        if (climbs || !liesWithin(bin, folder))
+            throw Failure(shown + " names the file " + file +
+                          ", which is not beside the sheet; only files in the sheet's folder are read");
+        struct stat st {};
+        if (::stat(bin.c_str(), &st) != 0)
+            throw Failure(shown + " names " + bin.string() + ": " + std::strerror(errno));
+        if (!S_ISREG(st.st_mode) || st.st_size == 0)
+            throw Failure(shown + " names " + bin.string() + ", which is not a file of sectors");
+        image.files.push_back(bin);
+        image.fileBytes.push_back(static_cast<std::uint64_t>(st.st_size));
+    }
     image.extents = trackExtents(sheet, image.fileBytes, shown);
     return image;
 }
 
-std::vector<AudioTrack> audioTracksOfCueImage(const CueImage& image, CdText* album)
+std::vector<AudioTrack> audioTracksOfCueImage(const CueImage& image, CdText* album, bool afterDataTrack)
 {
     const CueSheet& sheet = image.sheet;
-    if (sheet.holdsData())
-        throw Failure(image.file.filename().string() + " holds a data track, not audio tracks");
+    if (sheet.holdsData() && !(afterDataTrack && sheet.mixed()))
+        throw Failure(image.fileOf(0).filename().string() + " holds a data track, not audio tracks");
     if (album)
         *album = sheet.album;
     std::vector<AudioTrack> tracks;
-    for (std::size_t i = 0; i < image.extents.size(); ++i) {
+    for (std::size_t i = sheet.holdsData() ? 1 : 0; i < image.extents.size(); ++i) {
         AudioTrack t;
-        t.file = image.file;
+        t.file = image.fileOf(i);
         t.title = sheet.tracks[i].title;
         t.performer = sheet.tracks[i].performer;
         t.format.formatTag = 1;

@@ -56,7 +56,7 @@ inline constexpr char path[] = "path";  // the device file, "stdio:/path", or th
 // drutil read -check: drive (above), readable, then type and either what a copy reads or why
 // it cannot read the disc.
 inline constexpr char readable[] = "readable";
-inline constexpr char copy[] = "copy";        // copyData or copyAudio
+inline constexpr char copy[] = "copy";        // copyData, copyAudio or copyMixed
 inline constexpr char blocks[] = "blocks";    // data: the image's length in blocks
 inline constexpr char reason[] = "reason";    // not readable: "is blank", "holds both audio and data tracks"
 inline constexpr char summary[] = "summary";  // what the human line says a copy reads: "2 data sessions (524.29 KB)"
@@ -64,6 +64,7 @@ inline constexpr char summary[] = "summary";  // what the human line says a copy
 
 inline constexpr char copyData[] = "data";
 inline constexpr char copyAudio[] = "audio";
+inline constexpr char copyMixed[] = "mixed";  // a data track and audio tracks
 
 // "key=value\n". A line break in the value would start another line, so it becomes a space.
 inline std::string keyLine(std::string_view key, std::string_view value);

@@ -111,6 +111,12 @@ public:
     // 2352 (a raw MODE1 track, of whose sectors the 2048 bytes of user data are written).
     virtual void writeImageFile(const std::filesystem::path& file, std::uint64_t bytes, const MediumInfo& medium,
                                 std::uint64_t fileSectorBytes) = 0;
+    // A mixed-mode CD, written track at once (no CD-TEXT, the drive's own gaps): track 1 the
+    // data track, the first dataFileBytes of dataFile in sectors of fileSectorBytes as
+    // writeImageFile takes them, then the audio tracks.
+    virtual void writeMixed(const std::filesystem::path& dataFile, std::uint64_t dataFileBytes,
+                            std::uint64_t fileSectorBytes, const std::vector<AudioTrack>& tracks,
+                            const MediumInfo& medium) = 0;
     virtual void erase(bool full, const MediumInfo& medium) = 0;
 
     // What a sector-by-sector copy of the disc reads, or why it cannot read it (DiscRead.h).

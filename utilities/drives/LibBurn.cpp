@@ -317,7 +317,17 @@ void writeSession(burn::burn_drive* drive, const std::vector<TrackToWrite>& trac
 
     opts = newWriteOptions(drive, options.leaveOpen, options.simulate);
     try {
-        chooseWriteType(opts, disc);
+        if (options.trackAtOnce) {
+            char reasons[BURN_REASONS_LEN] = {0};
+            if (burn::burn_write_opts_set_write_type(opts, burn::BURN_WRITE_TAO, burn::BURN_BLOCK_MODE1) != 1 ||
+                burn::burn_precheck_write(opts, disc, reasons, 1) != 1) {
+                const std::string libMessage = takeLibburnMessages();
+                throw Failure("the medium cannot be written track at once: " +
+                              std::string(reasons[0] ? reasons : libMessage.c_str()));
+            }
+        } else {
+            chooseWriteType(opts, disc);
+        }
         setWriteSpeed(drive, options.speedX, options.bytesPerX);
         interrupt::DeferSignals defer;
         burn::burn_disc_write(opts, disc);

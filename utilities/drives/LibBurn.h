@@ -49,6 +49,9 @@ struct SessionOptions {
     double speedX = 0;                         // 0: the fastest the drive and medium allow
     bool simulate = false;                     // a test write: nothing reaches the medium
     std::shared_ptr<BurnChecksums> checksums;  // when set, what the verify needs of the write goes into it
+    // Written track at once instead of the write type libburn picks: a CD of a data track and
+    // audio tracks, which libburn writes no other way.
+    bool trackAtOnce = false;
 };
 
 // Asks the drive for the write speed (in x of bytesPerX; 0 for its fastest), as the drive's own

@@ -39,6 +39,15 @@ namespace tarnovix::platform {
 
 namespace {
 
+// A file's size as it is now, which a write checks the file keeps (0 when it cannot be read:
+// the write then names it).
+std::uint64_t fileSizeOf(const fs::path& file)
+{
+    std::error_code ec;
+    const auto bytes = fs::file_size(file, ec);
+    return ec ? 0 : bytes;
+}
+
 std::string sysfsText(const fs::path& file)
 {
     std::ifstream in(file);
@@ -253,6 +262,49 @@ public:
     void writeAudio(const std::vector<AudioTrack>& tracks, const CdText& album, const MediumInfo& medium) override
     {
         writeAudioSession(drive(), tracks, album, sessionOptions(medium, "Writing audio"));
+    }
+
+    void writeMixed(const fs::path& dataFile, std::uint64_t dataFileBytes, std::uint64_t fileSectorBytes,
+                    const std::vector<AudioTrack>& tracks, const MediumInfo& medium) override
+    {
+        // The sources are freed at the end; writeSession takes references of its own.
+        std::vector<burn::burn_source*> sources;
+        const auto freeSources = [&] {
+            for (burn::burn_source* s : sources)
+                burn::burn_source_free(s);
+        };
+        try {
+            const std::uint64_t dataBytes = dataFileBytes / fileSectorBytes * kBlockBytes;
+            sources.push_back(newTrackSource(dataFile, fileSectorBytes, dataFileBytes));
+            std::vector<TrackToWrite> written{{sources.back(), BURN_MODE1, dataBytes,
+                                               dataTailPaddingBytes(medium.kind->family), dataFile,
+                                               fileSizeOf(dataFile)}};
+            for (const AudioTrack& t : tracks) {
+                const int fd = ::open(t.file.c_str(), O_RDONLY | O_CLOEXEC);
+                if (fd < 0 || ::lseek(fd, static_cast<off_t>(t.format.dataOffset), SEEK_SET) < 0) {
+                    const std::string why = std::strerror(errno);
+                    if (fd >= 0)
+                        ::close(fd);
+                    throw Failure("cannot read " + t.file.string() + ": " + why);
+                }
+                // The samples as the sheet's BINARY file holds them, little-endian, as libburn
+                // takes them; reads from the fd's position and closes it when freed.
+                burn::burn_source* source = burn::burn_fd_source_new(fd, -1, static_cast<off_t>(t.format.dataBytes));
+                if (!source) {
+                    ::close(fd);
+                    throw Failure("cannot read " + t.file.string() + ": " + takeLibburnMessages());
+                }
+                sources.push_back(source);
+                written.push_back({source, BURN_AUDIO, t.format.dataBytes, 0, t.file, fileSizeOf(t.file)});
+            }
+            SessionOptions options = sessionOptions(medium, "Writing");
+            options.trackAtOnce = true;
+            writeSession(drive(), written, options);
+        } catch (...) {
+            freeSources();
+            throw;
+        }
+        freeSources();
     }
 
     CopyPlan copyPlan(const MediumInfo&) override { return planCopyFromToc(drive()); }

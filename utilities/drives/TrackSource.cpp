@@ -26,6 +26,7 @@ struct RawTrack {
     off_t fixedSize = 0;                // the user data's bytes, as libburn was told
     std::vector<unsigned char> sector;  // one raw sector read
     std::size_t pending = 0;            // user data of `sector` not yet handed on
+    off_t handed = 0;                   // user data handed on so far: never beyond the track
 };
 
 RawTrack* rawOf(burn::burn_source* s) { return static_cast<RawTrack*>(s->data); }
@@ -50,11 +51,12 @@ int rawRead(burn::burn_source* s, unsigned char* buffer, int size)
 {
     RawTrack& t = *rawOf(s);
     int filled = 0;
-    while (filled < size) {
+    while (filled < size && t.handed < t.fixedSize) {
         if (t.pending == 0 && !readSector(t))
             break;
         const std::size_t from = kRawUserDataOffset + kBlockBytes - t.pending;
         const std::size_t n = std::min<std::size_t>(t.pending, static_cast<std::size_t>(size - filled));
+        t.handed += static_cast<off_t>(n);
         std::memcpy(buffer + filled, t.sector.data() + from, n);
         t.pending -= n;
         filled += static_cast<int>(n);
@@ -80,9 +82,10 @@ void rawFree(burn::burn_source* s)
 
 }  // namespace
 
-burn::burn_source* newTrackSource(const std::filesystem::path& file, std::uint64_t fileSectorBytes)
+burn::burn_source* newTrackSource(const std::filesystem::path& file, std::uint64_t fileSectorBytes,
+                                  std::uint64_t trackBytes)
 {
-    if (fileSectorBytes == kBlockBytes) {
+    if (fileSectorBytes == kBlockBytes && trackBytes == 0) {
         burn::burn_source* source = burn::burn_file_source_new(file.c_str(), nullptr);
         if (!source)
             throw Failure("cannot read " + file.string() + ": " + takeLibburnMessages());
@@ -97,6 +100,16 @@ burn::burn_source* newTrackSource(const std::filesystem::path& file, std::uint64
         ::close(fd);
         throw Failure("cannot read " + file.string() + ": " + std::strerror(why));
     }
+    const std::uint64_t bytes = trackBytes != 0 ? trackBytes : static_cast<std::uint64_t>(fileBytes);
+    if (fileSectorBytes == kBlockBytes) {
+        // Reads from the fd's start, the track's bytes only; closes it when freed.
+        burn::burn_source* source = burn::burn_fd_source_new(fd, -1, static_cast<off_t>(bytes));
+        if (!source) {
+            ::close(fd);
+            throw Failure("cannot read " + file.string() + ": " + takeLibburnMessages());
+        }
+        return source;
+    }
     // libburn frees a source with free(): it is allocated as libburn allocates its own.
     auto* source = static_cast<burn::burn_source*>(std::calloc(1, sizeof(burn::burn_source)));
     if (!source) {
@@ -105,7 +118,7 @@ burn::burn_source* newTrackSource(const std::filesystem::path& file, std::uint64
     }
     auto* track = new RawTrack;
     track->fd = fd;
-    track->fixedSize = static_cast<off_t>(static_cast<std::uint64_t>(fileBytes) / fileSectorBytes * kBlockBytes);
+    track->fixedSize = static_cast<off_t>(bytes / fileSectorBytes * kBlockBytes);
     track->sector.resize(fileSectorBytes);
     source->refcount = 1;
     source->read = rawRead;

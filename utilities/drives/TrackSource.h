@@ -12,8 +12,10 @@ struct burn_source;
 
 namespace tarnovix::platform {
 
-// The caller holds the one reference it is made with (burn_source_free). Throws Failure when
-// the file cannot be opened.
-burn::burn_source* newTrackSource(const std::filesystem::path& file, std::uint64_t fileSectorBytes);
+// The caller holds the one reference it is made with (burn_source_free). trackBytes: the
+// track's bytes at the file's start, when more follows it (a mixed-mode image's audio); 0: the
+// whole file. Throws Failure when the file cannot be opened.
+burn::burn_source* newTrackSource(const std::filesystem::path& file, std::uint64_t fileSectorBytes,
+                                  std::uint64_t trackBytes = 0);
 
 }  // namespace tarnovix::platform

@@ -1,6 +1,7 @@
 // A virtual drive is a folder: `medium` says what it holds, `tray` whether it is open, and
 // what was written lands in disc.iso (data) or disc.bin + disc.cue (audio, with disc.cdt,
-// the CD-TEXT packs a real disc's lead-in would hold). Data goes
+// the CD-TEXT packs a real disc's lead-in would hold); a mixed-mode CD is all three, disc.cue
+// naming disc.iso as its MODE1/2048 track 01 and disc.bin as its audio tracks. Data goes
 // through libburn's stdio pseudo-drive, the same session code a real drive runs: disc.iso
 // keeps every session, as libisoburn lays them out on overwritable media (the table of
 // contents is read back from it). Erases and the reads of a copy run through it too (Erase.cpp,
@@ -89,6 +90,9 @@ constexpr std::size_t kImageHeadBytes = std::size_t{64} * 1024;
 // A real drive's read offset is a few thousand samples at most; a second of them is plenty.
 constexpr std::int64_t kMaxReadOffset = 44100;
 
+// On a mixed-mode CD the first audio track has two seconds of pregap after the data track.
+constexpr std::uint64_t kMixedAudioPregap = 150;
+
 class VirtualDrive final : public Drive {
 public:
     VirtualDrive(const DriveEntry& entry, DriveUse use) : Drive(entry), m_folder(entry.address)
@@ -144,10 +148,12 @@ public:
         if (m.state != DiscState::Blank) {
             const IsoSessions data = dataSessions();
             const std::uint64_t audio = fileSize(m_folder / "disc.bin") / kAudioSectorBytes;
+            // disc.cue counts a mixed-mode CD's data track among its tracks, all in one session.
+            const bool mixed = audio && mixedDisc();
             const int audioTrackCount = audio ? std::max(1, audioTracks()) : 0;
-            m.usedBlocks = data.endBlock + audio;
-            m.sessions = data.sessions + (audio ? 1 : 0);
-            m.tracks = audioTrackCount + data.sessions;
+            m.usedBlocks = data.endBlock + (mixed ? kMixedAudioPregap : 0) + audio;
+            m.sessions = mixed ? 1 : data.sessions + (audio ? 1 : 0);
+            m.tracks = mixed ? audioTrackCount : audioTrackCount + data.sessions;
         }
         const std::uint64_t used =
             m.kind->recording == Recording::Overwritable ? 0 : std::min(m.usedBlocks, m.kind->nominalBlocks);
@@ -224,26 +230,8 @@ public:
                         std::uint64_t fileSectorBytes) override
     {
         ExclusiveTemporary temp(m_folder / ".disc.iso.part");
-        {
-            const PseudoDrive stdio(temp.fd(), temp.path());
-            burn::burn_source* source = newTrackSource(file, fileSectorBytes);
-            if (!source)
-                throw Failure("cannot read " + file.string() + ": " + takeLibburnMessages());
-            try {
-                SessionOptions options;
-                options.bytesPerX = bytesPerX(medium.kind->family);
-                options.action = writeSettings().simulate ? "Test writing" : "Writing";
-                options.speedX = writeSettings().speedX;
-                options.simulate = writeSettings().simulate;
-                options.checksums = writeSettings().checksums;
-                writeSession(stdio.drive(),
-                             {{source, BURN_MODE1, bytes, 0, file, bytes / kBlockBytes * fileSectorBytes}}, options);
-            } catch (...) {
-                burn::burn_source_free(source);
-                throw;
-            }
-            burn::burn_source_free(source);
-        }
+        const std::uint64_t fileBytes = bytes / kBlockBytes * fileSectorBytes;
+        writeDataTrack(temp, file, fileBytes, fileBytes, fileSectorBytes, medium);
         if (writeSettings().simulate)
             return;
         PreparedTextFile state(m_folder / "medium", mediumText(medium.kind->name, DiscState::Closed));
@@ -257,10 +245,99 @@ public:
         // they lie on a real disc, which the CUE sheet says.
         const CdLayout layout = layOutAudioCd(tracks);
         ExclusiveTemporary bin(m_folder / ".disc.bin.part");
-        const int out = bin.fd();
         interrupt::DeferSignals defer;
         Progress progress(writeSettings().simulate ? "Test writing audio" : "Writing audio",
                           layout.programSectors() * kAudioSectorBytes, bytesPerX(Family::CD));
+        const std::vector<CueTrack> cueTracks = writeSamples(bin.fd(), tracks, layout, progress);
+        if (writeSettings().simulate) {
+            progress.finish();
+            return;  // a test write: what was written goes with the temporary file
+        }
+        // The packs as libburn would write them into a real disc's lead-in.
+        std::string packs;
+        try {
+            packs = cdTextPacks(album, tracks);
+        } catch (const Failure& f) {
+            say(std::string("The titles do not fit into CD-TEXT (") + f.what() + "); the disc is written without them");
+        }
+        std::optional<PreparedTextFile> cdt;
+        if (!packs.empty())
+            cdt.emplace(m_folder / "disc.cdt", packs);
+        PreparedTextFile cue(m_folder / "disc.cue",
+                             cueSheetText("disc.bin", cueTracks, album, packs.empty() ? std::string() : "disc.cdt"));
+        PreparedTextFile state(m_folder / "medium", mediumText(medium.kind->name, DiscState::Closed));
+        interrupt::throwIfRequested();
+        // An Audio CD takes the whole disc: an image of an earlier life goes.
+        unlink((m_folder / "disc.iso").c_str());
+        bin.commit(m_folder / "disc.bin");
+        if (cdt)
+            cdt->commit();
+        else
+            unlink((m_folder / "disc.cdt").c_str());
+        cue.commit();
+        state.commit();
+        progress.finish();
+    }
+
+    void writeMixed(const fs::path& dataFile, std::uint64_t dataFileBytes, std::uint64_t fileSectorBytes,
+                    const std::vector<AudioTrack>& tracks, const MediumInfo& medium) override
+    {
+        // The data track as disc.iso holds a data CD's, the audio tracks as disc.bin holds an
+        // Audio CD's, and disc.cue naming both; a disc written track at once has no CD-TEXT.
+        ExclusiveTemporary iso(m_folder / ".disc.iso.part");
+        writeDataTrack(iso, dataFile, dataFileBytes, fileSize(dataFile), fileSectorBytes, medium);
+        const CdLayout layout = layOutAudioCd(tracks);
+        ExclusiveTemporary bin(m_folder / ".disc.bin.part");
+        interrupt::DeferSignals defer;
+        Progress progress(writeSettings().simulate ? "Test writing audio" : "Writing audio",
+                          layout.programSectors() * kAudioSectorBytes, bytesPerX(Family::CD));
+        const std::vector<CueTrack> cueTracks = writeSamples(bin.fd(), tracks, layout, progress);
+        if (writeSettings().simulate) {
+            progress.finish();
+            return;
+        }
+        PreparedTextFile cue(m_folder / "disc.cue", mixedCueSheetText("disc.iso", "disc.bin", cueTracks));
+        PreparedTextFile state(m_folder / "medium", mediumText(medium.kind->name, DiscState::Closed));
+        interrupt::throwIfRequested();
+        iso.commit(m_folder / "disc.iso");
+        bin.commit(m_folder / "disc.bin");
+        unlink((m_folder / "disc.cdt").c_str());
+        cue.commit();
+        state.commit();
+        progress.finish();
+    }
+
+private:
+    // The data track through libburn's stdio pseudo-drive into temp: the first trackBytes of
+    // file, in sectors of fileSectorBytes; the file must stay fileBytes long.
+    void writeDataTrack(ExclusiveTemporary& temp, const fs::path& file, std::uint64_t trackBytes,
+                        std::uint64_t fileBytes, std::uint64_t fileSectorBytes, const MediumInfo& medium)
+    {
+        const std::uint64_t bytes = trackBytes / fileSectorBytes * kBlockBytes;
+        const PseudoDrive stdio(temp.fd(), temp.path());
+        burn::burn_source* source = newTrackSource(file, fileSectorBytes, trackBytes == fileBytes ? 0 : trackBytes);
+        if (!source)
+            throw Failure("cannot read " + file.string() + ": " + takeLibburnMessages());
+        try {
+            SessionOptions options;
+            options.bytesPerX = bytesPerX(medium.kind->family);
+            options.action = writeSettings().simulate ? "Test writing" : "Writing";
+            options.speedX = writeSettings().speedX;
+            options.simulate = writeSettings().simulate;
+            options.checksums = writeSettings().checksums;
+            writeSession(stdio.drive(), {{source, BURN_MODE1, bytes, 0, file, fileBytes}}, options);
+        } catch (...) {
+            burn::burn_source_free(source);
+            throw;
+        }
+        burn::burn_source_free(source);
+    }
+
+    // The tracks' samples into out, each padded with silence to its place in the layout; the
+    // tracks as a CUE sheet lists them.
+    std::vector<CueTrack> writeSamples(int out, const std::vector<AudioTrack>& tracks, const CdLayout& layout,
+                                       Progress& progress)
+    {
         std::vector<char> buffer(kAudioSectorBytes * 512);
         std::vector<CueTrack> cueTracks;
         std::uint64_t done = 0;
@@ -309,42 +386,18 @@ public:
                 interrupt::throwIfRequested();
             }
         }
-        if (writeSettings().simulate) {
-            progress.finish();
-            return;  // a test write: what was written goes with the temporary file
-        }
-        // The packs as libburn would write them into a real disc's lead-in.
-        std::string packs;
-        try {
-            packs = cdTextPacks(album, tracks);
-        } catch (const Failure& f) {
-            say(std::string("The titles do not fit into CD-TEXT (") + f.what() + "); the disc is written without them");
-        }
-        std::optional<PreparedTextFile> cdt;
-        if (!packs.empty())
-            cdt.emplace(m_folder / "disc.cdt", packs);
-        PreparedTextFile cue(m_folder / "disc.cue",
-                             cueSheetText("disc.bin", cueTracks, album, packs.empty() ? std::string() : "disc.cdt"));
-        PreparedTextFile state(m_folder / "medium", mediumText(medium.kind->name, DiscState::Closed));
-        interrupt::throwIfRequested();
-        // An Audio CD takes the whole disc: an image of an earlier life goes.
-        unlink((m_folder / "disc.iso").c_str());
-        bin.commit(m_folder / "disc.bin");
-        if (cdt)
-            cdt->commit();
-        else
-            unlink((m_folder / "disc.cdt").c_str());
-        cue.commit();
-        state.commit();
-        progress.finish();
+        return cueTracks;
     }
 
+public:
     CopyPlan copyPlan(const MediumInfo&) override
     {
         const bool data = entryExists(m_folder / "disc.iso");
         const bool audio = entryExists(m_folder / "disc.bin");
         CopyPlan plan;
-        if (data && audio) {
+        if (data && audio && mixedDisc()) {
+            plan = audioPlan();
+        } else if (data && audio) {
             plan.whyNot = "holds both audio and data tracks, which cannot be copied into one image";
         } else if (audio) {
             plan = audioPlan();
@@ -362,6 +415,28 @@ public:
     {
         if (plan.kind == CopyPlan::Kind::Audio) {
             readAudio([&](const AudioSectorReader& read) { readAudioCopy(plan, read, image); });
+            return;
+        }
+        if (plan.kind == CopyPlan::Kind::Mixed) {
+            // The data track into image.iso, the audio tracks into image.bin, and a sheet of both.
+            CopyImage data(image.cue);
+            data.iso = fs::path(image.cue).replace_extension(".iso");
+            {
+                const PlainFile file = openImage(m_folder / "disc.iso", O_RDONLY);
+                const PseudoDrive stdio(file, PseudoDrive::Through::Isoburn);
+                readDataCopy(stdio.drive(), planCopyFromToc(stdio.drive()), data, bytesPerX(medium.kind->family));
+            }
+            CopyImage audio = data;
+            audio.iso = audio.cue;  // the data track's image stays
+            readAudio([&](const AudioSectorReader& read) { readAudioCopy(plan, read, audio); });
+            std::vector<CueTrack> tracks;
+            std::uint64_t at = 0;
+            for (const CopyExtent& e : plan.extents) {
+                tracks.push_back({e.title, e.performer, at});
+                at += e.sectors;
+            }
+            replaceTextFile(image.cue,
+                            mixedCueSheetText(data.iso.filename().string(), data.bin.filename().string(), tracks));
             return;
         }
         const PlainFile file = openImage(m_folder / "disc.iso", O_RDONLY);
@@ -511,22 +586,34 @@ private:
                               (r < 0 ? std::string(": ") + std::strerror(errno) : std::string(": too large")));
             text.append(chunk, static_cast<std::size_t>(r));
         }
-        const PlainFile bin = openImage(m_folder / "disc.bin", O_RDONLY);
-        struct stat st {};
-        if (::fstat(bin.fd(), &st) != 0)
-            throw Failure(name() + ": cannot read " + bin.path().string() + ": " + std::strerror(errno));
         const std::string shown = name() + "'s disc.cue";
         const CueSheet sheet = parseCueSheet(text, shown);
-        // The folder keeps an Audio CD as disc.bin and disc.cue; a data track is kept as disc.iso.
-        if (sheet.holdsData())
+        // The folder keeps an Audio CD as disc.bin and disc.cue, a data track as disc.iso, and a
+        // mixed-mode CD as all three: its MODE1/2048 track 01 in disc.iso, its audio in disc.bin.
+        const bool mixed = sheet.mixed() && sheet.tracks.front().mode == CueMode::Mode1Cooked &&
+                           sheet.files.size() == 2 && sheet.files[0] == "disc.iso" && sheet.files[1] == "disc.bin";
+        if (sheet.holdsData() && !mixed)
             throw Failure(shown + ": track 01 is " +
                           (sheet.tracks.front().mode == CueMode::Mode1Raw ? "MODE1/2352" : "MODE1/2048") +
-                          "; an Audio CD holds AUDIO tracks only");
+                          "; an Audio CD holds AUDIO tracks only, a mixed-mode CD its MODE1/2048 track in disc.iso "
+                          "and its audio in disc.bin");
+        if (!mixed && sheet.files.size() != 1)
+            throw Failure(shown + " names more files than disc.bin");
+        std::vector<std::uint64_t> fileBytes;
+        for (const std::string& file : sheet.files) {
+            const PlainFile opened = openImage(m_folder / file, O_RDONLY);
+            struct stat st {};
+            if (::fstat(opened.fd(), &st) != 0)
+                throw Failure(name() + ": cannot read " + opened.path().string() + ": " + std::strerror(errno));
+            fileBytes.push_back(static_cast<std::uint64_t>(st.st_size));
+        }
         CopyPlan plan;
-        plan.kind = CopyPlan::Kind::Audio;
+        plan.kind = mixed ? CopyPlan::Kind::Mixed : CopyPlan::Kind::Audio;
         plan.sessions = 1;
-        const std::vector<ByteExtent> extents = trackExtents(sheet, static_cast<std::uint64_t>(st.st_size), shown);
-        for (std::size_t i = 0; i < extents.size(); ++i)
+        if (mixed)
+            plan.blocks = fileBytes[0] / kBlockBytes;
+        const std::vector<ByteExtent> extents = trackExtents(sheet, fileBytes, shown);
+        for (std::size_t i = mixed ? 1 : 0; i < extents.size(); ++i)
             plan.extents.push_back({extents[i].offset / kAudioSectorBytes,
                                     (extents[i].bytes + kAudioSectorBytes - 1) / kAudioSectorBytes,
                                     sheet.tracks[i].title, sheet.tracks[i].performer});
@@ -572,6 +659,17 @@ private:
             unlink((m_folder / "disc.bin").c_str());
             unlink((m_folder / "disc.cue").c_str());
             unlink((m_folder / "disc.cdt").c_str());
+        }
+    }
+
+    // Whether disc.cue is a mixed-mode CD's: its track 01 a data track.
+    bool mixedDisc() const
+    {
+        const fs::path cue = m_folder / "disc.cue";
+        try {
+            return parseCueSheet(readSmallFile(cue, kCueSheetBytes, cue.string(), false).text, cue.string()).mixed();
+        } catch (const Failure&) {
+            return false;  // not a sheet of ours: the audio it describes is told as it can be
         }
     }
 

@@ -335,11 +335,78 @@ void burnAudioCommand(const fs::path& folder, const std::string& driveText, cons
     burnAudioTracks(tracks, album, entry, settings);
 }
 
+namespace {
+
+// Written track at once, a track's gap before it: two seconds.
+constexpr std::uint64_t kTrackAtOnceGap = 150;
+
+// "a CUE sheet's data track" and the like: a blank CD, checked before and after the drive is taken.
+void requireBlankCd(const MediumInfo& m, const Drive& drive, const std::string& what)
+{
+    requirePresent(m, drive, "a blank CD-R or CD-RW");
+    if (!m.isCD())
+        throw Failure(what + " needs a CD-R or CD-RW: " + mediumIn(m, drive) + " is not a CD");
+    requireWholeMedium(m, drive, "a CUE sheet's track");
+}
+
+// A mixed-mode CD: the sheet's data track, then its audio tracks, track at once as libburn
+// writes such a disc: without CD-TEXT, with the drive's own gaps before the tracks.
+void burnMixedCueSheet(const fs::path& cue, const CueImage& image, const std::string& driveText,
+                       const WriteSettings& given, const std::optional<fs::path>& checksums)
+{
+    const std::uint64_t fileSectorBytes = sectorBytesOf(image.sheet.tracks.front().mode);
+    const std::uint64_t dataSectors = image.sectorsOf(0);
+    const std::uint64_t dataBytes = dataSectors * kBlockBytes;
+    const std::vector<AudioTrack> tracks = audioTracksOfCueImage(image, nullptr, true);
+    const CdLayout layout = layOutAudioCd(tracks);
+    std::optional<ChecksumFileOutput> output;
+    if (checksums)
+        output.emplace(*checksums);
+    const WriteSettings settings = hashedIf(given, checksums);
+    const DriveEntry entry = findDrive(driveText);
+    const auto cdChecks = [](const MediumInfo& m, const Drive& drive) { requireBlankCd(m, drive, "a mixed-mode CD"); };
+    refuseWhileMounted(entry, cdChecks);
+    const auto drive = openDrive(entry, DriveUse::Write);
+    const MediumInfo m = drive->medium();
+    cdChecks(m, *drive);
+    applyWriteSettings(*drive, m, settings);
+    const std::uint64_t padding = drive->entry().isVirtual ? 0 : dataTailPaddingBytes(m.kind->family) / kBlockBytes;
+    const std::uint64_t sectors = dataSectors + padding + tracks.size() * kTrackAtOnceGap + layout.programSectors();
+    if (sectors > m.freeBlocks)
+        throw Failure("the tracks do not fit: they take " + std::to_string(sectors) + " sectors, " +
+                      mediumIn(m, *drive) + " has " + std::to_string(m.freeBlocks));
+    if (output) {
+        ChecksumRecord shape;
+        shape.blocks = dataSectors;
+        output->reserve(checksumFileBytes(shape));
+    }
+    const std::string audio = count(tracks.size(), "audio track") + " (" + duration(layout.programSectors()) + ")";
+    say("Burning the data track (" + humanSize(dataBytes) + ", " +
+        (fileSectorBytes == kBlockBytes ? "MODE1/2048" : "MODE1/2352") + ") and " + audio + " of " +
+        cue.filename().string() + " to " + mediumIn(m, *drive) + " as a mixed-mode CD, track at once" +
+        (image.sheet.hasCdText() ? ", without the sheet's CD-TEXT (it goes only on a disc written at once)" : ""));
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        const std::string name = tracks[i].title.empty() ? tracks[i].file.filename().string() : tracks[i].title;
+        say("  Track " + std::to_string(i + 2) + ": " + name + " (" + duration(layout.tracks[i].sectors) + ")");
+    }
+    drive->writeMixed(image.fileOf(0), image.extents[0].bytes, fileSectorBytes, tracks, m);
+    say("Burnt the data track (" + humanSize(dataBytes) + ") and " + audio + " of " + cue.filename().string() + " to " +
+        mediumIn(m, *drive) + ending(m, settings, false));
+    if (output)
+        recordChecksums(*output, 0, *settings.checksums, mediumIn(m, *drive));
+}
+
+}  // namespace
+
 void burnCueSheetCommand(const fs::path& cue, const std::string& driveText, const WriteSettings& given,
                          const std::optional<fs::path>& checksums)
 {
-    // The sheet and its file are checked whole before any drive is looked at.
+    // The sheet and its files are checked whole before any drive is looked at.
     const CueImage image = readCueImage(cue);
+    if (image.sheet.mixed()) {
+        burnMixedCueSheet(cue, image, driveText, given, checksums);
+        return;
+    }
     if (!image.sheet.holdsData()) {
         if (checksums)
             throw Failure("-checksums goes with a data track; the audio tracks of " + cue.filename().string() +
@@ -353,7 +420,7 @@ void burnCueSheetCommand(const fs::path& cue, const std::string& driveText, cons
 
     // One data track: its 2048 bytes of user data a sector, written as a data CD is.
     const std::uint64_t fileSectorBytes = sectorBytesOf(image.sheet.tracks.front().mode);
-    const std::uint64_t sectors = image.fileBytes / fileSectorBytes;
+    const std::uint64_t sectors = image.sectorsOf(0);
     const std::uint64_t bytes = sectors * kBlockBytes;
     std::optional<ChecksumFileOutput> output;
     if (checksums)
@@ -361,10 +428,7 @@ void burnCueSheetCommand(const fs::path& cue, const std::string& driveText, cons
     const WriteSettings settings = hashedIf(given, checksums);
     const DriveEntry entry = findDrive(driveText);
     const auto cdChecks = [](const MediumInfo& m, const Drive& drive) {
-        requirePresent(m, drive, "a blank CD-R or CD-RW");
-        if (!m.isCD())
-            throw Failure("a CUE sheet's data track needs a CD-R or CD-RW: " + mediumIn(m, drive) + " is not a CD");
-        requireWholeMedium(m, drive, "a CUE sheet's track");
+        requireBlankCd(m, drive, "a CUE sheet's data track");
     };
     refuseWhileMounted(entry, cdChecks);
     const auto drive = openDrive(entry, DriveUse::Write);
@@ -382,7 +446,7 @@ void burnCueSheetCommand(const fs::path& cue, const std::string& driveText, cons
     }
     say("Burning the data track of " + cue.filename().string() + " (" + humanSize(bytes) + ", " +
         (fileSectorBytes == kBlockBytes ? "MODE1/2048" : "MODE1/2352") + ") to " + mediumIn(m, *drive));
-    drive->writeImageFile(image.file, bytes, m, fileSectorBytes);
+    drive->writeImageFile(image.fileOf(0), bytes, m, fileSectorBytes);
     say("Burnt the data track of " + cue.filename().string() + " to " + mediumIn(m, *drive) + ": " + humanSize(bytes) +
         ending(m, settings, false));
     if (output)
@@ -417,17 +481,18 @@ std::string readCheckCommand(const std::string& driveText, AnswerFormat format)
     if (format == AnswerFormat::Keys) {
         using namespace statuskeys;
         const bool data = plan.kind == CopyPlan::Kind::Data;
+        const bool mixed = plan.kind == CopyPlan::Kind::Mixed;
         std::string text = keyLine(statuskeys::drive, std::to_string(entry.number));
         text += keyLine(readable, plan.kind != CopyPlan::Kind::Unreadable);
         text += keyLine(type, m.kind ? m.kind->name : "unknown medium");
         if (plan.kind == CopyPlan::Kind::Unreadable)
             return text + keyLine(reason, plan.whyNot);
-        text += keyLine(copy, data ? copyData : copyAudio);
+        text += keyLine(copy, data ? copyData : mixed ? copyMixed : copyAudio);
         if (data) {
             text += keyLine(sessions, std::to_string(plan.sessions));
             text += keyLine(blocks, std::to_string(plan.blocks));
         } else {
-            text += keyLine(tracks, std::to_string(plan.extents.size()));
+            text += keyLine(tracks, std::to_string(plan.extents.size() + (mixed ? 1 : 0)));
         }
         return text + keyLine(summary, plan.describe());
     }
@@ -444,7 +509,8 @@ void readCommand(const fs::path& image, const std::string& driveText)
         throw Failure(image.string() + " names a folder, not an image file");
     // Whichever form the copy takes, it replaces only plain files of those names.
     const CopyImage names(image);
-    for (const fs::path& out : {names.iso, names.cue, names.bin})
+    // A mixed-mode CD's data track goes into the image's name with .iso.
+    for (const fs::path& out : {names.iso, names.cue, names.bin, fs::path(image).replace_extension(".iso")})
         requireReplaceableOutput(out, "the copy's file " + out.string());
     const DriveEntry entry = findDrive(driveText);
     const auto drive = openDrive(entry, DriveUse::Read);
@@ -455,7 +521,11 @@ void readCommand(const fs::path& image, const std::string& driveText)
     const CopyImage files(image);
     say("Reading " + plan.describe() + " from " + mediumIn(m, *drive) + ", sector by sector");
     drive->readCopy(plan, files, m);
-    if (plan.kind == CopyPlan::Kind::Audio)
+    if (plan.kind == CopyPlan::Kind::Mixed)
+        say("Read " + plan.describe() + " from " + mediumIn(m, *drive) + " into " + files.cue.string() + ", " +
+            fs::path(image).replace_extension(".iso").filename().string() + " and " + files.bin.filename().string() +
+            ".");
+    else if (plan.kind == CopyPlan::Kind::Audio)
         say("Read " + plan.describe() + " from " + mediumIn(m, *drive) + " into " + files.cue.string() + " and " +
             files.bin.filename().string() + ".");
     else

@@ -26,9 +26,10 @@ void burnDataCommand(const DataPlan& plan, const std::string& drive, const Write
 // people. Without a disc that could take it, the session of a new disc: "Size: N blocks".
 std::string sizeDataCommand(const DataPlan& plan, const std::string& drive);
 void burnAudioCommand(const std::filesystem::path& folder, const std::string& drive, const WriteSettings& settings);
-// A CUE sheet's raw image on a blank CD: its audio tracks as an Audio CD (a copied one), or its
+// A CUE sheet's raw image on a blank CD: its audio tracks as an Audio CD (a copied one), its
 // one data track (MODE1/2048 or MODE1/2352) as a data CD, which checksums (a data track's only)
-// lets drutil verify -checksums check. The sheet and its file are checked before any drive is.
+// lets drutil verify -checksums check, or that data track and audio tracks after it as a
+// mixed-mode CD, track at once. The sheet and its files are checked before any drive is.
 void burnCueSheetCommand(const std::filesystem::path& cue, const std::string& drive, const WriteSettings& settings,
                          const std::optional<std::filesystem::path>& checksums = std::nullopt);
 // One line: "Readable sector by sector: ..." with what a copy would read, or "Not readable

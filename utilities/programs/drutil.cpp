@@ -36,6 +36,7 @@ const char* const kUsage =
     "       drutil burn -audio [write options] folder [-drive n]\n"
     "       drutil burn -cue [write options] [-checksums FILE] image.cue [-drive n]\n"
     "         (AUDIO tracks, or one MODE1/2048 or MODE1/2352 data track, to a blank CD;\n"
+    "         that data track then AUDIO tracks: a mixed-mode CD, track at once, no CD-TEXT;\n"
     "         -checksums for a data track only)\n"
     "         write options: -speed N|max (N in x of the medium), -dummy (a test write)\n"
     "         data options: -volid NAME (the volume name, 32 of A-Z 0-9 _),\n"

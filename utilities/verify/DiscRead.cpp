@@ -160,6 +160,9 @@ std::string CopyPlan::describe() const
     case Kind::Audio:
         return std::to_string(extents.size()) + (extents.size() == 1 ? " audio track (" : " audio tracks (") +
                duration(sectors) + ")";
+    case Kind::Mixed:
+        return "a data track (" + humanSize(blocks * kBlockBytes) + ") and " + std::to_string(extents.size()) +
+               (extents.size() == 1 ? " audio track (" : " audio tracks (") + duration(sectors) + ")";
     case Kind::Unreadable: break;
     }
     return "nothing that can be read sector by sector";

@@ -42,7 +42,9 @@ struct CopyExtent {
 
 // What a copy reads.
 struct CopyPlan {
-    enum class Kind { Unreadable, Data, Audio };
+    // Mixed: a mixed-mode CD of a folder drive, its data track (blocks) and audio tracks
+    // (extents), read into image.iso, image.bin and a sheet of both, image.cue.
+    enum class Kind { Unreadable, Data, Audio, Mixed };
     Kind kind = Kind::Unreadable;
     std::string whyNot;  // Unreadable: "holds both audio and data tracks"
     int sessions = 0;

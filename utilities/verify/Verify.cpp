@@ -490,7 +490,8 @@ void verifyAudioTracks(const std::vector<AudioTrack>& tracks, const std::string&
     if (!m.isCD())
         throw Failure(mediumIn(m, *drive) + " is not a CD: it holds no Audio CD to verify");
     const CopyPlan plan = drive->copyPlan(m);
-    if (plan.kind != CopyPlan::Kind::Audio)
+    // A mixed-mode CD's audio tracks are verified as an Audio CD's; its data track by checksums.
+    if (plan.kind != CopyPlan::Kind::Audio && plan.kind != CopyPlan::Kind::Mixed)
         throw Failure(mediumIn(m, *drive) + " holds no Audio CD to verify" +
                       (plan.whyNot.empty() ? std::string() : ": it " + plan.whyNot));
     const auto mismatch = [&](std::size_t k, std::uint64_t block) {
@@ -567,7 +568,7 @@ void verifyAudioCommand(const fs::path& folder, const std::string& driveText)
 
 void verifyCueSheetCommand(const fs::path& cue, const std::string& driveText)
 {
-    verifyAudioTracks(audioTracksOfCueSheet(cue), driveText);
+    verifyAudioTracks(audioTracksOfCueImage(readCueImage(cue), nullptr, true), driveText);
 }
 
 }  // namespace tarnovix::platform
