@@ -980,7 +980,7 @@
     </message>
     <message>
         <source>Empty the list of %1?</source>
-        <translation>Die Liste mit %1 leeren?</translation>
+        <translation>Die Liste leeren? Sie enthält %1.</translation>
     </message>
     <message>
         <source>Empty the lists of %1, and of %2?</source>
