@@ -34,6 +34,7 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QSemaphore>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -119,6 +120,33 @@ protected:
 
 // The data sheet's work starts from the sheet's own timer, armed when it loads; this holds the
 // timer from the moment the sheet shows until release().
+// Holds the conversion: the program's ffmpeg becomes a script that waits for a file before it
+// runs the real one, so that the converting sheet is certainly still up when the request comes
+// (four short tones are otherwise converted before a loaded machine delivers the key press).
+class ConversionHold {
+public:
+    explicit ConversionHold(Application& d)
+    {
+        const QString script = m_dir.filePath(QStringLiteral("ffmpeg"));
+        QFile f(script);
+        f.open(QIODevice::WriteOnly);
+        f.write(QStringLiteral("#!/bin/sh\nwhile [ ! -e '%1' ]; do sleep 0.05; done\nexec '%2' \"$@\"\n")
+                    .arg(m_dir.filePath(QStringLiteral("go")), d.session().ffmpegPath)
+                    .toUtf8());
+        f.close();
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        d.setFfmpegPath(script);
+    }
+    void release()
+    {
+        QFile go(m_dir.filePath(QStringLiteral("go")));
+        go.open(QIODevice::WriteOnly);
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
 class DataSheetHold : public QObject {
 public:
     DataSheetHold() { qApp->installEventFilter(this); }
@@ -207,6 +235,7 @@ int runSheetRequest(Application& d, const SheetRequest& r)
     std::optional<DataSheetHold> dataSheetHold;
     if (r.sheet == "data")
         dataSheetHold.emplace();
+    std::optional<ConversionHold> conversionHold;
 
     const bool endRequest = r.request == "close-main" || r.request == "quit-key";
     // The busy window's end requests come while the disc is written, and are asked about.
@@ -273,6 +302,8 @@ int runSheetRequest(Application& d, const SheetRequest& r)
             workerFree.release();
         if (dataSheetHold)
             dataSheetHold->release();
+        if (conversionHold)
+            conversionHold->release();
     });
     makeRequest = [&](QWidget* up) {
         if (r.request == "escape") {
@@ -321,9 +352,16 @@ int runSheetRequest(Application& d, const SheetRequest& r)
         d.mainWindow()->tabAction(MainTab::Audio)->trigger();
         d.mainWindow()->kindButton(DiscKindId::AudioCD)->click();
         QList<MediaFile> records;
-        for (const QString& f : files)
-            records << *examineMediaFile(QUrl::fromLocalFile(f), d.session().ffmpegPath);
+        for (const QString& f : files) {
+            const auto examined = examineMediaFile(QUrl::fromLocalFile(f), d.session().ffmpegPath);
+            if (!examined) {
+                say("ffmpeg cannot read " + f);
+                return 2;
+            }
+            records << *examined;
+        }
         d.mediaList().setFiles(records);
+        conversionHold.emplace(d);
         d.burning()->burnKind(DiscKindId::AudioCD);
     } else if (r.sheet == "adding") {
         sheet = [&d] { return d.adding()->progressWindow(); };
