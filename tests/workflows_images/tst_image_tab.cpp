@@ -519,7 +519,7 @@ void TestImageTab::cueSheetsFromTheImageTab()
     const QString folder = makeDir(QString("cue/") + QTest::currentDataTag());
     QVERIFY(QFile::copy(m_reference, folder + "/track.iso"));
     // Five seconds of a CD's samples, each byte of it its place.
-    QByteArray tone(375 * 2352, '\0');
+    QByteArray tone(qsizetype(375) * 2352, '\0');
     for (qsizetype i = 0; i < tone.size(); ++i)
         tone[i] = char(i * 7 % 251);
     writeFile(folder + "/tone.bin", tone);

@@ -288,16 +288,28 @@ std::vector<ByteExtent> trackExtents(const CueSheet& sheet, const std::vector<st
         if (i == 0 || sheet.tracks[i - 1].file != t.file)
             start = 0;
         if (lastOfFile && bytes > start && (bytes - start) % sectorBytes != 0)
-            throw Failure(shown + ": " + name + " holds " + std::to_string(bytes) +
-                          " bytes, not a whole number of the track's " + std::to_string(sectorBytes) + "-byte sectors");
+            throw Failure(std::string(shown)
+                              .append(": ")
+                              .append(name)
+                              .append(" holds ")
+                              .append(std::to_string(bytes))
+                              .append(" bytes, not a whole number of the track's ")
+                              .append(std::to_string(sectorBytes))
+                              .append("-byte sectors"));
         const std::uint64_t end =
             lastOfFile ? bytes
                        : std::min(start + (sheet.tracks[i + 1].startSector - t.startSector) * sectorBytes, bytes);
         extents.push_back({start, end - start});
         start = end;
         if (!lastOfFile && start >= bytes)
-            throw Failure(shown + ": track " + std::to_string(i + 2) + " starts beyond the end of " + name + " (" +
-                          std::to_string(bytes / sectorBytes) + " sectors)");
+            throw Failure(std::string(shown)
+                              .append(": track ")
+                              .append(std::to_string(i + 2))
+                              .append(" starts beyond the end of ")
+                              .append(name)
+                              .append(" (")
+                              .append(std::to_string(bytes / sectorBytes))
+                              .append(" sectors)"));
     }
     return extents;
 }
@@ -318,8 +330,10 @@ CueImage readCueImage(const fs::path& cue)
             climbs = climbs || part == "..";
         const fs::path bin = folder / named;
         if (climbs || !liesWithin(bin, folder))
-            throw Failure(shown + " names the file " + file +
-                          ", which is not beside the sheet; only files in the sheet's folder are read");
+            throw Failure(std::string(shown)
+                              .append(" names the file ")
+                              .append(file)
+                              .append(", which is not beside the sheet; only files in the sheet's folder are read"));
         struct stat st {};
         if (::stat(bin.c_str(), &st) != 0)
             throw Failure(shown + " names " + bin.string() + ": " + std::strerror(errno));

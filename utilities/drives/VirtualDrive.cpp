@@ -395,9 +395,8 @@ public:
         const bool data = entryExists(m_folder / "disc.iso");
         const bool audio = entryExists(m_folder / "disc.bin");
         CopyPlan plan;
-        if (data && audio && mixedDisc()) {
-            plan = audioPlan();
-        } else if (data && audio) {
+        // A mixed-mode disc's sheet names both files; audioPlan reads it as such.
+        if (data && audio && !mixedDisc()) {
             plan.whyNot = "holds both audio and data tracks, which cannot be copied into one image";
         } else if (audio) {
             plan = audioPlan();
