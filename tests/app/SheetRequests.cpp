@@ -34,7 +34,6 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QSemaphore>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -123,15 +122,20 @@ protected:
 // Holds the conversion: the program's ffmpeg becomes a script that waits for a file before it
 // runs the real one, so that the converting sheet is certainly still up when the request comes
 // (four short tones are otherwise converted before a loaded machine delivers the key press).
+// The script gives up when the program has gone, as it does at once on Quit; it lives in the
+// case's home, which the test removes.
 class ConversionHold {
 public:
-    explicit ConversionHold(Application& d)
+    explicit ConversionHold(Application& d) : m_folder(QDir::homePath() + QStringLiteral("/conversion-hold"))
     {
-        const QString script = m_dir.filePath(QStringLiteral("ffmpeg"));
+        QDir().mkpath(m_folder);
+        const QString script = m_folder + QStringLiteral("/ffmpeg");
         QFile f(script);
         f.open(QIODevice::WriteOnly);
-        f.write(QStringLiteral("#!/bin/sh\nwhile [ ! -e '%1' ]; do sleep 0.05; done\nexec '%2' \"$@\"\n")
-                    .arg(m_dir.filePath(QStringLiteral("go")), d.session().ffmpegPath)
+        f.write(QStringLiteral("#!/bin/sh\n"
+                               "while [ ! -e '%1' ]; do kill -0 $PPID 2>/dev/null || exit 1; sleep 0.05; done\n"
+                               "exec '%2' \"$@\"\n")
+                    .arg(goFile(), d.session().ffmpegPath)
                     .toUtf8());
         f.close();
         f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -139,12 +143,13 @@ public:
     }
     void release()
     {
-        QFile go(m_dir.filePath(QStringLiteral("go")));
+        QFile go(goFile());
         go.open(QIODevice::WriteOnly);
     }
 
 private:
-    QTemporaryDir m_dir;
+    QString goFile() const { return m_folder + QStringLiteral("/go"); }
+    QString m_folder;
 };
 
 class DataSheetHold : public QObject {
