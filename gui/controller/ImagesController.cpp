@@ -240,20 +240,18 @@ void ImagesController::askToBurn(const QString& path, const QStringList& alsoGiv
         burnChosenImage(path);
 }
 
-bool ImagesController::refusesCueSheet(const QString& cue, bool* data)
+std::optional<CueSheetCheck> ImagesController::checkedCueSheet(const QString& cue)
 {
-    const CueSheetCheck check = checkCueSheet(cue);
+    CueSheetCheck check = checkCueSheet(cue);
     if (!check.problem.isEmpty()) {
         showAlert(tr("The CUE sheet cannot be burnt."), check.problem, {QStringLiteral("Close")}, AlertStyle::Warning);
-        return true;
+        return std::nullopt;
     }
-    *data = check.data;
-    return false;
+    return check;
 }
 
-bool ImagesController::refusesCueMedium(const QString& cue)
+bool ImagesController::refusesCueMedium(const CueSheetCheck& check)
 {
-    const CueSheetCheck check = checkCueSheet(cue);
     const DriveStatus status = m_host.mediumStatus();
     QString why;
     if (status.kind != QLatin1String(mediumKindCD) || status.state != QLatin1String("blank"))
@@ -282,17 +280,18 @@ void ImagesController::burnChosenImage(const QString& image)
                   {QStringLiteral("Cancel"), QStringLiteral("Burn Anyway")}, AlertStyle::Warning) != 1)
         return;
     const bool cue = isCueSheet(image);
-    bool data = false;
-    if (cue && refusesCueSheet(image, &data))
+    std::optional<CueSheetCheck> sheet;
+    if (cue && !(sheet = checkedCueSheet(image)))
         return;
+    const bool data = sheet && sheet->data;
     // What is burnt: the image, or the file a CUE sheet names.
     const QFileInfo burnt(cue ? fileOfCueSheet(image) : image);
     if (m_host.burnInProgress())
         return;
-    m_host.withDriveStatus(Command::BurnImage, [this, image, cue, data, burnt] {
+    m_host.withDriveStatus(Command::BurnImage, [this, image, cue, data, burnt, sheet] {
         if (m_host.burnInProgress() || !m_host.passesMediumChecks(Command::BurnImage))
             return;
-        if (cue && refusesCueMedium(image))
+        if (sheet && refusesCueMedium(*sheet))
             return;
         m_host.beginBurn();
         const JobDrive drive = m_host.jobDrive();

@@ -5,6 +5,7 @@
 // chosen by Burn Image's panel, or opened from outside (the command line, a drop), when the
 // burn is asked about first.
 
+#include "core/compilation/ImageFiles.h"
 #include "gui/controller/CommandHost.h"
 
 #include <QObject>
@@ -57,8 +58,9 @@ private:
     void askToBurn(const QString& path, const QStringList& alsoGiven);
     void expectedSumEdited(const QString& text);
     void showVerdict();
-    bool refusesCueSheet(const QString& cue, bool* data);
-    bool refusesCueMedium(const QString& cue);
+    // The sheet as the window checks it; nothing, after saying why, when it cannot be burnt.
+    std::optional<CueSheetCheck> checkedCueSheet(const QString& cue);
+    bool refusesCueMedium(const CueSheetCheck& check);
 
     MainWindow* m_window;
     TabsController& m_tabs;
