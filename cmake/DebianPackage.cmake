@@ -27,8 +27,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION x11)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 
-# The libraries the programs link (libburn4, libisofs6, libisoburn1, Qt, libxxhash0,
-# libdbus-1-3, ...) are read from the binaries by dpkg-shlibdeps, with their versions.
+# The libraries the programs link (libburn4, libisofs6, libisoburn1, Qt, ...) are read from
+# the binaries by dpkg-shlibdeps, with their versions. drutil loads libdbus-1-3 only to
+# unmount a disc through UDisks2; Qt's D-Bus module, which the window links, depends on it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What no binary links but the program runs or loads: ffmpeg behind the Resources link, the Video DVD's authoring and image tools, the Qt plugins that load the SVG icons
 # (qt6-svg-plugins from Debian 13 on, inside libqt6svg6 in Debian 12), and the GStreamer

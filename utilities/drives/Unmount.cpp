@@ -4,6 +4,7 @@
 #include "common/Output.h"
 
 #include <dbus/dbus.h>
+#include <dlfcn.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -15,6 +16,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -109,15 +111,58 @@ std::string udisksObjectPath(dev_t device)
     return ec ? std::string() : path;
 }
 
-struct BusCloser {
-    void operator()(DBusConnection* bus) const
+// libdbus is loaded only when a mounted disc is to be unmounted: every other command (a
+// status, a burn onto a blank disc) starts without it and the dozen libraries it brings.
+struct Libdbus {
+    void* handle = nullptr;
+    decltype(&dbus_error_init) errorInit = nullptr;
+    decltype(&dbus_error_free) errorFree = nullptr;
+    decltype(&dbus_error_has_name) errorHasName = nullptr;
+    decltype(&dbus_bus_get_private) busGetPrivate = nullptr;
+    decltype(&dbus_connection_set_exit_on_disconnect) setExitOnDisconnect = nullptr;
+    decltype(&dbus_connection_close) connectionClose = nullptr;
+    decltype(&dbus_connection_unref) connectionUnref = nullptr;
+    decltype(&dbus_connection_send_with_reply_and_block) sendWithReplyAndBlock = nullptr;
+    decltype(&dbus_message_new_method_call) messageNewMethodCall = nullptr;
+    decltype(&dbus_message_unref) messageUnref = nullptr;
+    decltype(&dbus_message_iter_init_append) iterInitAppend = nullptr;
+    decltype(&dbus_message_iter_open_container) iterOpenContainer = nullptr;
+    decltype(&dbus_message_iter_close_container) iterCloseContainer = nullptr;
+
+    // Null when the library or one of its functions is not there: then there is no bus.
+    static const Libdbus* load()
     {
-        dbus_connection_close(bus);
-        dbus_connection_unref(bus);
+        static const Libdbus loaded = [] {
+            Libdbus l;
+            l.handle = ::dlopen("libdbus-1.so.3", RTLD_NOW | RTLD_LOCAL);
+            if (!l.handle)
+                return l;
+            bool complete = true;
+            const auto bind = [&](auto& function, const char* name) {
+                function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(::dlsym(l.handle, name));
+                complete = complete && function;
+            };
+            bind(l.errorInit, "dbus_error_init");
+            bind(l.errorFree, "dbus_error_free");
+            bind(l.errorHasName, "dbus_error_has_name");
+            bind(l.busGetPrivate, "dbus_bus_get_private");
+            bind(l.setExitOnDisconnect, "dbus_connection_set_exit_on_disconnect");
+            bind(l.connectionClose, "dbus_connection_close");
+            bind(l.connectionUnref, "dbus_connection_unref");
+            bind(l.sendWithReplyAndBlock, "dbus_connection_send_with_reply_and_block");
+            bind(l.messageNewMethodCall, "dbus_message_new_method_call");
+            bind(l.messageUnref, "dbus_message_unref");
+            bind(l.iterInitAppend, "dbus_message_iter_init_append");
+            bind(l.iterOpenContainer, "dbus_message_iter_open_container");
+            bind(l.iterCloseContainer, "dbus_message_iter_close_container");
+            if (!complete) {
+                ::dlclose(l.handle);
+                l.handle = nullptr;
+            }
+            return l;
+        }();
+        return loaded.handle ? &loaded : nullptr;
     }
-};
-struct MessageUnref {
-    void operator()(DBusMessage* m) const { dbus_message_unref(m); }
 };
 
 // Time for the desktop to ask for a password when the mount is not the user's own.
@@ -130,31 +175,40 @@ void unmountThroughUdisks(dev_t device)
     const std::string object = udisksObjectPath(device);
     if (object.empty())
         return;
+    const Libdbus* dbus = Libdbus::load();
+    if (!dbus)
+        return;
+    const auto closeBus = [dbus](DBusConnection* bus) {
+        dbus->connectionClose(bus);
+        dbus->connectionUnref(bus);
+    };
+    const auto unrefMessage = [dbus](DBusMessage* m) { dbus->messageUnref(m); };
+    using Message = std::unique_ptr<DBusMessage, decltype(unrefMessage)>;
     DBusError error;
-    dbus_error_init(&error);
+    dbus->errorInit(&error);
     // A connection of our own, closed when done; libdbus honours DBUS_SYSTEM_BUS_ADDRESS.
-    std::unique_ptr<DBusConnection, BusCloser> bus(dbus_bus_get_private(DBUS_BUS_SYSTEM, &error));
+    std::unique_ptr<DBusConnection, decltype(closeBus)> bus(dbus->busGetPrivate(DBUS_BUS_SYSTEM, &error), closeBus);
     if (!bus) {
-        dbus_error_free(&error);
+        dbus->errorFree(&error);
         return;
     }
-    dbus_connection_set_exit_on_disconnect(bus.get(), FALSE);
-    std::unique_ptr<DBusMessage, MessageUnref> call(dbus_message_new_method_call(
-        "org.freedesktop.UDisks2", object.c_str(), "org.freedesktop.UDisks2.Filesystem", "Unmount"));
+    dbus->setExitOnDisconnect(bus.get(), FALSE);
+    Message call(dbus->messageNewMethodCall("org.freedesktop.UDisks2", object.c_str(),
+                                            "org.freedesktop.UDisks2.Filesystem", "Unmount"),
+                 unrefMessage);
     if (!call)
         return;
     DBusMessageIter args;
     DBusMessageIter options;
-    dbus_message_iter_init_append(call.get(), &args);
-    if (!dbus_message_iter_open_container(&args, DBUS_TYPE_ARRAY, "{sv}", &options) ||
-        !dbus_message_iter_close_container(&args, &options))
+    dbus->iterInitAppend(call.get(), &args);
+    if (!dbus->iterOpenContainer(&args, DBUS_TYPE_ARRAY, "{sv}", &options) ||
+        !dbus->iterCloseContainer(&args, &options))
         return;
-    std::unique_ptr<DBusMessage, MessageUnref> reply(
-        dbus_connection_send_with_reply_and_block(bus.get(), call.get(), kUdisksTimeoutMs, &error));
-    if (!reply && !dbus_error_has_name(&error, DBUS_ERROR_SERVICE_UNKNOWN) &&
-        !dbus_error_has_name(&error, DBUS_ERROR_NAME_HAS_NO_OWNER))
+    Message reply(dbus->sendWithReplyAndBlock(bus.get(), call.get(), kUdisksTimeoutMs, &error), unrefMessage);
+    if (!reply && !dbus->errorHasName(&error, DBUS_ERROR_SERVICE_UNKNOWN) &&
+        !dbus->errorHasName(&error, DBUS_ERROR_NAME_HAS_NO_OWNER))
         say(std::string("UDisks2 did not unmount the disc: ") + (error.message ? error.message : error.name));
-    dbus_error_free(&error);
+    dbus->errorFree(&error);
 }
 
 }  // namespace
