@@ -28,14 +28,14 @@ set(CPACK_DEBIAN_PACKAGE_SECTION x11)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 
 # The libraries the programs link (libburn4, libisofs6, libisoburn1, Qt, ...) are read from
-# the binaries by dpkg-shlibdeps, with their versions. drutil loads libdbus-1-3 only to
-# unmount a disc through UDisks2; Qt's D-Bus module, which the window links, depends on it.
+# the binaries by dpkg-shlibdeps, with their versions. drutil loads libdbus-1-3 itself, only
+# to unmount a disc through UDisks2, so that one is named below.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What no binary links but the program runs or loads: ffmpeg behind the Resources link, the Video DVD's authoring and image tools, the Qt plugins that load the SVG icons
 # (qt6-svg-plugins from Debian 13 on, inside libqt6svg6 in Debian 12), and the GStreamer
 # elements Qt Multimedia plays the preview with.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "ffmpeg, dvdauthor, genisoimage, qt6-svg-plugins | libqt6svg6, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
+    "libdbus-1-3, ffmpeg, dvdauthor, genisoimage, qt6-svg-plugins | libqt6svg6, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
 # Unmounting a disc the desktop mounted goes through UDisks2; more preview formats; the help
 # pages open through xdg-open; Qt's Wayland platform plugin, so that the window is a native one
 # on a Wayland desktop (without it Qt falls back to X11 through XWayland); Qt's own texts (the

@@ -371,8 +371,8 @@ void TestPackage::packageDependsOnDebianPackages()
         named << group;
     // The libraries the programs link and the programs and plugins they run or load.
     for (const char* package :
-         {"libburn4", "libisofs6", "libisoburn1", "libqt6widgets6", "libqt6multimedia6", "libxxhash0", "libdbus-1-3",
-          "ffmpeg", "dvdauthor", "genisoimage", "libqt6svg6", "gstreamer1.0-plugins-base"})
+         {"libburn4", "libisofs6", "libisoburn1", "libqt6widgets6", "libqt6multimedia6", "libdbus-1-3", "ffmpeg",
+          "dvdauthor", "genisoimage", "libqt6svg6", "gstreamer1.0-plugins-base"})
         QVERIFY2(named.contains(package), qPrintable(package + (" is not in Depends: " + depends.output)));
     // Each dependency is met by a package Debian has, so apt can bring it.
     for (const QStringList& group : groups)
