@@ -1,6 +1,6 @@
 """Figures of the rig of real drives (tests/hardware): how long the whole rig takes, and
 `drutil status` of one drive beside `xorriso -indev /dev/srN -toc` of the same drive in the same
-guest, interleaved, medians of the rounds. Not a test: it prints.
+guest, interleaved pairs, min/median/max of each and of the ratio. Not a test: it prints.
 
     python3 bench/hardware/bench_rig.py --build build [--rounds 15] [--no-suite]
 """
@@ -64,10 +64,14 @@ def main():
             for _ in range(args.rounds):
                 ours += [int(x) for x in guest.sh("time-runs 1 drutil status -drive " + number).out.split()]
                 theirs += [int(x) for x in guest.sh("time-runs 1 xorriso -indev %s -toc" % device).out.split()]
-            a = statistics.median(ours) / 1000
-            b = statistics.median(theirs) / 1000
-            print("%-34s drutil status %7.1f ms   xorriso -toc %7.1f ms   ratio %.2f" % (name + " " + device, a, b,
-                                                                                        a / b))
+            ratios = [a / b for a, b in zip(ours, theirs)]
+            print("%s %s, %d interleaved pairs" % (name, device, len(ratios)))
+            for label, values, unit, scale in (("drutil status", ours, "ms", 1000), ("xorriso -toc", theirs, "ms", 1000),
+                                               ("ratio", ratios, "x", 1)):
+                print("  %-14s min %8.2f  median %8.2f  max %8.2f %s" % (label, min(values) / scale,
+                                                                         statistics.median(values) / scale,
+                                                                         max(values) / scale, unit))
+            print("  ratio of the medians %.3f x" % (statistics.median(ours) / statistics.median(theirs)))
         guest.stop()
         writer.stop()
     finally:
