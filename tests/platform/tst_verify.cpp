@@ -128,7 +128,8 @@ static QPair<qint64, qint64> checksumHeader(const QString& file)
 }
 
 // The checksum file of an image's blocks from block 0 on, each block's XXH3 as xxhsum takes
-// it (the image is cut into block files for it); empty when xxhsum fails.
+// it (the image is cut into block files for it; -q keeps its status lines off the output);
+// empty when xxhsum fails.
 static QByteArray checksumsByXxhsum(const QString& image, const QString& folder)
 {
     if (testsupport::run("split", {"-b", "2048", "-a", "5", "-d", image, folder + "/b"}).exitCode != 0)
@@ -136,7 +137,7 @@ static QByteArray checksumsByXxhsum(const QString& image, const QString& folder)
     QStringList blocks = QDir(folder).entryList({"b*"}, QDir::Files, QDir::Name);
     for (QString& b : blocks)
         b.prepend(folder + "/");
-    const auto r = testsupport::run("xxhsum", QStringList{"-H3"} + blocks);
+    const auto r = testsupport::run("xxhsum", QStringList{"-q", "-H3"} + blocks);
     const QList<QByteArray> lines = r.output.toUtf8().trimmed().split('\n');
     if (r.exitCode != 0 || lines.size() != blocks.size())
         return {};
@@ -150,7 +151,7 @@ static QByteArray checksumsByXxhsum(const QString& image, const QString& folder)
 static QByteArray zeroBlockHash()
 {
     const QString zero = writeFile(testsupport::home() + "/zero-block", QByteArray(2048, '\0'));
-    return testsupport::run("xxhsum", {"-H3", zero}).output.trimmed().right(16).toUtf8();
+    return testsupport::run("xxhsum", {"-q", "-H3", zero}).output.trimmed().right(16).toUtf8();
 }
 
 // Writes one byte at offset.
@@ -314,30 +315,36 @@ void TestVerify::anImageBurntByHdiutilVerifies()
 void TestVerify::checksumFilesAsTheyWereWrittenVerify_data()
 {
     QTest::addColumn<QString>("form");
+    QTest::addColumn<qint64>("discBlocks");  // what is left of the disc's 600 blocks
     QTest::addColumn<QString>("says");
     const QString verified = "Verified: 600 blocks match what was written.";
-    QTest::newRow("as a burn writes it") << "lower" << verified;
-    QTest::newRow("upper-case digits") << "upper" << verified;
-    QTest::newRow("no line break after the last hash") << "unended" << verified;
-    // What lies beyond a disc's end reads as zeros.
-    QTest::newRow("the disc ends 10 blocks early")
-        << "short"
-        << "drutil: The disc does not match what was written: block 590 differs, in the file system's "
-           "own records.";
+    QTest::newRow("as a burn writes it") << "lower" << qint64(600) << verified;
+    QTest::newRow("upper-case digits") << "upper" << qint64(600) << verified;
+    QTest::newRow("no line break after the last hash") << "unended" << qint64(600) << verified;
+    // A disc that ends early: a drive hands on the piece it ends in (32 blocks) whole, and fails
+    // to read the next.
+    const QString differs = "drutil: The disc does not match what was written: block %1 %2, in the file system's "
+                            "own records.";
+    QTest::newRow("the disc ends 10 blocks early") << "lower" << qint64(590) << differs.arg(590).arg("differs");
+    QTest::newRow("the disc ends after a read's piece")
+        << "lower" << qint64(576) << differs.arg(576).arg("could not be read");
+    QTest::newRow("the disc ends within its first piece") << "lower" << qint64(1) << differs.arg(1).arg("differs");
 }
 
 void TestVerify::checksumFilesAsTheyWereWrittenVerify()
 {
     QFETCH(QString, form);
+    QFETCH(qint64, discBlocks);
     QFETCH(QString, says);
     // A disc of 600 blocks that all differ, and the checksum file of the form, from xxhsum's
     // hashes of its blocks.
-    const QString drive = makeVirtualDrive("forms-" + form, "DVD+R closed");
+    const QString tag = QString(QTest::currentDataTag()).remove(QRegularExpression("[^A-Za-z0-9]"));
+    const QString drive = makeVirtualDrive("forms-" + tag, "DVD+R closed");
     QByteArray disc(600 * 2048, '\0');
     for (qsizetype i = 0; i < disc.size(); ++i)
         disc[i] = char(i * 13 + i / 2048);
     writeFile(drive + "/disc.iso", disc);
-    QByteArray text = checksumsByXxhsum(drive + "/disc.iso", makeDir("forms-blocks-" + form));
+    QByteArray text = checksumsByXxhsum(drive + "/disc.iso", makeDir("forms-blocks-" + tag));
     QVERIFY(!text.isEmpty());
     if (form == "upper") {
         const qsizetype hashes = text.indexOf("blocks 600\n") + 11;
@@ -345,11 +352,10 @@ void TestVerify::checksumFilesAsTheyWereWrittenVerify()
     } else if (form == "unended") {
         text.chop(1);
     }
-    const QString sums = writeFile(testsupport::home() + "/forms-" + form + ".sums", text);
-    if (form == "short")
-        QVERIFY(QFile::resize(drive + "/disc.iso", 590 * 2048));
+    const QString sums = writeFile(testsupport::home() + "/forms-" + tag + ".sums", text);
+    QVERIFY(QFile::resize(drive + "/disc.iso", discBlocks * 2048));
     const auto r = runDrutil({"verify", "-checksums", sums}, {drive});
-    QCOMPARE(r.exitCode, form == "short" ? 1 : 0);
+    QCOMPARE(r.exitCode, discBlocks == 600 ? 0 : 1);
     QVERIFY2(r.output.contains(says), qPrintable(r.output));
 }
 

@@ -41,27 +41,40 @@ void hexLine(std::uint64_t h, char* line)
     line[16] = '\n';
 }
 
+// 8 hex digits (either case), the first in the lowest byte, as their value; false when one
+// of them is not a hex digit. Eight at a time: each byte is held to the ranges 0-9, a-f and
+// A-F by adding to it so that its top bit tells (no byte carries into the next, as none is
+// above 0x7f), and the digits' values are then gathered from the bytes' low halves.
+inline bool hexValue8(std::uint64_t x, std::uint32_t& value)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kTops = 0x80 * kOnes;
+    const std::uint64_t y = x | (0x20 * kOnes);                                     // A-F as a-f
+    const std::uint64_t digit = (x + 0x50 * kOnes) & ~(x + 0x46 * kOnes) & kTops;   // 0x30 to 0x39
+    const std::uint64_t letter = (y + 0x1f * kOnes) & ~(y + 0x19 * kOnes) & kTops;  // 0x61 to 0x66
+    if ((x & kTops) != 0 || (digit | letter) != kTops)
+        return false;
+    std::uint64_t v = __builtin_bswap64((x & (0x0f * kOnes)) + (letter >> 7) * 9);
+    v = (v | (v >> 4)) & 0x00ff00ff00ff00ff;
+    v = (v | (v >> 8)) & 0x0000ffff0000ffff;
+    v = (v | (v >> 16)) & 0x00000000ffffffff;
+    value = static_cast<std::uint32_t>(v);
+    return true;
+}
+
 // 16 hex digits (either case); false when one of them is not.
 inline bool hexValue(const char* p, std::uint64_t& value)
 {
-    static constexpr auto kValue = [] {
-        std::array<std::uint8_t, 256> v{};
-        v.fill(0x10);
-        for (std::uint8_t c = 0; c < 10; ++c)
-            v[std::size_t('0') + c] = c;
-        for (std::uint8_t c = 0; c < 6; ++c)
-            v[std::size_t('a') + c] = v[std::size_t('A') + c] = static_cast<std::uint8_t>(10 + c);
-        return v;
-    }();
-    std::uint64_t h = 0;
-    unsigned wrong = 0;
-    for (int i = 0; i < 16; ++i) {
-        const unsigned d = kValue[static_cast<unsigned char>(p[i])];
-        wrong |= d;
-        h = h << 4 | (d & 15);
-    }
-    value = h;
-    return (wrong & 0x10) == 0;
+    std::uint64_t first = 0;
+    std::uint64_t second = 0;
+    std::memcpy(&first, p, 8);
+    std::memcpy(&second, p + 8, 8);
+    std::uint32_t high = 0;
+    std::uint32_t low = 0;
+    if (!hexValue8(first, high) || !hexValue8(second, low))
+        return false;
+    value = std::uint64_t(high) << 32 | low;
+    return true;
 }
 
 bool writeAllAt(int fd, const char* p, std::size_t left, std::uint64_t at, int& error)
