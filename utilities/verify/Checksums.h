@@ -161,6 +161,7 @@ private:
     bool m_eof = false;
     std::uint64_t m_line = 0;  // of the last hash line read
 };
+
 // The size of the file of a record of this kind, start, block count and files, before its
 // hashes are known.
 std::uint64_t checksumFileBytes(const ChecksumRecord& shape);
