@@ -70,7 +70,7 @@ zero_disc() {
     truncate -s $((blocks * 2048)) "$disc"
     head -c 2048 /dev/zero > "$work/zero"
     local hash
-    hash=$(xxhsum -H3 "$work/zero" | sed -n 's/.*= \([0-9a-f]\{16\}\)$/\1/p')
+    hash=$(xxhsum -q -H3 "$work/zero" | sed -n 's/.*= \([0-9a-f]\{16\}\)$/\1/p')
     [ ${#hash} = 16 ] || { echo "cannot read the hash of a zero block from xxhsum" >&2; exit 1; }
     { printf 'tarnovix-checksums 1\nstart 0\nblocks %d\n' "$blocks"; yes "$hash" | head -n "$blocks"; } > "$sums"
 }
