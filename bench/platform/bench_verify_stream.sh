@@ -72,7 +72,9 @@ zero_disc() {
     local hash
     hash=$(xxhsum -q -H3 "$work/zero" | sed -n 's/.*= \([0-9a-f]\{16\}\)$/\1/p')
     [ ${#hash} = 16 ] || { echo "cannot read the hash of a zero block from xxhsum" >&2; exit 1; }
-    { printf 'tarnovix-checksums 1\nstart 0\nblocks %d\n' "$blocks"; yes "$hash" | head -n "$blocks"; } > "$sums"
+    # yes ends by SIGPIPE once head has its lines.
+    { printf 'tarnovix-checksums 1\nstart 0\nblocks %d\n' "$blocks"; yes "$hash" | head -n "$blocks" || true; } > "$sums"
+    [ "$(stat -c %s "$sums")" -gt $((blocks * 17)) ] || { echo "cannot write the checksum file" >&2; exit 1; }
 }
 
 echo "BD-R closed" > "$work/drive/medium"
