@@ -23,6 +23,7 @@ packages=(
   libdbus-1-dev # UDisks2 on the system bus, which unmounts a user's disc before a burn
   go-md2man     # the manual pages, written in Markdown, made into man's roff at build time
   libxxhash-dev # XXH3, the checksums of what a burn writes, for drutil verify
+  xxhash        # benches: xxh64sum, the anchor drutil verify is measured against
   dbus-daemon e2fsprogs mount  # tests of mounted discs: a bus of their own, ext4 on a loop device
   dpkg-dev file # the Debian package: cpack -G DEB reads the binaries' libraries with dpkg-shlibdeps
   lintian       # tests: Debian's checks of the package cpack makes

@@ -26,6 +26,10 @@ private slots:
     void dataSessionsVerify_data();
     void dataSessionsVerify();
     void anImageBurntByHdiutilVerifies();
+    void checksumFilesAsTheyWereWrittenVerify_data();
+    void checksumFilesAsTheyWereWrittenVerify();
+    void theBlockThatDiffersIsNamedWhereverItLies_data();
+    void theBlockThatDiffersIsNamedWhereverItLies();
     void aSpoiltBlockFailsTheVerify_data();
     void aSpoiltBlockFailsTheVerify();
     void checksumsThatCannotBeWrittenStopTheBurnFirst_data();
@@ -123,6 +127,42 @@ static QPair<qint64, qint64> checksumHeader(const QString& file)
     return {lines[1].mid(6).toLongLong(), lines[2].mid(7).toLongLong()};
 }
 
+// The checksum file of an image's blocks from block 0 on, each block's XXH3 as xxhsum takes
+// it (the image is cut into block files for it; -q keeps its status lines off the output);
+// empty when xxhsum fails.
+static QByteArray checksumsByXxhsum(const QString& image, const QString& folder)
+{
+    if (testsupport::run("split", {"-b", "2048", "-a", "5", "-d", image, folder + "/b"}).exitCode != 0)
+        return {};
+    QStringList blocks = QDir(folder).entryList({"b*"}, QDir::Files, QDir::Name);
+    for (QString& b : blocks)
+        b.prepend(folder + "/");
+    const auto r = testsupport::run("xxhsum", QStringList{"-q", "-H3"} + blocks);
+    const QList<QByteArray> lines = r.output.toUtf8().trimmed().split('\n');
+    if (r.exitCode != 0 || lines.size() != blocks.size())
+        return {};
+    QByteArray text = "tarnovix-checksums 1\nstart 0\nblocks " + QByteArray::number(blocks.size()) + "\n";
+    for (const QByteArray& line : lines)
+        text += line.right(16) + "\n";
+    return text;
+}
+
+// XXH3 of a block of zeros, as xxhsum takes it.
+static QByteArray zeroBlockHash()
+{
+    const QString zero = writeFile(testsupport::home() + "/zero-block", QByteArray(2048, '\0'));
+    return testsupport::run("xxhsum", {"-q", "-H3", zero}).output.trimmed().right(16).toUtf8();
+}
+
+// Writes one byte at offset.
+static void putByte(const QString& file, qint64 offset, char c)
+{
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.seek(offset));
+    QVERIFY(f.putChar(c));
+}
+
 void TestVerify::initTestCase()
 {
     m_alpha = makeDir("sources/Alpha");
@@ -138,6 +178,20 @@ void TestVerify::initTestCase()
     writeFile(m_sums + "/header-only", "tarnovix-checksums 1\nstart 0\nblocks 278\n");
     writeFile(m_sums + "/no-tagged-blocks", "tarnovix-checksums 1\nstart 32\nblocks 0\nmd5-tags\n");
     writeFile(m_sums + "/no-source", "tarnovix-checksums 1\nstart 32\nblocks 300\nmd5-tags\nfile /a.bin\n");
+    const QByteArray header = "tarnovix-checksums 1\nstart 0\nblocks 4\n";
+    const QByteArray hash = "0123456789abcdef\n";
+    writeFile(m_sums + "/cut-short", header + hash.repeated(3));
+    writeFile(m_sums + "/one-too-many", header + hash.repeated(5));
+    writeFile(m_sums + "/counts-too-many", "tarnovix-checksums 1\nstart 0\nblocks 90\n" + hash.repeated(3));
+    writeFile(m_sums + "/not-hex", header + hash + "0123456789abcdeg\n" + hash.repeated(2));
+    writeFile(m_sums + "/a-short-hash", header + hash.repeated(3) + "0123456789abcde\n");
+    writeFile(m_sums + "/a-long-hash", header + hash.repeated(2) + "0123456789abcdef0\n" + hash);
+    writeFile(m_sums + "/an-empty-line", header + hash.repeated(2) + "\n" + hash.repeated(2));
+    writeFile(m_sums + "/a-line-break-too-many", header + hash.repeated(4) + "\n");
+    writeFile(m_sums + "/carriage-returns", header + QByteArray("0123456789abcdef\r\n").repeated(4));
+    // Wrong far into the file, beyond the first megabyte of it.
+    writeFile(m_sums + "/wrong-far-in", "tarnovix-checksums 1\nstart 0\nblocks 70000\n" + hash.repeated(69000) +
+                                            "0123456789abcdeX\n" + hash.repeated(999));
     // Tones that are not whole sectors long; the second track is the one spoilt.
     m_wavs = makeDir("tones");
     testsupport::makeTone(m_wavs + "/01 First.wav", 4.3);
@@ -247,6 +301,8 @@ void TestVerify::anImageBurntByHdiutilVerifies()
     r = runHdiutil({"burn", image, "-drive", "1", "-checksums", sums}, {drive});
     QVERIFY2(r.exitCode == 0, qPrintable(r.output));
     QCOMPARE(checksumHeader(sums), qMakePair(qint64(0), QFile(image).size() / 2048));
+    // One hash a line, as xxhsum takes each block.
+    QCOMPARE(readFile(sums), checksumsByXxhsum(image, makeDir("image-blocks")));
     r = runDrutil({"verify", "-checksums", sums}, {drive});
     QVERIFY2(r.exitCode == 0 && r.output.contains("Verified: "), qPrintable(r.output));
     const qint64 bad = firstBlockOf(drive + "/disc.iso", "/deep/note.txt");
@@ -254,6 +310,92 @@ void TestVerify::anImageBurntByHdiutilVerifies()
     r = runDrutil({"verify", "-checksums", sums}, {drive});
     QVERIFY2(r.exitCode == 1 && r.output.contains(QString("block %1 differs, in /deep/note.txt.").arg(bad)),
              qPrintable(r.output));
+}
+
+void TestVerify::checksumFilesAsTheyWereWrittenVerify_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<qint64>("discBlocks");  // what is left of the disc's 600 blocks
+    QTest::addColumn<QString>("says");
+    const QString verified = "Verified: 600 blocks match what was written.";
+    QTest::newRow("as a burn writes it") << "lower" << qint64(600) << verified;
+    QTest::newRow("upper-case digits") << "upper" << qint64(600) << verified;
+    QTest::newRow("no line break after the last hash") << "unended" << qint64(600) << verified;
+    // A disc that ends early: a drive hands on the piece it ends in (32 blocks) whole, and fails
+    // to read the next.
+    const QString differs = "drutil: The disc does not match what was written: block %1 %2, in the file system's "
+                            "own records.";
+    QTest::newRow("the disc ends 10 blocks early") << "lower" << qint64(590) << differs.arg(590).arg("differs");
+    QTest::newRow("the disc ends after a read's piece")
+        << "lower" << qint64(576) << differs.arg(576).arg("could not be read");
+    QTest::newRow("the disc ends within its first piece") << "lower" << qint64(1) << differs.arg(1).arg("differs");
+}
+
+void TestVerify::checksumFilesAsTheyWereWrittenVerify()
+{
+    QFETCH(QString, form);
+    QFETCH(qint64, discBlocks);
+    QFETCH(QString, says);
+    // A disc of 600 blocks that all differ, and the checksum file of the form, from xxhsum's
+    // hashes of its blocks.
+    const QString tag = QString(QTest::currentDataTag()).remove(QRegularExpression("[^A-Za-z0-9]"));
+    const QString drive = makeVirtualDrive("forms-" + tag, "DVD+R closed");
+    QByteArray disc(600 * 2048, '\0');
+    for (qsizetype i = 0; i < disc.size(); ++i)
+        disc[i] = char(i * 13 + i / 2048);
+    writeFile(drive + "/disc.iso", disc);
+    QByteArray text = checksumsByXxhsum(drive + "/disc.iso", makeDir("forms-blocks-" + tag));
+    QVERIFY(!text.isEmpty());
+    if (form == "upper") {
+        const qsizetype hashes = text.indexOf("blocks 600\n") + 11;
+        text = text.left(hashes) + text.mid(hashes).toUpper();
+    } else if (form == "unended") {
+        text.chop(1);
+    }
+    const QString sums = writeFile(testsupport::home() + "/forms-" + tag + ".sums", text);
+    QVERIFY(QFile::resize(drive + "/disc.iso", discBlocks * 2048));
+    const auto r = runDrutil({"verify", "-checksums", sums}, {drive});
+    QCOMPARE(r.exitCode, discBlocks == 600 ? 0 : 1);
+    QVERIFY2(r.output.contains(says), qPrintable(r.output));
+}
+
+void TestVerify::theBlockThatDiffersIsNamedWhereverItLies_data()
+{
+    // The disc is read a megabyte (512 blocks) at a time, the checksum file a megabyte at a time
+    // too (61680 lines and a part of the next), its hashes taken 4096 at a time.
+    QTest::addColumn<qint64>("block");  // the block spoilt
+    QTest::addColumn<QString>("says");
+    const QString differs = "block %1 differs, in the file system's own records.";
+    for (const qint64 block : {0, 511, 512, 4095, 4096, 61679, 61680, 61681, 69999})
+        QTest::addRow("block %lld", static_cast<long long>(block)) << block << differs.arg(block);
+}
+
+void TestVerify::theBlockThatDiffersIsNamedWhereverItLies()
+{
+    QFETCH(qint64, block);
+    QFETCH(QString, says);
+    constexpr qint64 kBlocks = 70000;
+    // A disc of zeros (a sparse file), the same hash a block.
+    const QString drive = makeVirtualDrive("spoilt-zeros", "BD-R closed");
+    const QString disc = drive + "/disc.iso";
+    QFile f(disc);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(kBlocks * 2048));
+    f.close();
+    const QString sums = testsupport::home() + "/zeros.sums";
+    if (!QFile::exists(sums)) {
+        const QByteArray hash = zeroBlockHash();
+        QCOMPARE(hash.size(), 16);
+        QByteArray text = "tarnovix-checksums 1\nstart 0\nblocks " + QByteArray::number(kBlocks) + "\n";
+        text += (hash + "\n").repeated(kBlocks);
+        writeFile(sums, text);
+    }
+    auto r = runDrutil({"verify", "-checksums", sums}, {drive});
+    QVERIFY2(r.exitCode == 0 && r.output.contains("Verified: 70000 blocks match"), qPrintable(r.output));
+    putByte(disc, block * 2048 + 1000, 'x');
+    r = runDrutil({"verify", "-checksums", sums}, {drive});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.output.contains("drutil: The disc does not match what was written: " + says), qPrintable(r.output));
+    QVERIFY(!r.output.contains("Verified"));
 }
 
 void TestVerify::aSpoiltBlockFailsTheVerify_data()
@@ -502,6 +644,32 @@ void TestVerify::wrongCommandLinesAreRefused_data()
                                                 << "header-only holds no blocks: nothing to verify";
     QTest::newRow("MD5 tags of no blocks") << QStringList{"verify", "-checksums", "SUMS/no-tagged-blocks"} << 1
                                            << "no-tagged-blocks holds no blocks: nothing to verify";
+    const auto notOne = [](const char* file, int line) {
+        return QString("%1 is not a checksum file of a burn: line %2 should be a hash of 16 hex digits")
+            .arg(file)
+            .arg(line);
+    };
+    QTest::newRow("hashes cut short") << QStringList{"verify", "-checksums", "SUMS/cut-short"} << 1
+                                      << "cut-short is cut short: it says 4 blocks and holds 3 hashes";
+    QTest::newRow("a hash too many") << QStringList{"verify", "-checksums", "SUMS/one-too-many"} << 1
+                                     << "one-too-many is cut short: it says 4 blocks and holds 5 hashes";
+    QTest::newRow("more blocks than lines")
+        << QStringList{"verify", "-checksums", "SUMS/counts-too-many"} << 1
+        << "counts-too-many is not a checksum file of a burn: line 3 counts more blocks than the file holds";
+    QTest::newRow("a digit that is not hex")
+        << QStringList{"verify", "-checksums", "SUMS/not-hex"} << 1 << notOne("not-hex", 5);
+    QTest::newRow("a hash of 15 digits") << QStringList{"verify", "-checksums", "SUMS/a-short-hash"} << 1
+                                         << notOne("a-short-hash", 7);
+    QTest::newRow("a hash of 17 digits") << QStringList{"verify", "-checksums", "SUMS/a-long-hash"} << 1
+                                         << notOne("a-long-hash", 6);
+    QTest::newRow("an empty line") << QStringList{"verify", "-checksums", "SUMS/an-empty-line"} << 1
+                                   << notOne("an-empty-line", 6);
+    QTest::newRow("an empty last line") << QStringList{"verify", "-checksums", "SUMS/a-line-break-too-many"} << 1
+                                        << notOne("a-line-break-too-many", 8);
+    QTest::newRow("carriage returns") << QStringList{"verify", "-checksums", "SUMS/carriage-returns"} << 1
+                                      << notOne("carriage-returns", 4);
+    QTest::newRow("wrong far into the file")
+        << QStringList{"verify", "-checksums", "SUMS/wrong-far-in"} << 1 << notOne("wrong-far-in", 69004);
     QTest::newRow("a file without the file it was made of")
         << QStringList{"verify", "-checksums", "SUMS/no-source"} << 1
         << "no-source is not a checksum file of a burn: line 6 should be \"from <path of the file it was made of>\"";

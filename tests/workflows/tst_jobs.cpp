@@ -52,10 +52,12 @@ struct Watch {
                 best = std::max(best, p.percent);
         return best;
     }
+    // The word as a word of its own: the program's path may hold it too (a build in ".../verify/").
     QString commandLineWith(const QString& word) const
     {
+        const QRegularExpression asWord("(^| )" + QRegularExpression::escape(word) + "( |$)");
         for (const QString& l : log)
-            if (l.startsWith("Running ") && l.contains(word))
+            if (l.startsWith("Running ") && l.contains(asWord))
                 return l;
         return {};
     }

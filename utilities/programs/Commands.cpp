@@ -379,6 +379,7 @@ void burnMixedCueSheet(const fs::path& cue, const CueImage& image, const std::st
         ChecksumRecord shape;
         shape.blocks = dataSectors;
         output->reserve(checksumFileBytes(shape));
+        output->streamHashes(shape, settings.checksums->hashed);
     }
     const std::string audio = count(tracks.size(), "audio track") + " (" + duration(layout.programSectors()) + ")";
     say("Burning the data track (" + humanSize(dataBytes) + ", " +
@@ -443,6 +444,7 @@ void burnCueSheetCommand(const fs::path& cue, const std::string& driveText, cons
         ChecksumRecord shape;
         shape.blocks = sectors;
         output->reserve(checksumFileBytes(shape));
+        output->streamHashes(shape, settings.checksums->hashed);
     }
     say("Burning the data track of " + cue.filename().string() + " (" + humanSize(bytes) + ", " +
         (fileSectorBytes == kBlockBytes ? "MODE1/2048" : "MODE1/2352") + ") to " + mediumIn(m, *drive));
@@ -622,6 +624,7 @@ void burnImageCommand(const fs::path& image, const std::optional<std::string>& d
         ChecksumRecord shape;
         shape.blocks = (bytes + kBlockBytes - 1) / kBlockBytes;
         output->reserve(checksumFileBytes(shape));
+        output->streamHashes(shape, settings.checksums->hashed);
     }
     say("Burning " + image.string() + " (" + humanSize(bytes) + ") to " + mediumIn(m, *drive));
     drive->writeImageFile(image, bytes, m, kBlockBytes);

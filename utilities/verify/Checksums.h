@@ -24,6 +24,12 @@
 //     from <the file it was made of>
 // which a verify reads only to name the block in which a file that fails the MD5 tags
 // differs (Verify.h). In these paths a backslash is written \\ and a line break \n.
+//
+// Neither side holds an image's hashes whole, whatever the disc's size: a burn writes them
+// into the file as they are taken (BlockChecksums, ChecksumFileOutput::streamHashes), a verify
+// reads them from it a piece at a time as the disc is read (ChecksumFileReader). A verify
+// reads the file twice, first only to check it, so that a file that is not one is refused
+// before any drive is touched.
 
 #include "common/SafeFiles.h"
 
@@ -43,15 +49,36 @@ std::uint64_t blockHash(const void* block);  // one 2048-byte block
 
 // Collects the hashes of a stream, block by block, as it is handed on in pieces of any size.
 // A last piece shorter than a block is hashed as the drive writes it: padded with zeros.
+// They are held in memory until streamTo names a file for them; from then on they go there
+// as the lines of a checksum file, a megabyte at a time, and only that buffer is held.
 class BlockChecksums {
 public:
     void add(const unsigned char* data, std::size_t bytes);
-    // The hashes so far, the last short block included.
+    // How many hashes so far, the last short block included.
+    std::uint64_t count() const;
+    // The hashes so far, the last short block included; empty once they are streamed.
     std::vector<std::uint64_t> hashes() const;
 
+    // The hashes go to fd from byte offset on, one line of 16 hex digits each. Named before
+    // the first block is added; fd stays open until the hashes are flushed (or forgotten,
+    // with -1).
+    void streamTo(int fd, std::uint64_t offset);
+    bool streamed() const { return m_fd >= 0; }
+    // Writes what is left of them, the last short block's hash included, and returns the
+    // offset after the last line; throws Failure saying why a write of them failed.
+    std::uint64_t flush();
+
 private:
-    std::vector<std::uint64_t> m_hashes;
+    void take(std::uint64_t hash);
+    void writeLines();
+
+    std::vector<std::uint64_t> m_hashes;  // until they are streamed
     std::vector<unsigned char> m_partial;
+    std::uint64_t m_count = 0;  // full blocks hashed
+    int m_fd = -1;
+    std::uint64_t m_at = 0;  // where the buffered lines go
+    std::vector<char> m_lines;
+    int m_error = 0;  // of a write of them
 };
 
 // A source that hands on what inner gives, unchanged, and hashes it into `into` as it passes.
@@ -71,8 +98,10 @@ struct ChecksumRecord {
     Kind kind = Kind::Blocks;
     std::uint64_t start = 0;
     std::uint64_t blocks = 0;
-    std::vector<std::uint64_t> hashes;  // Blocks: one for each block
+    std::vector<std::uint64_t> hashes;  // Blocks: one for each block, unless streamed
     std::vector<SourcedFile> files;     // Md5Tags: what the session's files were made of
+    // Blocks of a burn: the hashes, streamed into the checksum file as they were taken.
+    std::shared_ptr<BlockChecksums> streamed;
 };
 
 // What a burn that was asked for checksums learns as it writes: filled in by the code that
@@ -93,10 +122,46 @@ struct BurnChecksums {
 // would not hold exactly the blocks the drive was given: none, or another count.
 ChecksumRecord recordOfBurn(const BurnChecksums& burn, std::uint64_t start);
 
+// Of a record whose hashes were streamed, the header.
 std::string checksumFileText(const ChecksumRecord& record);
 // Throws Failure naming `shown` and the line that is wrong; a record of no blocks is refused.
 ChecksumRecord parseChecksumFile(const std::string& text, const std::string& shown);
 ChecksumRecord readChecksumFile(const std::filesystem::path& file);
+
+// A checksum file read as a verify goes: its header (and a data session's files) at once, an
+// image's hashes as they are wanted, a bounded piece of the file at a time. Refuses what
+// readChecksumFile refuses, with the same failure, before anything is asked of it.
+class ChecksumFileReader {
+public:
+    explicit ChecksumFileReader(const std::filesystem::path& file);
+    ~ChecksumFileReader();
+    ChecksumFileReader(const ChecksumFileReader&) = delete;
+    ChecksumFileReader& operator=(const ChecksumFileReader&) = delete;
+
+    // Blocks: without its hashes, which next() gives.
+    const ChecksumRecord& record() const { return m_record; }
+    // The next n hashes of the blocks, in order, into out; throws Failure when the file has
+    // changed since it was checked and holds no more of them.
+    void next(std::uint64_t* out, std::size_t n);
+
+private:
+    enum class Line { Hash, End, Wrong };
+    void readHeader(const std::filesystem::path& file);
+    Line hashLine(std::uint64_t& hash);
+    bool refill();
+    void rewind();
+
+    std::string m_shown;
+    ChecksumRecord m_record;
+    int m_fd = -1;
+    std::uint64_t m_hashesAt = 0;  // where the hashes begin in the file
+    std::vector<char> m_buffer;
+    std::size_t m_begin = 0;
+    std::size_t m_end = 0;
+    bool m_eof = false;
+    std::uint64_t m_line = 0;  // of the last hash line read
+};
+
 // The size of the file of a record of this kind, start, block count and files, before its
 // hashes are known.
 std::uint64_t checksumFileBytes(const ChecksumRecord& shape);
@@ -112,11 +177,19 @@ public:
     explicit ChecksumFileOutput(const std::filesystem::path& file);
     // Throws Failure when the folder's file system has no room for a file of that size.
     void reserve(std::uint64_t bytes);
+    // The hashes of a burn of this shape (Blocks: its start and block count) go into the file
+    // as they are taken, after the header the record will have.
+    void streamHashes(const ChecksumRecord& shape, std::shared_ptr<BlockChecksums> hashes);
     void commit(const ChecksumRecord& record);
+    ~ChecksumFileOutput();
 
 private:
+    void commitStreamed(const ChecksumRecord& record);
+
     std::filesystem::path m_file;
     std::unique_ptr<ExclusiveTemporary> m_temp;
+    std::shared_ptr<BlockChecksums> m_streamed;
+    std::uint64_t m_hashesAt = 0;
 };
 
 }  // namespace tarnovix::platform

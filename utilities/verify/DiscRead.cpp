@@ -12,7 +12,9 @@
 #include "common/SafeFiles.h"
 #include "common/Text.h"
 
+#include <fcntl.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -279,10 +281,87 @@ void readDataCopy(burn::burn_drive* drive, const CopyPlan& plan, const CopyImage
     progress.finish();
 }
 
+namespace {
+
+// libburn reads a pseudo-drive's file 32 blocks at a time: a piece the file ends in is handed
+// on whole, what lies after the end unread, and the read fails after it.
+constexpr std::uint64_t kLibburnPieceBlocks = 32;
+// What the file of a pseudo-drive is read in: a piece that stays in a core's cache while it is
+// compared.
+constexpr std::uint64_t kFilePieceBlocks = 128;
+
+// The plain file a pseudo-drive (a folder drive's disc, a stdio: drive) reads, opened for
+// reading in order; -1 for a real drive or a device.
+int pseudoDriveFile(burn::burn_drive* drive)
+{
+    if (burn::burn_drive_get_drive_role(drive) == 1)
+        return -1;
+    char adr[BURN_DRIVE_ADR_LEN] = {};
+    if (burn::burn_drive_d_get_adr(drive, adr) <= 0)
+        return -1;
+    const char* path = std::strncmp(adr, "stdio:", 6) == 0 ? adr + 6 : adr;
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (fd >= 0)
+            ::close(fd);
+        return -1;
+    }
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    return fd;
+}
+
+// Reads the blocks from the file itself, as libburn would, in pieces that are compared while
+// they are still in the cache, without libburn's copy of each.
+std::optional<std::uint64_t> readFileBlocks(int fd, std::uint64_t start, std::uint64_t blocks,
+                                            const DataBlocksTaker& take)
+{
+    std::vector<char> buffer(kFilePieceBlocks * kBlockBytes);
+    const std::uint64_t end = start + blocks;
+    for (std::uint64_t block = start; block < end;) {
+        stopIfAsked();
+        const std::uint64_t n = std::min(kFilePieceBlocks, end - block);
+        const std::size_t bytes = static_cast<std::size_t>(n * kBlockBytes);
+        std::size_t got = 0;
+        while (got < bytes) {
+            const ssize_t r =
+                ::pread(fd, buffer.data() + got, bytes - got, static_cast<off_t>(block * kBlockBytes + got));
+            if (r < 0 && errno == EINTR)
+                continue;
+            if (r <= 0)
+                break;
+            got += static_cast<std::size_t>(r);
+        }
+        if (got < bytes) {
+            // The file ends (or fails) here; a block it ends within is handed on, padded.
+            const std::uint64_t ends = block + (got + kBlockBytes - 1) / kBlockBytes;
+            const std::uint64_t into = (ends - start) % kLibburnPieceBlocks;
+            const std::uint64_t handed = into == 0 ? ends : std::min(end, ends + kLibburnPieceBlocks - into);
+            std::memset(buffer.data() + got, 0, static_cast<std::size_t>((handed - block) * kBlockBytes) - got);
+            if (handed > block && !take(block, buffer.data(), handed - block))
+                return std::nullopt;
+            return handed < end ? std::optional<std::uint64_t>(handed) : std::nullopt;
+        }
+        if (!take(block, buffer.data(), n))
+            return std::nullopt;
+        block += n;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::uint64_t> readDataBlocks(burn::burn_drive* drive, std::uint64_t start, std::uint64_t blocks,
                                             const DataBlocksTaker& take)
 {
     interrupt::DeferSignals defer;
+    if (const int fd = pseudoDriveFile(drive); fd >= 0) {
+        struct Closer {
+            int fd;
+            ~Closer() { ::close(fd); }
+        } closer{fd};
+        return readFileBlocks(fd, start, blocks, take);
+    }
     std::vector<char> buffer(kChunkBlocks * kBlockBytes);
     takeLibburnMessages();
     for (std::uint64_t block = start; block < start + blocks;) {

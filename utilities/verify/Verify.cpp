@@ -82,15 +82,24 @@ Failure unreadableBlock(burn::burn_drive* d, std::uint64_t sessionStart, std::ui
                    holding(filesWithin(sessionFiles(d, sessionStart), block, block)) + ".");
 }
 
-void verifyBlockHashes(burn::burn_drive* d, const ChecksumRecord& record, Progress& progress)
+// The disc is read in large pieces, and each is held to as many hashes, read from the file as
+// they come: neither is held whole.
+void verifyBlockHashes(burn::burn_drive* d, ChecksumFileReader& sums, Progress& progress)
 {
+    const ChecksumRecord& record = sums.record();
+    constexpr std::size_t kWindow = 4096;
+    std::vector<std::uint64_t> window(kWindow);
     std::optional<std::uint64_t> differs;
     const std::optional<std::uint64_t> unreadable =
         readDataBlocks(d, record.start, record.blocks, [&](std::uint64_t block, const char* data, std::uint64_t n) {
-            for (std::uint64_t i = 0; i < n; ++i) {
-                if (blockHash(data + i * kBlockBytes) != record.hashes[block - record.start + i]) {
-                    differs = block + i;
-                    return false;
+            for (std::uint64_t i = 0; i < n;) {
+                const std::size_t m = static_cast<std::size_t>(std::min<std::uint64_t>(kWindow, n - i));
+                sums.next(window.data(), m);
+                for (std::size_t k = 0; k < m; ++k, ++i) {
+                    if (blockHash(data + i * kBlockBytes) != window[k]) {
+                        differs = block + i;
+                        return false;
+                    }
                 }
             }
             progress.update((block + n - record.start) * kBlockBytes);
@@ -328,7 +337,8 @@ void verifyMd5Tags(burn::burn_drive* d, const ChecksumRecord& record, bool copyA
 
 void verifyChecksumsCommand(const fs::path& checksums, const std::string& driveText)
 {
-    const ChecksumRecord record = readChecksumFile(checksums);
+    ChecksumFileReader sums(checksums);
+    const ChecksumRecord& record = sums.record();
     const auto drive = openDrive(findDrive(driveText), DriveUse::Read);
     const MediumInfo m = requireWritten(*drive);
     drive->readData([&](burn::burn_drive* d) {
@@ -336,7 +346,7 @@ void verifyChecksumsCommand(const fs::path& checksums, const std::string& driveT
             say("Verifying " + blocks(record.blocks) + " from block " + std::to_string(record.start) + " of " +
                 mediumIn(m, *drive) + " against " + checksums.string());
             Progress progress("Verifying", record.blocks * kBlockBytes, bytesPerX(m.kind->family));
-            verifyBlockHashes(d, record, progress);
+            verifyBlockHashes(d, sums, progress);
             progress.finish();
             return;
         }
