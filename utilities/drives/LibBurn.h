@@ -84,6 +84,8 @@ void watchWrite(burn::burn_drive* drive, std::uint64_t total, const SessionOptio
 // Writes the tracks (files) as one session. Prints progress; throws Failure with
 // libburn's message when the drive did not write well, or naming a track's file that changed. With checksums, the data
 // track (one at most) is hashed as the drive takes it, and the blocks it was given are counted.
+// A real drive takes each track through a fifo of fifoBytesFor; a pseudo-drive (a file, a
+// block device) through a read-ahead of kReadAheadBytes (TrackSource.h), no fifo.
 void writeSession(burn::burn_drive* drive, const std::vector<TrackToWrite>& tracks, const SessionOptions& options);
 
 // Waits while the drive is busy (erasing, formatting), printing progress.
