@@ -429,8 +429,8 @@ private:
             }
             // The disk starts on each piece at once, as the copy goes on, instead of on all of
             // them at the flush: the write ends with the disk's work, not after it.
-            static_cast<void>(::sync_file_range(out, static_cast<off_t>(at), static_cast<off_t>(done - at),
-                                                SYNC_FILE_RANGE_WRITE));
+            static_cast<void>(
+                ::sync_file_range(out, static_cast<off_t>(at), static_cast<off_t>(done - at), SYNC_FILE_RANGE_WRITE));
             progress.update(done);
             interrupt::throwIfRequested();
         }
