@@ -1,7 +1,8 @@
 // A virtual drive is a folder: `medium` says what it holds, `tray` whether it is open, and
 // what was written lands in disc.iso (data) or disc.bin + disc.cue (audio, with disc.cdt,
 // the CD-TEXT packs a real disc's lead-in would hold); a mixed-mode CD is all three, disc.cue
-// naming disc.iso as its MODE1/2048 track 01 and disc.bin as its audio tracks. Data goes
+// naming disc.iso as its MODE1/2048 track 01 and disc.bin as its audio tracks. An image of
+// 2048-byte blocks is copied into disc.iso as cp copies a file (copyTrack). Data sessions go
 // through libburn's stdio pseudo-drive, the same session code a real drive runs: disc.iso
 // keeps every session, as libisoburn lays them out on overwritable media (the table of
 // contents is read back from it). Erases and the reads of a copy run through it too (Erase.cpp,
