@@ -52,10 +52,12 @@ struct Watch {
                 best = std::max(best, p.percent);
         return best;
     }
+    // The first command line that has word as one of its arguments (not inside a path: a
+    // build in a folder named "imageburn" runs no burn by it).
     QString commandLineWith(const QString& word) const
     {
         for (const QString& l : log)
-            if (l.startsWith("Running ") && l.contains(word))
+            if (l.startsWith("Running ") && l.split(' ').contains(word))
                 return l;
         return {};
     }
