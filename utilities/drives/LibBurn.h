@@ -60,7 +60,8 @@ struct SessionOptions {
 void setWriteSpeed(burn::burn_drive* drive, double speedX, double bytesPerX);
 
 // The buffer between what is read and the drive: at least a second of the drive's top speed
-// for the medium, 128 MB at most; pseudo-drives (files, block devices) get the most.
+// for the medium, 128 MB at most; pseudo-drives (files, block devices) get the most. A track
+// that writeSession writes onto a pseudo-drive has no fifo at all.
 std::size_t fifoBytesFor(burn::burn_drive* drive);
 
 // Write options for one session on the drive: the disc is closed unless leaveOpen, buffer

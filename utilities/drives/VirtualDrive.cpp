@@ -98,6 +98,8 @@ constexpr std::int64_t kMaxReadOffset = 44100;
 // between the hash and the write.
 constexpr std::size_t kKernelCopyBytes = std::size_t{8} << 20;
 constexpr std::size_t kCopyBufferBytes = std::size_t{1} << 20;
+// How much of a copied image is handed to the disk at once, while the copy goes on.
+constexpr std::uint64_t kWriteBehindBytes = std::uint64_t{16} << 20;
 
 // On a mixed-mode CD the first audio track has two seconds of pregap after the data track.
 constexpr std::uint64_t kMixedAudioPregap = 150;
@@ -354,8 +356,8 @@ private:
     // checksums, one flush at the end, and a file that changed meanwhile refused. But as fast
     // as cp: the kernel copies the file in large pieces (copy_file_range) with no byte through
     // this process; with checksums each piece is read once into a small buffer, hashed and
-    // written from there, so that what is hashed is what is written. Each piece is handed to
-    // the disk as soon as it is written, so that the flush at the end has little left to do.
+    // written from there, so that what is hashed is what is written. What is written is handed
+    // to the disk as the copy goes on, so that the flush at the end has little left to do.
     void copyTrack(ExclusiveTemporary& temp, const fs::path& file, std::uint64_t bytes, std::uint64_t fileBytes,
                    const MediumInfo& medium)
     {
@@ -386,7 +388,8 @@ private:
         interrupt::DeferSignals defer;
         Progress progress("Writing", bytes, bytesPerX(medium.kind->family));
         progress.unmeasured(Phase::Starting);
-        for (std::uint64_t done = 0, at = 0; done < bytes; at = done) {
+        std::uint64_t handedToDisk = 0;
+        for (std::uint64_t done = 0; done < bytes;) {
             if (kernelCopies) {
                 const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(kKernelCopyBytes, bytes - done));
                 loff_t from = static_cast<loff_t>(done);
@@ -428,10 +431,13 @@ private:
                 }
                 done += n;
             }
-            // The disk starts on each piece at once, as the copy goes on, instead of on all of
-            // them at the flush: the write ends with the disk's work, not after it.
-            static_cast<void>(
-                ::sync_file_range(out, static_cast<off_t>(at), static_cast<off_t>(done - at), SYNC_FILE_RANGE_WRITE));
+            // The disk starts on what was written as the copy goes on, instead of on all of it
+            // at the flush: the write ends with the disk's work, not after it.
+            if (done - handedToDisk >= kWriteBehindBytes || done == bytes) {
+                static_cast<void>(::sync_file_range(out, static_cast<off_t>(handedToDisk),
+                                                    static_cast<off_t>(done - handedToDisk), SYNC_FILE_RANGE_WRITE));
+                handedToDisk = done;
+            }
             progress.update(done);
             interrupt::throwIfRequested();
         }
