@@ -1,49 +1,90 @@
 #!/usr/bin/env bash
-# Times hdiutil burn of a 4 GB image to a virtual drive (a folder) against `cp` of the same
-# file into the same file system. Runs alternate, each after the page cache has written
-# back what came before. Prints figures; it passes or fails nothing.
+# Image burns against their anchors, in interleaved pairs (bench/support/pairs.py). Prints
+# figures; it passes or fails nothing.
 #
-#   bench/platform/bench_image_burn.sh [build-dir] [work-dir] [rounds] [gigabytes]
+#   bench/platform/bench_image_burn.sh time [build-dir] [work-dir] [pairs] [gigabytes ...]
+#   bench/platform/bench_image_burn.sh rss  [build-dir] [work-dir] [pairs] [megabytes]
 #
-# The work folder needs about three times the image's size free; it is removed at the end.
+# time: hdiutil burn -checksums of an image to a virtual drive (a folder) against cp of the
+#       same image into the same file system, each timed to its data on disk (with sync), the
+#       page cache written back before every run; at 1 and 4 GB unless sizes are given.
+# rss:  the peak resident memory of hdiutil burn to a folder drive and to a stdio: drive, and
+#       of drutil burn -cue of the image as a CUE sheet's data track to a folder drive's CD-R,
+#       against xorriso writing the same image to a stdio: file. 256 MB unless a size is
+#       given (600 at most, what a CD holds): the memory a burn takes does not grow with the
+#       image, and xorriso takes its time (its fifo naps whenever it is full).
+#
+# The work folder needs about three times the largest image's size free; it is removed at the end.
 set -euo pipefail
 
-build=$(cd "${1:-build}" && pwd)
-work=${2:-${TMPDIR:-/tmp}/tarnovix-bench-image-burn}
-rounds=${3:-3}
-gigabytes=${4:-4}
+row=${1:-time}
+build=$(cd "${2:-build}" && pwd)
+work=${3:-${TMPDIR:-/tmp}/tarnovix-bench-image-burn}
+pairs=${4:-5}
+shift $(($# < 4 ? $# : 4))
+sizes=("$@")
+here=$(cd "$(dirname "$0")" && pwd)
+harness=$here/../support/pairs.py
 hdiutil=$build/Resources/hdiutil
-[ -x "$hdiutil" ] || { echo "build hdiutil first" >&2; exit 1; }
+drutil=$build/Resources/drutil
+[ -x "$hdiutil" ] && [ -x "$drutil" ] || { echo "build hdiutil and drutil first" >&2; exit 1; }
+command -v xorriso > /dev/null || { echo "xorriso is needed" >&2; exit 1; }
 
 rm -rf "$work"
-mkdir -p "$work/drive" "$work/source"
+mkdir -p "$work/drive" "$work/cd" "$work/source" "$work/home"
 trap 'rm -rf "$work"' EXIT
-export TARNOVIX_VIRTUAL_DRIVES=$work/drive
+export HOME=$work/home
+export TARNOVIX_VIRTUAL_DRIVES=$work/drive:stdio:$work/pseudo.iso:$work/cd
 
 # An image of incompressible data: an ISO 9660 file system holding one large file.
-echo "Making a ${gigabytes} GB image ..."
-head -c $((gigabytes << 30)) /dev/urandom > "$work/source/data.bin"
-xorriso -as mkisofs -quiet -iso-level 3 -R -o "$work/image.iso" "$work/source" 2>/dev/null
-rm -f "$work/source/data.bin"
-bytes=$(stat -c %s "$work/image.iso")
+makeImage() { # megabytes file
+    head -c $(($1 << 20)) /dev/urandom > "$work/source/data.bin"
+    xorriso -as mkisofs -quiet -iso-level 3 -R -o "$2" "$work/source" 2> /dev/null
+    rm -f "$work/source/data.bin"
+}
 
-now() { date +%s.%N; }
-cps=() burns=()
-for ((r = 1; r <= rounds; r++)); do
-    sync
-    t0=$(now); cp "$work/image.iso" "$work/copy.iso"; sync; t1=$(now)
-    cps+=("$(awk -v a="$t0" -v b="$t1" 'BEGIN {printf "%.3f", b - a}')")
-    rm -f "$work/copy.iso"; sync
-    echo "BD-R blank" > "$work/drive/medium"; rm -f "$work/drive/disc.iso"
-    t0=$(now); "$hdiutil" burn "$work/image.iso" -drive 1 > "$work/burn.log" 2>&1; sync; t1=$(now)
-    burns+=("$(awk -v a="$t0" -v b="$t1" 'BEGIN {printf "%.3f", b - a}')")
-    cmp -n "$bytes" "$work/image.iso" "$work/drive/disc.iso" || { echo "the burnt image differs"; exit 1; }
-    printf "  round %d: cp %6.2f s, hdiutil burn %6.2f s\n" "$r" "${cps[-1]}" "${burns[-1]}"
-done
-median() { printf '%s\n' "$@" | sort -g | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
-mc=$(median "${cps[@]}")
-mb=$(median "${burns[@]}")
-echo
-echo "Image of $((bytes >> 20)) MiB, median of $rounds rounds (each timed to its data on disk, with sync):"
-printf "  cp                         %7.2f s\n" "$mc"
-printf "  hdiutil burn (folder drive) %6.2f s   ratio %.2f\n" "$mb" "$(awk -v a="$mb" -v b="$mc" 'BEGIN {print a / b}')"
+blank="rm -f '$work/drive/disc.iso' '$work/pseudo.iso' '$work/copy.iso' '$work/cd/disc.iso' '$work/sums';"
+blank+=" echo 'BD-R blank' > '$work/drive/medium'; echo 'CD-R blank' > '$work/cd/medium'; sync"
+
+case $row in
+time)
+    [ ${#sizes[@]} -gt 0 ] || sizes=(1 4)
+    for gigabytes in "${sizes[@]}"; do
+        echo "Making a ${gigabytes} GB image ..."
+        image=$work/image.iso
+        makeImage $((gigabytes << 10)) "$image"
+        # Once unmeasured, checked: the burnt image is the image, and verifies.
+        bash -c "$blank"
+        "$hdiutil" burn "$image" -drive 1 -checksums "$work/sums" > "$work/burn.log" 2>&1 ||
+            { cat "$work/burn.log"; exit 1; }
+        cmp "$image" "$work/drive/disc.iso" || { echo "the burnt image differs" >&2; exit 1; }
+        "$drutil" verify -checksums "$work/sums" -drive 1 2> /dev/null | grep -q "^Verified: " ||
+            { echo "the burnt image does not verify" >&2; exit 1; }
+        python3 "$harness" --pairs "$pairs" --measure time --goal 1.1 --each "$blank" \
+            --label "time: hdiutil burn -checksums of $((($(stat -c %s "$image") + (1 << 19)) >> 20)) MiB to a folder drive vs cp, each with sync" \
+            --ours "'$hdiutil' burn '$image' -drive 1 -checksums '$work/sums' && sync" \
+            --anchor "cp '$image' '$work/copy.iso' && sync"
+        rm -f "$image"
+    done
+    ;;
+rss)
+    megabytes=${sizes[0]:-256}
+    echo "Making an image of $megabytes MB ..."
+    makeImage "$megabytes" "$work/image.iso"
+    printf 'FILE "image.iso" BINARY\n  TRACK 01 MODE1/2048\n    INDEX 01 00:00:00\n' > "$work/image.cue"
+    anchor="xorriso -as cdrecord dev=stdio:'$work/pseudo.iso' '$work/image.iso'"
+    run() { # label ours anchor
+        python3 "$harness" --pairs "$pairs" --measure rss --each "$blank" --label "$1" --ours "$2" --anchor "$3"
+    }
+    run "rss: hdiutil burn to a folder drive vs xorriso to stdio: (MB; goal: ours at most 40 MB)" \
+        "'$hdiutil' burn '$work/image.iso' -drive 1" "$anchor"
+    run "rss: hdiutil burn to a stdio: drive vs xorriso to stdio: (MB; goal: ours at most 40 MB)" \
+        "'$hdiutil' burn '$work/image.iso' -drive 2" "$anchor"
+    run "rss: drutil burn -cue of it as a data track to a folder drive's CD-R vs xorriso to stdio: (MB; goal: ours at most 40 MB)" \
+        "'$drutil' burn -cue '$work/image.cue' -drive 3" "$anchor"
+    ;;
+*)
+    echo "usage: $0 time [build-dir] [work-dir] [pairs] [gigabytes ...], or rss [build-dir] [work-dir] [pairs] [megabytes]" >&2
+    exit 2
+    ;;
+esac

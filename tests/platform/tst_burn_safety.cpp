@@ -112,19 +112,30 @@ void TestBurnSafety::anImageThatIsALinkIsRefused()
 void TestBurnSafety::stoppedWritesLeaveTheDriveAsItWas_data()
 {
     QTest::addColumn<bool>("append");
-    QTest::newRow("first session, blank BD-R") << false;
-    QTest::newRow("second session, appended in place") << true;
+    QTest::addColumn<bool>("image");  // hdiutil burn of an image (with checksums), else drutil burn of a folder
+    QTest::newRow("first session, blank BD-R") << false << false;
+    QTest::newRow("second session, appended in place") << true << false;
+    QTest::newRow("an image, blank BD-R") << false << true;
 }
 
 void TestBurnSafety::stoppedWritesLeaveTheDriveAsItWas()
 {
     QFETCH(bool, append);
-    const QString tag = append ? "append" : "blank";
+    QFETCH(bool, image);
+    const QString tag = image ? "image" : append ? "append" : "blank";
     // Gigabytes that take no disk space, so that the write lasts while the signal comes.
     const QString big = makeDir("stopped-" + tag + "/Big");
     {
         QFile f(big + "/zeros.bin");
-        QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(8LL << 30));
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(image ? 0 : 8LL << 30));
+    }
+    // An image: a small file system that a reader mounts, followed by gigabytes of nothing.
+    const QString imageFile = testsupport::home() + "/stopped-" + tag + "/image.iso";
+    const QString sums = testsupport::home() + "/stopped-" + tag + "/image.sums";
+    if (image) {
+        const auto made = runHdiutil({"makehybrid", "-o", imageFile, big, "-iso"});
+        QVERIFY2(made.exitCode == 0, qPrintable(made.output));
+        QVERIFY(QFile::resize(imageFile, 8LL << 30));
     }
     const QString drive = append ? driveWithOneSession("stopped-" + tag, "BD-R", m_dataFolder)
                                  : makeVirtualDrive("stopped-" + tag, "BD-R blank");
@@ -133,7 +144,10 @@ void TestBurnSafety::stoppedWritesLeaveTheDriveAsItWas()
     const QByteArray imageBefore = sha256Of(drive + "/disc.iso");
 
     // Stopped once the image is being written.
-    const StoppedRun run = stopOnceUnderWay({"burn", "-folders", big, "-drive", "1"}, {drive}, "Writing: ");
+    const StoppedRun run = image
+                               ? actOnceUnderWay(hdiutil(), {"burn", imageFile, "-checksums", sums, "-drive", "1"},
+                                                 {drive}, "Writing: ", [](qint64 pid) { ::kill(pid_t(pid), SIGTERM); })
+                               : stopOnceUnderWay({"burn", "-folders", big, "-drive", "1"}, {drive}, "Writing: ");
     QVERIFY2(run.stoppedWhileRunning, run.output.constData());
     QVERIFY2(run.endedInFailure, run.output.constData());
     QVERIFY2(run.output.contains("SIGTERM"), run.output.constData());
@@ -146,6 +160,7 @@ void TestBurnSafety::stoppedWritesLeaveTheDriveAsItWas()
     QCOMPARE(sha256Of(drive + "/disc.iso"), imageBefore);
     const QStringList expected = append ? QStringList{"disc.iso", "medium"} : QStringList{"medium"};
     QCOMPARE(QDir(drive).entryList(QDir::Files | QDir::Hidden), expected);
+    QVERIFY(!QFile::exists(sums));
 }
 
 void TestBurnSafety::aFailingLastStepUndoesTheWrite_data()

@@ -25,7 +25,8 @@ private slots:
     void initTestCase();
     void dataSessionsVerify_data();
     void dataSessionsVerify();
-    void anImageBurntByHdiutilVerifies();
+    void anImageVerifiesHoweverItWasBurnt_data();
+    void anImageVerifiesHoweverItWasBurnt();
     void checksumFilesAsTheyWereWrittenVerify_data();
     void checksumFilesAsTheyWereWrittenVerify();
     void theBlockThatDiffersIsNamedWhereverItLies_data();
@@ -48,6 +49,8 @@ private:
     QString m_beta;
     QString m_sums;  // checksum files that are not what a burn records
     QString m_wavs;
+    QString m_image;      // an image of several MiB, which a burn copies in several pieces
+    QString m_imageSums;  // its checksums as libburn's stdio: drive records them
 };
 
 static QString xorriso() { return qEnvironmentVariable("TARNOVIX_XORRISO", "xorriso"); }
@@ -197,6 +200,22 @@ void TestVerify::initTestCase()
     testsupport::makeTone(m_wavs + "/01 First.wav", 4.3);
     testsupport::makeTone(m_wavs + "/02 Second.wav", 5.013);
     testsupport::makeTone(m_wavs + "/03 Third.wav", 4.0);
+
+    const QString imageSource = makeDir("sources/Image");
+    QByteArray large(5 * 1024 * 1024 + 3 * 2048 + 100, '\0');
+    for (int i = 0; i < large.size(); ++i)
+        large[i] = char(i * 13 + i / 4096);
+    writeFile(imageSource + "/large.bin", large);
+    writeFile(imageSource + "/deep/note.txt", "image\n");
+    m_image = testsupport::home() + "/image.iso";
+    auto r = runHdiutil({"makehybrid", "-o", m_image, imageSource, "-iso", "-joliet"});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+    m_imageSums = testsupport::home() + "/image.sums";
+    r = runHdiutil({"burn", m_image, "-checksums", m_imageSums}, {"stdio:" + makeDir("reference") + "/disc.iso"});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+    QCOMPARE(checksumHeader(m_imageSums), qMakePair(qint64(0), QFile(m_image).size() / 2048));
+    // One hash a line, as xxhsum takes each block.
+    QCOMPARE(readFile(m_imageSums), checksumsByXxhsum(m_image, makeDir("image-blocks")));
 }
 
 void TestVerify::dataSessionsVerify_data()
@@ -291,23 +310,60 @@ void TestVerify::dataSessionsVerify()
              qPrintable(r.output));
 }
 
-void TestVerify::anImageBurntByHdiutilVerifies()
+void TestVerify::anImageVerifiesHoweverItWasBurnt_data()
 {
-    const QString image = testsupport::home() + "/alpha.iso";
-    auto r = runHdiutil({"makehybrid", "-o", image, m_alpha, "-iso", "-joliet"});
+    // A folder drive copies an image itself; at a set speed, and onto a stdio: drive, libburn
+    // writes it. However it went, the disc holds the image and the checksum file is the one
+    // libburn's stdio: drive records.
+    QTest::addColumn<QString>("medium");  // a folder drive's, or "stdio"
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("args");  // IMAGE, CUE and SUMS stand for the files
+    const QStringList image{"burn", "IMAGE", "-checksums", "SUMS", "-drive", "1"};
+    QTest::newRow("folder drive") << "DVD-R blank"
+                                  << "hdiutil" << image;
+    QTest::newRow("folder drive at a set speed")
+        << "DVD-R blank"
+        << "hdiutil" << QStringList{"burn", "IMAGE", "-speed", "16", "-checksums", "SUMS", "-drive", "1"};
+    QTest::newRow("stdio: drive") << "stdio"
+                                  << "hdiutil" << image;
+    QTest::newRow("a CUE sheet's data track, folder drive")
+        << "CD-R blank"
+        << "drutil" << QStringList{"burn", "-cue", "CUE", "-checksums", "SUMS", "-drive", "1"};
+}
+
+void TestVerify::anImageVerifiesHoweverItWasBurnt()
+{
+    QFETCH(QString, medium);
+    QFETCH(QString, program);
+    QFETCH(QStringList, args);
+    const QString tag = QString(QTest::currentDataTag()).remove(QRegularExpression("[^A-Za-z0-9]"));
+    QString entry;
+    QString disc;
+    if (medium == "stdio") {
+        disc = makeDir("image-targets") + "/" + tag + ".iso";
+        entry = "stdio:" + disc;
+    } else {
+        entry = makeVirtualDrive("image-" + tag, medium);
+        disc = entry + "/disc.iso";
+    }
+    const QString sums = makeDir("image-sums") + "/" + tag;
+    const QString cue = testsupport::home() + "/image.cue";
+    writeFile(cue, "FILE \"image.iso\" BINARY\n  TRACK 01 MODE1/2048\n    INDEX 01 00:00:00\n");
+    args.replaceInStrings(QRegularExpression("^IMAGE$"), m_image)
+        .replaceInStrings(QRegularExpression("^CUE$"), cue)
+        .replaceInStrings(QRegularExpression("^SUMS$"), sums);
+    auto r = program == "hdiutil" ? runHdiutil(args, {entry}) : runDrutil(args, {entry});
     QVERIFY2(r.exitCode == 0, qPrintable(r.output));
-    const QString drive = makeVirtualDrive("image-target", "DVD-R blank");
-    const QString sums = testsupport::home() + "/image.sums";
-    r = runHdiutil({"burn", image, "-drive", "1", "-checksums", sums}, {drive});
-    QVERIFY2(r.exitCode == 0, qPrintable(r.output));
-    QCOMPARE(checksumHeader(sums), qMakePair(qint64(0), QFile(image).size() / 2048));
-    // One hash a line, as xxhsum takes each block.
-    QCOMPARE(readFile(sums), checksumsByXxhsum(image, makeDir("image-blocks")));
-    r = runDrutil({"verify", "-checksums", sums}, {drive});
+    QCOMPARE(readFile(sums), readFile(m_imageSums));
+    const QByteArray image = readFile(m_image);
+    QCOMPARE(readFile(disc).left(image.size()), image);
+
+    r = runDrutil({"verify", "-checksums", sums}, {entry});
     QVERIFY2(r.exitCode == 0 && r.output.contains("Verified: "), qPrintable(r.output));
-    const qint64 bad = firstBlockOf(drive + "/disc.iso", "/deep/note.txt");
-    flipByte(drive + "/disc.iso", bad * 2048);
-    r = runDrutil({"verify", "-checksums", sums}, {drive});
+    const qint64 bad = firstBlockOf(disc, "/deep/note.txt");
+    QVERIFY(bad > 0);
+    flipByte(disc, bad * 2048);
+    r = runDrutil({"verify", "-checksums", sums}, {entry});
     QVERIFY2(r.exitCode == 1 && r.output.contains(QString("block %1 differs, in /deep/note.txt.").arg(bad)),
              qPrintable(r.output));
 }

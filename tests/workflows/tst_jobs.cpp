@@ -52,12 +52,12 @@ struct Watch {
                 best = std::max(best, p.percent);
         return best;
     }
-    // The word as a word of its own: the program's path may hold it too (a build in ".../verify/").
+    // The first command line that has word as one of its arguments (not inside a path: a
+    // build in a folder named "imageburn" runs no burn by it).
     QString commandLineWith(const QString& word) const
     {
-        const QRegularExpression asWord("(^| )" + QRegularExpression::escape(word) + "( |$)");
         for (const QString& l : log)
-            if (l.startsWith("Running ") && l.contains(asWord))
+            if (l.startsWith("Running ") && l.split(' ').contains(word))
                 return l;
         return {};
     }

@@ -1,6 +1,7 @@
 #include "drives/LibBurn.h"
 
 #include "verify/Checksums.h"
+#include "drives/TrackSource.h"
 #include "drives/DriveRules.h"
 #include "common/Failure.h"
 #include "common/FileState.h"
@@ -271,7 +272,9 @@ void writeSession(burn::burn_drive* drive, const std::vector<TrackToWrite>& trac
     std::uint64_t total = 0;
     std::uint64_t given = 0;  // the hashed tracks' blocks
     std::vector<burn::burn_source*> fifos;
+    std::vector<burn::burn_source*> readAheads;
     std::vector<burn::burn_source*> hashing;
+    const bool realDrive = burn::burn_drive_get_drive_role(drive) == kRealDriveRole;
     burn::burn_write_opts* opts = nullptr;
     auto cleanup = [&] {
         if (opts)
@@ -281,18 +284,31 @@ void writeSession(burn::burn_drive* drive, const std::vector<TrackToWrite>& trac
             burn::burn_source_free(h);
         for (burn::burn_source* f : fifos)
             burn::burn_source_free(f);
+        for (burn::burn_source* r : readAheads)
+            burn::burn_source_free(r);
     };
     for (const TrackToWrite& t : tracks) {
         burn::burn_track* track = burn::burn_track_create();
         burn::burn_track_define_data(track, 0, static_cast<int>(t.tailPadding), 1, t.mode);
-        // A fifo decouples reading the file from the drive's pace.
-        const int chunk = t.mode == BURN_AUDIO ? 2352 : 2048;
-        const int chunks = int(fifoBytesFor(drive) / std::size_t(chunk));
-        burn::burn_source* source = burn::burn_fifo_source_new(t.source, chunk, chunks, 1);
-        if (source)
-            fifos.push_back(source);
-        // Hashed as the drive takes it from the fifo: the fifo reads ahead of the drive (to
-        // the file's end, even if it grew), the drive takes exactly the track's blocks.
+        burn::burn_source* source = nullptr;
+        if (realDrive) {
+            // A fifo decouples reading the file from the drive's pace.
+            const int chunk = t.mode == BURN_AUDIO ? 2352 : 2048;
+            const int chunks = int(fifoBytesFor(drive) / std::size_t(chunk));
+            source = burn::burn_fifo_source_new(t.source, chunk, chunks, 1);
+            if (source)
+                fifos.push_back(source);
+        } else {
+            // A pseudo-drive has no pace to keep: what it writes goes to the page cache, and
+            // the kernel holds it back when the disk lags. A fifo would only cost its size,
+            // and a small one its thread's naps of 50 ms whenever it is full or empty; the
+            // file is read in large pieces instead of a system call a sector.
+            source = newReadAheadSource(t.source);
+            if (source)
+                readAheads.push_back(source);
+        }
+        // Hashed as the drive takes it: the fifo or the read-ahead reads ahead of the drive
+        // (to the file's end, even if it grew), the drive takes exactly the track's blocks.
         const bool hashed = options.checksums && t.mode == BURN_MODE1;
         if (source && hashed) {
             source = newHashingSource(source, options.checksums->hashed);

@@ -60,7 +60,8 @@ struct SessionOptions {
 void setWriteSpeed(burn::burn_drive* drive, double speedX, double bytesPerX);
 
 // The buffer between what is read and the drive: at least a second of the drive's top speed
-// for the medium, 128 MB at most; pseudo-drives (files, block devices) get the most.
+// for the medium, 128 MB at most; pseudo-drives (files, block devices) get the most. A track
+// that writeSession writes onto a pseudo-drive has no fifo at all.
 std::size_t fifoBytesFor(burn::burn_drive* drive);
 
 // Write options for one session on the drive: the disc is closed unless leaveOpen, buffer
@@ -84,6 +85,8 @@ void watchWrite(burn::burn_drive* drive, std::uint64_t total, const SessionOptio
 // Writes the tracks (files) as one session. Prints progress; throws Failure with
 // libburn's message when the drive did not write well, or naming a track's file that changed. With checksums, the data
 // track (one at most) is hashed as the drive takes it, and the blocks it was given are counted.
+// A real drive takes each track through a fifo of fifoBytesFor; a pseudo-drive (a file, a
+// block device) through a read-ahead of kReadAheadBytes (TrackSource.h), no fifo.
 void writeSession(burn::burn_drive* drive, const std::vector<TrackToWrite>& tracks, const SessionOptions& options);
 
 // Waits while the drive is busy (erasing, formatting), printing progress.

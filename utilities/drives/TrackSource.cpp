@@ -80,7 +80,84 @@ void rawFree(burn::burn_source* s)
     delete t;
 }
 
+// What a read-ahead source holds: a piece of its input, of which [at, end) is not handed on yet.
+struct ReadAhead {
+    burn::burn_source* inner = nullptr;  // a reference of ours
+    std::vector<unsigned char> piece;
+    std::size_t at = 0;
+    std::size_t end = 0;
+    bool ended = false;   // inner gave its last byte
+    bool failed = false;  // inner failed: said once the bytes before are handed on
+};
+
+ReadAhead* readAheadOf(burn::burn_source* s) { return static_cast<ReadAhead*>(s->data); }
+
+int readInner(burn::burn_source* inner, unsigned char* buffer, int size)
+{
+    return inner->read ? inner->read(inner, buffer, size) : inner->read_xt(inner, buffer, size);
+}
+
+// Fills the buffer whole, or up to the input's end: libburn takes a short read for the end.
+int readAheadRead(burn::burn_source* s, unsigned char* buffer, int size)
+{
+    ReadAhead& r = *readAheadOf(s);
+    int filled = 0;
+    while (filled < size) {
+        if (r.at == r.end) {
+            if (r.ended)
+                break;
+            const int n = readInner(r.inner, r.piece.data(), static_cast<int>(r.piece.size()));
+            if (n < 0)
+                r.failed = true;
+            if (n <= 0) {
+                r.ended = true;
+                continue;
+            }
+            r.at = 0;
+            r.end = static_cast<std::size_t>(n);
+        }
+        const std::size_t n = std::min(r.end - r.at, static_cast<std::size_t>(size - filled));
+        std::memcpy(buffer + filled, r.piece.data() + r.at, n);
+        r.at += n;
+        filled += static_cast<int>(n);
+    }
+    return filled == 0 && r.failed ? -1 : filled;
+}
+
+off_t readAheadGetSize(burn::burn_source* s) { return readAheadOf(s)->inner->get_size(readAheadOf(s)->inner); }
+
+int readAheadSetSize(burn::burn_source* s, off_t size)
+{
+    burn::burn_source* inner = readAheadOf(s)->inner;
+    return inner->set_size ? inner->set_size(inner, size) : 0;
+}
+
+void readAheadFree(burn::burn_source* s)
+{
+    ReadAhead* r = readAheadOf(s);
+    burn::burn_source_free(r->inner);
+    delete r;
+}
+
 }  // namespace
+
+burn::burn_source* newReadAheadSource(burn::burn_source* inner, std::size_t pieceBytes)
+{
+    auto* outer = static_cast<burn::burn_source*>(std::calloc(1, sizeof(burn::burn_source)));
+    if (!outer)
+        return nullptr;
+    auto* r = new ReadAhead;
+    r->piece.resize(std::max<std::size_t>(pieceBytes, kBlockBytes));
+    r->inner = inner;
+    ++inner->refcount;  // held for as long as ours lives
+    outer->refcount = 1;
+    outer->read = readAheadRead;
+    outer->get_size = readAheadGetSize;
+    outer->set_size = readAheadSetSize;
+    outer->free_data = readAheadFree;
+    outer->data = r;
+    return outer;
+}
 
 burn::burn_source* newTrackSource(const std::filesystem::path& file, std::uint64_t fileSectorBytes,
                                   std::uint64_t trackBytes)

@@ -1,7 +1,8 @@
 // A virtual drive is a folder: `medium` says what it holds, `tray` whether it is open, and
 // what was written lands in disc.iso (data) or disc.bin + disc.cue (audio, with disc.cdt,
 // the CD-TEXT packs a real disc's lead-in would hold); a mixed-mode CD is all three, disc.cue
-// naming disc.iso as its MODE1/2048 track 01 and disc.bin as its audio tracks. Data goes
+// naming disc.iso as its MODE1/2048 track 01 and disc.bin as its audio tracks. An image of
+// 2048-byte blocks is copied into disc.iso as cp copies a file (copyTrack). Data sessions go
 // through libburn's stdio pseudo-drive, the same session code a real drive runs: disc.iso
 // keeps every session, as libisoburn lays them out on overwritable media (the table of
 // contents is read back from it). Erases and the reads of a copy run through it too (Erase.cpp,
@@ -28,6 +29,8 @@
 #include "common/Interrupt.h"
 #include "common/SafeFiles.h"
 #include "common/Text.h"
+#include "common/FileState.h"
+#include "verify/Checksums.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -89,6 +92,14 @@ constexpr std::size_t kImageHeadBytes = std::size_t{64} * 1024;
 
 // A real drive's read offset is a few thousand samples at most; a second of them is plenty.
 constexpr std::int64_t kMaxReadOffset = 44100;
+
+// What an image is copied in: by the kernel, in pieces that keep the progress lines and a
+// stop request timely; through a buffer of ours, in pieces that stay in the processor's cache
+// between the hash and the write.
+constexpr std::size_t kKernelCopyBytes = std::size_t{8} << 20;
+constexpr std::size_t kCopyBufferBytes = std::size_t{1} << 20;
+// How much of a copied image is handed to the disk at once, while the copy goes on.
+constexpr std::uint64_t kWriteBehindBytes = std::uint64_t{16} << 20;
 
 // On a mixed-mode CD the first audio track has two seconds of pregap after the data track.
 constexpr std::uint64_t kMixedAudioPregap = 150;
@@ -308,12 +319,19 @@ public:
     }
 
 private:
-    // The data track through libburn's stdio pseudo-drive into temp: the first trackBytes of
-    // file, in sectors of fileSectorBytes; the file must stay fileBytes long.
+    // The data track into temp: the first trackBytes of file, in sectors of fileSectorBytes;
+    // the file must stay fileBytes long. Blocks of 2048 bytes are copied here (copyTrack);
+    // the rest goes through libburn's stdio pseudo-drive, as a real drive's track does: a raw
+    // track's sectors, whose user data libburn takes apart, a test write, which libburn reads
+    // through without writing, and a write at a set speed, which libburn paces.
     void writeDataTrack(ExclusiveTemporary& temp, const fs::path& file, std::uint64_t trackBytes,
                         std::uint64_t fileBytes, std::uint64_t fileSectorBytes, const MediumInfo& medium)
     {
         const std::uint64_t bytes = trackBytes / fileSectorBytes * kBlockBytes;
+        if (fileSectorBytes == kBlockBytes && !writeSettings().simulate && writeSettings().speedX <= 0) {
+            copyTrack(temp, file, bytes, fileBytes, medium);
+            return;
+        }
         const PseudoDrive stdio(temp.fd(), temp.path());
         burn::burn_source* source = newTrackSource(file, fileSectorBytes, trackBytes == fileBytes ? 0 : trackBytes);
         if (!source)
@@ -331,6 +349,109 @@ private:
             throw;
         }
         burn::burn_source_free(source);
+    }
+
+    // The first `bytes` of file (whole blocks) into temp, as libburn's stdio pseudo-drive
+    // writes them: the same progress lines, the blocks hashed as they go when the burn takes
+    // checksums, one flush at the end, and a file that changed meanwhile refused. But as fast
+    // as cp: the kernel copies the file in large pieces (copy_file_range) with no byte through
+    // this process; with checksums each piece is read once into a small buffer, hashed and
+    // written from there, so that what is hashed is what is written. What is written is handed
+    // to the disk as the copy goes on, so that the flush at the end has little left to do.
+    void copyTrack(ExclusiveTemporary& temp, const fs::path& file, std::uint64_t bytes, std::uint64_t fileBytes,
+                   const MediumInfo& medium)
+    {
+        const int in = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (in < 0)
+            throw Failure("cannot read " + file.string() + ": " + std::strerror(errno));
+        const std::unique_ptr<int, void (*)(int*)> inGuard(new int(in), [](int* fd) {
+            ::close(*fd);
+            delete fd;
+        });
+        struct stat st {};
+        if (::fstat(in, &st) != 0)
+            throw Failure("cannot read " + file.string() + ": " + std::strerror(errno));
+        FileState state = fileStateOf(st);
+        state.bytes = fileBytes;
+        requireUnchanged(file.string(), state);
+        ::posix_fadvise(in, 0, 0, POSIX_FADV_SEQUENTIAL);
+
+        const std::shared_ptr<BurnChecksums> checksums = writeSettings().checksums;
+        const int out = temp.fd();
+        std::vector<unsigned char> buffer;
+        bool kernelCopies = !checksums;
+        // A piece the file does not hold in full: it shrank, which the check names.
+        const auto cutShort = [&] {
+            requireUnchanged(file.string(), state);
+            throw Failure("cannot read " + file.string() + ": it ended before " + std::to_string(bytes) + " bytes");
+        };
+        interrupt::DeferSignals defer;
+        Progress progress("Writing", bytes, bytesPerX(medium.kind->family));
+        progress.unmeasured(Phase::Starting);
+        std::uint64_t handedToDisk = 0;
+        for (std::uint64_t done = 0; done < bytes;) {
+            if (kernelCopies) {
+                const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(kKernelCopyBytes, bytes - done));
+                loff_t from = static_cast<loff_t>(done);
+                loff_t to = static_cast<loff_t>(done);
+                const ssize_t c = ::copy_file_range(in, &from, out, &to, n, 0);
+                if (c < 0 && errno == EINTR)
+                    continue;
+                if (c < 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) {
+                    kernelCopies = false;  // not between these two files: read and written here
+                    continue;
+                }
+                if (c < 0)
+                    throw Failure(std::string("write error: ") + std::strerror(errno));
+                if (c == 0)
+                    cutShort();
+                done += static_cast<std::uint64_t>(c);
+            } else {
+                buffer.resize(kCopyBufferBytes);
+                const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), bytes - done));
+                for (std::size_t got = 0; got < n;) {
+                    const ssize_t r = ::pread(in, buffer.data() + got, n - got, static_cast<off_t>(done + got));
+                    if (r < 0 && errno == EINTR)
+                        continue;
+                    if (r < 0)
+                        throw Failure("cannot read " + file.string() + ": " + std::strerror(errno));
+                    if (r == 0)
+                        cutShort();
+                    got += static_cast<std::size_t>(r);
+                }
+                if (checksums)
+                    checksums->hashed->add(buffer.data(), n);
+                for (std::size_t put = 0; put < n;) {
+                    const ssize_t w = ::pwrite(out, buffer.data() + put, n - put, static_cast<off_t>(done + put));
+                    if (w < 0 && errno == EINTR)
+                        continue;
+                    if (w < 0)
+                        throw Failure(std::string("write error: ") + std::strerror(errno));
+                    put += static_cast<std::size_t>(w);
+                }
+                done += n;
+            }
+            // The disk starts on what was written as the copy goes on, instead of on all of it
+            // at the flush: the write ends with the disk's work, not after it.
+            if (done - handedToDisk >= kWriteBehindBytes || done == bytes) {
+                static_cast<void>(::sync_file_range(out, static_cast<off_t>(handedToDisk),
+                                                    static_cast<off_t>(done - handedToDisk), SYNC_FILE_RANGE_WRITE));
+                handedToDisk = done;
+            }
+            progress.update(done);
+            interrupt::throwIfRequested();
+        }
+        // Every block went: the rest is the disk's, as when libburn ends a track on a file.
+        progress.finish();
+        progress.unmeasured(Phase::Closing);
+        if (::fdatasync(out) != 0)
+            throw Failure(std::string("write error: ") + std::strerror(errno));
+        interrupt::throwIfRequested();
+        // The image as it was at the start, or the write fails, as libburn's would.
+        requireUnchanged(file.string(), state);
+        progress.finish();
+        if (checksums)
+            checksums->blocksGiven = bytes / kBlockBytes;
     }
 
     // The tracks' samples into out, each padded with silence to its place in the layout; the
