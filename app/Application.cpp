@@ -121,7 +121,6 @@ void Application::wire()
     connect(window, &MainWindow::quitRequested, m_jobs.get(), &JobPresenter::requestQuit);
     connect(window, &MainWindow::closeRequested, m_jobs.get(), &JobPresenter::requestQuit);
 
-    window->setWindowIcon(applicationIcon());
     m_theme->applyToolbarPalette();
 }
 
@@ -235,6 +234,7 @@ void Application::showAbout()
 
 void Application::startUpFatal(const QString& informative, const QString& why)
 {
+    showApplicationIcon();
     showAlert(tr("Error"), why.isEmpty() ? informative : informative + QStringLiteral("\n\n") + why,
               {QStringLiteral("Close")}, AlertStyle::Critical);
     terminateProgram();
@@ -322,4 +322,14 @@ void Application::startUp()
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
+    // The window manager's icon is no part of the first frame: it is handed over, at every
+    // size it comes in, once the window is up.
+    QTimer::singleShot(0, this, &Application::showApplicationIcon);
+}
+
+void Application::showApplicationIcon()
+{
+    // The application's, which every window without one of its own shows.
+    if (QApplication::windowIcon().isNull())
+        QApplication::setWindowIcon(applicationIcon());
 }
