@@ -21,6 +21,7 @@
 #include "gui/dialogs/ManualWindow.h"
 #include "gui/dialogs/Alert.h"
 #include "gui/mainwindow/MainWindow.h"
+#include "gui/theme/Appearance.h"
 #include "gui/widgets/CapacityGauge.h"
 #include "gui/widgets/SymbolicIcons.h"
 #include "core/settings/AboutText.h"
@@ -41,6 +42,9 @@
 
 Application::Application(QObject* parent) : QObject(parent)
 {
+    // The desktop's light or dark choice is asked of a child process: it answers while the
+    // window is built, which needs it only when the theme paints.
+    askDesktopAppearanceAhead();
     // Before the first widget, whose texts are set as it is built.
     installTranslations();
     m_window = std::make_unique<MainWindow>();
