@@ -19,12 +19,13 @@ bool themeHasExactly(const QString& name);
 IconFamily chooseIconFamily(const QStringList& names);
 
 // The glyph of a freedesktop name from the family, painted in the tint at every size a
-// toolbar or a button asks for, with a faded form for disabled buttons.
+// toolbar or a button asks for, with a faded form for disabled buttons; each size and form is
+// drawn when first asked for.
 QIcon symbolicIcon(const QString& name, IconFamily family, const QColor& tint);
 
 // The path in our resources of the bundled glyph of a name.
 QString bundledIconPath(const QString& name);
 
 // The application's icon: the desktop theme's "tarnovix" when installed, else our PNGs from
-// 16 to 256 pixels (which need no SVG support to load).
+// 16 to 256 pixels (which need no SVG support to load), each read when first asked for.
 QIcon applicationIcon();
