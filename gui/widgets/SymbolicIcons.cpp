@@ -206,7 +206,11 @@ bool themeHasExactly(const QString& name) { return QIcon::hasThemeIcon(name) && 
 
 IconFamily chooseIconFamily(const QStringList& names)
 {
-    if (QIcon::themeName().isEmpty())
+    // hicolor, the theme every theme falls back to, is what Qt names when the desktop names
+    // none: it holds applications' icons, not a family of glyphs (and reading its index of
+    // some 3800 lines would cost more than the rest of the window's icons together).
+    const QString theme = QIcon::themeName();
+    if (theme.isEmpty() || theme == QLatin1String("hicolor"))
         return IconFamily::Bundled;
     for (const QString& name : names)
         if (!themeHasExactly(name + QLatin1String("-symbolic")))

@@ -15,7 +15,8 @@ enum class IconFamily { DesktopTheme, Bundled };
 // a shorter name in its place: "media-optical" for "media-optical-burn-symbolic").
 bool themeHasExactly(const QString& name);
 
-// The desktop's theme when it has "<name>-symbolic" for every name, else our own set.
+// The desktop's theme when it has "<name>-symbolic" for every name, else our own set (also
+// when the theme is hicolor, the fallback of every theme, which is no desktop's own).
 IconFamily chooseIconFamily(const QStringList& names);
 
 // The glyph of a freedesktop name from the family, painted in the tint at every size a
