@@ -45,6 +45,8 @@ Application::Application(QObject* parent) : QObject(parent)
     // The desktop's light or dark choice is asked of a child process: it answers while the
     // window is built, which needs it only when the theme paints.
     askDesktopAppearanceAhead();
+    // So does the drive utility's listing of the drives, which start-up reads.
+    auto listing = std::make_unique<QueryAhead>(DriveUtility::listDrives());
     // Before the first widget, whose texts are set as it is built.
     installTranslations();
     m_window = std::make_unique<MainWindow>();
@@ -59,6 +61,7 @@ Application::Application(QObject* parent) : QObject(parent)
     themed.gauge = window->gauge();
     m_theme = std::make_unique<ThemeController>(themed);
     m_drives = std::make_unique<DrivesController>(window, m_session, m_mediaList, m_dataList);
+    m_drives->setListingAhead(std::move(listing));
     m_tabs = std::make_unique<TabsController>(window, m_mediaList, m_dataList);
     m_capacity =
         std::make_unique<CapacityController>(window, m_session, m_mediaList, m_dataList, *m_drives, *m_tabs, *m_theme);

@@ -56,16 +56,21 @@ std::chrono::milliseconds ToolRunner::queryTimeLimit() { return std::chrono::mil
 
 QString ToolRunner::query(const ToolCommand& command) { return ask(command).text; }
 
-QueryAnswer ToolRunner::ask(const ToolCommand& command)
+namespace {
+
+void startQuery(QProcess& p, const ToolCommand& command)
 {
-    QueryAnswer answer;
-    QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.setStandardInputFile(QProcess::nullDevice());
     // A process group of its own, so that ending it also ends what it started: a program
     // left behind would hold the pipe open.
     p.setChildProcessModifier([] { ::setpgid(0, 0); });
     p.start(command.program, command.arguments);
+}
+
+QueryAnswer finishQuery(QProcess& p, const ToolCommand& command)
+{
+    QueryAnswer answer;
     if (!p.waitForStarted(-1)) {
         answer.errorText = p.errorString();
         return answer;
@@ -86,4 +91,38 @@ QueryAnswer ToolRunner::ask(const ToolCommand& command)
     answer.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     answer.text = QString::fromUtf8(p.readAll());
     return answer;
+}
+
+}  // namespace
+
+QueryAnswer ToolRunner::ask(const ToolCommand& command)
+{
+    QProcess p;
+    startQuery(p, command);
+    return finishQuery(p, command);
+}
+
+QueryAhead::QueryAhead(const ToolCommand& command)
+    : m_command(command), m_environment(QProcess::systemEnvironment()), m_process(std::make_unique<QProcess>())
+{
+    startQuery(*m_process, command);
+}
+
+QueryAhead::~QueryAhead()
+{
+    if (m_process && m_process->state() != QProcess::NotRunning) {
+        ::kill(-pid_t(m_process->processId()), SIGKILL);
+        m_process->kill();
+        m_process->waitForFinished(killedChildGraceMs);
+    }
+}
+
+QueryAnswer QueryAhead::take(const ToolCommand& command)
+{
+    // The run started ahead answers for the same command in the same environment, once.
+    if (m_process && command == m_command && QProcess::systemEnvironment() == m_environment) {
+        const std::unique_ptr<QProcess> p = std::move(m_process);
+        return finishQuery(*p, command);
+    }
+    return ToolRunner::ask(command);
 }
