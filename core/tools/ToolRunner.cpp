@@ -71,13 +71,15 @@ void startQuery(QProcess& p, const ToolCommand& command)
 QueryAnswer finishQuery(QProcess& p, const ToolCommand& command)
 {
     QueryAnswer answer;
-    if (!p.waitForStarted(-1)) {
+    // One started ahead may have ended already, while an event loop ran.
+    const bool ended = p.state() == QProcess::NotRunning && p.error() != QProcess::FailedToStart;
+    if (!ended && !p.waitForStarted(-1)) {
         answer.errorText = p.errorString();
         return answer;
     }
     answer.started = true;
     const qint64 limit = queryLimitMs.load();
-    if (!p.waitForFinished(int(std::min<qint64>(limit, std::numeric_limits<int>::max()))) &&
+    if (!ended && !p.waitForFinished(int(std::min<qint64>(limit, std::numeric_limits<int>::max()))) &&
         p.state() != QProcess::NotRunning) {
         qWarning().noquote() << QStringLiteral("%1 %2 did not answer within %3 s; it was ended.")
                                     .arg(command.program, command.arguments.join(' '))
@@ -108,21 +110,32 @@ QueryAhead::QueryAhead(const ToolCommand& command)
     startQuery(*m_process, command);
 }
 
+namespace {
+
+void endEarly(QProcess& p)
+{
+    if (p.state() == QProcess::NotRunning)
+        return;
+    ::kill(-pid_t(p.processId()), SIGKILL);
+    p.kill();
+    p.waitForFinished(killedChildGraceMs);
+}
+
+}  // namespace
+
 QueryAhead::~QueryAhead()
 {
-    if (m_process && m_process->state() != QProcess::NotRunning) {
-        ::kill(-pid_t(m_process->processId()), SIGKILL);
-        m_process->kill();
-        m_process->waitForFinished(killedChildGraceMs);
-    }
+    if (m_process)
+        endEarly(*m_process);
 }
 
 QueryAnswer QueryAhead::take(const ToolCommand& command)
 {
-    // The run started ahead answers for the same command in the same environment, once.
-    if (m_process && command == m_command && QProcess::systemEnvironment() == m_environment) {
-        const std::unique_ptr<QProcess> p = std::move(m_process);
-        return finishQuery(*p, command);
+    // The run started ahead answers once, for the same command in the same environment.
+    if (const std::unique_ptr<QProcess> p = std::move(m_process)) {
+        if (command == m_command && QProcess::systemEnvironment() == m_environment)
+            return finishQuery(*p, command);
+        endEarly(*p);
     }
     return ToolRunner::ask(command);
 }

@@ -61,7 +61,8 @@ public:
 // A query started before its answer is wanted, so that the program answers meanwhile (at
 // start-up, while the window is being built). take() gives what ToolRunner::ask() would:
 // the answer of the run started ahead when the command and the environment are still the
-// same, else that of a run of its own. Of the thread that made it.
+// same, else that of a run of its own; the run started ahead answers at most once. Of the
+// thread that made it.
 class QueryAhead {
 public:
     explicit QueryAhead(const ToolCommand& command);
