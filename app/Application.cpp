@@ -21,6 +21,7 @@
 #include "gui/dialogs/ManualWindow.h"
 #include "gui/dialogs/Alert.h"
 #include "gui/mainwindow/MainWindow.h"
+#include "gui/theme/Appearance.h"
 #include "gui/widgets/CapacityGauge.h"
 #include "gui/widgets/SymbolicIcons.h"
 #include "core/settings/AboutText.h"
@@ -41,6 +42,11 @@
 
 Application::Application(QObject* parent) : QObject(parent)
 {
+    // The desktop's light or dark choice is asked of a child process: it answers while the
+    // window is built, which needs it only when the theme paints.
+    askDesktopAppearanceAhead();
+    // So does the drive utility's listing of the drives, which start-up reads.
+    auto listing = std::make_unique<QueryAhead>(DriveUtility::listDrives());
     // Before the first widget, whose texts are set as it is built.
     installTranslations();
     m_window = std::make_unique<MainWindow>();
@@ -55,6 +61,7 @@ Application::Application(QObject* parent) : QObject(parent)
     themed.gauge = window->gauge();
     m_theme = std::make_unique<ThemeController>(themed);
     m_drives = std::make_unique<DrivesController>(window, m_session, m_mediaList, m_dataList);
+    m_drives->setListingAhead(std::move(listing));
     m_tabs = std::make_unique<TabsController>(window, m_mediaList, m_dataList);
     m_capacity =
         std::make_unique<CapacityController>(window, m_session, m_mediaList, m_dataList, *m_drives, *m_tabs, *m_theme);
@@ -121,7 +128,6 @@ void Application::wire()
     connect(window, &MainWindow::quitRequested, m_jobs.get(), &JobPresenter::requestQuit);
     connect(window, &MainWindow::closeRequested, m_jobs.get(), &JobPresenter::requestQuit);
 
-    window->setWindowIcon(applicationIcon());
     m_theme->applyToolbarPalette();
 }
 
@@ -235,6 +241,7 @@ void Application::showAbout()
 
 void Application::startUpFatal(const QString& informative, const QString& why)
 {
+    showApplicationIcon();
     showAlert(tr("Error"), why.isEmpty() ? informative : informative + QStringLiteral("\n\n") + why,
               {QStringLiteral("Close")}, AlertStyle::Critical);
     terminateProgram();
@@ -322,4 +329,14 @@ void Application::startUp()
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
+    // The window manager's icon is no part of the first frame: it is handed over, at every
+    // size it comes in, once the window is up.
+    QTimer::singleShot(0, this, &Application::showApplicationIcon);
+}
+
+void Application::showApplicationIcon()
+{
+    // The application's, which every window without one of its own shows.
+    if (QApplication::windowIcon().isNull())
+        QApplication::setWindowIcon(applicationIcon());
 }

@@ -79,6 +79,8 @@ private:
     void showAbout();
     // The start-up box "Error" with its error number, then why (which folder could not be made).
     [[noreturn]] void startUpFatal(const QString& informative, const QString& why = QString());
+    // The application icon, for the window manager and every window without its own.
+    static void showApplicationIcon();
     void createWorkingFolder(const QString& path, const QString& informative);
     void settleWorkingFolderLink(const QString& path, const QString& informative);
 

@@ -2,7 +2,6 @@
 #include "app/CommandLine.h"
 #include "app/Translations.h"
 #include "gui/desktop/RunningInstance.h"
-#include "gui/widgets/SymbolicIcons.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,7 +35,6 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName("Tarnovix");
     QApplication::setApplicationDisplayName("Tarnovix");
     QApplication::setDesktopFileName("tarnovix");
-    QApplication::setWindowIcon(applicationIcon());
     // Closing the main window ends the program; so does closing the last window.
     QApplication::setQuitOnLastWindowClosed(true);
 

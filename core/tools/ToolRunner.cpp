@@ -56,23 +56,30 @@ std::chrono::milliseconds ToolRunner::queryTimeLimit() { return std::chrono::mil
 
 QString ToolRunner::query(const ToolCommand& command) { return ask(command).text; }
 
-QueryAnswer ToolRunner::ask(const ToolCommand& command)
+namespace {
+
+void startQuery(QProcess& p, const ToolCommand& command)
 {
-    QueryAnswer answer;
-    QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.setStandardInputFile(QProcess::nullDevice());
     // A process group of its own, so that ending it also ends what it started: a program
     // left behind would hold the pipe open.
     p.setChildProcessModifier([] { ::setpgid(0, 0); });
     p.start(command.program, command.arguments);
-    if (!p.waitForStarted(-1)) {
+}
+
+QueryAnswer finishQuery(QProcess& p, const ToolCommand& command)
+{
+    QueryAnswer answer;
+    // One started ahead may have ended already, while an event loop ran.
+    const bool ended = p.state() == QProcess::NotRunning && p.error() != QProcess::FailedToStart;
+    if (!ended && !p.waitForStarted(-1)) {
         answer.errorText = p.errorString();
         return answer;
     }
     answer.started = true;
     const qint64 limit = queryLimitMs.load();
-    if (!p.waitForFinished(int(std::min<qint64>(limit, std::numeric_limits<int>::max()))) &&
+    if (!ended && !p.waitForFinished(int(std::min<qint64>(limit, std::numeric_limits<int>::max()))) &&
         p.state() != QProcess::NotRunning) {
         qWarning().noquote() << QStringLiteral("%1 %2 did not answer within %3 s; it was ended.")
                                     .arg(command.program, command.arguments.join(' '))
@@ -86,4 +93,49 @@ QueryAnswer ToolRunner::ask(const ToolCommand& command)
     answer.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     answer.text = QString::fromUtf8(p.readAll());
     return answer;
+}
+
+}  // namespace
+
+QueryAnswer ToolRunner::ask(const ToolCommand& command)
+{
+    QProcess p;
+    startQuery(p, command);
+    return finishQuery(p, command);
+}
+
+QueryAhead::QueryAhead(const ToolCommand& command)
+    : m_command(command), m_environment(QProcess::systemEnvironment()), m_process(std::make_unique<QProcess>())
+{
+    startQuery(*m_process, command);
+}
+
+namespace {
+
+void endEarly(QProcess& p)
+{
+    if (p.state() == QProcess::NotRunning)
+        return;
+    ::kill(-pid_t(p.processId()), SIGKILL);
+    p.kill();
+    p.waitForFinished(killedChildGraceMs);
+}
+
+}  // namespace
+
+QueryAhead::~QueryAhead()
+{
+    if (m_process)
+        endEarly(*m_process);
+}
+
+QueryAnswer QueryAhead::take(const ToolCommand& command)
+{
+    // The run started ahead answers once, for the same command in the same environment.
+    if (const std::unique_ptr<QProcess> p = std::move(m_process)) {
+        if (command == m_command && QProcess::systemEnvironment() == m_environment)
+            return finishQuery(*p, command);
+        endEarly(*p);
+    }
+    return ToolRunner::ask(command);
 }

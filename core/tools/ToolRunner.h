@@ -7,7 +7,12 @@
 #include <QByteArray>
 #include <QString>
 
+#include <QStringList>
+
 #include <chrono>
+#include <memory>
+
+class QProcess;
 
 // How a child ended. Kept for every step of a job, so that a failed tool can be
 // reported instead of being taken for success.
@@ -51,4 +56,24 @@ public:
     static constexpr std::chrono::milliseconds defaultQueryTimeLimit{60000};
     static void setQueryTimeLimit(std::chrono::milliseconds limit);
     static std::chrono::milliseconds queryTimeLimit();
+};
+
+// A query started before its answer is wanted, so that the program answers meanwhile (at
+// start-up, while the window is being built). take() gives what ToolRunner::ask() would:
+// the answer of the run started ahead when the command and the environment are still the
+// same, else that of a run of its own; the run started ahead answers at most once. Of the
+// thread that made it.
+class QueryAhead {
+public:
+    explicit QueryAhead(const ToolCommand& command);
+    ~QueryAhead();
+    QueryAhead(const QueryAhead&) = delete;
+    QueryAhead& operator=(const QueryAhead&) = delete;
+
+    QueryAnswer take(const ToolCommand& command);
+
+private:
+    ToolCommand m_command;
+    QStringList m_environment;
+    std::unique_ptr<QProcess> m_process;
 };

@@ -19,6 +19,8 @@
 #include <QMenu>
 #include <QtConcurrent>
 
+#include <utility>
+
 DrivesController::DrivesController(MainWindow* window, const Session& session, const MediaCompilation& media,
                                    const DataCompilation& data, QObject* parent)
     : QObject(parent), m_window(window), m_session(session), m_media(media), m_data(data)
@@ -93,7 +95,9 @@ void DrivesController::showMediaInDriveItems()
 void DrivesController::loadDrives()
 {
     ++m_driveMenuRound;
-    const QString listing = ToolRunner::query(DriveUtility::listDrives());
+    const ToolCommand command = DriveUtility::listDrives();
+    const QString listing =
+        m_listingAhead ? std::exchange(m_listingAhead, nullptr)->take(command).text : ToolRunner::query(command);
     const QString remembered = Settings::readText(SettingsKeys::lastSelectedDrive).value_or(QString());
     const DriveListing result = readDriveListing(listing, remembered, m_currentDrive);
 

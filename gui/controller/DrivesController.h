@@ -16,6 +16,7 @@
 #include <QThreadPool>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class DataCompilation;
@@ -37,6 +38,8 @@ public:
     const QString& currentDrive() const { return m_currentDrive; }
     // Lists the drives again and chooses the remembered one (or the first).
     void loadDrives();
+    // The next listing takes the answer of this one, started earlier, when it still applies.
+    void setListingAhead(std::unique_ptr<QueryAhead> listing) { m_listingAhead = std::move(listing); }
     // A Drive menu item, numbered from 1; one with no drive behind it changes nothing.
     void chooseDriveSlot(int slotNumber);
     // The Drive menu, as it is about to show: each drive's item is given the medium in it
@@ -120,6 +123,7 @@ private:
     DriveStatus m_lastMediumStatus;
     QActionGroup* m_driveGroup = nullptr;
     QList<QPointer<QAction>> m_moreDriveSlots;
+    std::unique_ptr<QueryAhead> m_listingAhead;
     struct CommandStatus {
         DriveStatus status;
         // What the utility said instead of a status, when it failed: said in place of a

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHash>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTimer>
@@ -289,15 +290,31 @@ QStringList everyIconName()
 void MainWindow::applyToolbarIcons()
 {
     // Painted in the colour of the toolbar's labels, so a new toolbar colour repaints them too.
-    const IconFamily family = chooseIconFamily(everyIconName());
+    const QString theme = QIcon::themeName() + QLatin1Char('\n') + QIcon::themeSearchPaths().join(QLatin1Char('\n'));
+    const bool newFamily = m_iconTheme.isNull() || theme != m_iconTheme;
+    if (newFamily) {
+        m_iconFamily = chooseIconFamily(everyIconName());
+        m_iconTheme = theme;
+    }
     const QColor toolbarText = m_ui->view_Toolbar_Tools_BG->palette().color(QPalette::ButtonText);
-    for (const ToolbarIcon& i : toolbarIcons)
-        if (auto* b = findChild<QToolButton*>(QLatin1String(i.button)))
-            b->setIcon(symbolicIcon(QLatin1String(i.name), family, toolbarText));
     // The application palette: the button's own may not have taken a new one yet.
     QPushButton* burn = m_ui->btnBurn;
-    burn->setIcon(
-        symbolicIcon(QLatin1String(burnIcon), family, QApplication::palette(burn).color(QPalette::ButtonText)));
+    const QColor burnText = QApplication::palette(burn).color(QPalette::ButtonText);
+    if (!newFamily && toolbarText == m_toolbarIconTint && burnText == m_burnIconTint)
+        return;
+    m_toolbarIconTint = toolbarText;
+    m_burnIconTint = burnText;
+    // Each glyph is drawn when a button first shows it; buttons of one name share one icon.
+    QHash<QString, QIcon> icons;
+    for (const ToolbarIcon& i : toolbarIcons)
+        if (auto* b = findChild<QToolButton*>(QLatin1String(i.button))) {
+            const QString name = QLatin1String(i.name);
+            auto icon = icons.constFind(name);
+            if (icon == icons.constEnd())
+                icon = icons.insert(name, symbolicIcon(name, m_iconFamily, toolbarText));
+            b->setIcon(*icon);
+        }
+    burn->setIcon(symbolicIcon(QLatin1String(burnIcon), m_iconFamily, burnText));
     burn->setIconSize(QSize(22, 22));
 }
 

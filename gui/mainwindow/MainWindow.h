@@ -5,6 +5,7 @@
 
 #include "core/compilation/DiscKinds.h"
 #include "gui/widgets/ListDropFilter.h"
+#include "gui/widgets/SymbolicIcons.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -121,6 +122,12 @@ protected:
 private:
     void connectControls();
     Ui::MainWindow* m_ui;
+    // The icons' family and tints as last drawn; a new family is looked for only when the
+    // desktop's icon theme has changed.
+    QString m_iconTheme;
+    IconFamily m_iconFamily{};
+    QColor m_toolbarIconTint;
+    QColor m_burnIconTint;
     CapacityGauge* m_gauge = nullptr;
     ImagePanel* m_imagePanel = nullptr;
 };

@@ -13,3 +13,7 @@ inline QColor toQColor(const ColorRGBA& c)
 // "Dark" when our store has that key; otherwise the desktop's own choice (GNOME's colour
 // scheme, else the lightness of the application palette).
 bool isDarkAppearance();
+
+// Starts the question to the desktop that isDarkAppearance() may need, so that its answer is
+// on its way while the window is being built; the first isDarkAppearance() takes it.
+void askDesktopAppearanceAhead();

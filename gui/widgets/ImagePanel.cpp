@@ -40,7 +40,6 @@ ImagePanel::ImagePanel(QWidget* parent) : QWidget(parent)
 
     m_expected = new QLineEdit(this);
     m_expected->setObjectName(QStringLiteral("expectedSum"));
-    m_expected->setClearButtonEnabled(true);
     m_expected->setPlaceholderText(tr("Paste the SHA-256 the download gives"));
     connect(m_expected, &QLineEdit::textEdited, this, &ImagePanel::expectedSumEdited);
 
@@ -105,6 +104,15 @@ void ImagePanel::showVerdict(const QString& text, Tone tone)
     m_verdict->setText(text);
     m_tone = tone;
     paintVerdict();
+}
+
+void ImagePanel::showEvent(QShowEvent* event)
+{
+    // The clear button's icon is looked up in the desktop's theme: not before the panel is
+    // first seen (the window starts on another tab).
+    if (!m_expected->isClearButtonEnabled())
+        m_expected->setClearButtonEnabled(true);
+    QWidget::showEvent(event);
 }
 
 void ImagePanel::changeEvent(QEvent* event)

@@ -104,6 +104,8 @@ private slots:
     void applicationIconLoadsAtEverySize();
     void iconFamilyFromTheDesktopThemeOnlyWhenComplete_data();
     void iconFamilyFromTheDesktopThemeOnlyWhenComplete();
+    void glyphsAreDrawnAtTheSizeAskedInTheirTint_data();
+    void glyphsAreDrawnAtTheSizeAskedInTheirTint();
     void defaultsFollowThePalette_data();
     void defaultsFollowThePalette();
     void chosenColoursAreKeptOnADarkPalette();
@@ -187,6 +189,52 @@ void TestWindowLook::iconFamilyFromTheDesktopThemeOnlyWhenComplete()
         QCOMPARE(inkOf(icon), QSet<QRgb>{0xffffff});
         QVERIFY(inkOf(icon, QIcon::Disabled).isEmpty());
     }
+}
+
+void TestWindowLook::glyphsAreDrawnAtTheSizeAskedInTheirTint_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QIcon::Mode>("mode");
+    // Sizes the icons list and sizes they do not, on a plain and a high-density screen.
+    QTest::newRow("22, normal") << 22 << 1.0 << QIcon::Normal;
+    QTest::newRow("20, normal") << 20 << 1.0 << QIcon::Normal;
+    QTest::newRow("128, normal") << 128 << 1.0 << QIcon::Normal;
+    QTest::newRow("40, disabled") << 40 << 1.0 << QIcon::Disabled;
+    QTest::newRow("32 at twice the density, disabled") << 32 << 2.0 << QIcon::Disabled;
+    QTest::newRow("28, active") << 28 << 1.0 << QIcon::Active;
+    QTest::newRow("36, selected") << 36 << 1.0 << QIcon::Selected;
+}
+
+void TestWindowLook::glyphsAreDrawnAtTheSizeAskedInTheirTint()
+{
+    QFETCH(int, side);
+    QFETCH(qreal, ratio);
+    QFETCH(QIcon::Mode, mode);
+    const QColor tint(20, 120, 200);
+    const QIcon icon = symbolicIcon("media-optical-burn", IconFamily::Bundled, tint);
+    const QSize size(side, side);
+    const QImage drawn = icon.pixmap(size, ratio, mode).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(drawn.size(), size * ratio);
+    if (mode == QIcon::Active || mode == QIcon::Selected) {
+        // What Qt's style makes of the normal glyph, as for an icon given its pixmaps.
+        QIcon given;
+        given.addPixmap(icon.pixmap(size, 1.0, QIcon::Normal));
+        QCOMPARE(drawn, given.pixmap(size, 1.0, mode).toImage().convertToFormat(QImage::Format_ARGB32));
+        return;
+    }
+    // The glyph's coverage in the tint alone: opaque where it is solid, faded when disabled.
+    int solid = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QRgb p = drawn.pixel(x, y);
+            solid = std::max(solid, qAlpha(p));
+            if (qAlpha(p) >= 64)
+                QVERIFY2(std::abs(qRed(p) - tint.red()) <= 4 && std::abs(qGreen(p) - tint.green()) <= 4 &&
+                             std::abs(qBlue(p) - tint.blue()) <= 4,
+                         qPrintable(QString::asprintf("%08x at %d,%d", p, x, y)));
+        }
+    QVERIFY2(std::abs(solid - (mode == QIcon::Disabled ? 97 : 255)) <= 1, qPrintable(QString::number(solid)));
 }
 
 void TestWindowLook::defaultsFollowThePalette_data()

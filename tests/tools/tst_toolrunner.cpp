@@ -17,6 +17,8 @@ private slots:
     void queryMergesStandardError();
     void queryDecodesInvalidUtf8AsFarAsItCan();
     void missingProgramGivesAnEmptyAnswer();
+    void aQueryAheadAnswersOnlyWhatItWasAsked_data();
+    void aQueryAheadAnswersOnlyWhatItWasAsked();
     void outcomeLastLines();
     void commandLines_data();
     void commandLines();
@@ -42,6 +44,41 @@ void TestToolRunner::missingProgramGivesAnEmptyAnswer()
     const ToolCommand missing{home() + "/no-such-program", {"status"}};
     QCOMPARE(ToolRunner::query(missing), QString());
     QCOMPARE(ToolRunner::query({QString(), {"-i", "x"}}), QString());
+}
+
+void TestToolRunner::aQueryAheadAnswersOnlyWhatItWasAsked_data()
+{
+    QTest::addColumn<bool>("otherCommand");
+    QTest::addColumn<bool>("otherEnvironment");
+    QTest::addColumn<int>("runs");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("as started") << false << false << 1 << "first\n";
+    QTest::newRow("another command") << true << false << 2 << "first\n";
+    QTest::newRow("the environment changed") << false << true << 2 << "second\n";
+}
+
+void TestToolRunner::aQueryAheadAnswersOnlyWhatItWasAsked()
+{
+    QFETCH(bool, otherCommand);
+    QFETCH(bool, otherEnvironment);
+    QFETCH(int, runs);
+    QFETCH(QString, answer);
+    const QString log = home() + "/ahead-" + QTest::currentDataTag() + ".log";
+    const auto runsLogged = [&log] {
+        QFile f(log);
+        return f.open(QIODevice::ReadOnly) ? int(f.readAll().count('\n')) : 0;
+    };
+    qputenv("AHEAD_MARK", "first");
+    const QString script = "echo run >> '" + log + "'; echo \"$AHEAD_MARK\"";
+    QueryAhead ahead(sh(script));
+    QTRY_COMPARE(runsLogged(), 1);
+    if (otherEnvironment)
+        qputenv("AHEAD_MARK", "second");
+    QCOMPARE(ahead.take(sh(otherCommand ? script + " # again" : script)).text, answer);
+    QCOMPARE(runsLogged(), runs);
+    // Once only: the next take runs the program again, whether the first took the run or not.
+    QCOMPARE(ahead.take(sh(script)).text, answer);
+    QCOMPARE(runsLogged(), runs + 1);
 }
 
 void TestToolRunner::outcomeLastLines()
