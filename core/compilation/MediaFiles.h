@@ -4,6 +4,7 @@
 
 #include "core/compilation/MediaFile.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -50,6 +51,22 @@ enum class LeftOutReason {
 // any thread.
 std::optional<MediaFile> examineMediaFile(const QUrl& url, const QString& ffmpegPath,
                                           LeftOutReason* whyLeftOut = nullptr, bool needsPicture = false);
+
+// One file's examination among several: its record, or why it was left out.
+struct ExaminedFile {
+    std::optional<MediaFile> record;
+    LeftOutReason why = LeftOutReason::NoDuration;
+};
+
+// The files examined as examineMediaFile examines each, in their order, with as few runs of the
+// transcoder as it allows: one probe reads them all, one after another (the transcoder's start
+// costs far more than reading a header), and a file it cannot read is examined alone. Safe on
+// any thread.
+QList<ExaminedFile> examineMediaFiles(const QList<QUrl>& urls, const QString& ffmpegPath, bool needsPicture = false);
+
+// How many files of an adding job of count files one probe examines: the job's files shared
+// out evenly over the probes at once, and never so many that the bar stops moving.
+int examinedTogether(qsizetype count);
 
 // How many files an adding job examines at once: one probe per core, at most 8 (more would
 // only wait on the disc).

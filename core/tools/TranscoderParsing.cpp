@@ -205,6 +205,73 @@ QString probeMediaFile(const QString& ffmpegPath, const QString& filePath)
     return ToolRunner::query(Transcoder::probe(ffmpegPath, filePath));
 }
 
+namespace {
+
+// Where the header of input number index begins at the start of a line, at or after from, and
+// where it ends; nothing when it is not there.
+std::optional<std::pair<qsizetype, qsizetype>> inputHeaderAt(const QString& text, int index, const QString& inputPath,
+                                                             qsizetype from)
+{
+    const QString head = QStringLiteral("Input #%1, ").arg(index);
+    const QString tail = QStringLiteral(", from '") + asLogged(inputPath) + QStringLiteral("':\n");
+    for (qsizetype at = text.indexOf(head, from); at >= 0; at = text.indexOf(head, at + 1)) {
+        if (at > 0 && text[at - 1] != u'\n')
+            continue;
+        // The format's name sits between the two, on the same line.
+        const qsizetype tailAt = text.indexOf(tail, at + head.size());
+        if (tailAt >= 0 && text.indexOf(u'\n', at + head.size()) >= tailAt)
+            return std::pair{at, tailAt + tail.size()};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+QList<std::optional<QString>> probeMediaFiles(const QString& ffmpegPath, const QStringList& filePaths)
+{
+    QList<std::optional<QString>> parts(filePaths.size());
+    if (ffmpegPath.isEmpty() || filePaths.isEmpty())
+        return parts;
+    const QueryAnswer answer = ToolRunner::ask(Transcoder::probe(ffmpegPath, filePaths));
+    // A probe that was killed, or ended by a signal, may have stopped within a report.
+    const bool endedItself = answer.started && !answer.timedOut && answer.exitCode >= 0;
+    const QString& text = answer.text;
+    QList<std::pair<qsizetype, qsizetype>> headers;
+    qsizetype from = 0;
+    for (int i = 0; i < filePaths.size(); ++i) {
+        const auto header = inputHeaderAt(text, i, filePaths[i], from);
+        if (!header)
+            break;
+        headers << *header;
+        from = header->second;
+    }
+    const QString inputWord = QStringLiteral("Input #");
+    const QString streamWord = QStringLiteral("\n  Stream #");
+    for (qsizetype i = 0; i < headers.size(); ++i) {
+        const bool last = i + 1 == headers.size();
+        // The last report found is whole only when the transcoder ended by itself.
+        if (last && !endedItself)
+            break;
+        const qsizetype end = last ? text.size() : headers[i + 1].first;
+        if (i == 0) {
+            parts[i] = text.mid(headers[i].first, end - headers[i].first);
+            continue;
+        }
+        // "Input #12" becomes "Input #0", and the streams are numbered as the first input's:
+        // "Stream #12:1" is "Stream #0:1". The header's end is where its report begins.
+        const qsizetype numberAt = headers[i].first + inputWord.size();
+        const QString number = QString::number(i);
+        QString part = inputWord + u'0' + text.mid(numberAt + number.size(), end - numberAt - number.size());
+        const qsizetype headerEnd = headers[i].second - headers[i].first - number.size() + 1;
+        const QString own = streamWord + number + u':';
+        const QString first = streamWord + QStringLiteral("0:");
+        for (qsizetype at = part.indexOf(own, headerEnd - 1); at >= 0; at = part.indexOf(own, at + first.size()))
+            part.replace(at, own.size(), first);
+        parts[i] = part;
+    }
+    return parts;
+}
+
 QStringList transcoderErrorLines(const QStringList& lines)
 {
     static const QLatin1String heads[] = {QLatin1String("ffmpeg version "), QLatin1String("Input #"),
