@@ -137,11 +137,17 @@ QList<ExaminedFile> examineMediaFiles(const QList<QUrl>& urls, const QString& ff
     given.reserve(urls.size());
     for (const QUrl& url : urls)
         given << pathForPrograms(pathOfUrl(url));
+    const auto examineAlone = [&](qsizetype i) {
+        examined[i].record = examineMediaFile(urls[i], ffmpegPath, &examined[i].why, needsPicture);
+    };
     // One probe of the files not yet examined; it stops at the first it cannot read, which is
     // then examined alone (for the reason it gives), and a new probe takes the ones after it.
+    // A probe that did not answer in time leaves the rest to be examined alone, so that a file
+    // that holds ffmpeg up costs one more wait, not one for every file before it.
     qsizetype next = 0;
     while (next < urls.size()) {
-        const QList<std::optional<QString>> parts = probeMediaFiles(ffmpegPath, given.mid(next));
+        bool answered = false;
+        const QList<std::optional<QString>> parts = probeMediaFiles(ffmpegPath, given.mid(next), &answered);
         qsizetype i = next;
         for (const std::optional<QString>& part : parts) {
             if (!part)
@@ -149,9 +155,11 @@ QList<ExaminedFile> examineMediaFiles(const QList<QUrl>& urls, const QString& ff
             examined[i].record = recordFromProbe(recordOfUrl(urls[i]), *part, given[i], &examined[i].why, needsPicture);
             ++i;
         }
-        if (i < urls.size()) {
-            examined[i].record = examineMediaFile(urls[i], ffmpegPath, &examined[i].why, needsPicture);
-            ++i;
+        if (!answered) {
+            for (; i < urls.size(); ++i)
+                examineAlone(i);
+        } else if (i < urls.size()) {
+            examineAlone(i++);
         }
         next = i;
     }

@@ -227,12 +227,16 @@ std::optional<std::pair<qsizetype, qsizetype>> inputHeaderAt(const QString& text
 
 }  // namespace
 
-QList<std::optional<QString>> probeMediaFiles(const QString& ffmpegPath, const QStringList& filePaths)
+QList<std::optional<QString>> probeMediaFiles(const QString& ffmpegPath, const QStringList& filePaths, bool* answered)
 {
     QList<std::optional<QString>> parts(filePaths.size());
+    if (answered)
+        *answered = false;
     if (ffmpegPath.isEmpty() || filePaths.isEmpty())
         return parts;
     const QueryAnswer answer = ToolRunner::ask(Transcoder::probe(ffmpegPath, filePaths));
+    if (answered)
+        *answered = answer.started && !answer.timedOut;
     // A probe that was killed, or ended by a signal, may have stopped within a report.
     const bool endedItself = answer.started && !answer.timedOut && answer.exitCode >= 0;
     const QString& text = answer.text;

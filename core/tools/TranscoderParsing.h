@@ -78,4 +78,7 @@ QString probeMediaFile(const QString& ffmpegPath, const QString& filePath);
 // ones after it get nothing, as do all when the probe was killed or ended by a signal (a report
 // may be cut off then). Safe on any thread. Starting the transcoder once for several files
 // saves its start, which costs far more than reading one header.
-QList<std::optional<QString>> probeMediaFiles(const QString& ffmpegPath, const QStringList& filePaths);
+// answered, when given, is false when the probe could not be started or was ended after the
+// query time limit (ToolRunner.h).
+QList<std::optional<QString>> probeMediaFiles(const QString& ffmpegPath, const QStringList& filePaths,
+                                              bool* answered = nullptr);
