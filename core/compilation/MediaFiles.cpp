@@ -125,12 +125,19 @@ std::optional<MediaFile> examineMediaFile(const QUrl& url, const QString& ffmpeg
     return recordFromProbe(std::move(f), probeMediaFile(ffmpegPath, given), given, whyLeftOut, needsPicture);
 }
 
-QList<ExaminedFile> examineMediaFiles(const QList<QUrl>& urls, const QString& ffmpegPath, bool needsPicture)
+QList<ExaminedFile> examineMediaFiles(const QList<QUrl>& urls, const QString& ffmpegPath, bool needsPicture,
+                                      const ExaminedOne& examinedOne)
 {
     QList<ExaminedFile> examined(urls.size());
+    const auto done = [&](qsizetype i) {
+        if (examinedOne)
+            examinedOne(i, examined[i]);
+    };
     if (!transcoderIsThere(ffmpegPath)) {
-        for (ExaminedFile& e : examined)
-            e.why = LeftOutReason::NoTranscoder;
+        for (qsizetype i = 0; i < examined.size(); ++i) {
+            examined[i].why = LeftOutReason::NoTranscoder;
+            done(i);
+        }
         return examined;
     }
     QStringList given;
@@ -139,22 +146,23 @@ QList<ExaminedFile> examineMediaFiles(const QList<QUrl>& urls, const QString& ff
         given << pathForPrograms(pathOfUrl(url));
     const auto examineAlone = [&](qsizetype i) {
         examined[i].record = examineMediaFile(urls[i], ffmpegPath, &examined[i].why, needsPicture);
+        done(i);
     };
-    // One probe of the files not yet examined; it stops at the first it cannot read, which is
-    // then examined alone (for the reason it gives), and a new probe takes the ones after it.
-    // A probe that did not answer in time leaves the rest to be examined alone, so that a file
-    // that holds ffmpeg up costs one more wait, not one for every file before it.
+    // One probe of the files not yet examined, each record made as soon as its report is whole.
+    // The probe stops at the first file it cannot read, which is then examined alone (for the
+    // reason it gives), and a new probe takes the ones after it. A probe that did not answer in
+    // time leaves the rest to be examined alone, so that a file that holds ffmpeg up costs one
+    // more wait, not one for every file before it.
     qsizetype next = 0;
     while (next < urls.size()) {
         bool answered = false;
-        const QList<std::optional<QString>> parts = probeMediaFiles(ffmpegPath, given.mid(next), &answered);
         qsizetype i = next;
-        for (const std::optional<QString>& part : parts) {
-            if (!part)
-                break;
-            examined[i].record = recordFromProbe(recordOfUrl(urls[i]), *part, given[i], &examined[i].why, needsPicture);
-            ++i;
-        }
+        const auto probed = [&](qsizetype k, const QString& part) {
+            i = next + k;
+            examined[i].record = recordFromProbe(recordOfUrl(urls[i]), part, given[i], &examined[i].why, needsPicture);
+            done(i++);
+        };
+        probeMediaFiles(ffmpegPath, given.mid(next), &answered, probed);
         if (!answered) {
             for (; i < urls.size(); ++i)
                 examineAlone(i);

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 
 // In the order the open panel offers them; lower case, without the point. Every caller (the
@@ -60,9 +61,12 @@ struct ExaminedFile {
 
 // The files examined as examineMediaFile examines each, in their order, with as few runs of the
 // transcoder as it allows: one probe reads them all, one after another (the transcoder's start
-// costs far more than reading a header), and a file it cannot read is examined alone. Safe on
-// any thread.
-QList<ExaminedFile> examineMediaFiles(const QList<QUrl>& urls, const QString& ffmpegPath, bool needsPicture = false);
+// costs far more than reading a header), and a file it cannot read is examined alone. Each
+// file's examination is handed to examinedOne (with its index in urls), when given, as soon as
+// it is done, on the calling thread. Safe on any thread.
+using ExaminedOne = std::function<void(qsizetype index, const ExaminedFile& examined)>;
+QList<ExaminedFile> examineMediaFiles(const QList<QUrl>& urls, const QString& ffmpegPath, bool needsPicture = false,
+                                      const ExaminedOne& examinedOne = {});
 
 // How many files of an adding job of count files one probe examines: the job's files shared
 // out evenly over the probes at once, and never so many that the bar stops moving.

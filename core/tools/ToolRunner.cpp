@@ -3,6 +3,7 @@
 #include "core/tools/ProgressLines.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtDebug>
@@ -56,7 +57,7 @@ std::chrono::milliseconds ToolRunner::queryTimeLimit() { return std::chrono::mil
 
 QString ToolRunner::query(const ToolCommand& command) { return ask(command).text; }
 
-QueryAnswer ToolRunner::ask(const ToolCommand& command)
+QueryAnswer ToolRunner::ask(const ToolCommand& command, const OutputWatcher& watcher)
 {
     QueryAnswer answer;
     QProcess p;
@@ -72,8 +73,25 @@ QueryAnswer ToolRunner::ask(const ToolCommand& command)
     }
     answer.started = true;
     const qint64 limit = queryLimitMs.load();
-    if (!p.waitForFinished(int(std::min<qint64>(limit, std::numeric_limits<int>::max()))) &&
-        p.state() != QProcess::NotRunning) {
+    const QDeadlineTimer deadline(limit);
+    const auto remaining = [&deadline] {
+        return int(std::clamp<qint64>(deadline.remainingTime(), 0, std::numeric_limits<int>::max()));
+    };
+    QByteArray output;
+    if (watcher) {
+        // Each arrival is handed on; once the child has closed its output, its end is waited for.
+        while (p.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+            if (p.waitForReadyRead(remaining())) {
+                output += p.readAll();
+                watcher(output);
+            } else if (p.state() != QProcess::NotRunning) {
+                p.waitForFinished(remaining());
+            }
+        }
+    } else {
+        p.waitForFinished(remaining());
+    }
+    if (p.state() != QProcess::NotRunning) {
         qWarning().noquote() << QStringLiteral("%1 %2 did not answer within %3 s; it was ended.")
                                     .arg(command.program, command.arguments.join(' '))
                                     .arg(double(limit) / 1000.0);
@@ -84,6 +102,6 @@ QueryAnswer ToolRunner::ask(const ToolCommand& command)
         return answer;
     }
     answer.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    answer.text = QString::fromUtf8(p.readAll());
+    answer.text = QString::fromUtf8(output + p.readAll());
     return answer;
 }

@@ -11,6 +11,7 @@
 #include <QStringView>
 #include <QtGlobal>
 
+#include <functional>
 #include <optional>
 
 // What the probe reports about the input after its header "Input #0, <format>, from
@@ -79,6 +80,8 @@ QString probeMediaFile(const QString& ffmpegPath, const QString& filePath);
 // may be cut off then). Safe on any thread. Starting the transcoder once for several files
 // saves its start, which costs far more than reading one header.
 // answered, when given, is false when the probe could not be started or was ended after the
-// query time limit (ToolRunner.h).
+// query time limit (ToolRunner.h). probed, when given, is handed each file's report (its index
+// among filePaths) as soon as it is whole, while the probe goes on with the next ones.
+using ProbedPart = std::function<void(qsizetype index, const QString& part)>;
 QList<std::optional<QString>> probeMediaFiles(const QString& ffmpegPath, const QStringList& filePaths,
-                                              bool* answered = nullptr);
+                                              bool* answered = nullptr, const ProbedPart& probed = {});

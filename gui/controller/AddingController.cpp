@@ -129,11 +129,11 @@ void AddingController::addMediaFiles(const QList<QUrl>& items, MainTab tab)
 
     // The items are examined several at once on a pool of their own, run from the one worker
     // so that this object's end still waits for them; each run of the transcoder reads a share
-    // of them in turn (MediaFiles.h). Each share's results come back to the main thread, which
-    // takes the records in the panel's order: a result waits there until every earlier item is
-    // in, and each item taken moves the bar one step. The records go onto the list together
-    // once the last one is in, so that the tables change once; the files left out are gathered
-    // too, for the one box at the end.
+    // of them in turn (MediaFiles.h). Each result comes back to the main thread as soon as it
+    // is there, which takes the records in the panel's order: a result waits there until every
+    // earlier item is in, and each item taken moves the bar one step. The records go onto the
+    // list together once the last one is in, so that the tables change once; the files left
+    // out are gathered too, for the one box at the end.
     struct Examined {
         ExaminedFile file;
         bool in = false;
@@ -147,11 +147,10 @@ void AddingController::addMediaFiles(const QList<QUrl>& items, MainTab tab)
     const QString ffmpeg = m_session.ffmpegPath;
     const auto arrivals = std::make_shared<Arrivals>();
     arrivals->results.resize(items.size());
-    const auto arrived = [this, items, arrivals](qsizetype first, QList<ExaminedFile> examined) {
+    const auto arrived = [this, items, arrivals](qsizetype i, ExaminedFile examined) {
         Arrivals& a = *arrivals;
         const qsizetype n = a.results.size();
-        for (qsizetype k = 0; k < examined.size(); ++k)
-            a.results[first + k] = {std::move(examined[k]), true};
+        a.results[i] = {std::move(examined), true};
         const qsizetype before = a.appended;
         while (a.appended < n && a.results[a.appended].in) {
             Examined& next = a.results[a.appended];
@@ -183,11 +182,11 @@ void AddingController::addMediaFiles(const QList<QUrl>& items, MainTab tab)
         const qsizetype share = examinedTogether(items.size());
         for (qsizetype first = 0; first < items.size(); first += share) {
             probes.start([this, urls = items.mid(first, share), ffmpeg, needsPicture, first, arrived] {
-                QList<ExaminedFile> examined = examineMediaFiles(urls, ffmpeg, needsPicture);
-                QMetaObject::invokeMethod(
-                    this,
-                    [arrived, first, examined = std::move(examined)]() mutable { arrived(first, std::move(examined)); },
-                    Qt::QueuedConnection);
+                examineMediaFiles(urls, ffmpeg, needsPicture, [&](qsizetype k, const ExaminedFile& examined) {
+                    QMetaObject::invokeMethod(
+                        this, [arrived, i = first + k, examined]() mutable { arrived(i, std::move(examined)); },
+                        Qt::QueuedConnection);
+                });
             });
         }
         probes.waitForDone();

@@ -1,5 +1,5 @@
 // Several files examined with one run of the real ffmpeg give the records (or the reasons
-// for leaving a file out) that examining each file alone gives: every format the lists meet,
+// for leaving a file out) that examining each file alone gives, each handed on in order: every format the lists meet,
 // files ffmpeg cannot read before, among and after readable ones, names that hold what a
 // probe's report holds, and more inputs than one digit numbers.
 
@@ -106,8 +106,21 @@ void MediaExaminingTest::togetherAsAlone()
     QList<QUrl> urls;
     for (const QString& name : names)
         urls << QUrl::fromLocalFile(m_folder + "/" + name);
-    const QList<ExaminedFile> together = examineMediaFiles(urls, ffmpegProgram(), needsPicture);
+    QList<qsizetype> handedOn;
+    QList<std::optional<MediaFile>> handedRecords;
+    const QList<ExaminedFile> together =
+        examineMediaFiles(urls, ffmpegProgram(), needsPicture, [&](qsizetype i, const ExaminedFile& examined) {
+            handedOn << i;
+            handedRecords << examined.record;
+        });
     QCOMPARE(together.size(), urls.size());
+    // Each file is handed on once, in order, as it is given back.
+    QList<qsizetype> inOrder;
+    for (qsizetype i = 0; i < urls.size(); ++i)
+        inOrder << i;
+    QCOMPARE(handedOn, inOrder);
+    for (qsizetype i = 0; i < urls.size(); ++i)
+        QVERIFY(handedRecords[i] == together[i].record);
     for (qsizetype i = 0; i < urls.size(); ++i) {
         LeftOutReason why = LeftOutReason::NoTranscoder;
         const std::optional<MediaFile> alone = examineMediaFile(urls[i], ffmpegProgram(), &why, needsPicture);
