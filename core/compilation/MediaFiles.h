@@ -4,10 +4,12 @@
 
 #include "core/compilation/MediaFile.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 
 // In the order the open panel offers them; lower case, without the point. Every caller (the
@@ -50,6 +52,25 @@ enum class LeftOutReason {
 // any thread.
 std::optional<MediaFile> examineMediaFile(const QUrl& url, const QString& ffmpegPath,
                                           LeftOutReason* whyLeftOut = nullptr, bool needsPicture = false);
+
+// One file's examination among several: its record, or why it was left out.
+struct ExaminedFile {
+    std::optional<MediaFile> record;
+    LeftOutReason why = LeftOutReason::NoDuration;
+};
+
+// The files examined as examineMediaFile examines each, in their order, with as few runs of the
+// transcoder as it allows: one probe reads them all, one after another (the transcoder's start
+// costs far more than reading a header), and a file it cannot read is examined alone. Each
+// file's examination is handed to examinedOne (with its index in urls), when given, as soon as
+// it is done, on the calling thread. Safe on any thread.
+using ExaminedOne = std::function<void(qsizetype index, const ExaminedFile& examined)>;
+QList<ExaminedFile> examineMediaFiles(const QList<QUrl>& urls, const QString& ffmpegPath, bool needsPicture = false,
+                                      const ExaminedOne& examinedOne = {});
+
+// How many files of an adding job of count files one probe examines: the job's files shared
+// out evenly over the probes at once, and never so many that the bar stops moving.
+int examinedTogether(qsizetype count);
 
 // How many files an adding job examines at once: one probe per core, at most 8 (more would
 // only wait on the disc).

@@ -150,6 +150,15 @@ namespace Transcoder {
 
 ToolCommand probe(const QString& ffmpegPath, const QString& in) { return {ffmpegPath, {"-i", in}}; }
 
+ToolCommand probe(const QString& ffmpegPath, const QStringList& inputs)
+{
+    QStringList args;
+    args.reserve(2 * inputs.size());
+    for (const QString& in : inputs)
+        args << QStringLiteral("-i") << in;
+    return {ffmpegPath, args};
+}
+
 ToolCommand version(const QString& ffmpegPath) { return {ffmpegPath, {"-version"}}; }
 
 ToolCommand toWav(const QString& ffmpegPath, const QString& in, const QString& out)

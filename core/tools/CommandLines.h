@@ -79,6 +79,8 @@ ToolCommand copyFile(const QString& in, const QString& out);
 
 namespace Transcoder {
 ToolCommand probe(const QString& ffmpegPath, const QString& in);
+// One probe of several inputs, each reported in turn as a probe of it alone would report it.
+ToolCommand probe(const QString& ffmpegPath, const QStringList& inputs);
 ToolCommand version(const QString& ffmpegPath);
 ToolCommand toWav(const QString& ffmpegPath, const QString& in, const QString& out);
 ToolCommand toMp3(const QString& ffmpegPath, const QString& in, const QString& out);

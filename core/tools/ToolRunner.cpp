@@ -3,6 +3,7 @@
 #include "core/tools/ProgressLines.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtDebug>
@@ -68,7 +69,7 @@ void startQuery(QProcess& p, const ToolCommand& command)
     p.start(command.program, command.arguments);
 }
 
-QueryAnswer finishQuery(QProcess& p, const ToolCommand& command)
+QueryAnswer finishQuery(QProcess& p, const ToolCommand& command, const ToolRunner::OutputWatcher& watcher = {})
 {
     QueryAnswer answer;
     // One started ahead may have ended already, while an event loop ran.
@@ -79,8 +80,25 @@ QueryAnswer finishQuery(QProcess& p, const ToolCommand& command)
     }
     answer.started = true;
     const qint64 limit = queryLimitMs.load();
-    if (!ended && !p.waitForFinished(int(std::min<qint64>(limit, std::numeric_limits<int>::max()))) &&
-        p.state() != QProcess::NotRunning) {
+    const QDeadlineTimer deadline(limit);
+    const auto remaining = [&deadline] {
+        return int(std::clamp<qint64>(deadline.remainingTime(), 0, std::numeric_limits<int>::max()));
+    };
+    QByteArray output;
+    if (watcher) {
+        // Each arrival is handed on; once the child has closed its output, its end is waited for.
+        while (p.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+            if (p.waitForReadyRead(remaining())) {
+                output += p.readAll();
+                watcher(output);
+            } else if (p.state() != QProcess::NotRunning) {
+                p.waitForFinished(remaining());
+            }
+        }
+    } else if (!ended) {
+        p.waitForFinished(remaining());
+    }
+    if (p.state() != QProcess::NotRunning) {
         qWarning().noquote() << QStringLiteral("%1 %2 did not answer within %3 s; it was ended.")
                                     .arg(command.program, command.arguments.join(' '))
                                     .arg(double(limit) / 1000.0);
@@ -91,17 +109,17 @@ QueryAnswer finishQuery(QProcess& p, const ToolCommand& command)
         return answer;
     }
     answer.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    answer.text = QString::fromUtf8(p.readAll());
+    answer.text = QString::fromUtf8(output + p.readAll());
     return answer;
 }
 
 }  // namespace
 
-QueryAnswer ToolRunner::ask(const ToolCommand& command)
+QueryAnswer ToolRunner::ask(const ToolCommand& command, const OutputWatcher& watcher)
 {
     QProcess p;
     startQuery(p, command);
-    return finishQuery(p, command);
+    return finishQuery(p, command, watcher);
 }
 
 QueryAhead::QueryAhead(const ToolCommand& command)

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 class QProcess;
@@ -43,8 +44,10 @@ struct QueryAnswer {
 // Short queries of the outside programs; every long operation runs as a job (workflows/).
 class ToolRunner {
 public:
-    // The query below, with how it ended.
-    static QueryAnswer ask(const ToolCommand& command);
+    // The query below, with how it ended. A watcher, when given, is handed all of the output
+    // so far each time more has come, on the calling thread, while the child runs.
+    using OutputWatcher = std::function<void(const QByteArray& soFar)>;
+    static QueryAnswer ask(const ToolCommand& command, const OutputWatcher& watcher = {});
 
     // Blocks the calling thread (any thread) until the child has ended. A program that cannot
     // be started gives an empty text; output that is not valid UTF-8 is decoded as far as it

@@ -205,6 +205,111 @@ QString probeMediaFile(const QString& ffmpegPath, const QString& filePath)
     return ToolRunner::query(Transcoder::probe(ffmpegPath, filePath));
 }
 
+namespace {
+
+// Where the header of input number index begins at the start of a line, at or after from, and
+// where it ends; nothing when it is not there.
+std::optional<std::pair<qsizetype, qsizetype>> inputHeaderAt(const QString& text, int index, const QString& inputPath,
+                                                             qsizetype from)
+{
+    const QString head = QStringLiteral("Input #%1, ").arg(index);
+    const QString tail = QStringLiteral(", from '") + asLogged(inputPath) + QStringLiteral("':\n");
+    for (qsizetype at = text.indexOf(head, from); at >= 0; at = text.indexOf(head, at + 1)) {
+        if (at > 0 && text[at - 1] != u'\n')
+            continue;
+        // The format's name sits between the two, on the same line.
+        const qsizetype tailAt = text.indexOf(tail, at + head.size());
+        if (tailAt >= 0 && text.indexOf(u'\n', at + head.size()) >= tailAt)
+            return std::pair{at, tailAt + tail.size()};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+namespace {
+
+// The headers of the inputs in a probe's text, found in their order; more are looked for as
+// more of the text comes.
+struct InputHeaders {
+    const QStringList& paths;
+    QList<std::pair<qsizetype, qsizetype>> found;
+
+    void findIn(const QString& text)
+    {
+        qsizetype from = found.isEmpty() ? 0 : found.last().second;
+        while (found.size() < paths.size()) {
+            const auto header = inputHeaderAt(text, int(found.size()), paths[found.size()], from);
+            if (!header)
+                return;
+            found << *header;
+            from = header->second;
+        }
+    }
+
+    // Input i's part of the text, up to the next header or to end, as a probe of it alone
+    // writes it: "Input #12" becomes "Input #0", and the streams are numbered as the first
+    // input's ("Stream #12:1" is "Stream #0:1").
+    QString partOf(const QString& text, qsizetype i, qsizetype end) const
+    {
+        const qsizetype start = found[i].first;
+        if (i == 0)
+            return text.mid(start, end - start);
+        static const QString inputWord = QStringLiteral("Input #");
+        static const QString streamWord = QStringLiteral("\n  Stream #");
+        const QString number = QString::number(i);
+        const qsizetype numberEnd = start + inputWord.size() + number.size();
+        QString part = inputWord + u'0' + text.mid(numberEnd, end - numberEnd);
+        // Where the header ends in the part: its report begins there.
+        const qsizetype headerEnd = found[i].second - start - number.size() + 1;
+        const QString own = streamWord + number + u':';
+        const QString first = streamWord + QStringLiteral("0:");
+        for (qsizetype at = part.indexOf(own, headerEnd - 1); at >= 0; at = part.indexOf(own, at + first.size()))
+            part.replace(at, own.size(), first);
+        return part;
+    }
+};
+
+}  // namespace
+
+QList<std::optional<QString>> probeMediaFiles(const QString& ffmpegPath, const QStringList& filePaths, bool* answered,
+                                              const ProbedPart& probed)
+{
+    QList<std::optional<QString>> parts(filePaths.size());
+    if (answered)
+        *answered = false;
+    if (ffmpegPath.isEmpty() || filePaths.isEmpty())
+        return parts;
+    // A report is whole once the next input's header has come: the transcoder reads its
+    // inputs one after another and reports each as soon as it has read it.
+    InputHeaders headers{filePaths, {}};
+    const auto handOn = [&](const QString& text, qsizetype complete) {
+        for (qsizetype i = 0; i < complete; ++i) {
+            if (parts[i])
+                continue;
+            parts[i] = headers.partOf(text, i, i + 1 < headers.found.size() ? headers.found[i + 1].first : text.size());
+            if (probed)
+                probed(i, *parts[i]);
+        }
+    };
+    ToolRunner::OutputWatcher watcher;
+    if (probed)
+        watcher = [&](const QByteArray& soFar) {
+            const QString text = QString::fromUtf8(soFar);
+            headers.findIn(text);
+            handOn(text, headers.found.size() - 1);
+        };
+    const QueryAnswer answer = ToolRunner::ask(Transcoder::probe(ffmpegPath, filePaths), watcher);
+    if (answered)
+        *answered = answer.started && !answer.timedOut;
+    headers.findIn(answer.text);
+    // The last report found is whole only when the transcoder ended by itself: one that was
+    // killed, or ended by a signal, may have stopped within it.
+    const bool endedItself = answer.started && !answer.timedOut && answer.exitCode >= 0;
+    handOn(answer.text, endedItself ? headers.found.size() : headers.found.size() - 1);
+    return parts;
+}
+
 QStringList transcoderErrorLines(const QStringList& lines)
 {
     static const QLatin1String heads[] = {QLatin1String("ffmpeg version "), QLatin1String("Input #"),

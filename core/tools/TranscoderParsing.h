@@ -11,6 +11,7 @@
 #include <QStringView>
 #include <QtGlobal>
 
+#include <functional>
 #include <optional>
 
 // What the probe reports about the input after its header "Input #0, <format>, from
@@ -71,3 +72,16 @@ QStringList transcoderErrorLines(const QStringList& lines);
 // duration and the tags. Safe on any thread. A transcoder that cannot be started (or an empty
 // path) gives an empty text.
 QString probeMediaFile(const QString& ffmpegPath, const QString& filePath);
+
+// Runs one probe of all the files (each "-i" path in turn) and gives each file's report as
+// probeMediaFile of it alone would give it for the parsers above, in their order. The transcoder
+// reads its inputs one after another and stops at the first it cannot read: that file and the
+// ones after it get nothing, as do all when the probe was killed or ended by a signal (a report
+// may be cut off then). Safe on any thread. Starting the transcoder once for several files
+// saves its start, which costs far more than reading one header.
+// answered, when given, is false when the probe could not be started or was ended after the
+// query time limit (ToolRunner.h). probed, when given, is handed each file's report (its index
+// among filePaths) as soon as it is whole, while the probe goes on with the next ones.
+using ProbedPart = std::function<void(qsizetype index, const QString& part)>;
+QList<std::optional<QString>> probeMediaFiles(const QString& ffmpegPath, const QStringList& filePaths,
+                                              bool* answered = nullptr, const ProbedPart& probed = {});

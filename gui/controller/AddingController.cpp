@@ -128,14 +128,14 @@ void AddingController::addMediaFiles(const QList<QUrl>& items, MainTab tab)
     m_progressWindow->open();
 
     // The items are examined several at once on a pool of their own, run from the one worker
-    // so that this object's end still waits for them. Each result comes back to the main
-    // thread, which takes the records in the panel's order: a result waits there until every
+    // so that this object's end still waits for them; each run of the transcoder reads a share
+    // of them in turn (MediaFiles.h). Each result comes back to the main thread as soon as it
+    // is there, which takes the records in the panel's order: a result waits there until every
     // earlier item is in, and each item taken moves the bar one step. The records go onto the
     // list together once the last one is in, so that the tables change once; the files left
     // out are gathered too, for the one box at the end.
     struct Examined {
-        std::optional<MediaFile> record;
-        LeftOutReason why = LeftOutReason::NoDuration;
+        ExaminedFile file;
         bool in = false;
     };
     struct Arrivals {
@@ -147,19 +147,18 @@ void AddingController::addMediaFiles(const QList<QUrl>& items, MainTab tab)
     const QString ffmpeg = m_session.ffmpegPath;
     const auto arrivals = std::make_shared<Arrivals>();
     arrivals->results.resize(items.size());
-    const auto arrived = [this, items, arrivals](qsizetype i, Examined examined) {
+    const auto arrived = [this, items, arrivals](qsizetype i, ExaminedFile examined) {
         Arrivals& a = *arrivals;
         const qsizetype n = a.results.size();
-        examined.in = true;
-        a.results[i] = std::move(examined);
+        a.results[i] = {std::move(examined), true};
         const qsizetype before = a.appended;
         while (a.appended < n && a.results[a.appended].in) {
             Examined& next = a.results[a.appended];
-            if (next.record)
-                a.records.append(*next.record);
+            if (next.file.record)
+                a.records.append(*next.file.record);
             else
-                a.leftOut.append({items[a.appended].fileName(), next.why});
-            next.record.reset();
+                a.leftOut.append({items[a.appended].fileName(), next.file.why});
+            next.file.record.reset();
             ++a.appended;
             if (m_progressWindow && m_progressWindow->progressBar) {
                 m_progressWindow->progressBar->setValue(int(a.appended));
@@ -180,13 +179,14 @@ void AddingController::addMediaFiles(const QList<QUrl>& items, MainTab tab)
     (void)QtConcurrent::run(&m_workers, [this, items, ffmpeg, needsPicture, arrived] {
         QThreadPool probes;
         probes.setMaxThreadCount(examinationsAtOnce());
-        for (qsizetype i = 0; i < items.size(); ++i) {
-            probes.start([this, url = items[i], ffmpeg, needsPicture, i, arrived] {
-                Examined examined;
-                examined.record = examineMediaFile(url, ffmpeg, &examined.why, needsPicture);
-                QMetaObject::invokeMethod(
-                    this, [arrived, i, examined = std::move(examined)]() mutable { arrived(i, std::move(examined)); },
-                    Qt::QueuedConnection);
+        const qsizetype share = examinedTogether(items.size());
+        for (qsizetype first = 0; first < items.size(); first += share) {
+            probes.start([this, urls = items.mid(first, share), ffmpeg, needsPicture, first, arrived] {
+                examineMediaFiles(urls, ffmpeg, needsPicture, [&](qsizetype k, const ExaminedFile& examined) {
+                    QMetaObject::invokeMethod(
+                        this, [arrived, i = first + k, examined]() mutable { arrived(i, std::move(examined)); },
+                        Qt::QueuedConnection);
+                });
             });
         }
         probes.waitForDone();

@@ -94,6 +94,14 @@ void TestQueryTimeLimit::aDurationProbeThatNeverAnswersLeavesTheFileOut()
     LeftOutReason why = LeftOutReason::NoTranscoder;
     QVERIFY(!examineMediaFile(QUrl::fromLocalFile(song), standIn, &why));
     QCOMPARE(why, LeftOutReason::NoDuration);
+    // Examined together, both are left out the same way.
+    const QList<ExaminedFile> together =
+        examineMediaFiles({QUrl::fromLocalFile(song), QUrl::fromLocalFile(song)}, standIn);
+    QCOMPARE(together.size(), 2);
+    for (const ExaminedFile& f : together) {
+        QVERIFY(!f.record);
+        QCOMPARE(f.why, LeftOutReason::NoDuration);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestQueryTimeLimit)
