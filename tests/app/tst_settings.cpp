@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QtTest>
 
 #include <bit>
@@ -28,6 +29,7 @@ private slots:
     void storedColourComponents_data();
     void storedColourComponents();
     void textsAreStoredAsTexts();
+    void storesOfOneTurnReachTheFileTogether();
     void appendPathComponent_data();
     void appendPathComponent();
     void emptyingAFolder();
@@ -146,8 +148,26 @@ void TestSettings::textsAreStoredAsTexts()
              std::optional<QString>(QString("HL-DT-ST - DVDRAM GH24NSD1, rev 2")));
     Settings::storeText(SettingsKeys::videoFormat, "0");
     QVERIFY(Settings::filePath().endsWith("/.config/Quillanbrook/Tarnovix.conf"));
+    Settings::flush();
     const QByteArray file = readFile(Settings::filePath());
     QVERIFY2(file.contains("QuillanbrookVideoFormat18=0"), file.constData());
+}
+
+void TestSettings::storesOfOneTurnReachTheFileTogether()
+{
+    Settings::flush();
+    const QByteArray colour = encodeColor(ColorRGBA{0.25, 0.5, 0.75, 1});
+    Settings::storeText(SettingsKeys::burnSpeed, "2.4");
+    Settings::storeBlob(SettingsKeys::colorToolbar, colour);
+    Settings::storeText(SettingsKeys::burnSpeed, "16");
+    // Read back at once, the last store of a key winning...
+    QCOMPARE(Settings::readText(SettingsKeys::burnSpeed), std::optional<QString>("16"));
+    QCOMPARE(Settings::readBlob(SettingsKeys::colorToolbar), std::optional<QByteArray>(colour));
+    QVERIFY(!readFile(Settings::filePath()).contains("Burn_Speed="));
+    // ...and in the file, as another program reads it, once the turn of the event loop is over.
+    QTRY_VERIFY(readFile(Settings::filePath()).contains("Quillanbrook_Tarnovix_Burn_Speed=16"));
+    QSettings other(Settings::filePath(), QSettings::IniFormat);
+    QCOMPARE(other.value(SettingsKeys::colorToolbar).toByteArray(), colour);
 }
 
 void TestSettings::appendPathComponent_data()
