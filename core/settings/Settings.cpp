@@ -1,12 +1,22 @@
 #include "core/settings/Settings.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QMutex>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QVariant>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -16,9 +26,7 @@ struct Store : QSettings {
 };
 
 // What was stored and has not reached the file yet. A burst of stores (a theme's five colours,
-// a first start's defaults) becomes one write of the file: QSettings' write takes a lock file,
-// rewrites the whole file and syncs it to the disk, which on a busy disk costs a good part of a
-// second each time.
+// a first start's defaults) becomes one write of the file.
 struct Pending {
     QMutex mutex;
     QMap<QString, QVariant> values;
@@ -32,9 +40,99 @@ Pending& pending()
     return p;
 }
 
-void writeOut(QMap<QString, QVariant> values)
+bool writeAll(int fd, const QByteArray& bytes)
 {
-    if (values.isEmpty())
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+// Puts bytes in the file's place: a file of their own beside it, renamed over it. The rename
+// hands them to the kernel, so that a program killed the moment after finds them; the sync to
+// the disk follows on a thread of its own, and nothing waits for it.
+bool replaceFile(const QString& file, const QByteArray& bytes)
+{
+    // A file that is a link (kept with the user's other settings, say) stays one: what it
+    // leads to is replaced.
+    const QFileInfo info(file);
+    const QString path = info.isSymLink() && !info.canonicalFilePath().isEmpty() ? info.canonicalFilePath() : file;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    struct stat was {};
+    const bool existed = ::stat(QFile::encodeName(path).constData(), &was) == 0;
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 8; ++attempt) {
+        temporary = QFile::encodeName(path) + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        // A new file gets what the user's umask leaves of rw for all, as QSettings gave it.
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return false;
+    }
+    if (fd < 0)
+        return false;
+    bool written = (!existed || ::fchmod(fd, was.st_mode & 07777) == 0) && writeAll(fd, bytes);
+    // QSettings takes a file of the same size and the same modification time, to the
+    // millisecond, as the one it read before, and the kernel's clock ticks more coarsely than
+    // that: the new file is made to look later than the one it replaces.
+    struct stat now {};
+    if (written && existed && ::fstat(fd, &now) == 0) {
+        const auto ms = [](const timespec& t) { return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000; };
+        if (ms(now.st_mtim) <= ms(was.st_mtim)) {
+            const qint64 later = ms(was.st_mtim) + 1;
+            const timespec times[2] = {{0, UTIME_OMIT}, {time_t(later / 1000), long(later % 1000) * 1000000}};
+            written = ::futimens(fd, times) == 0;
+        }
+    }
+    if (!written || ::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) {
+        ::close(fd);
+        ::unlink(temporary.constData());
+        return false;
+    }
+    std::thread([fd] {
+        ::fdatasync(fd);
+        ::close(fd);
+    }).detach();
+    return true;
+}
+
+// Qt lays the file out, in its INI format with its key order and escapes as every earlier
+// version wrote it, in a copy held in memory (its own write takes a lock file and syncs both
+// that and the file to the disk, which on a busy disk costs a good part of a second); the
+// bytes then replace the file. False when there is no memory-backed folder for the copy.
+bool writeThroughACopy(const QMap<QString, QVariant>& values)
+{
+    QTemporaryDir scratch(QStringLiteral("/dev/shm/tarnovix-settings-XXXXXX"));
+    if (!scratch.isValid())
+        return false;
+    const QString copy = scratch.filePath(QStringLiteral("settings.conf"));
+    QFile current(Settings::filePath());
+    if (current.exists()) {
+        QFile laid(copy);
+        if (!current.open(QIODevice::ReadOnly) || !laid.open(QIODevice::WriteOnly) ||
+            laid.write(current.readAll()) < 0 || !laid.flush())
+            return false;
+    }
+    {
+        QSettings s(copy, QSettings::IniFormat);
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            s.setValue(it.key(), it.value());
+        s.sync();
+        if (s.status() != QSettings::NoError)
+            return false;
+    }
+    QFile laid(copy);
+    return laid.open(QIODevice::ReadOnly) && replaceFile(Settings::filePath(), laid.readAll());
+}
+
+void writeOut(const QMap<QString, QVariant>& values)
+{
+    if (values.isEmpty() || writeThroughACopy(values))
         return;
     Store s;
     for (auto it = values.cbegin(); it != values.cend(); ++it)

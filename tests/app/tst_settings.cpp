@@ -30,6 +30,7 @@ private slots:
     void storedColourComponents();
     void textsAreStoredAsTexts();
     void storesOfOneTurnReachTheFileTogether();
+    void aLinkedFileStaysALinkWithItsMode();
     void appendPathComponent_data();
     void appendPathComponent();
     void emptyingAFolder();
@@ -155,6 +156,7 @@ void TestSettings::textsAreStoredAsTexts()
 
 void TestSettings::storesOfOneTurnReachTheFileTogether()
 {
+    Settings::storeText(SettingsKeys::burnSpeed, "8");
     Settings::flush();
     const QByteArray colour = encodeColor(ColorRGBA{0.25, 0.5, 0.75, 1});
     Settings::storeText(SettingsKeys::burnSpeed, "2.4");
@@ -163,11 +165,32 @@ void TestSettings::storesOfOneTurnReachTheFileTogether()
     // Read back at once, the last store of a key winning...
     QCOMPARE(Settings::readText(SettingsKeys::burnSpeed), std::optional<QString>("16"));
     QCOMPARE(Settings::readBlob(SettingsKeys::colorToolbar), std::optional<QByteArray>(colour));
-    QVERIFY(!readFile(Settings::filePath()).contains("Burn_Speed="));
+    QVERIFY(readFile(Settings::filePath()).contains("Quillanbrook_Tarnovix_Burn_Speed=8\n"));
     // ...and in the file, as another program reads it, once the turn of the event loop is over.
     QTRY_VERIFY(readFile(Settings::filePath()).contains("Quillanbrook_Tarnovix_Burn_Speed=16"));
     QSettings other(Settings::filePath(), QSettings::IniFormat);
     QCOMPARE(other.value(SettingsKeys::colorToolbar).toByteArray(), colour);
+}
+
+void TestSettings::aLinkedFileStaysALinkWithItsMode()
+{
+    // The user keeps the file elsewhere, readable by nobody else, and links it in.
+    Settings::flush();
+    const QString kept = testsupport::home() + "/dotfiles/Tarnovix.conf";
+    QDir().mkpath(testsupport::home() + "/dotfiles");
+    QFile::remove(kept);
+    QVERIFY(QFile::copy(Settings::filePath(), kept));
+    QVERIFY(QFile::setPermissions(kept, QFile::ReadOwner | QFile::WriteOwner));
+    QVERIFY(QFile::remove(Settings::filePath()));
+    QVERIFY(QFile::link(kept, Settings::filePath()));
+    Settings::storeText(SettingsKeys::burnVerify, "0");
+    Settings::flush();
+    QVERIFY(QFileInfo(Settings::filePath()).isSymLink());
+    QVERIFY(readFile(kept).contains("Quillanbrook_Tarnovix_Burn_Verify=0"));
+    QCOMPARE(QFile::permissions(kept), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    QCOMPARE(Settings::readText(SettingsKeys::burnVerify), std::optional<QString>("0"));
+    QVERIFY(QFile::remove(Settings::filePath()));
+    QVERIFY(QFile::rename(kept, Settings::filePath()));
 }
 
 void TestSettings::appendPathComponent_data()

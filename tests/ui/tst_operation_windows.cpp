@@ -323,6 +323,7 @@ void TestOperationWindows::storedChoicesTakeTheirKeys()
     QVERIFY(!file.allKeys().join(' ').contains("Name"));
     storeBurnChoices(BurnChoices{});
     Settings::flush();
+    file.sync();  // read again
     QCOMPARE(file.value("Quillanbrook_Tarnovix_Burn_Speed").toString(), "Fastest");
     QCOMPARE(loadBurnChoices(), BurnChoices{});
 }
