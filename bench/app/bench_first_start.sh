@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Times a first start in a fresh home folder, from the start of the program to its settings
-# file holding everything a first start stores, while the disk is kept busy by a writer in
-# the background; the program is then killed. The anchor writes the same file (its bytes are
+# file holding everything a first start stores, first with the disk idle, then while it is
+# kept busy by a writer in the background; the program is then killed. The anchor writes the same file (its bytes are
 # taken from a first start made beforehand) with one write and one fdatasync. Runs alternate,
 # ours and the anchor, through bench/support/pairs.py; it prints figures and passes nothing.
 #
@@ -82,15 +82,21 @@ python3 "$work/start.py" "$program" "$work/home" "$conf" - > "$work/expected"
 [ -s "$work/expected" ] || { echo "the first start stored nothing" >&2; exit 1; }
 echo "a first start stores $(grep -c = "$work/expected") settings ($(wc -c < "$work/expected") bytes)"
 
+ours="python3 '$work/start.py' '$program' '$work/home' '$conf' '$work/expected'"
+anchor="python3 '$work/anchor.py' '$work/home' '$conf' '$work/expected'"
+row() {
+    local figures
+    figures=$(python3 "$here/../support/pairs.py" --pairs "$pairs" --measure time --label "$1" \
+        --ours "$ours" --anchor "$anchor")
+    echo "$figures"
+    echo "  ours, median $(awk '$1 == "ours" { print $5 }' <<< "$figures") s (goal with the disk busy: under 0.2 s)"
+}
+
+# First with the disk idle: what the start costs without the settings' wait for the disk.
+row "first start to its settings stored, disk idle"
+
 # The disk kept busy: direct writes, one after the other, until the bench ends.
 (while :; do dd if=/dev/zero of="$work/busy" bs=1M count=256 oflag=direct conv=fdatasync status=none; done) &
 busy=$!
 sleep 1
-
-figures=$(python3 "$here/../support/pairs.py" --pairs "$pairs" --measure time \
-    --label "first start to its settings stored, disk busy" \
-    --ours "python3 '$work/start.py' '$program' '$work/home' '$conf' '$work/expected'" \
-    --anchor "python3 '$work/anchor.py' '$work/home' '$conf' '$work/expected'")
-echo "$figures"
-median=$(awk '$1 == "ours" { print $5 }' <<< "$figures")
-echo "  ours, median $median s (goal: under 0.2 s)"
+row "first start to its settings stored, disk busy"
