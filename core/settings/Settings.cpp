@@ -103,20 +103,21 @@ bool replaceFile(const QString& file, const QByteArray& bytes)
 
 // Qt lays the file out, in its INI format with its key order and escapes as every earlier
 // version wrote it, in a copy held in memory (its own write takes a lock file and syncs both
-// that and the file to the disk, which on a busy disk costs a good part of a second); the
-// bytes then replace the file. False when there is no memory-backed folder for the copy.
-bool writeThroughACopy(const QMap<QString, QVariant>& values)
+// that and the file to the disk, which on a busy disk costs a good part of a second). Nothing
+// when there is no memory-backed folder for the copy. The copy is gone before the bytes are
+// put in place, so that a program killed once they are leaves nothing behind.
+std::optional<QByteArray> laidOut(const QMap<QString, QVariant>& values)
 {
     QTemporaryDir scratch(QStringLiteral("/dev/shm/tarnovix-settings-XXXXXX"));
     if (!scratch.isValid())
-        return false;
+        return std::nullopt;
     const QString copy = scratch.filePath(QStringLiteral("settings.conf"));
     QFile current(Settings::filePath());
     if (current.exists()) {
         QFile laid(copy);
         if (!current.open(QIODevice::ReadOnly) || !laid.open(QIODevice::WriteOnly) ||
             laid.write(current.readAll()) < 0 || !laid.flush())
-            return false;
+            return std::nullopt;
     }
     {
         QSettings s(copy, QSettings::IniFormat);
@@ -124,15 +125,19 @@ bool writeThroughACopy(const QMap<QString, QVariant>& values)
             s.setValue(it.key(), it.value());
         s.sync();
         if (s.status() != QSettings::NoError)
-            return false;
+            return std::nullopt;
     }
     QFile laid(copy);
-    return laid.open(QIODevice::ReadOnly) && replaceFile(Settings::filePath(), laid.readAll());
+    if (!laid.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return laid.readAll();
 }
 
 void writeOut(const QMap<QString, QVariant>& values)
 {
-    if (values.isEmpty() || writeThroughACopy(values))
+    if (values.isEmpty())
+        return;
+    if (const std::optional<QByteArray> bytes = laidOut(values); bytes && replaceFile(Settings::filePath(), *bytes))
         return;
     Store s;
     for (auto it = values.cbegin(); it != values.cend(); ++it)
