@@ -4,7 +4,7 @@
 // folder that answers each status query after 2 s and hands every other command to the real
 // utility). Also how many status queries each press made, and whether the window's event loop
 // went on meanwhile (the longest gap between two turns of a 10 ms timer).
-// Run: cmake --build build --target bench_click && build/bench/app/bench_click [runs]
+// Run: cmake --build build --target bench_click && build/bench/app/bench_click [runs, at least 5]
 
 #include "tests/support/WholeApplication.h"
 #include "gui/dialogs/BurnOptionsDialog.h"
@@ -50,17 +50,18 @@ QString standInResources(const QString& folder, const QString& real, int delaySe
     return folder;
 }
 
-void printFigures(const char* what, std::vector<double> s, std::vector<int> queries, std::vector<double> gaps)
+void printFigures(const char* what, std::vector<double> s, std::vector<int> queries, std::vector<double> gaps,
+                  const char* goal)
 {
     std::sort(s.begin(), s.end());
     std::sort(gaps.begin(), gaps.end());
     std::printf("click to sheet, %s: min %.3f s, median %.3f s, max %.3f s over %zu runs; "
-                "status queries a click %d..%d; longest event-loop gap %.3f s\n",
+                "status queries a click %d..%d; longest event-loop gap %.3f s%s\n",
                 what, s.front(), s[s.size() / 2], s.back(), s.size(), *std::min_element(queries.begin(), queries.end()),
-                *std::max_element(queries.begin(), queries.end()), gaps.back());
+                *std::max_element(queries.begin(), queries.end()), gaps.back(), goal);
 }
 
-void benchClicks(Application& d, const char* what, const QString& resources, int runs)
+void benchClicks(Application& d, const char* what, const QString& resources, int runs, const char* goal = "")
 {
     setResourceFolder(resources);
     std::vector<double> seconds, gaps;
@@ -98,7 +99,7 @@ void benchClicks(Application& d, const char* what, const QString& resources, int
         if (d.burning()->optionsSheet())
             d.burning()->optionsSheet()->reject();
     }
-    printFigures(what, seconds, queries, gaps);
+    printFigures(what, seconds, queries, gaps, goal);
 }
 
 }  // namespace
@@ -113,7 +114,7 @@ int main(int argc, char* argv[])
     writeText(drive + "/medium", "DVD+R blank\n");
     qputenv("TARNOVIX_VIRTUAL_DRIVES", drive.toUtf8());
     QApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, QString(argv[1]).toInt()) : 5;
+    const int runs = argc > 1 ? std::max(5, QString(argv[1]).toInt()) : 5;
     const QString real = QStringLiteral(TARNOVIX_BUILD_RESOURCES);
     const QString counted = standInResources(home.path() + "/Resources", real, 0);
     const QString slow = standInResources(home.path() + "/SlowResources", real, 2);
@@ -131,8 +132,12 @@ int main(int argc, char* argv[])
     QDir().mkpath(listed);
     writeText(listed + "/one.jpg", QByteArray(100000, 'a'));
     d.dataList().setFolders({{listed, 98, "97.66 KB"}});
+    // The window settles first: its first paint and the theme's follow-ups belong to the start,
+    // not to a press.
+    (void)QTest::qWaitForWindowExposed(d.mainWindow());
+    (void)QTest::qWaitFor([&] { return !d.theme()->followUpsPending(); }, 30000);
 
-    benchClicks(d, "folder drive", counted, runs);
+    benchClicks(d, "folder drive", counted, runs, " (goal: a median of at most 0.1 s)");
     benchClicks(d, "drutil answering status after 2 s", slow, runs);
     return 0;
 }

@@ -50,8 +50,12 @@ namespace Settings {
 // Nothing when the key was never written; a present text may be empty.
 std::optional<QString> readText(const QString& key);
 std::optional<QByteArray> readBlob(const QString& key);
-// Written through at once: the program may end at any moment without a saving step.
+// Read back at once; written to the file together with whatever else is stored in the same
+// turn of the event loop, as soon as that turn is over (at once where there is no application).
 void storeText(const QString& key, const QString& value);
 void storeBlob(const QString& key, const QByteArray& value);
+// Writes what is stored and not yet written. The program's quick ends (which skip the event
+// loop and the destructors) call it; a program that leaves main writes it on its way out.
+void flush();
 QString filePath();
 }  // namespace Settings

@@ -423,7 +423,7 @@ void BurnController::checkListedItems(FolderCheckDialog* sheet)
         QTimer::singleShot(0, sheet, [this, sheet] { checkListedItems(sheet); });
         return;
     }
-    armOneShot(this, m_dataBurnTimer, [this] { startDataBurn(); });
+    armNextTurn(this, m_dataBurnTimer, [this] { startDataBurn(); });
 }
 
 void BurnController::listedItemUnusable(const QString& folder, const QString& why, bool isFile)

@@ -82,7 +82,7 @@ void ImagesController::createImage()
     if (source.isEmpty())
         return;
     m_source = source;
-    armOneShot(this, m_destinationTimer, [this] { askDestination(); });
+    armNextTurn(this, m_destinationTimer, [this] { askDestination(); });
 }
 
 void ImagesController::askDestination()
@@ -95,7 +95,7 @@ void ImagesController::askDestination()
     m_image = m_destination + QStringLiteral("/image.iso");
     // An image already there is left alone: the image utility puts the new one in its place
     // only once it is complete, so a failed image costs the user nothing.
-    armOneShot(this, m_jobTimer, [this] { startImageJob(); });
+    armNextTurn(this, m_jobTimer, [this] { startImageJob(); });
 }
 
 void ImagesController::startImageJob() { makeImage(m_source, m_destination); }
@@ -210,7 +210,7 @@ void ImagesController::openImage(const QString& path, const QStringList& alsoGiv
 {
     if (withOthers) {
         chooseImage(path);
-        armOneShot(this, m_questionTimer, [image = QFileInfo(path).fileName(), alsoGiven] {
+        armNextTurn(this, m_questionTimer, [image = QFileInfo(path).fileName(), alsoGiven] {
             QString informative = tr("Burn it from the image tab once the other items are on their list.");
             if (!alsoGiven.isEmpty())
                 informative += QStringLiteral("\n\n") + tr("Only one image is taken at a time; these were not: %1.")
@@ -222,7 +222,7 @@ void ImagesController::openImage(const QString& path, const QStringList& alsoGiv
     m_tabs.selectTab(MainTab::Image);
     chooseImage(path);
     // Asked from the event loop, so that whoever opened it (a drop, the start) has returned.
-    armOneShot(this, m_questionTimer, [this, image = m_chosen, alsoGiven] { askToBurn(image, alsoGiven); });
+    armNextTurn(this, m_questionTimer, [this, image = m_chosen, alsoGiven] { askToBurn(image, alsoGiven); });
 }
 
 void ImagesController::askToBurn(const QString& path, const QStringList& alsoGiven)

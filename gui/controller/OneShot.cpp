@@ -1,6 +1,7 @@
 #include "gui/controller/OneShot.h"
 
-void armOneShot(QObject* owner, QPointer<QTimer>& timer, std::function<void()> routine)
+namespace {
+void arm(QObject* owner, QPointer<QTimer>& timer, std::function<void()> routine, int intervalMs)
 {
     if (timer) {
         timer->stop();
@@ -8,11 +9,22 @@ void armOneShot(QObject* owner, QPointer<QTimer>& timer, std::function<void()> r
     }
     auto* next = new QTimer(owner);
     next->setSingleShot(true);
-    next->setInterval(100);
+    next->setInterval(intervalMs);
     QObject::connect(next, &QTimer::timeout, owner, [next, routine = std::move(routine)] {
         next->deleteLater();
         routine();
     });
     timer = next;
     next->start();
+}
+}  // namespace
+
+void armOneShot(QObject* owner, QPointer<QTimer>& timer, std::function<void()> routine)
+{
+    arm(owner, timer, std::move(routine), 100);
+}
+
+void armNextTurn(QObject* owner, QPointer<QTimer>& timer, std::function<void()> routine)
+{
+    arm(owner, timer, std::move(routine), 0);
 }

@@ -1,5 +1,7 @@
 #include "gui/controller/Termination.h"
 
+#include "core/settings/Settings.h"
+
 #include <cstdio>
 #include <unistd.h>
 
@@ -15,6 +17,8 @@ void setTerminateHook(TerminateHook hook) { terminateHook() = std::move(hook); }
 
 void terminateProgram()
 {
+    // What was stored in the turn that ends the program has not reached the file yet.
+    Settings::flush();
     if (terminateHook())
         terminateHook()(0);
     std::fflush(nullptr);

@@ -1,6 +1,6 @@
 #pragma once
-// The end of the program: at once, saving nothing, since every setting was written through
-// when it was stored.
+// The end of the program: at once, with no saving step but the settings stored in the turn that
+// ends it (every earlier one was written when its turn was over).
 
 #include <functional>
 

@@ -6,7 +6,9 @@
 // arguments after it are opened as the program opens what it is given, and the lists printed
 // once their adding has ended. With --serve it owns the application's name on the session bus
 // as the program does, minimises its window and prints its state (the lists, the paths' bytes,
-// whether the window is minimised) each time it changes, until it is ended.
+// whether the window is minimised) each time it changes, until it is ended. With --store it
+// makes one change the program keeps ("video", "stripes" or "drive"), as the user makes it,
+// lets the event loop take one more turn and then kills itself with SIGKILL.
 
 #include "SheetRequests.h"
 #include "gui/dialogs/OperationWindows.h"
@@ -20,14 +22,20 @@
 #include "core/tools/ResourcePaths.h"
 #include "gui/desktop/RunningInstance.h"
 #include "gui/dialogs/Alert.h"
+#include "gui/dialogs/ColorsDialog.h"
+#include "gui/dialogs/VideoSettingsDialog.h"
 #include "gui/mainwindow/MainWindow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QTest>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
+#include <unistd.h>
 
 static void print(const QString& line)
 {
@@ -40,6 +48,41 @@ static QString orNone(const QString& s) { return s.isNull() ? QStringLiteral("<n
 static QString colour(const ColorRGBA& c)
 {
     return QString::asprintf("%.17g %.17g %.17g %.17g", c.red, c.green, c.blue, c.alpha);
+}
+
+// Returns only when the change could not be made.
+static int storeAndBeKilled(Application& d, const QString& what)
+{
+    MainWindow* window = d.mainWindow();
+    const auto clickToolbar = [window](MainTab tab, const char* button) {
+        window->tabAction(tab)->trigger();
+        auto* b = window->findChild<QAbstractButton*>(QLatin1String(button));
+        if (b)
+            QTest::mouseClick(b, Qt::LeftButton);
+        return b != nullptr;
+    };
+    if (what == "video") {
+        if (!clickToolbar(MainTab::Video, "toolbar_btn_Video_Settings") || !d.burning()->videoSettingsWindow())
+            return 4;
+        VideoSettingsDialog* sheet = d.burning()->videoSettingsWindow();
+        QTest::mouseClick(sheet->radioVideoPal, Qt::LeftButton);
+        QTest::mouseClick(sheet->radioAudioMPEG2, Qt::LeftButton);
+        QTest::keyClick(sheet, Qt::Key_Return);
+    } else if (what == "stripes") {
+        if (!clickToolbar(MainTab::Tools, "toolbar_btn_Tools_Colors") || !d.theme()->colourSheet())
+            return 4;
+        ColorsDialog* sheet = d.theme()->colourSheet();
+        QTest::mouseClick(sheet->checkAlternatingRows, Qt::LeftButton);
+        QTest::mouseClick(sheet->btnOK, Qt::LeftButton);
+    } else if (what == "drive") {
+        window->driveSlot(1)->trigger();
+    } else {
+        return 4;
+    }
+    print("CHANGED");
+    QCoreApplication::processEvents();
+    ::kill(::getpid(), SIGKILL);
+    return 5;
 }
 
 int main(int argc, char* argv[])
@@ -121,6 +164,9 @@ int main(int argc, char* argv[])
     print("colorBottomBar=" + colour(d.theme()->bottomBar()));
     print("colorSpaceOccupiedBar=" + colour(d.theme()->spaceOccupiedBar()));
     print(QString("drives=%1").arg(d.drives()->drives().size()));
+
+    if (const qsizetype at = args.indexOf("--store"); at >= 0)
+        return storeAndBeKilled(d, args.value(at + 1));
 
     if (serving) {
         d.serve(instance);

@@ -27,6 +27,7 @@ private slots:
     void windowNeverSmallerThanTheMinimum_data();
     void windowNeverSmallerThanTheMinimum();
     void timersFireWhileAModalBoxIsUp();
+    void rearmingCancelsThePendingTimer_data();
     void rearmingCancelsThePendingTimer();
     void jobOutputReachesTheLog();
     void failedToolShowsWhyInsteadOfTheCompletionWindow();
@@ -104,18 +105,32 @@ void TestController::timersFireWhileAModalBoxIsUp()
     m_app->theme()->take(ThemeChoice{});
 }
 
+void TestController::rearmingCancelsThePendingTimer_data()
+{
+    QTest::addColumn<bool>("nextTurn");
+    QTest::newRow("after a wait") << false;
+    QTest::newRow("at the next turn") << true;
+}
+
 void TestController::rearmingCancelsThePendingTimer()
 {
+    QFETCH(bool, nextTurn);
     QPointer<QTimer> field;
-    const auto paint = [this] { m_app->capacity()->paint(); };
-    armOneShot(m_app.get(), field, paint);
+    int fired = 0;
+    const auto paint = [this, &fired] {
+        ++fired;
+        m_app->capacity()->paint();
+    };
+    const auto arm = nextTurn ? &armNextTurn : &armOneShot;
+    arm(m_app.get(), field, paint);
     QPointer<QTimer> first = field;
     QVERIFY(first && first->isActive());
-    armOneShot(m_app.get(), field, paint);
+    arm(m_app.get(), field, paint);
     QVERIFY(field != first);
     QVERIFY(!first || !first->isActive());
     QTRY_VERIFY(!field);  // gone once it has fired
     QVERIFY(!first);
+    QCOMPARE(fired, 1);
 }
 
 // A job under the busy window: its tool's lines reach the log, and its end brings the

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QtTest>
 
 #include <bit>
@@ -28,6 +29,8 @@ private slots:
     void storedColourComponents_data();
     void storedColourComponents();
     void textsAreStoredAsTexts();
+    void storesOfOneTurnReachTheFileTogether();
+    void aLinkedFileStaysALinkWithItsMode();
     void appendPathComponent_data();
     void appendPathComponent();
     void emptyingAFolder();
@@ -146,8 +149,48 @@ void TestSettings::textsAreStoredAsTexts()
              std::optional<QString>(QString("HL-DT-ST - DVDRAM GH24NSD1, rev 2")));
     Settings::storeText(SettingsKeys::videoFormat, "0");
     QVERIFY(Settings::filePath().endsWith("/.config/Quillanbrook/Tarnovix.conf"));
+    Settings::flush();
     const QByteArray file = readFile(Settings::filePath());
     QVERIFY2(file.contains("QuillanbrookVideoFormat18=0"), file.constData());
+}
+
+void TestSettings::storesOfOneTurnReachTheFileTogether()
+{
+    Settings::storeText(SettingsKeys::burnSpeed, "8");
+    Settings::flush();
+    const QByteArray colour = encodeColor(ColorRGBA{0.25, 0.5, 0.75, 1});
+    Settings::storeText(SettingsKeys::burnSpeed, "2.4");
+    Settings::storeBlob(SettingsKeys::colorToolbar, colour);
+    Settings::storeText(SettingsKeys::burnSpeed, "16");
+    // Read back at once, the last store of a key winning...
+    QCOMPARE(Settings::readText(SettingsKeys::burnSpeed), std::optional<QString>("16"));
+    QCOMPARE(Settings::readBlob(SettingsKeys::colorToolbar), std::optional<QByteArray>(colour));
+    QVERIFY(readFile(Settings::filePath()).contains("Quillanbrook_Tarnovix_Burn_Speed=8\n"));
+    // ...and in the file, as another program reads it, once the turn of the event loop is over.
+    QTRY_VERIFY(readFile(Settings::filePath()).contains("Quillanbrook_Tarnovix_Burn_Speed=16"));
+    QSettings other(Settings::filePath(), QSettings::IniFormat);
+    QCOMPARE(other.value(SettingsKeys::colorToolbar).toByteArray(), colour);
+}
+
+void TestSettings::aLinkedFileStaysALinkWithItsMode()
+{
+    // The user keeps the file elsewhere, readable by nobody else, and links it in.
+    Settings::flush();
+    const QString kept = testsupport::home() + "/dotfiles/Tarnovix.conf";
+    QDir().mkpath(testsupport::home() + "/dotfiles");
+    QFile::remove(kept);
+    QVERIFY(QFile::copy(Settings::filePath(), kept));
+    QVERIFY(QFile::setPermissions(kept, QFile::ReadOwner | QFile::WriteOwner));
+    QVERIFY(QFile::remove(Settings::filePath()));
+    QVERIFY(QFile::link(kept, Settings::filePath()));
+    Settings::storeText(SettingsKeys::burnVerify, "0");
+    Settings::flush();
+    QVERIFY(QFileInfo(Settings::filePath()).isSymLink());
+    QVERIFY(readFile(kept).contains("Quillanbrook_Tarnovix_Burn_Verify=0"));
+    QCOMPARE(QFile::permissions(kept), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    QCOMPARE(Settings::readText(SettingsKeys::burnVerify), std::optional<QString>("0"));
+    QVERIFY(QFile::remove(Settings::filePath()));
+    QVERIFY(QFile::rename(kept, Settings::filePath()));
 }
 
 void TestSettings::appendPathComponent_data()

@@ -113,6 +113,8 @@ private slots:
     void itemsGivenOnTheCommandLine_data();
     void itemsGivenOnTheCommandLine();
     void aNameThatIsNotUtf8OnTheCommandLine();
+    void aChangeIsInTheFileWhenTheProgramIsKilled_data();
+    void aChangeIsInTheFileWhenTheProgramIsKilled();
 
 private:
     std::unique_ptr<VirtualScreen> m_screen;
@@ -528,3 +530,38 @@ void TestStartup::aNameThatIsNotUtf8OnTheCommandLine()
 
 QTEST_GUILESS_MAIN(TestStartup)
 #include "tst_startup.moc"
+
+void TestStartup::aChangeIsInTheFileWhenTheProgramIsKilled_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("stored");  // key=value, as the file holds them afterwards
+    QTest::newRow("video settings") << "video"
+                                    << QStringList{QString(SettingsKeys::videoFormat) + "=1",
+                                                   QString(SettingsKeys::audioFormat) + "=1"};
+    QTest::newRow("colours, stripes off") << "stripes" << QStringList{QString(SettingsKeys::alternatingRows) + "=0"};
+    QTest::newRow("drive chosen") << "drive"
+                                  << QStringList{QString(SettingsKeys::lastSelectedDrive) + "=Virtual - second"};
+}
+
+void TestStartup::aChangeIsInTheFileWhenTheProgramIsKilled()
+{
+    // The program keeps no saving step for its end: a change the user made is in the file
+    // after the next turn of the event loop, even when the program is then killed outright.
+    QFETCH(QString, change);
+    QFETCH(QStringList, stored);
+    const QString h = newCaseHome();
+    QStringList drives;
+    for (const char* name : {"first", "second"}) {
+        drives << makeDir(h + "/drives/" + name);
+        writeFile(drives.last() + "/medium", "DVD+R blank\n");
+    }
+    QProcessEnvironment env;
+    env.insert("TARNOVIX_VIRTUAL_DRIVES", drives.join(':'));
+    const Start s = start(h, {"--store", change}, env);
+    QVERIFY2(s.output.contains("CHANGED"), qPrintable(s.output));
+    QCOMPARE(s.exitCode, -1);  // killed
+    for (const QString& pair : stored) {
+        const qsizetype eq = pair.indexOf('=');
+        QVERIFY2(::stored(h, pair.left(eq)).toString() == pair.mid(eq + 1), qPrintable(pair + "\n" + s.output));
+    }
+}

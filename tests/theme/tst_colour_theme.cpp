@@ -524,6 +524,8 @@ void TestColourTheme::coloursExactAfterARestart()
     pickAll(w, oddColours);
     w->checkAlternatingRows->click();
     w->btnOK->click();
+    // The click's turn of the event loop ends, and with it the writing of what it stored.
+    QCoreApplication::processEvents();
     const Probe next = startIn(home());
     QVERIFY2(next.started, qPrintable(next.output));
     const char* const fields[] = {"colorTableBackground", "colorTableForeground", "colorToolbar", "colorBottomBar",

@@ -80,6 +80,8 @@ private slots:
 // Every case starts with no settings at all, as on a first start.
 void TestThemeController::init()
 {
+    // What the case before stored goes to the file first, and then the file goes.
+    Settings::flush();
     QFile::remove(Settings::filePath());
     QVERIFY(!Settings::readText(SettingsKeys::alternatingRows));
 }

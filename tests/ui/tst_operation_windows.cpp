@@ -314,12 +314,16 @@ void TestOperationWindows::storedChoicesTakeTheirKeys()
     // The file holds them under their own keys, in the documented forms; no name is kept.
     const BurnChoices chosen{2.4, true, false, true, "BEACH_2024", 5};
     storeBurnChoices(chosen);
+    // In the file once this turn of the event loop is over.
+    Settings::flush();
     QSettings file(testsupport::home() + "/.config/Quillanbrook/Tarnovix.conf", QSettings::IniFormat);
     QCOMPARE(file.value("Quillanbrook_Tarnovix_Burn_Speed").toString(), "2.4");
     QCOMPARE(file.value("Quillanbrook_Tarnovix_Burn_Verify").toString(), "0");
     QCOMPARE(file.value("Quillanbrook_Tarnovix_Burn_Leave_Open").toString(), "1");
     QVERIFY(!file.allKeys().join(' ').contains("Name"));
     storeBurnChoices(BurnChoices{});
+    Settings::flush();
+    file.sync();  // read again
     QCOMPARE(file.value("Quillanbrook_Tarnovix_Burn_Speed").toString(), "Fastest");
     QCOMPARE(loadBurnChoices(), BurnChoices{});
 }
