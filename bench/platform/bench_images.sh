@@ -7,8 +7,8 @@
 #   bench/platform/bench_images.sh ROW [GB] [build-dir] [work-dir] [pairs]
 #
 #   iso    hdiutil makehybrid -o image tree -iso -joliet  vs  xorriso -as mkisofs -J -R -o,
-#          each followed by sync (the image on the disk); the image removed and the disk
-#          written back before each run
+#          each followed by a sync of the image (on the disk when the run ends); the image
+#          removed and the disk written back before each run
 #   stdio  drutil burn tree onto a stdio: pseudo-drive (a data session, no verify)  vs
 #          xorriso -as mkisofs -J -R -o; the page cache takes the writes (no sync)
 #   rss    peak resident memory of drutil burn onto a folder drive and onto a stdio: drive
@@ -77,8 +77,8 @@ iso)
     python3 "$harness" --pairs "$pairs" --measure time --goal 1.0 \
         --label "iso: hdiutil makehybrid -iso -joliet vs xorriso -as mkisofs -J -R -o, $tsize tree, to disk (sync)" \
         --each "rm -f $out/*.iso; sync" \
-        --ours "$hdiutil makehybrid -o $out/h.iso $tree -iso -joliet && sync" \
-        --anchor "$anchor && sync"
+        --ours "$hdiutil makehybrid -o $out/h.iso $tree -iso -joliet && sync $out/h.iso" \
+        --anchor "$anchor && sync $out/x.iso"
     rm -f "$out"/*.iso
     ;;
 stdio)
