@@ -1,34 +1,48 @@
 #!/usr/bin/env bash
-# Times hdiutil makehybrid and drutil burn (to a virtual DVD) against
-# `xorriso -as mkisofs -J -R -o` on one generated tree of about 2 GB: many small and
-# middle-sized files and a few large ones. Runs alternate between the programs so that
-# cache and disk state favour neither. Prints figures; it passes or fails nothing.
+# Images and data sessions of a generated folder tree against xorriso, in interleaved pairs
+# (bench/support/pairs.py). The tree holds many small files (documents, thumbnails), fewer
+# middle-sized ones (photos, songs) and three large ones (videos), in proportion to its size.
+# Prints figures; it passes or fails nothing.
 #
-#   bench/platform/bench_images.sh [build-dir] [work-dir] [rounds]
+#   bench/platform/bench_images.sh ROW [GB] [build-dir] [work-dir] [pairs]
 #
-# The work folder needs about 7 GB free; it is removed at the end.
+#   iso    hdiutil makehybrid -o image tree -iso -joliet  vs  xorriso -as mkisofs -J -R -o,
+#          each followed by a sync of the image (on the disk when the run ends); the image
+#          removed and the disk written back before each run
+#   stdio  drutil burn tree onto a stdio: pseudo-drive (a data session, no verify)  vs
+#          xorriso -as mkisofs -J -R -o; the page cache takes the writes (no sync)
+#   rss    peak resident memory of drutil burn onto a folder drive and onto a stdio: drive
+#          vs xorriso -as mkisofs -J -R -o
+#
+# GB is the tree's size (default 2). The tree is kept in the work folder between runs
+# (tree-GB) and made again only when missing; KEEP=0 removes the work folder at the end.
 set -euo pipefail
 
-build=$(cd "${1:-build}" && pwd)
-work=${2:-${TMPDIR:-/tmp}/tarnovix-bench-images}
-rounds=${3:-3}
+row=${1:?row: iso, stdio or rss}
+gb=${2:-2}
+build=$(cd "${3:-build}" && pwd)
+work=${4:-${TMPDIR:-/tmp}/tarnovix-bench-images}
+pairs=${5:-5}
+here=$(cd "$(dirname "$0")" && pwd)
+harness=$here/../support/pairs.py
 hdiutil=$build/Resources/hdiutil
 drutil=$build/Resources/drutil
-xorriso=$(command -v xorriso)
+xorriso=$(command -v xorriso) || { echo "xorriso is needed" >&2; exit 1; }
 [ -x "$hdiutil" ] && [ -x "$drutil" ] || { echo "build drutil and hdiutil first" >&2; exit 1; }
+case $row in iso | stdio | rss) ;; *) echo "unknown row $row (iso, stdio or rss)" >&2; exit 1 ;; esac
 
-rm -rf "$work"
 mkdir -p "$work"
-trap 'rm -rf "$work"' EXIT
-tree=$work/tree
-drive=$work/drive
-
-echo "Generating the tree in $tree ..."
-python3 - "$tree" <<'PY'
+[ "${KEEP:-1}" = 0 ] && trap 'rm -rf "$work"' EXIT
+tree=$work/tree-$gb
+if [ ! -e "$tree/.complete" ]; then
+    rm -rf "$tree"
+    echo "Generating a tree of about $gb GB in $tree ..."
+    python3 - "$tree" "$gb" <<'PY'
 import os, random, sys
-root = sys.argv[1]
+root, gb = sys.argv[1], float(sys.argv[2])
+scale = gb / 2.0                      # the proportions of a 2 GB tree
 rnd = random.Random(42)
-pool = os.urandom(64 << 20)          # incompressible bytes, reused at random offsets
+pool = os.urandom(64 << 20)           # incompressible bytes, reused at random offsets
 def write(path, size):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, 'wb') as f:
@@ -38,55 +52,58 @@ def write(path, size):
             at = rnd.randrange(0, len(pool) - n + 1)
             f.write(pool[at:at + n])
             left -= n
-total = 0
-for i in range(12000):               # small files: documents, thumbnails
+total = files = 0
+for i in range(int(12000 * scale)):   # small files
     size = rnd.randrange(1 << 10, 48 << 10)
-    write(f"{root}/small/{i // 500:02d}/file {i:05d}.dat", size); total += size
-for i in range(600):                 # middle-sized: photos, songs
+    write(f"{root}/small/{i // 500:02d}/file {i:05d}.dat", size); total += size; files += 1
+for i in range(int(600 * scale)):     # middle-sized
     size = rnd.randrange(256 << 10, 2 << 20)
-    write(f"{root}/media/{i // 100}/photo {i:04d}.jpg", size); total += size
-for i in range(3):                   # a few large: videos
-    size = 380 << 20
-    write(f"{root}/video/clip {i}.mp4", size); total += size
-print(f"  {total / 1e9:.2f} GB in {12000 + 600 + 3} files")
+    write(f"{root}/media/{i // 100}/photo {i:04d}.jpg", size); total += size; files += 1
+for i in range(3):                    # large
+    size = int(380 * scale) << 20
+    write(f"{root}/video/clip {i}.mp4", size); total += size; files += 1
+open(f"{root}/.complete", "w").close()
+print(f"  {total / 1e9:.2f} GB in {files} files")
 PY
+fi
 
-now() { date +%s.%N; }
-declare -A times
-run() {  # name command...
-    local name=$1; shift
-    local t0 t1
-    sync
-    t0=$(now)
-    "$@" > "$work/$name.log" 2>&1 || { echo "$name failed:"; tail -5 "$work/$name.log"; exit 1; }
-    t1=$(now)
-    local s
-    s=$(awk -v a="$t0" -v b="$t1" 'BEGIN {printf "%.3f", b - a}')
-    times[$name]="${times[$name]:-} $s"
-    printf "  %-18s %7.2f s\n" "$name" "$s"
-}
+out=$work/out
+mkdir -p "$out"
+anchor="$xorriso -as mkisofs -quiet -J -R -o $out/x.iso $tree"
+tsize=$(du -sh "$tree" | cut -f1)
 
-mkdir -p "$drive"
-export TARNOVIX_VIRTUAL_DRIVES=$drive
-echo "Warm-up (fills the page cache with the tree) ..."
-"$xorriso" -as mkisofs -J -R -o "$work/warm.iso" "$tree" > /dev/null 2>&1
-rm -f "$work/warm.iso"
-
-for ((r = 1; r <= rounds; r++)); do
-    echo "Round $r"
-    run xorriso "$xorriso" -as mkisofs -J -R -o "$work/x.iso" "$tree"; rm -f "$work/x.iso"
-    run makehybrid "$hdiutil" makehybrid -o "$work/h.iso" "$tree" -iso -joliet; rm -f "$work/h.iso"
-    echo "DVD+R blank" > "$drive/medium"; rm -f "$drive/disc.iso"
-    run drutil-burn "$drutil" burn "$tree" -drive 1
-    rm -f "$drive/disc.iso"
-done
-
-median() { tr ' ' '\n' | grep -v '^$' | sort -g | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
-mx=$(echo "${times[xorriso]}" | median)
-mh=$(echo "${times[makehybrid]}" | median)
-md=$(echo "${times[drutil-burn]}" | median)
-echo
-echo "Median of $rounds rounds:"
-printf "  xorriso -as mkisofs -J -R -o   %7.2f s\n" "$mx"
-printf "  hdiutil makehybrid             %7.2f s   ratio %.3f\n" "$mh" "$(awk -v a="$mh" -v b="$mx" 'BEGIN {print a / b}')"
-printf "  drutil burn (virtual DVD+R)    %7.2f s   ratio %.3f\n" "$md" "$(awk -v a="$md" -v b="$mx" 'BEGIN {print a / b}')"
+case $row in
+iso)
+    python3 "$harness" --pairs "$pairs" --measure time --goal 1.0 \
+        --label "iso: hdiutil makehybrid -iso -joliet vs xorriso -as mkisofs -J -R -o, $tsize tree, to disk (sync)" \
+        --each "rm -f $out/*.iso; sync" \
+        --ours "$hdiutil makehybrid -o $out/h.iso $tree -iso -joliet && sync $out/h.iso" \
+        --anchor "$anchor && sync $out/x.iso"
+    rm -f "$out"/*.iso
+    ;;
+stdio)
+    for measure in time cpu; do
+        python3 "$harness" --pairs "$pairs" --measure $measure --goal 1.0 \
+            --label "stdio: drutil burn onto a stdio: drive vs xorriso -as mkisofs -J -R -o, $tsize tree, page cache" \
+            --each "rm -f $out/*.iso" \
+            --ours "TARNOVIX_VIRTUAL_DRIVES=stdio:$out/s.iso $drutil burn $tree -drive 1" \
+            --anchor "$anchor"
+    done
+    rm -f "$out"/*.iso
+    ;;
+rss)
+    mkdir -p "$work/folder-drive"
+    python3 "$harness" --pairs "$pairs" --measure rss \
+        --label "rss: drutil burn onto a folder drive (DVD+R) vs xorriso -as mkisofs -J -R -o, $tsize tree" \
+        --each "rm -f $out/*.iso $work/folder-drive/disc.iso; echo 'DVD+R blank' > $work/folder-drive/medium" \
+        --ours "TARNOVIX_VIRTUAL_DRIVES=$work/folder-drive $drutil burn $tree -drive 1" \
+        --anchor "$anchor"
+    python3 "$harness" --pairs "$pairs" --measure rss \
+        --label "rss: drutil burn onto a stdio: drive vs xorriso -as mkisofs -J -R -o, $tsize tree" \
+        --each "rm -f $out/*.iso" \
+        --ours "TARNOVIX_VIRTUAL_DRIVES=stdio:$out/s.iso $drutil burn $tree -drive 1" \
+        --anchor "$anchor"
+    echo "  (the goal of the rss rows is ours at most 40 MB, not a ratio)"
+    rm -f "$out"/*.iso "$work/folder-drive/disc.iso"
+    ;;
+esac

@@ -1,6 +1,7 @@
 // Data discs and ISO images of a folder with awkward names and links: what drutil burns to
-// a virtual DVD+R and what hdiutil makehybrid writes are read back with xorriso, through
-// Rock Ridge and through Joliet, and compared byte for byte with the folder.
+// a virtual DVD+R and to a stdio: drive, and what hdiutil makehybrid writes, are read back
+// with xorriso, through Rock Ridge and through Joliet, and compared byte for byte with the
+// folder.
 
 #include "PlatformTest.h"
 
@@ -44,10 +45,10 @@ private:
 
 static QByteArray randomBytes(int n)
 {
-    QByteArray b(n, Qt::Uninitialized);
+    QByteArray b(n + 3, Qt::Uninitialized);
     QRandomGenerator gen(static_cast<quint32>(n));
-    for (char& c : b)
-        c = static_cast<char>(gen.bounded(256));
+    gen.fillRange(reinterpret_cast<quint32*>(b.data()), qsizetype(b.size() / 4));
+    b.truncate(n);
     return b;
 }
 
@@ -70,6 +71,9 @@ void TestDataBurn::initTestCase()
         {"nested/deeper/deepest/file.txt", "deep\n"},
         {"empty.txt", ""},
         {"big random.bin", randomBytes(3 << 20)},
+        // Larger than the ring buffer between the image generator and the writer, and than
+        // the stretch of an image that is handed to the disk at a time.
+        {"video/long clip.bin", randomBytes(40 << 20)},
     };
     for (const auto& [path, bytes] : files) {
         writeFile(m_source + "/" + path, bytes);
@@ -83,28 +87,35 @@ void TestDataBurn::initTestCase()
     // Links are followed: the disc carries what the user sees, loops and dead links left out.
     m_expected.insert("link to file.txt", m_expected.value("a file with spaces.txt"));
     m_expected.insert("linked folder/deepest/file.txt", "deep\n");
-    m_expectedFolders = {"Grüße",         "empty folder",         "nested", "nested/deeper", "nested/deeper/deepest",
+    m_expectedFolders = {"Grüße",         "video",
+                         "empty folder",  "nested",
+                         "nested/deeper", "nested/deeper/deepest",
                          "linked folder", "linked folder/deepest"};
 }
 
 void TestDataBurn::imageCarriesTheFolder_data()
 {
-    QTest::addColumn<bool>("burn");  // drutil burn to a virtual DVD+R, else hdiutil makehybrid
-    QTest::newRow("drutil burn to a virtual DVD+R") << true;
-    QTest::newRow("hdiutil makehybrid") << false;
+    QTest::addColumn<QString>("how");  // folder drive, stdio drive or makehybrid
+    QTest::newRow("drutil burn to a virtual DVD+R") << "folder drive";
+    QTest::newRow("drutil burn to a stdio: drive") << "stdio drive";
+    QTest::newRow("hdiutil makehybrid") << "makehybrid";
 }
 
 void TestDataBurn::imageCarriesTheFolder()
 {
-    QFETCH(bool, burn);
+    QFETCH(QString, how);
+    const QString tag = QString(how).replace(' ', '-');
     QString image;
     testsupport::ToolResult r;
-    if (burn) {
+    if (how == "folder drive") {
         const QString drive = makeVirtualDrive("dvd", "DVD+R blank");
         r = runDrutil({"burn", m_source, "-drive", "1"}, {drive});
         image = drive + "/disc.iso";
         QCOMPARE(readMedium(drive), QString("DVD+R closed"));
         QCOMPARE(QDir(drive).entryList(QDir::Files | QDir::Hidden), QStringList({"disc.iso", "medium"}));
+    } else if (how == "stdio drive") {
+        image = makeDir("stdio") + "/disc.iso";
+        r = runDrutil({"burn", m_source, "-drive", "1"}, {"stdio:" + image});
     } else {
         image = testsupport::home() + "/images/holiday.iso";
         makeDir("images");
@@ -131,7 +142,7 @@ void TestDataBurn::imageCarriesTheFolder()
     wanted.sort();
     QCOMPARE(isoPaths(image, false), wanted);
 
-    const QString rrOut = makeDir(QString("extract-rr-%1").arg(burn));
+    const QString rrOut = makeDir("extract-rr-" + tag);
     QVERIFY(isoExtract(image, rrOut, false));
     QCOMPARE(filesBelow(rrOut), m_expected);
     QVERIFY(QDir(rrOut + "/empty folder").exists());
@@ -141,7 +152,7 @@ void TestDataBurn::imageCarriesTheFolder()
     // extension kept, names alike after the cut numbered apart, contents right.
     const QStringList joliet = isoPaths(image, true);
     QCOMPARE(joliet.size(), wanted.size());
-    const QString jOut = makeDir(QString("extract-joliet-%1").arg(burn));
+    const QString jOut = makeDir("extract-joliet-" + tag);
     QVERIFY(isoExtract(image, jOut, true));
     const QMap<QString, QByteArray> jolietFiles = filesBelow(jOut);
     QCOMPARE(jolietFiles.size(), m_expected.size());

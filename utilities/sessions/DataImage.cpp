@@ -18,9 +18,10 @@ namespace tarnovix::platform {
 
 namespace {
 
-// Ring buffer between the generator thread and the consumer: large enough that neither
-// waits on the other for long, small enough to stay out of the way.
-constexpr std::size_t kFifoBlocks = 16384;  // 32 MiB
+// Ring buffer between the generator thread and the consumer, which writes to a file as fast
+// as the kernel takes it: it only has to bridge a slow read of a file. 4 MiB makes images as
+// fast as 32 MiB did, and keeps 28 MiB less resident.
+constexpr std::size_t kFifoBlocks = 2048;  // 4 MiB
 constexpr std::uint64_t kFourGiB = 4ull << 30;
 
 std::string isoError(int code)

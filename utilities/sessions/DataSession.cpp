@@ -24,6 +24,21 @@ namespace {
 
 constexpr std::uint64_t kFourGiB = 4ull << 30;
 
+// The ring buffer between libisofs' image generator and a drive that writes to a file or a
+// block device (stdio: and folder drives). Such a drive takes the blocks as fast as the
+// generator makes them, so the buffer only has to bridge a slow read of a file: 4 MiB, as
+// xorriso takes, burns as fast as 128 MiB did, and the burn keeps 124 MiB less resident.
+constexpr std::size_t kPseudoDriveFifoBytes = 4 << 20;
+constexpr int kRealDriveRole = 1;
+
+// A real drive's buffer is sized by the pace of its medium, as a track's is.
+std::size_t sessionFifoBytes(burn::burn_drive* drive)
+{
+    if (burn::burn_drive_get_drive_role(drive) != kRealDriveRole)
+        return kPseudoDriveFifoBytes;
+    return fifoBytesFor(drive);
+}
+
 std::string orLibraryMessage(const std::string& fallback)
 {
     std::string why = takeLibburnMessages();
@@ -175,8 +190,8 @@ void DataSession::prepare(const DataPlan& plan, const SessionTarget& target)
     isoburn_igopt_set_over_ugid(gen.o, 1, 1, 0, 0);
     isoburn_igopt_set_out_charset(gen.o, const_cast<char*>("UTF-8"));
     isoburn_igopt_set_tail_blocks(gen.o, static_cast<std::uint32_t>(target.tailBlocks));
-    // The ring buffer between the image generator and the drive, sized by the drive's pace.
-    isoburn_igopt_set_fifo_size(gen.o, int(fifoBytesFor(m_drive)));
+    // The ring buffer between the image generator and the drive.
+    isoburn_igopt_set_fifo_size(gen.o, int(sessionFifoBytes(m_drive)));
 
     if (isoburn_prepare_disc(m_drive, &m_disc, gen.o) <= 0 || !m_disc) {
         m_disc = nullptr;

@@ -6,6 +6,7 @@
 #include "common/SafeFiles.h"
 #include "common/Text.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -39,6 +40,26 @@ void writeAll(int fd, const unsigned char* p, std::size_t n, off_t at)
     }
 }
 
+// Hands what was written to the disk as it goes, a window at a time, instead of leaving it all
+// dirty in the page cache until the kernel's thresholds or a sync: the disk writes while the
+// image is still being made, and the sync or the close that follows has little left to do.
+// The write-back is only started, never waited for, so an image to a fast cache is not slowed.
+class WriteBehind {
+public:
+    explicit WriteBehind(int fd) : m_fd(fd) {}
+
+    void wrote(std::uint64_t end)
+    {
+        for (; end - m_started >= kWindow; m_started += kWindow)
+            ::sync_file_range(m_fd, static_cast<off_t>(m_started), static_cast<off_t>(kWindow), SYNC_FILE_RANGE_WRITE);
+    }
+
+private:
+    static constexpr std::uint64_t kWindow = 32 << 20;
+    int m_fd;
+    std::uint64_t m_started = 0;
+};
+
 }  // namespace
 
 void streamImageToFile(DataImage& image, int fd, const fs::path& shownName)
@@ -49,6 +70,7 @@ void streamImageToFile(DataImage& image, int fd, const fs::path& shownName)
     const std::uint64_t total = image.sizeBytes();
     Progress progress(Phase::Building, "Writing " + shownName.filename().string(), total);
     std::uint64_t done = 0;
+    WriteBehind writeBehind(fd);
     while (done < total) {
         const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, total - done));
         const std::size_t got = image.read(buffer.get(), want);
@@ -73,6 +95,7 @@ void streamImageToFile(DataImage& image, int fd, const fs::path& shownName)
         if (inRun)
             writeAll(fd, buffer.get() + runStart, got - runStart, static_cast<off_t>(done + runStart));
         done += got;
+        writeBehind.wrote(done);
         progress.update(done);
     }
     image.checkGeneratorOutcome();
