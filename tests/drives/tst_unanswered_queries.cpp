@@ -64,6 +64,9 @@ void TestUnansweredQueries::initTestCase()
     });
     m_app = std::make_unique<Application>();
     m_app->startUp();
+    // Start-up's own query of the disc, still on its way when startUp returns, ends before the
+    // cases count what was asked.
+    QVERIFY(waitForTheDrive(*m_app));
 }
 
 void TestUnansweredQueries::init()
