@@ -10,6 +10,7 @@
 #       page cache written back before every run; at 1 and 4 GB unless sizes are given.
 # rss:  the peak resident memory of hdiutil burn to a folder drive and to a stdio: drive, and
 #       of drutil burn -cue of the image as a CUE sheet's data track to a folder drive's CD-R,
+#       each taking the checksums of what it writes, as the window's burns do,
 #       against xorriso writing the same image to a stdio: file. 256 MB unless a size is
 #       given (600 at most, what a CD holds): the memory a burn takes does not grow with the
 #       image, and xorriso takes its time (its fifo naps whenever it is full).
@@ -77,11 +78,11 @@ rss)
         python3 "$harness" --pairs "$pairs" --measure rss --each "$blank" --label "$1" --ours "$2" --anchor "$3"
     }
     run "rss: hdiutil burn to a folder drive vs xorriso to stdio: (MB; goal: ours at most 40 MB)" \
-        "'$hdiutil' burn '$work/image.iso' -drive 1" "$anchor"
+        "'$hdiutil' burn '$work/image.iso' -drive 1 -checksums '$work/sums'" "$anchor"
     run "rss: hdiutil burn to a stdio: drive vs xorriso to stdio: (MB; goal: ours at most 40 MB)" \
-        "'$hdiutil' burn '$work/image.iso' -drive 2" "$anchor"
+        "'$hdiutil' burn '$work/image.iso' -drive 2 -checksums '$work/sums'" "$anchor"
     run "rss: drutil burn -cue of it as a data track to a folder drive's CD-R vs xorriso to stdio: (MB; goal: ours at most 40 MB)" \
-        "'$drutil' burn -cue '$work/image.cue' -drive 3" "$anchor"
+        "'$drutil' burn -cue '$work/image.cue' -drive 3 -checksums '$work/sums'" "$anchor"
     ;;
 *)
     echo "usage: $0 time [build-dir] [work-dir] [pairs] [gigabytes ...], or rss [build-dir] [work-dir] [pairs] [megabytes]" >&2
