@@ -355,9 +355,11 @@ private:
     // writes them: the same progress lines, the blocks hashed as they go when the burn takes
     // checksums, one flush at the end, and a file that changed meanwhile refused. But as fast
     // as cp: the kernel copies the file in large pieces (copy_file_range) with no byte through
-    // this process; with checksums each piece is read once into a small buffer, hashed and
-    // written from there, so that what is hashed is what is written. What is written is handed
-    // to the disk as the copy goes on, so that the flush at the end has little left to do.
+    // this process; with checksums each piece is then read back from temp, still in the page
+    // cache, into a small buffer and hashed, so that what is hashed is what temp holds. Where
+    // the kernel cannot copy between the two files, each piece is read into the buffer, hashed
+    // and written from there. What is written is handed to the disk as the copy goes on, so
+    // that the flush at the end has little left to do.
     void copyTrack(ExclusiveTemporary& temp, const fs::path& file, std::uint64_t bytes, std::uint64_t fileBytes,
                    const MediumInfo& medium)
     {
@@ -379,7 +381,27 @@ private:
         const std::shared_ptr<BurnChecksums> checksums = writeSettings().checksums;
         const int out = temp.fd();
         std::vector<unsigned char> buffer;
-        bool kernelCopies = !checksums;
+        bool kernelCopies = true;
+        // What the kernel copied into temp, read back from the page cache it is in and hashed:
+        // the blocks as the file holds them.
+        const auto hashCopied = [&](std::uint64_t from, std::uint64_t count) {
+            buffer.resize(kCopyBufferBytes);
+            while (count > 0) {
+                const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), count));
+                for (std::size_t got = 0; got < n;) {
+                    const ssize_t r = ::pread(out, buffer.data() + got, n - got, static_cast<off_t>(from + got));
+                    if (r < 0 && errno == EINTR)
+                        continue;
+                    if (r <= 0)
+                        throw Failure(std::string("write error: cannot read back what was written: ") +
+                                      (r < 0 ? std::strerror(errno) : "it ended early"));
+                    got += static_cast<std::size_t>(r);
+                }
+                checksums->hashed->add(buffer.data(), n);
+                from += n;
+                count -= n;
+            }
+        };
         // A piece the file does not hold in full: it shrank, which the check names.
         const auto cutShort = [&] {
             requireUnchanged(file.string(), state);
@@ -405,6 +427,8 @@ private:
                     throw Failure(std::string("write error: ") + std::strerror(errno));
                 if (c == 0)
                     cutShort();
+                if (checksums)
+                    hashCopied(done, static_cast<std::uint64_t>(c));
                 done += static_cast<std::uint64_t>(c);
             } else {
                 buffer.resize(kCopyBufferBytes);
