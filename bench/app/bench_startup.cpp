@@ -164,9 +164,9 @@ int main(int argc, char* argv[])
     std::string ours = TARNOVIX_PROGRAM;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg.rfind(":", 0) == 0)
+        if (arg.rfind(':', 0) == 0)
             display = arg;
-        else if (arg.rfind("/", 0) == 0)
+        else if (arg.rfind('/', 0) == 0)
             ours = arg;
         else
             pairs = std::max(1, std::atoi(arg.c_str()));

@@ -155,12 +155,12 @@ void flushAtExit()
     Settings::flush();
 }
 
-void store(const QString& key, QVariant value)
+void store(const QString& key, const QVariant& value)
 {
     Pending& p = pending();
     QCoreApplication* app = QCoreApplication::instance();
     QMutexLocker lock(&p.mutex);
-    p.values.insert(key, std::move(value));
+    p.values.insert(key, value);
     if (!app) {
         // No event loop to wait for: written at once.
         writeOut(std::exchange(p.values, {}));
@@ -225,9 +225,9 @@ void flush()
     Pending& p = pending();
     QMutexLocker lock(&p.mutex);
     p.writeQueued = false;
-    QMap<QString, QVariant> now = std::exchange(p.values, {});
+    const QMap<QString, QVariant> now = std::exchange(p.values, {});
     // Written under the lock, so that a later store cannot overtake this one on the way to the file.
-    writeOut(std::move(now));
+    writeOut(now);
 }
 
 QString filePath()

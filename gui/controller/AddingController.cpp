@@ -184,8 +184,7 @@ void AddingController::addMediaFiles(const QList<QUrl>& items, MainTab tab)
             probes.start([this, urls = items.mid(first, share), ffmpeg, needsPicture, first, arrived] {
                 examineMediaFiles(urls, ffmpeg, needsPicture, [&](qsizetype k, const ExaminedFile& examined) {
                     QMetaObject::invokeMethod(
-                        this, [arrived, i = first + k, examined]() mutable { arrived(i, std::move(examined)); },
-                        Qt::QueuedConnection);
+                        this, [arrived, i = first + k, examined] { arrived(i, examined); }, Qt::QueuedConnection);
                 });
             });
         }

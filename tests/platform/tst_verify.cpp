@@ -396,7 +396,7 @@ void TestVerify::checksumFilesAsTheyWereWrittenVerify()
     // hashes of its blocks.
     const QString tag = QString(QTest::currentDataTag()).remove(QRegularExpression("[^A-Za-z0-9]"));
     const QString drive = makeVirtualDrive("forms-" + tag, "DVD+R closed");
-    QByteArray disc(600 * 2048, '\0');
+    QByteArray disc(qsizetype(600) * 2048, '\0');
     for (qsizetype i = 0; i < disc.size(); ++i)
         disc[i] = char(i * 13 + i / 2048);
     writeFile(drive + "/disc.iso", disc);
