@@ -34,6 +34,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -355,8 +356,8 @@ private:
     // writes them: the same progress lines, the blocks hashed as they go when the burn takes
     // checksums, one flush at the end, and a file that changed meanwhile refused. But as fast
     // as cp: the kernel copies the file in large pieces (copy_file_range) with no byte through
-    // this process; with checksums each piece is then read back from temp, still in the page
-    // cache, into a small buffer and hashed, so that what is hashed is what temp holds. Where
+    // this process; with checksums each piece is then hashed where temp's page cache holds it
+    // (mapped), so that what is hashed is what temp holds. Where
     // the kernel cannot copy between the two files, each piece is read into the buffer, hashed
     // and written from there. What is written is handed to the disk as the copy goes on, so
     // that the flush at the end has little left to do.
@@ -385,22 +386,16 @@ private:
         // What the kernel copied into temp, read back from the page cache it is in and hashed:
         // the blocks as the file holds them.
         const auto hashCopied = [&](std::uint64_t from, std::uint64_t count) {
-            buffer.resize(kCopyBufferBytes);
-            while (count > 0) {
-                const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), count));
-                for (std::size_t got = 0; got < n;) {
-                    const ssize_t r = ::pread(out, buffer.data() + got, n - got, static_cast<off_t>(from + got));
-                    if (r < 0 && errno == EINTR)
-                        continue;
-                    if (r <= 0)
-                        throw Failure(std::string("write error: cannot read back what was written: ") +
-                                      (r < 0 ? std::strerror(errno) : "it ended early"));
-                    got += static_cast<std::size_t>(r);
-                }
-                checksums->hashed->add(buffer.data(), n);
-                from += n;
-                count -= n;
-            }
+            // Mapped rather than read: the hash takes the cached pages themselves, with no copy.
+            static const std::uint64_t page = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+            const std::uint64_t mapFrom = from / page * page;
+            const std::size_t mapBytes = static_cast<std::size_t>(from + count - mapFrom);
+            void* map = ::mmap(nullptr, mapBytes, PROT_READ, MAP_SHARED, out, static_cast<off_t>(mapFrom));
+            if (map == MAP_FAILED)
+                throw Failure(std::string("write error: cannot read back what was written: ") + std::strerror(errno));
+            checksums->hashed->add(static_cast<const unsigned char*>(map) + (from - mapFrom),
+                                   static_cast<std::size_t>(count));
+            ::munmap(map, mapBytes);
         };
         // A piece the file does not hold in full: it shrank, which the check names.
         const auto cutShort = [&] {
